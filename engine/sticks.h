@@ -1,0 +1,24 @@
+#pragma once
+// Both sticks: zone evaluation and the zone actions of their two channels.
+
+namespace tolvani::engine {
+
+class Engine;
+
+class Sticks {
+ public:
+  explicit Sticks(Engine& engine);
+
+  // Evaluates both sticks in the run window's active layer Ebene.
+  void StickAuswerten();
+  // ZoneLinks(0), ZoneLinks(2), ZoneRechts(0), ZoneRechts(2) := 0: forces a fresh evaluation.
+  void ObereGrenzenLoeschen();
+  // Ends both channels of both sticks, releasing their keys and mouse buttons, and
+  // leaves the zone bounds unset (the stop, a lost pad, the run window's load).
+  void AlleBeenden();
+
+ private:
+  Engine& e_;
+};
+
+}  // namespace tolvani::engine

@@ -1,0 +1,50 @@
+#pragma once
+// Keyboard and mouse events sent to whatever window has the input focus.
+
+#include <cstdint>
+
+namespace tolvani::platform {
+
+// One key event: the virtual-key code, its set-1 scan code, the direction and
+// whether the key goes out as an extended key.
+struct KeyEvent {
+  std::uint16_t vk = 0;
+  std::uint16_t scan = 0;
+  bool up = false;
+  bool extended = false;
+  bool operator==(const KeyEvent&) const = default;
+};
+
+// Mouse event flags; an event may combine several, as the engine builds them.
+namespace mouse {
+inline constexpr std::uint32_t Move = 0x0001;
+inline constexpr std::uint32_t LeftDown = 0x0002;
+inline constexpr std::uint32_t LeftUp = 0x0004;
+inline constexpr std::uint32_t RightDown = 0x0008;
+inline constexpr std::uint32_t RightUp = 0x0010;
+inline constexpr std::uint32_t MiddleDown = 0x0020;
+inline constexpr std::uint32_t MiddleUp = 0x0040;
+inline constexpr std::uint32_t Wheel = 0x0800;
+inline constexpr std::uint32_t Absolute = 0x8000;
+// One wheel detent.
+inline constexpr std::int32_t WheelDelta = 120;
+}  // namespace mouse
+
+// One mouse event: a relative move (dx, dy), or with Absolute a position in
+// 0..65535 on both axes of the primary screen; data is the signed wheel amount.
+struct MouseEvent {
+  std::uint32_t flags = 0;
+  std::int32_t dx = 0;
+  std::int32_t dy = 0;
+  std::int32_t data = 0;
+  bool operator==(const MouseEvent&) const = default;
+};
+
+class Injector {
+ public:
+  virtual ~Injector() = default;
+  virtual void key(const KeyEvent& event) = 0;
+  virtual void mouse(const MouseEvent& event) = 0;
+};
+
+}  // namespace tolvani::platform

@@ -1,0 +1,283 @@
+#include "platform/record_set.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <filesystem>
+
+namespace tolvani::platform {
+
+namespace {
+
+std::string quoteName(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// Finalises a statement whatever way the scope is left.
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  ~Statement() { sqlite3_finalize(stmt); }
+};
+
+[[noreturn]] void fail(sqlite3* db, const std::string& what) {
+  const int code = sqlite3_extended_errcode(db);
+  const std::string message = what + ": " + sqlite3_errmsg(db);
+  if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+    throw DbError(DbError::Kind::Duplicate, message);
+  throw DbError(DbError::Kind::Other, message);
+}
+
+Statement prepare(sqlite3* db, const std::string& sql) {
+  Statement s;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s.stmt, nullptr) != SQLITE_OK) fail(db, sql);
+  return s;
+}
+
+void bind(sqlite3* db, sqlite3_stmt* stmt, int index, const Value& v, const std::string& sql) {
+  int rc = SQLITE_OK;
+  if (v.isNull()) {
+    rc = sqlite3_bind_null(stmt, index);
+  } else if (v.isText()) {
+    const std::string text = v.toText();
+    rc = sqlite3_bind_text(stmt, index, text.c_str(), static_cast<int>(text.size()),
+                           SQLITE_TRANSIENT);
+  } else {
+    rc = sqlite3_bind_int64(stmt, index, v.toInt());
+  }
+  if (rc != SQLITE_OK) fail(db, sql);
+}
+
+void runToEnd(sqlite3* db, sqlite3_stmt* stmt, const std::string& sql) {
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) fail(db, sql);
+}
+
+Value columnValue(sqlite3_stmt* stmt, int column) {
+  switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+      return Value();
+    case SQLITE_INTEGER:
+      return Value(static_cast<std::int64_t>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT:
+      return Value(static_cast<std::int64_t>(sqlite3_column_double(stmt, column)));
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+      const int size = sqlite3_column_bytes(stmt, column);
+      return Value(std::string(text != nullptr ? text : "", static_cast<std::size_t>(size)));
+    }
+  }
+}
+
+sqlite3* openFile(const std::string& path, int flags) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string message =
+        "Die Datenbank " + path + " kann nicht geöffnet werden: " +
+        (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_close(db);
+    throw DbError(DbError::Kind::CannotOpen, message);
+  }
+  sqlite3_busy_timeout(db, 2000);
+  sqlite3_extended_result_codes(db, 1);
+  return db;
+}
+
+}  // namespace
+
+std::string Value::toText() const {
+  if (const auto* s = std::get_if<std::string>(&v_)) return *s;
+  if (const auto* i = std::get_if<std::int64_t>(&v_)) return std::to_string(*i);
+  return {};
+}
+
+std::int64_t Value::toInt() const {
+  if (const auto* i = std::get_if<std::int64_t>(&v_)) return *i;
+  if (const auto* s = std::get_if<std::string>(&v_)) {
+    std::int64_t out = 0;
+    const char* begin = s->data();
+    const char* end = s->data() + s->size();
+    while (begin < end && *begin == ' ') ++begin;
+    if (begin < end && *begin == '+') ++begin;
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    if (ec != std::errc() || ptr == begin) return 0;
+    return out;
+  }
+  return 0;
+}
+
+Database Database::openExisting(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+    throw DbError(DbError::Kind::CannotOpen,
+                  "Die Datenbank " + path + " ist nicht vorhanden.");
+  Database db(openFile(path, SQLITE_OPEN_READWRITE));
+  // A file that is not a database shows here, not only at the first query.
+  try {
+    db.execute("SELECT count(*) FROM sqlite_master");
+  } catch (const DbError& e) {
+    throw DbError(DbError::Kind::CannotOpen,
+                  "Die Datei " + path + " ist keine lesbare Datenbank: " + e.what());
+  }
+  return db;
+}
+
+Database Database::createNew(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec))
+    throw DbError(DbError::Kind::Other, "Die Datei " + path + " gibt es schon.");
+  return Database(openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+}
+
+Database::Database(Database&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this != &other) {
+    sqlite3_close(db_);
+    db_ = other.db_;
+    other.db_ = nullptr;
+  }
+  return *this;
+}
+
+Database::~Database() { sqlite3_close(db_); }
+
+void Database::execute(const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    sqlite3_free(error);
+    fail(db_, sql);
+  }
+}
+
+std::vector<std::string> Database::columns(const std::string& table) {
+  const std::string sql = "SELECT * FROM " + quoteName(table) + " LIMIT 0";
+  Statement s = prepare(db_, sql);
+  std::vector<std::string> out;
+  const int n = sqlite3_column_count(s.stmt);
+  for (int i = 0; i < n; ++i) out.emplace_back(sqlite3_column_name(s.stmt, i));
+  return out;
+}
+
+RecordSet Database::select(const std::string& table, const std::vector<Condition>& where,
+                           const std::string& orderBy) {
+  std::string sql = "SELECT rowid, * FROM " + quoteName(table);
+  for (std::size_t i = 0; i < where.size(); ++i)
+    sql += (i == 0 ? " WHERE " : " AND ") + quoteName(where[i].first) + " = ?" +
+           std::to_string(i + 1);
+  // rowid keeps rows with equal order values in the order they were added.
+  sql += orderBy.empty() ? " ORDER BY rowid" : " ORDER BY " + quoteName(orderBy) + ", rowid";
+
+  Statement s = prepare(db_, sql);
+  for (std::size_t i = 0; i < where.size(); ++i)
+    bind(db_, s.stmt, static_cast<int>(i + 1), where[i].second, sql);
+
+  RecordSet rs;
+  rs.db_ = db_;
+  rs.table_ = table;
+  const int n = sqlite3_column_count(s.stmt);
+  for (int i = 1; i < n; ++i) rs.columns_.emplace_back(sqlite3_column_name(s.stmt, i));
+  int rc;
+  while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+    RecordSet::Row row;
+    row.rowid = sqlite3_column_int64(s.stmt, 0);
+    for (int i = 1; i < n; ++i) row.values.push_back(columnValue(s.stmt, i));
+    row.dirty.assign(row.values.size(), false);
+    rs.rows_.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) fail(db_, sql);
+  return rs;
+}
+
+void Database::insert(const std::string& table, const std::vector<Condition>& values) {
+  std::string names;
+  std::string marks;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    names += (i == 0 ? "" : ", ") + quoteName(values[i].first);
+    marks += (i == 0 ? "?" : ", ?") + std::to_string(i + 1);
+  }
+  const std::string sql = values.empty()
+                              ? "INSERT INTO " + quoteName(table) + " DEFAULT VALUES"
+                              : "INSERT INTO " + quoteName(table) + " (" + names + ") VALUES (" +
+                                    marks + ")";
+  Statement s = prepare(db_, sql);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    bind(db_, s.stmt, static_cast<int>(i + 1), values[i].second, sql);
+  runToEnd(db_, s.stmt, sql);
+}
+
+void Database::insertInOrder(const std::string& table, const std::vector<Value>& values) {
+  const std::vector<std::string> names = columns(table);
+  if (values.size() > names.size())
+    throw DbError(DbError::Kind::Other, "Zu viele Werte für " + table);
+  std::vector<Condition> named;
+  for (std::size_t i = 0; i < values.size(); ++i) named.emplace_back(names[i], values[i]);
+  insert(table, named);
+}
+
+int RecordSet::indexOf(const std::string& column) const {
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (columns_[i] == column) return static_cast<int>(i);
+  throw DbError(DbError::Kind::Other, "Die Spalte " + column + " fehlt in " + table_);
+}
+
+const Value& RecordSet::get(const std::string& column) const { return get(indexOf(column)); }
+
+const Value& RecordSet::get(int position) const {
+  if (eof()) throw DbError(DbError::Kind::Other, "Kein aktueller Datensatz in " + table_);
+  if (position < 0 || position >= static_cast<int>(columns_.size()))
+    throw DbError(DbError::Kind::Other,
+                  "Die Spalte " + std::to_string(position) + " fehlt in " + table_);
+  return rows_[pos_].values[static_cast<std::size_t>(position)];
+}
+
+void RecordSet::set(const std::string& column, Value v) { set(indexOf(column), std::move(v)); }
+
+void RecordSet::set(int position, Value v) {
+  get(position);  // checks the row and the position
+  auto& row = rows_[pos_];
+  row.values[static_cast<std::size_t>(position)] = std::move(v);
+  row.dirty[static_cast<std::size_t>(position)] = true;
+}
+
+void RecordSet::update() {
+  if (eof()) throw DbError(DbError::Kind::Other, "Kein aktueller Datensatz in " + table_);
+  auto& row = rows_[pos_];
+  std::string assignments;
+  std::vector<const Value*> values;
+  for (std::size_t i = 0; i < row.values.size(); ++i) {
+    if (!row.dirty[i]) continue;
+    assignments += (values.empty() ? "" : ", ") + quoteName(columns_[i]) + " = ?" +
+                   std::to_string(values.size() + 1);
+    values.push_back(&row.values[i]);
+  }
+  if (values.empty()) return;
+  const std::string sql = "UPDATE " + quoteName(table_) + " SET " + assignments +
+                          " WHERE rowid = ?" + std::to_string(values.size() + 1);
+  sqlite3* db = db_;
+  Statement s = prepare(db, sql);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    bind(db, s.stmt, static_cast<int>(i + 1), *values[i], sql);
+  bind(db, s.stmt, static_cast<int>(values.size() + 1), Value(row.rowid), sql);
+  runToEnd(db, s.stmt, sql);
+  row.dirty.assign(row.dirty.size(), false);
+}
+
+void RecordSet::remove() {
+  if (eof()) throw DbError(DbError::Kind::Other, "Kein aktueller Datensatz in " + table_);
+  const std::string sql = "DELETE FROM " + quoteName(table_) + " WHERE rowid = ?1";
+  sqlite3* db = db_;
+  Statement s = prepare(db, sql);
+  bind(db, s.stmt, 1, Value(rows_[pos_].rowid), sql);
+  runToEnd(db, s.stmt, sql);
+  rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(pos_));
+}
+
+}  // namespace tolvani::platform

@@ -1,0 +1,133 @@
+#pragma once
+// A small record-set layer over SQLite, shaped after what the scheme store needs:
+// open an existing database file, select rows by equal values (optionally ordered),
+// walk them, read and write columns by name or by position, store the current row,
+// delete it, add rows. Every value travels as a bound parameter; table and column
+// names come only from the program's own constants and are quoted.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace tolvani::platform {
+
+class DbError : public std::runtime_error {
+ public:
+  enum class Kind {
+    CannotOpen,  // file missing, unreadable or not a database
+    Duplicate,   // a unique column refused the row
+    Other,       // anything else: locked, read-only, damaged, missing table
+  };
+  DbError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+// One column value. A missing value (NULL) is its own state: readers of the
+// store treat it as the empty text or as 0, as their format says.
+class Value {
+ public:
+  Value() = default;
+  Value(std::int64_t v) : v_(v) {}
+  Value(int v) : v_(static_cast<std::int64_t>(v)) {}
+  Value(std::string v) : v_(std::move(v)) {}
+  Value(const char* v) : v_(std::string(v)) {}
+
+  bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
+  bool isText() const { return std::holds_alternative<std::string>(v_); }
+  // The empty text for a missing value; numbers in decimal.
+  std::string toText() const;
+  // 0 for a missing value or a text that is not a whole number.
+  std::int64_t toInt() const;
+
+  bool operator==(const Value& other) const { return v_ == other.v_; }
+
+ private:
+  friend class RecordSet;
+  friend class Database;
+  std::variant<std::monostate, std::int64_t, std::string> v_;
+};
+
+using Condition = std::pair<std::string, Value>;  // column name, value it must equal
+
+class RecordSet;
+
+class Database {
+ public:
+  // Opens a database file that exists; never creates one. Throws DbError(CannotOpen).
+  static Database openExisting(const std::string& path);
+  // Creates a new, empty database file; throws when the file exists already.
+  static Database createNew(const std::string& path);
+
+  Database(Database&&) noexcept;
+  Database& operator=(Database&&) noexcept;
+  ~Database();
+
+  // Rows of table whose columns equal the given values, in the table's order or by orderBy
+  // (a column name, ascending). The rows are read at once; nothing stays open afterwards.
+  RecordSet select(const std::string& table, const std::vector<Condition>& where = {},
+                   const std::string& orderBy = {});
+  // Adds a row; columns not named take their defaults. Throws DbError(Duplicate) on a unique refusal.
+  void insert(const std::string& table, const std::vector<Condition>& values);
+  // Adds a row from values in column order (position 0 first); further columns take their defaults.
+  void insertInOrder(const std::string& table, const std::vector<Value>& values);
+  // Column names of table in their order.
+  std::vector<std::string> columns(const std::string& table);
+  // Runs a statement without parameters; only for the program's own schema text.
+  void execute(const std::string& sql);
+
+  sqlite3* handle() const { return db_; }
+
+ private:
+  explicit Database(sqlite3* db) : db_(db) {}
+  sqlite3* db_ = nullptr;
+};
+
+// The rows of one select, with a current row. Changes made with set() reach the
+// file when update() is called, column by column for the columns that were set.
+class RecordSet {
+ public:
+  bool eof() const { return pos_ >= rows_.size(); }
+  std::size_t count() const { return rows_.size(); }
+  void moveFirst() { pos_ = 0; }
+  void moveNext() { ++pos_; }
+  // Moves to row n (0-based); eof() when n is past the end.
+  void move(std::size_t n) { pos_ = n; }
+
+  const Value& get(const std::string& column) const;
+  const Value& get(int position) const;
+  void set(const std::string& column, Value v);
+  void set(int position, Value v);
+  // Writes the columns set since the last update into the current row.
+  void update();
+  // Deletes the current row; the cursor stays on the position (the next row, if any).
+  void remove();
+
+  const std::vector<std::string>& columnNames() const { return columns_; }
+
+ private:
+  friend class Database;
+  int indexOf(const std::string& column) const;
+
+  sqlite3* db_ = nullptr;  // owned by the Database that made this set
+  std::string table_;
+  std::vector<std::string> columns_;
+  struct Row {
+    std::int64_t rowid;
+    std::vector<Value> values;
+    std::vector<bool> dirty;
+  };
+  std::vector<Row> rows_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace tolvani::platform

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what building, testing and running Tolvani needs (Debian 12 packages).
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends \
+  cmake ninja-build g++ pkg-config \
+  qt6-base-dev libsdl2-dev libpugixml-dev libsqlite3-dev libxtst-dev libx11-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth

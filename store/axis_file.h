@@ -1,0 +1,21 @@
+#pragma once
+// The axis-assignment file Gamepad.xml: one record per scheme with the
+// logical axis names of the six raw axes and the throttle configuration.
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "store/store.h"
+
+namespace tolvani::store {
+
+void ZuordnungLaden(Store& store);
+void ZuordnungAnlegen(Store& store);
+// An empty throttle text keeps the stored one.
+void ZuordnungSpeichern(Store& store, const std::string& schubreglerText = {});
+void ZuordnungLoeschen(Store& store);
+// For raw axes X, Y, Z, R, U, V: the texts of the axis dialog's side box and direction box.
+void AchsenZuordnen(Store& store, const std::array<std::pair<std::string, std::string>, 6>& auswahl);
+
+}  // namespace tolvani::store

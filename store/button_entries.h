@@ -1,0 +1,28 @@
+#pragma once
+// Button and d-pad entries (TastenEintrag) in tblTastatur / tblSteuerKreuz, and
+// the run window's output option Funktion.
+
+#include <array>
+#include <string>
+
+#include "store/store.h"
+#include "store/window_links.h"
+
+namespace tolvani::store {
+
+// The empty entry.
+inline constexpr const char* LeereTastenAktion = "10,0,0-0-0";
+
+// The run window's entry table: [layer 0..2][row 0..15], texts as stored.
+using BelegungTabelle = std::array<std::array<std::string, 16>, 3>;
+// The button dialog's field table: [row 0..15][layer 0..2][field 0..4]
+// (Art, Code, Option, Zeit, Wiederholzeit).
+using TastenBelegung = std::array<std::array<std::array<std::string, 5>, 3>, 16>;
+
+void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme);
+void BelegungLesen(Store& store, BelegungTabelle& table);
+void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table);
+void FunktionLesen(Store& store, OutputOptions& options);
+void FunktionSpeichern(Store& store, int n);
+
+}  // namespace tolvani::store

@@ -1,0 +1,28 @@
+#pragma once
+// The run-time zone tables: for one shift layer, the zone actions, the line
+// positions and the layer-off masks of both sticks, loaded into ProgramState.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/record_set.h"
+#include "store/store.h"
+
+namespace tolvani::store {
+
+class ZoneTableLoader {
+ public:
+  explicit ZoneTableLoader(Store& store) : store_(store) {}
+
+  // Loads layer (0..2) of the left stick, then of the right stick.
+  void ZonenTabellenLadenLinks(int layer);
+  bool ZonenDatenbankOffen() const { return db_.has_value(); }
+
+ private:
+  void ZonenTabellenLadenRechts(int layer);
+  Store& store_;
+  // Opened by the first load and kept; no read stays open between loads.
+  std::optional<platform::Database> db_;
+};
+
+}  // namespace tolvani::store
