@@ -1,0 +1,115 @@
+#include "store/database.h"
+
+#include <filesystem>
+
+#include "platform/virtual_keys.h"
+
+namespace tolvani::store {
+
+namespace {
+
+// Text columns for button entries default to the empty entry; numbers to 0.
+std::string entryColumns(const std::string& prefix, int from, int to) {
+  std::string out;
+  for (int i = from; i <= to; ++i)
+    out += ", \"" + prefix + std::to_string(i) + "\" TEXT DEFAULT '10,0,0-0-0'";
+  return out;
+}
+
+std::string lineColumns() {
+  std::string out;
+  for (const char* suffix : {"", "2", "3"})
+    for (const char* d : {"Links", "Rechts", "Oben", "Unten"})
+      out += std::string(", \"") + d + suffix + "\" INTEGER DEFAULT 0";
+  return out;
+}
+
+std::string crossColumns() {
+  std::string out;
+  for (const char* suffix : {"", "2", "3"})
+    for (const char* d : {"Oben", "Rechts", "Unten", "Links"})
+      out += std::string(", \"Kreuz") + d + suffix + "\" TEXT DEFAULT '10,0,0-0-0'";
+  return out;
+}
+
+// Column order matters: several readers reach columns by position.
+std::string schemaText() {
+  std::string s;
+  s += "CREATE TABLE \"tblTastatur\" (\"Schemaname\" TEXT NOT NULL UNIQUE" +
+       entryColumns("btn", 1, 12) + ", \"Programmpfad\" TEXT" + entryColumns("btn", 101, 112) +
+       ", \"Funktion\" INTEGER DEFAULT 0" + entryColumns("btn", 1001, 1012) + ");";
+  s += "CREATE TABLE \"tblSteuerKreuz\" (\"Schemaname\" TEXT NOT NULL UNIQUE" + crossColumns() +
+       ");";
+  for (const char* t : {"tblStick", "tblStickR"}) {
+    s += std::string("CREATE TABLE \"") + t +
+         "\" (\"Schemaname\" TEXT NOT NULL, \"Index\" INTEGER" + lineColumns() + ");";
+    s += std::string("CREATE INDEX \"") + t + "_Schema\" ON \"" + t +
+         "\" (\"Schemaname\", \"Index\");";
+  }
+  for (const char* t : {"tblStickAktion", "tblStickAktionR"}) {
+    s += std::string("CREATE TABLE \"") + t +
+         "\" (\"Schemaname\" TEXT NOT NULL, \"Umschalt\" INTEGER DEFAULT 0,"
+         " \"Links\" INTEGER DEFAULT 0, \"Rechts\" INTEGER DEFAULT 0,"
+         " \"Oben\" INTEGER DEFAULT 0, \"Unten\" INTEGER DEFAULT 0, \"Aktion\" TEXT);";
+    s += std::string("CREATE INDEX \"") + t + "_Schema\" ON \"" + t +
+         "\" (\"Schemaname\", \"Umschalt\");";
+  }
+  // Defaults lie inside the ranges of the run window's scroll bars.
+  s += "CREATE TABLE \"Sensible\" (\"Schemaname\" TEXT NOT NULL,"
+       " \"FensterLY\" INTEGER DEFAULT 30, \"FensterLX\" INTEGER DEFAULT 30,"
+       " \"MindestLY\" INTEGER DEFAULT 0, \"MindestLX\" INTEGER DEFAULT 0,"
+       " \"ToleranzLY\" INTEGER DEFAULT 400, \"ToleranzLX\" INTEGER DEFAULT 400,"
+       " \"Wiederholrate\" INTEGER DEFAULT 0);";
+  s += "CREATE TABLE \"SensibleR\" (\"Schemaname\" TEXT NOT NULL,"
+       " \"FensterRX\" INTEGER DEFAULT 30, \"FensterRY\" INTEGER DEFAULT 30,"
+       " \"MindestRX\" INTEGER DEFAULT 0, \"MindestRY\" INTEGER DEFAULT 0,"
+       " \"ToleranzRX\" INTEGER DEFAULT 400, \"ToleranzRY\" INTEGER DEFAULT 400);";
+  s += "CREATE TABLE \"tblKeyCode\" (\"Keyc\" TEXT, \"Keye\" TEXT);";
+  return s;
+}
+
+}  // namespace
+
+void DatenbankAnlegen(const std::string& path) {
+  auto db = platform::Database::createNew(path);
+  db.execute("BEGIN;" + schemaText());
+  for (const auto& key : platform::virtualKeys())
+    db.insert("tblKeyCode", {{"Keyc", std::to_string(key.vk)}, {"Keye", key.name}});
+  db.execute("COMMIT;");
+}
+
+bool DatenbankVorbereiten(Store& store) {
+  const std::string& path = store.state.DatenbankPfad;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return true;
+  try {
+    DatenbankAnlegen(path);
+  } catch (const platform::DbError& e) {
+    std::filesystem::remove(path, ec);  // never leave a half-made file behind
+    store.dialogs.show("Die Schemadatenbank " + path + " konnte nicht angelegt werden.\r\n" +
+                           e.what(),
+                       "", platform::Buttons::Ok, platform::Icon::Critical);
+    return false;
+  }
+  store.dialogs.show("Die Schemadatenbank " + path +
+                         " wurde nicht gefunden und ist neu angelegt worden.",
+                     "", platform::Buttons::Ok, platform::Icon::Information);
+  return true;
+}
+
+std::optional<platform::Database> DatenbankOeffnen(Store& store) {
+  try {
+    return platform::Database::openExisting(store.state.DatenbankPfad);
+  } catch (const platform::DbError& e) {
+    DatenbankFehlerMelden(store, e);
+    return std::nullopt;
+  }
+}
+
+void DatenbankFehlerMelden(Store& store, const platform::DbError& error) {
+  store.dialogs.show(std::string("Die Schemadatenbank konnte nicht benutzt werden.\r\n") +
+                         error.what(),
+                     "", platform::Buttons::Ok, platform::Icon::Critical);
+}
+
+}  // namespace tolvani::store

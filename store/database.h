@@ -1,0 +1,27 @@
+#pragma once
+// Reaching the scheme database: opening it for one operation, creating a fresh
+// one, and telling the user when it cannot be used.
+
+#include <optional>
+#include <string>
+
+#include "platform/record_set.h"
+#include "store/store.h"
+
+namespace tolvani::store {
+
+// Creates a new database file at path with the nine tables, no schemes and the key names.
+void DatenbankAnlegen(const std::string& path);
+
+// At start-up: when no file exists at DatenbankPfad, creates a fresh one and says so.
+// An existing file is never touched. Returns false when a fresh file could not be made.
+bool DatenbankVorbereiten(Store& store);
+
+// Opens the database at DatenbankPfad for one operation. When it cannot be opened the
+// user is told why and the result is empty.
+std::optional<platform::Database> DatenbankOeffnen(Store& store);
+
+// Tells the user that a database operation failed; nothing that was stored before is lost.
+void DatenbankFehlerMelden(Store& store, const platform::DbError& error);
+
+}  // namespace tolvani::store
