@@ -20,9 +20,13 @@ class ZoneTableLoader {
 
  private:
   void ZonenTabellenLadenRechts(int layer);
+  // Loads one stick's tables; a failure leaves that stick without zones and mask 0.
+  void StickLaden(int layer, bool linkerStick);
   Store& store_;
   // Opened by the first load and kept; no read stays open between loads.
   std::optional<platform::Database> db_;
+  // A failing load tells the user once, not once per stick.
+  bool fehlerGemeldet_ = false;
 };
 
 }  // namespace tolvani::store

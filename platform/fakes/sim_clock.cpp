@@ -31,6 +31,9 @@ class SimClock::Host : public TimerHost {
   SimClock& clock_;
 };
 
+SimClock::SimClock() = default;
+SimClock::~SimClock() = default;
+
 TimerHost& SimClock::makeHost() {
   hosts_.push_back(std::make_unique<Host>(*this));
   return *hosts_.back();

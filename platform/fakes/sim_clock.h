@@ -13,6 +13,9 @@ namespace tolvani::platform::fakes {
 
 class SimClock {
  public:
+  SimClock();
+  ~SimClock();
+
   std::int64_t nowMs() const { return now_; }
   // Fires every timer that falls due up to now + ms, in time order (timers due
   // at the same moment in the order they were set), then stands at now + ms.

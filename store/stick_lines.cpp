@@ -1,0 +1,131 @@
+#include "store/stick_lines.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "store/database.h"
+
+namespace tolvani::store {
+
+namespace {
+
+constexpr std::array<const char*, 4> kRichtungen{"Links", "Rechts", "Oben", "Unten"};
+constexpr std::array<const char*, 3> kEbenenEndung{"", "2", "3"};
+constexpr int kMaskenZeile = 20;
+
+std::int32_t alsPosition(const platform::Value& v) { return static_cast<std::int32_t>(v.toInt()); }
+
+platform::RecordSet zeilenWaehlen(platform::Database& db, const std::string& table,
+                                  const std::string& scheme) {
+  return db.select(table, {{"Schemaname", scheme}}, "Index");
+}
+
+// Row i is the first row whose Index is i; rows with other numbers are passed over.
+std::array<std::optional<std::size_t>, 21> zeilenNachIndex(platform::RecordSet& rows) {
+  std::array<std::optional<std::size_t>, 21> out;
+  for (std::size_t n = 0; n < rows.count(); ++n) {
+    rows.move(n);
+    const std::int64_t index = rows.get("Index").toInt();
+    if (index >= 1 && index <= kMaskenZeile && !out[static_cast<std::size_t>(index)])
+      out[static_cast<std::size_t>(index)] = n;
+  }
+  return out;
+}
+
+}  // namespace
+
+const char* LinienTabelle(bool linkerStick) { return linkerStick ? "tblStick" : "tblStickR"; }
+
+std::string LinienSpalte(int layer, int direction) {
+  return std::string(kRichtungen.at(direction)) + kEbenenEndung.at(layer);
+}
+
+void StandardLinienAnlegen(Store& store, platform::Database& db, const std::string& table) {
+  const std::string& scheme = store.state.AktuellesSchema;
+  // All or none: an incomplete set would never be completed later.
+  db.execute("SAVEPOINT standardlinien");
+  try {
+    std::vector<platform::Condition> erste{{"Schemaname", scheme}, {"Index", 1}};
+    for (int layer = 0; layer < 3; ++layer)
+      for (int d = 0; d < 4; ++d)
+        erste.emplace_back(LinienSpalte(layer, d), StandardMittelzone[static_cast<std::size_t>(d)]);
+    db.insert(table, erste);
+    for (int k = 2; k <= kMaskenZeile; ++k) db.insert(table, {{"Schemaname", scheme}, {"Index", k}});
+  } catch (const platform::DbError&) {
+    db.execute("ROLLBACK TO standardlinien; RELEASE standardlinien");
+    throw;
+  }
+  db.execute("RELEASE standardlinien");
+}
+
+LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
+                               bool neuMelden) {
+  const std::string& scheme = store.state.AktuellesSchema;
+  platform::RecordSet rows = zeilenWaehlen(db, table, scheme);
+  if (rows.count() == 0) {
+    if (neuMelden) store.dialogs.message("Es wird ein neues Schema erstellen!");
+    StandardLinienAnlegen(store, db, table);
+    rows = zeilenWaehlen(db, table, scheme);
+  }
+  LinienZeilen out{};
+  const auto zeilen = zeilenNachIndex(rows);
+  for (std::size_t i = 1; i < zeilen.size(); ++i) {
+    if (!zeilen[i]) continue;
+    rows.move(*zeilen[i]);
+    for (int layer = 0; layer < 3; ++layer)
+      for (int d = 0; d < 4; ++d)
+        out[i][static_cast<std::size_t>(layer)][static_cast<std::size_t>(d)] =
+            alsPosition(rows.get(LinienSpalte(layer, d)));
+  }
+  return out;
+}
+
+void StickLinienLesen(Store& store, Linien& linien) {
+  const bool links = store.state.leftStickChosen();
+  auto db = DatenbankOeffnen(store);
+  if (!db) return;
+  try {
+    const LinienZeilen zeilen = LinienZeilenLesen(store, *db, LinienTabelle(links), true);
+    // Filled completely before it reaches the caller: a failed read leaves the array as it was.
+    Linien gelesen{};
+    for (std::size_t layer = 0; layer < 3; ++layer)
+      for (std::size_t i = 1; i < kMaskenZeile; ++i) gelesen[layer][i] = zeilen[i][layer];
+    linien = gelesen;
+    (links ? store.state.StickAusLinks : store.state.StickAusRechts) = zeilen[kMaskenZeile][0][0];
+  } catch (const platform::DbError& e) {
+    DatenbankFehlerMelden(store, e);
+  }
+}
+
+void StickLinienSpeichern(Store& store, const Linien& linien) {
+  const bool links = store.state.leftStickChosen();
+  const std::int32_t maske = links ? store.state.StickAusLinks : store.state.StickAusRechts;
+  auto db = DatenbankOeffnen(store);
+  if (!db) return;
+  try {
+    platform::RecordSet rows = zeilenWaehlen(*db, LinienTabelle(links), store.state.AktuellesSchema);
+    const auto zeilen = zeilenNachIndex(rows);
+    // A missing row is not created; only columns whose value changed are written.
+    for (std::size_t i = 1; i < kMaskenZeile; ++i) {
+      if (!zeilen[i]) continue;
+      rows.move(*zeilen[i]);
+      for (int layer = 0; layer < 3; ++layer)
+        for (int d = 0; d < 4; ++d) {
+          const std::string spalte = LinienSpalte(layer, d);
+          const std::int32_t neu = linien[static_cast<std::size_t>(layer)][i][static_cast<std::size_t>(d)];
+          if (rows.get(spalte).toInt() != neu) rows.set(spalte, neu);
+        }
+      rows.update();
+    }
+    if (const auto maskenZeile = zeilen[kMaskenZeile]) {
+      rows.move(*maskenZeile);
+      rows.set("Links", maske);
+      rows.update();
+    }
+  } catch (const platform::DbError& e) {
+    DatenbankFehlerMelden(store, e);
+  }
+}
+
+}  // namespace tolvani::store

@@ -1,0 +1,143 @@
+#include "store/zone_actions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "store/database.h"
+#include "store/stick_lines.h"
+
+namespace tolvani::store {
+
+namespace {
+
+// A key column is named like the direction's line column of layer 0.
+std::string schluesselSpalte(int direction) { return LinienSpalte(0, direction); }
+
+bool gueltigeRichtung(int direction) { return direction >= 0 && direction <= 3; }
+
+std::string tabelle(const Store& store) { return AktionTabelle(store.state.leftStickChosen()); }
+
+// Positions of the lines of direction in layer, as the line table holds them.
+std::vector<std::int64_t> linienPositionen(Store& store, platform::Database& db, int layer,
+                                           int direction) {
+  const std::string spalte = LinienSpalte(layer, direction);
+  platform::RecordSet rows = db.select(LinienTabelle(store.state.leftStickChosen()),
+                                       {{"Schemaname", store.state.AktuellesSchema}});
+  std::vector<std::int64_t> out;
+  for (; !rows.eof(); rows.moveNext()) {
+    const std::int64_t index = rows.get("Index").toInt();
+    const std::int64_t position = rows.get(spalte).toInt();
+    if (index >= 1 && index <= 19 && position != 0) out.push_back(position);
+  }
+  return out;
+}
+
+}  // namespace
+
+const char* AktionTabelle(bool linkerStick) {
+  return linkerStick ? "tblStickAktion" : "tblStickAktionR";
+}
+
+std::optional<std::string> ZonenAktionLesen(Store& store,
+                                            const std::array<std::int32_t, 5>& schluessel) {
+  auto db = DatenbankOeffnen(store);
+  if (!db) return std::nullopt;
+  try {
+    platform::RecordSet rows = db->select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
+                                                           {"Umschalt", schluessel[0]},
+                                                           {"Links", schluessel[1]},
+                                                           {"Rechts", schluessel[2]},
+                                                           {"Oben", schluessel[3]},
+                                                           {"Unten", schluessel[4]}});
+    if (rows.eof()) return std::nullopt;
+    return rows.get("Aktion").toText();
+  } catch (const platform::DbError& e) {
+    DatenbankFehlerMelden(store, e);
+    return std::nullopt;
+  }
+}
+
+void ZonenAktionSpeichern(Store& store, const ZonenAktionSatz& satz) {
+  auto db = DatenbankOeffnen(store);
+  if (!db) return;
+  try {
+    // The row is looked for under the scheme it would be added to, so a store never
+    // adds a second row for a zone.
+    platform::RecordSet rows = db->select(tabelle(store), {{"Schemaname", satz.schema},
+                                                           {"Umschalt", satz.umschalt},
+                                                           {"Links", satz.links},
+                                                           {"Rechts", satz.rechts},
+                                                           {"Oben", satz.oben},
+                                                           {"Unten", satz.unten}});
+    if (rows.eof()) {
+      db->insertInOrder(tabelle(store), {satz.schema, satz.umschalt, satz.links, satz.rechts,
+                                         satz.oben, satz.unten, satz.aktion});
+      return;
+    }
+    rows.set("Aktion", satz.aktion);
+    rows.update();
+  } catch (const platform::DbError& e) {
+    DatenbankFehlerMelden(store, e);
+  }
+}
+
+bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
+                     std::int32_t position) {
+  // Without a valid direction the line cannot be checked, so it stays.
+  if (!gueltigeRichtung(direction)) return false;
+  auto db = DatenbankOeffnen(store);
+  if (!db) return false;
+  try {
+    platform::RecordSet rows = db->select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
+                                                           {"Umschalt", layer},
+                                                           {schluesselSpalte(direction), position}});
+    bool unbenutzt = true;
+    while (!rows.eof()) {
+      if (rows.get("Aktion").toText() == "3") {
+        rows.remove();
+      } else {
+        unbenutzt = false;
+        rows.moveNext();
+      }
+    }
+    return unbenutzt;
+  } catch (const platform::DbError& e) {
+    DatenbankFehlerMelden(store, e);
+    return false;
+  }
+}
+
+void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction, std::int32_t neu,
+                       std::int32_t alt) {
+  if (!gueltigeRichtung(direction) || layer < 0 || layer > 2) return;
+  const std::string spalte = schluesselSpalte(direction);
+  auto db = DatenbankOeffnen(store);
+  if (!db) return;
+  try {
+    const std::string& scheme = store.state.AktuellesSchema;
+    platform::RecordSet rows =
+        db->select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
+    const bool genau = !rows.eof();
+    std::vector<std::int64_t> linien;
+    if (!genau) {
+      // No key holds the old position exactly: take keys that lie within 9 units of it,
+      // but never the key of another line, and never a 0 (the centre column or row).
+      linien = linienPositionen(store, *db, layer, direction);
+      rows = db->select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}});
+    }
+    for (; !rows.eof(); rows.moveNext()) {
+      if (!genau) {
+        const std::int64_t wert = rows.get(spalte).toInt();
+        if (wert == 0 || wert <= std::int64_t{alt} - 10 || wert >= std::int64_t{alt} + 10 ||
+            std::find(linien.begin(), linien.end(), wert) != linien.end())
+          continue;
+      }
+      rows.set(spalte, neu);
+      rows.update();
+    }
+  } catch (const platform::DbError& e) {
+    DatenbankFehlerMelden(store, e);
+  }
+}
+
+}  // namespace tolvani::store

@@ -1,0 +1,64 @@
+#include "store/zone_tables.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "store/database.h"
+#include "store/stick_lines.h"
+#include "store/zone_actions.h"
+
+namespace tolvani::store {
+
+void ZoneTableLoader::ZonenTabellenLadenLinks(int layer) {
+  fehlerGemeldet_ = false;
+  StickLaden(layer, true);
+  ZonenTabellenLadenRechts(layer);
+}
+
+void ZoneTableLoader::ZonenTabellenLadenRechts(int layer) { StickLaden(layer, false); }
+
+void ZoneTableLoader::StickLaden(int layer, bool linkerStick) {
+  StickZones& zonen = linkerStick ? store_.state.ZonenLinks : store_.state.ZonenRechts;
+  std::int32_t& maske = linkerStick ? store_.state.StickAusLinks : store_.state.StickAusRechts;
+  zonen = {};
+  maske = 0;
+  if (layer < 0 || layer > 2) return;
+  try {
+    if (!db_) db_ = platform::Database::openExisting(store_.state.DatenbankPfad);
+    const std::string& scheme = store_.state.AktuellesSchema;
+
+    StickZones geladen;
+    platform::RecordSet rows = db_->select(AktionTabelle(linkerStick),
+                                           {{"Schemaname", scheme}, {"Umschalt", layer}}, "Links");
+    for (; !rows.eof(); rows.moveNext()) {
+      ZoneAction a;
+      for (int d = 0; d < 4; ++d)
+        a.key[static_cast<std::size_t>(d)] =
+            static_cast<std::int32_t>(rows.get(LinienSpalte(0, d)).toInt());
+      a.aktion = rows.get("Aktion").toText();
+      geladen.aktionen.push_back(std::move(a));
+    }
+
+    const LinienZeilen zeilen =
+        LinienZeilenLesen(store_, *db_, LinienTabelle(linkerStick), false);
+    // The lines of a direction end at the first row that holds no line at all.
+    for (std::size_t k = 1; k < 20; ++k) {
+      const auto& zeile = zeilen[k][static_cast<std::size_t>(layer)];
+      if (zeile == std::array<std::int32_t, 4>{}) break;
+      for (std::size_t d = 0; d < 4; ++d)
+        if (zeile[d] != 0) geladen.grenzen[d].push_back(zeile[d]);
+    }
+
+    zonen = std::move(geladen);
+    maske = zeilen[20][0][0];
+  } catch (const platform::DbError& e) {
+    // The next load opens the file afresh.
+    db_.reset();
+    if (!fehlerGemeldet_) {
+      fehlerGemeldet_ = true;
+      DatenbankFehlerMelden(store_, e);
+    }
+  }
+}
+
+}  // namespace tolvani::store

@@ -1,0 +1,230 @@
+#include "store/stick_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/store/store_fixture.h"
+
+namespace tolvani::store {
+namespace {
+
+class StickLinesTest : public StoreFixture {
+ protected:
+  void SetUp() override {
+    StoreFixture::SetUp();
+    state.AktuellesSchema = "Flug";
+    state.StickFensterName = "frmJust";
+  }
+
+  std::vector<std::int64_t> indices(const std::string& table) {
+    std::vector<std::int64_t> out;
+    auto rows = db().select(table, {{"Schemaname", state.AktuellesSchema}}, "Index");
+    for (; !rows.eof(); rows.moveNext()) out.push_back(rows.get("Index").toInt());
+    return out;
+  }
+
+  std::int64_t wert(const std::string& table, int index, const std::string& column) {
+    auto rows = db().select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
+    return rows.get(column).toInt();
+  }
+
+  void setze(const std::string& table, int index, const std::string& column, int value) {
+    auto d = db();
+    auto rows = d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
+    rows.set(column, value);
+    rows.update();
+  }
+
+  void standardZeilen(const std::string& table) {
+    auto d = db();
+    StandardLinienAnlegen(store, d, table);
+  }
+
+  static Linien gefuellt(std::int32_t v) {
+    Linien l;
+    for (auto& layer : l)
+      for (auto& row : layer) row.fill(v);
+    return l;
+  }
+
+  static Linien standard() {
+    Linien l{};
+    for (auto& layer : l) layer[1] = StandardMittelzone;
+    return l;
+  }
+
+  std::vector<std::int64_t> alleIndices() {
+    std::vector<std::int64_t> out;
+    for (std::int64_t i = 1; i <= 20; ++i) out.push_back(i);
+    return out;
+  }
+};
+
+TEST_F(StickLinesTest, FirstReadCreatesDefaultRowsOncePerStick) {
+  state.AktuellesSchema = "O'Brien";
+  state.StickAusLinks = 7;
+  Linien l = gefuellt(99);
+  StickLinienLesen(store, l);
+
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "Es wird ein neues Schema erstellen!");
+  EXPECT_EQ(dialogs.shown[0].title, "");
+  EXPECT_EQ(dialogs.shown[0].buttons, platform::Buttons::Ok);
+  EXPECT_EQ(l, standard());
+  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_EQ(indices("tblStick"), alleIndices());
+  EXPECT_TRUE(indices("tblStickR").empty());
+
+  l = gefuellt(5);
+  StickLinienLesen(store, l);
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(l, standard());
+  EXPECT_EQ(indices("tblStick"), alleIndices());
+
+  // The right stick gets its own rows; the left ones stay as they are.
+  state.StickFensterName = "frmJustr";
+  StickLinienLesen(store, l);
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(indices("tblStickR"), alleIndices());
+  EXPECT_EQ(indices("tblStick"), alleIndices());
+}
+
+TEST_F(StickLinesTest, WindowNameChoosesTablesAndMask) {
+  standardZeilen("tblStick");
+  standardZeilen("tblStickR");
+  setze("tblStick", 1, "Links", 11111);
+  setze("tblStick", 20, "Links", 1);
+  setze("tblStickR", 1, "Links", 22222);
+  setze("tblStickR", 20, "Links", 2);
+
+  const struct {
+    const char* name;
+    bool links;
+  } cases[] = {{"frmJust", true}, {"frmJustr", false}, {"", false}, {"frmjust", false},
+               {"FRMJUST", false}};
+  int wert2 = 1000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.StickFensterName = c.name;
+    state.StickAusLinks = -1;
+    state.StickAusRechts = -1;
+    Linien l{};
+    StickLinienLesen(store, l);
+    EXPECT_EQ(l[0][1][0], c.links ? 11111 : 22222);
+    EXPECT_EQ(state.StickAusLinks, c.links ? 1 : -1);
+    EXPECT_EQ(state.StickAusRechts, c.links ? -1 : 2);
+
+    l[0][2][0] = ++wert2;
+    StickLinienSpeichern(store, l);
+    EXPECT_EQ(wert(c.links ? "tblStick" : "tblStickR", 2, "Links"), wert2);
+    EXPECT_NE(wert(c.links ? "tblStickR" : "tblStick", 2, "Links"), wert2);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(StickLinesTest, SaveWritesLinesOfRows1To19AndTheMask) {
+  Linien l{};
+  StickLinienLesen(store, l);
+  l[1][1] = {27000, 38500, 25900, 39700};
+  l[1][2][0] = 20000;
+  l[2][19][3] = 65000;
+  l[0][0][0] = 123;   // never stored
+  l[2][20][1] = 456;  // never stored: row 20 holds only the mask
+  state.StickAusLinks = 5;
+  StickLinienSpeichern(store, l);
+
+  const std::vector<std::string> layer0{"Links", "Rechts", "Oben", "Unten"};
+  const std::vector<std::string> layer1{"Links2", "Rechts2", "Oben2", "Unten2"};
+  for (std::size_t d = 0; d < 4; ++d) {
+    EXPECT_EQ(wert("tblStick", 1, layer0[d]), StandardMittelzone[d]);
+    EXPECT_EQ(wert("tblStick", 1, layer1[d]), l[1][1][d]);
+  }
+  EXPECT_EQ(wert("tblStick", 2, "Links2"), 20000);
+  EXPECT_EQ(wert("tblStick", 19, "Unten3"), 65000);
+  EXPECT_EQ(wert("tblStick", 20, "Links"), 5);
+  for (int layer = 0; layer < 3; ++layer)
+    for (int d = layer == 0 ? 1 : 0; d < 4; ++d)
+      EXPECT_EQ(wert("tblStick", 20, LinienSpalte(layer, d)), 0);
+  EXPECT_EQ(indices("tblStick"), alleIndices());
+
+  state.StickAusLinks = 0;
+  Linien gelesen = gefuellt(1);
+  StickLinienLesen(store, gelesen);
+  l[0][0][0] = 0;
+  l[2][20][1] = 0;
+  EXPECT_EQ(gelesen, l);
+  EXPECT_EQ(state.StickAusLinks, 5);
+}
+
+TEST_F(StickLinesTest, IncompleteRowSetReadsMissingRowsAsEmptyAndIsNeverRefilled) {
+  standardZeilen("tblStick");
+  {
+    auto d = db();
+    for (int index : {3, 20}) {
+      auto rows = d.select("tblStick", {{"Schemaname", "Flug"}, {"Index", index}});
+      rows.remove();
+    }
+  }
+  setze("tblStick", 4, "Links", 12000);
+  state.StickAusLinks = 3;
+  Linien l = gefuellt(9);
+  StickLinienLesen(store, l);
+  Linien erwartet = standard();
+  erwartet[0][4][0] = 12000;
+  EXPECT_EQ(l, erwartet);
+  EXPECT_EQ(state.StickAusLinks, 0);
+
+  l[0][3][0] = 15000;
+  state.StickAusLinks = 4;
+  StickLinienSpeichern(store, l);
+  EXPECT_EQ(indices("tblStick").size(), 18u);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(StickLinesTest, DefaultRowsAreAddedAllOrNone) {
+  db().execute(
+      "CREATE TRIGGER voll BEFORE INSERT ON tblStick WHEN NEW.\"Index\" = 10 "
+      "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
+  state.StickAusLinks = 3;
+  Linien l = gefuellt(9);
+  StickLinienLesen(store, l);
+
+  EXPECT_TRUE(indices("tblStick").empty());
+  EXPECT_EQ(l, gefuellt(9));
+  EXPECT_EQ(state.StickAusLinks, 3);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
+  EXPECT_NE(dialogs.shown[1].text.find("Datenträger voll"), std::string::npos);
+}
+
+TEST_F(StickLinesTest, DatabaseFailuresAreReportedAndChangeNothing) {
+  standardZeilen("tblStick");
+  const std::string pfad = state.DatenbankPfad;
+  const struct {
+    const char* name;
+    std::function<void()> verderben;
+  } cases[] = {
+      {"Datei fehlt", [&] { state.DatenbankPfad = (dir / "fehlt.qmb").string(); }},
+      {"Tabelle fehlt", [&] { state.DatenbankPfad = pfad; db().execute("DROP TABLE tblStick"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.verderben();
+    dialogs.shown.clear();
+    state.StickAusLinks = 3;
+    Linien l = gefuellt(9);
+    StickLinienLesen(store, l);
+    EXPECT_EQ(l, gefuellt(9));
+    EXPECT_EQ(state.StickAusLinks, 3);
+    StickLinienSpeichern(store, l);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "fehlt.qmb"));
+}
+
+}  // namespace
+}  // namespace tolvani::store

@@ -1,0 +1,206 @@
+#include "store/zone_actions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/stick_lines.h"
+#include "tests/store/store_fixture.h"
+
+namespace tolvani::store {
+namespace {
+
+struct Zeile {
+  std::string schema;
+  std::int64_t umschalt, links, rechts, oben, unten;
+  std::string aktion;
+  bool operator==(const Zeile&) const = default;
+};
+
+void PrintTo(const Zeile& z, std::ostream* os) {
+  *os << z.schema << "/" << z.umschalt << " (" << z.links << "," << z.rechts << "," << z.oben
+      << "," << z.unten << ") " << z.aktion;
+}
+
+class ZoneActionsTest : public StoreFixture {
+ protected:
+  void SetUp() override {
+    StoreFixture::SetUp();
+    state.AktuellesSchema = "Flug";
+    state.StickFensterName = "frmJust";
+  }
+
+  void hinzu(const std::string& table, const Zeile& z) {
+    db().insertInOrder(table, {z.schema, z.umschalt, z.links, z.rechts, z.oben, z.unten, z.aktion});
+  }
+
+  std::vector<Zeile> zeilen(const std::string& table) {
+    std::vector<Zeile> out;
+    auto d = db();
+    for (auto rows = d.select(table); !rows.eof(); rows.moveNext())
+      out.push_back({rows.get(0).toText(), rows.get(1).toInt(), rows.get(2).toInt(),
+                     rows.get(3).toInt(), rows.get(4).toInt(), rows.get(5).toInt(),
+                     rows.get(6).toText()});
+    return out;
+  }
+
+  void leeren() {
+    db().execute("DELETE FROM tblStickAktion; DELETE FROM tblStickAktionR;");
+  }
+};
+
+TEST_F(ZoneActionsTest, StoreAddsOrReplacesAndReadFindsByLayerAndKey) {
+  ZonenAktionSpeichern(store, {"Flug", 1, 0, 0, 0, 0, "1,0"});
+  ZonenAktionSpeichern(store, {"Flug", 1, 0, 0, 0, 0, "4"});
+  ZonenAktionSpeichern(store, {"Flug", 0, 27072, 0, 25941, 0, "2,1,65,100,1,250"});
+  EXPECT_EQ(zeilen("tblStickAktion"), (std::vector<Zeile>{{"Flug", 1, 0, 0, 0, 0, "4"},
+                                                          {"Flug", 0, 27072, 0, 25941, 0,
+                                                           "2,1,65,100,1,250"}}));
+  EXPECT_TRUE(zeilen("tblStickAktionR").empty());
+
+  EXPECT_EQ(ZonenAktionLesen(store, {1, 0, 0, 0, 0}), "4");
+  EXPECT_EQ(ZonenAktionLesen(store, {0, 0, 0, 0, 0}), std::nullopt);
+  EXPECT_EQ(ZonenAktionLesen(store, {0, 27072, 0, 25941, 0}), "2,1,65,100,1,250");
+  EXPECT_EQ(ZonenAktionLesen(store, {0, 0, 27072, 0, 25941}), std::nullopt);
+
+  // Another scheme and the other stick keep their own rows.
+  state.AktuellesSchema = "O'Brien";
+  EXPECT_EQ(ZonenAktionLesen(store, {1, 0, 0, 0, 0}), std::nullopt);
+  state.AktuellesSchema = "Flug";
+  state.StickFensterName = "frmJustr";
+  EXPECT_EQ(ZonenAktionLesen(store, {1, 0, 0, 0, 0}), std::nullopt);
+  ZonenAktionSpeichern(store, {"Flug", 1, 0, 0, 0, 0, "5,1"});
+  EXPECT_EQ(ZonenAktionLesen(store, {1, 0, 0, 0, 0}), "5,1");
+  EXPECT_EQ(zeilen("tblStickAktion").size(), 2u);
+
+  // A record of another scheme is found under that scheme, so storing it twice adds one row.
+  ZonenAktionSpeichern(store, {"Andere", 0, 0, 0, 0, 0, "4"});
+  ZonenAktionSpeichern(store, {"Andere", 0, 0, 0, 0, 0, "1,2"});
+  EXPECT_EQ(zeilen("tblStickAktionR").back(), (Zeile{"Andere", 0, 0, 0, 0, 0, "1,2"}));
+  EXPECT_EQ(zeilen("tblStickAktionR").size(), 2u);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZoneActionsTest, LineIsUnusedWhenOnlyClearedActionsUseIt) {
+  const std::vector<Zeile> unbeteiligt{
+      {"Flug", 1, 27072, 0, 0, 0, "3"},      // other layer
+      {"Flug", 0, 0, 27072, 0, 0, "3"},      // other direction
+      {"Andere", 0, 27072, 0, 0, 0, "3"},    // other scheme
+      {"Flug", 0, 20000, 0, 0, 0, "1,0"},    // other line
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> amStrich;
+    bool unbenutzt;
+    std::vector<std::string> bleiben;
+  } cases[] = {
+      {"nichts", {}, true, {}},
+      {"nur geleerte", {"3", "3"}, true, {}},
+      {"geleert und Taste", {"3", "2,0,65,0,0"}, false, {"2,0,65,0,0"}},
+      {"Text ohne Format", {"xyz", "3"}, false, {"xyz"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    leeren();
+    for (const auto& z : unbeteiligt) hinzu("tblStickAktion", z);
+    hinzu("tblStickAktionR", {"Flug", 0, 27072, 0, 25941, 0, "3"});
+    for (const auto& a : c.amStrich) hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, a});
+
+    EXPECT_EQ(GrenzeUnbenutzt(store, 0, 0, 27072), c.unbenutzt);
+    std::vector<Zeile> erwartet = unbeteiligt;
+    for (const auto& a : c.bleiben) erwartet.push_back({"Flug", 0, 27072, 0, 25941, 0, a});
+    EXPECT_EQ(zeilen("tblStickAktion"), erwartet);
+    EXPECT_EQ(zeilen("tblStickAktionR").size(), 1u);
+  }
+  // A direction that names no key column leaves the line where it is.
+  EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 4, 27072));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZoneActionsTest, MovedLineTakesTheKeysOfItsOldPosition) {
+  for (std::int16_t d = 0; d < 4; ++d) {
+    SCOPED_TRACE(d);
+    leeren();
+    Zeile z{"Flug", 2, 0, 0, 0, 0, "4"};
+    std::int64_t* spalte[] = {&z.links, &z.rechts, &z.oben, &z.unten};
+    *spalte[d] = 30000;
+    hinzu("tblStickAktion", z);
+    *spalte[d] = 30002;  // near, but an exact key exists
+    hinzu("tblStickAktion", z);
+
+    GrenzeVerschieben(store, 2, d, 31000, 30000);
+    std::vector<Zeile> erwartet;
+    *spalte[d] = 31000;
+    erwartet.push_back(z);
+    *spalte[d] = 30002;
+    erwartet.push_back(z);
+    EXPECT_EQ(zeilen("tblStickAktion"), erwartet);
+  }
+}
+
+TEST_F(ZoneActionsTest, WithoutExactKeyMoveTakesNearKeysButNotOtherLines) {
+  {
+    auto d = db();
+    StandardLinienAnlegen(store, d, "tblStick");
+    // Lines of layer 0 after the drop: the moved line now at 19000, a neighbour at 20005.
+    auto rows = d.select("tblStick", {{"Schemaname", "Flug"}, {"Index", 2}});
+    rows.set("Links", 19000);
+    rows.update();
+    rows = d.select("tblStick", {{"Schemaname", "Flug"}, {"Index", 3}});
+    rows.set("Links", 20005);
+    rows.update();
+  }
+  const std::int64_t a = 20000;
+  const std::vector<std::int64_t> vorher{a + 2, a - 9, a + 10, a - 10, a + 5, 0};
+  for (std::int64_t v : vorher) hinzu("tblStickAktion", {"Flug", 0, v, 0, 25941, 0, "1,1"});
+  hinzu("tblStickAktion", {"Flug", 1, a + 2, 0, 0, 0, "1,1"});
+  hinzu("tblStickAktionR", {"Flug", 0, a + 2, 0, 0, 0, "1,1"});
+
+  GrenzeVerschieben(store, 0, 0, 19000, 20000);
+
+  std::vector<Zeile> erwartet;
+  for (std::int64_t v : {std::int64_t{19000}, std::int64_t{19000}, a + 10, a - 10, a + 5,
+                         std::int64_t{0}})
+    erwartet.push_back({"Flug", 0, v, 0, 25941, 0, "1,1"});
+  erwartet.push_back({"Flug", 1, a + 2, 0, 0, 0, "1,1"});
+  EXPECT_EQ(zeilen("tblStickAktion"), erwartet);
+  EXPECT_EQ(zeilen("tblStickAktionR"), (std::vector<Zeile>{{"Flug", 0, a + 2, 0, 0, 0, "1,1"}}));
+
+  // A key part of 0 is the centre column: a line near 0 never takes it.
+  GrenzeVerschieben(store, 0, 0, 100, 5);
+  EXPECT_EQ(zeilen("tblStickAktion"), erwartet);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
+  hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "3"});
+  const std::string pfad = state.DatenbankPfad;
+  const struct {
+    const char* name;
+    std::function<void()> verderben;
+  } cases[] = {
+      {"Datei fehlt", [&] { state.DatenbankPfad = (dir / "fehlt.qmb").string(); }},
+      {"Tabelle fehlt",
+       [&] {
+         state.DatenbankPfad = pfad;
+         db().execute("ALTER TABLE tblStickAktion RENAME TO weg");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.verderben();
+    dialogs.shown.clear();
+    EXPECT_EQ(ZonenAktionLesen(store, {0, 27072, 0, 0, 0}), std::nullopt);
+    ZonenAktionSpeichern(store, {"Flug", 0, 27072, 0, 0, 0, "4"});
+    EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 27072));
+    GrenzeVerschieben(store, 0, 0, 27000, 27072);
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
+  }
+  EXPECT_EQ(zeilen("weg"), (std::vector<Zeile>{{"Flug", 0, 27072, 0, 0, 0, "3"}}));
+}
+
+}  // namespace
+}  // namespace tolvani::store

@@ -1,0 +1,200 @@
+#include "store/zone_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "store/stick_lines.h"
+#include "store/zone_actions.h"
+#include "tests/store/store_fixture.h"
+
+namespace tolvani::store {
+namespace {
+
+using Grenzen = std::array<std::vector<std::int32_t>, 4>;
+
+const Grenzen kStandardGrenzen{{{27072}, {38399}, {25941}, {39679}}};
+
+bool leer(const StickZones& z) {
+  return z.aktionen.empty() && z.grenzen == Grenzen{};
+}
+
+class ZoneTablesTest : public StoreFixture {
+ protected:
+  void SetUp() override {
+    StoreFixture::SetUp();
+    state.AktuellesSchema = "Flug";
+  }
+
+  void aktion(const std::string& table, int layer, std::array<std::int32_t, 4> key,
+              const std::string& text) {
+    db().insertInOrder(table, {"Flug", layer, key[0], key[1], key[2], key[3], text});
+  }
+
+  void linie(const std::string& table, int index, const std::string& column, int value) {
+    auto d = db();
+    auto rows = d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
+    rows.set(column, value);
+    rows.update();
+  }
+
+  void standardZeilen(const std::string& table) {
+    auto d = db();
+    StandardLinienAnlegen(store, d, table);
+  }
+
+  std::size_t zeilen(const std::string& table) {
+    return db().select(table, {{"Schemaname", state.AktuellesSchema}}).count();
+  }
+
+  // Something a load must replace.
+  void altlast() {
+    state.ZonenLinks = {{{{1, 2, 3, 4}, "4"}}, {{{1}, {2}, {3}, {4}}}};
+    state.ZonenRechts = state.ZonenLinks;
+    state.StickAusLinks = 7;
+    state.StickAusRechts = 7;
+  }
+
+  ZoneTableLoader loader{store};
+};
+
+TEST_F(ZoneTablesTest, FirstLoadCreatesDefaultLinesQuietlyForBothSticks) {
+  altlast();
+  EXPECT_FALSE(loader.ZonenDatenbankOffen());
+  loader.ZonenTabellenLadenLinks(0);
+
+  EXPECT_TRUE(loader.ZonenDatenbankOffen());
+  for (const StickZones* z : {&state.ZonenLinks, &state.ZonenRechts}) {
+    EXPECT_TRUE(z->aktionen.empty());
+    EXPECT_EQ(z->grenzen, kStandardGrenzen);
+  }
+  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_EQ(state.StickAusRechts, 0);
+  EXPECT_EQ(zeilen("tblStick"), 20u);
+  EXPECT_EQ(zeilen("tblStickR"), 20u);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZoneTablesTest, LoadsTheActionsOfTheLayerSortedByLinks) {
+  aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "1,0");
+  aktion("tblStickAktion", 1, {0, 0, 0, 0}, "4");
+  aktion("tblStickAktion", 0, {20000, 0, 0, 0}, "1,1");
+  aktion("tblStickAktion", 2, {0, 0, 0, 0}, "1,2");
+  aktion("tblStickAktionR", 1, {0, 0, 25941, 0}, "2,0,65,0,0");
+
+  loader.ZonenTabellenLadenLinks(1);
+  EXPECT_EQ(state.ZonenLinks.aktionen,
+            (std::vector<ZoneAction>{{{0, 0, 0, 0}, "4"}, {{27072, 0, 0, 0}, "1,0"}}));
+  EXPECT_EQ(state.ZonenLinks.asText(), ";0000+4;27072000+1,0;");
+  EXPECT_EQ(state.ZonenRechts.aktionen,
+            (std::vector<ZoneAction>{{{0, 0, 25941, 0}, "2,0,65,0,0"}}));
+
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_EQ(state.ZonenLinks.aktionen, (std::vector<ZoneAction>{{{20000, 0, 0, 0}, "1,1"}}));
+  EXPECT_TRUE(state.ZonenRechts.aktionen.empty());
+  EXPECT_EQ(state.ZonenRechts.grenzen, kStandardGrenzen);
+
+  // What an editor stores during a run is seen by the next load.
+  state.StickFensterName = "frmJustr";
+  ZonenAktionSpeichern(store, {"Flug", 0, 0, 38399, 0, 0, "0,1,5,20"});
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_EQ(state.ZonenRechts.aktionen, (std::vector<ZoneAction>{{{0, 38399, 0, 0}, "0,1,5,20"}}));
+}
+
+TEST_F(ZoneTablesTest, LoadsTheLinesOfTheLayerUpToTheFirstEmptyRowAndTheMask) {
+  standardZeilen("tblStick");
+  linie("tblStick", 1, "Links3", 27000);
+  linie("tblStick", 1, "Rechts3", 38000);
+  linie("tblStick", 1, "Oben3", 0);
+  linie("tblStick", 1, "Unten3", 39000);
+  linie("tblStick", 2, "Links3", 20000);
+  linie("tblStick", 3, "Links3", 10000);
+  linie("tblStick", 5, "Links3", 5000);  // behind the first row without lines
+  linie("tblStick", 20, "Links", 6);
+  altlast();
+
+  loader.ZonenTabellenLadenLinks(2);
+  EXPECT_EQ(state.ZonenLinks.grenzen, (Grenzen{{{27000, 20000, 10000}, {38000}, {}, {39000}}}));
+  EXPECT_EQ(state.StickAusLinks, 6);
+  EXPECT_EQ(state.ZonenRechts.grenzen, kStandardGrenzen);
+  EXPECT_EQ(state.StickAusRechts, 0);
+
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
+  EXPECT_EQ(state.StickAusLinks, 6);
+}
+
+TEST_F(ZoneTablesTest, IncompleteRowSetGetsNoSecondSet) {
+  standardZeilen("tblStick");
+  {
+    auto d = db();
+    for (int index : {2, 20}) d.select("tblStick", {{"Schemaname", "Flug"}, {"Index", index}}).remove();
+  }
+  linie("tblStick", 3, "Links", 20000);
+  altlast();
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
+  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_EQ(zeilen("tblStick"), 18u);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ZoneTablesTest, KeepsItsConnectionWithoutHoldingAReadOpen) {
+  const std::string pfad = state.DatenbankPfad;
+  loader.ZonenTabellenLadenLinks(0);
+
+  // Later loads, also of another scheme, use the connection of the first.
+  state.DatenbankPfad = (dir / "fehlt.qmb").string();
+  state.AktuellesSchema = "Zweites";
+  altlast();
+  loader.ZonenTabellenLadenLinks(1);
+  EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
+  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_TRUE(dialogs.shown.empty());
+  state.DatenbankPfad = pfad;
+  EXPECT_EQ(zeilen("tblStickR"), 20u);
+
+  // Another connection can take the file for writing between loads.
+  EXPECT_NO_THROW(db().execute("BEGIN EXCLUSIVE; COMMIT;"));
+}
+
+TEST_F(ZoneTablesTest, FailedLoadLeavesNoZonesAndReportsOnce) {
+  const std::string pfad = state.DatenbankPfad;
+  state.DatenbankPfad = (dir / "fehlt.qmb").string();
+  altlast();
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_TRUE(leer(state.ZonenLinks));
+  EXPECT_TRUE(leer(state.ZonenRechts));
+  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_EQ(state.StickAusRechts, 0);
+  EXPECT_FALSE(loader.ZonenDatenbankOffen());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
+
+  // Once the file is there, the next load opens it.
+  state.DatenbankPfad = pfad;
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+
+  // A damaged right stick leaves the left one working; still one message per load.
+  db().execute("DROP TABLE tblStickAktionR");
+  altlast();
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
+  EXPECT_TRUE(leer(state.ZonenRechts));
+  EXPECT_EQ(state.StickAusRechts, 0);
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+
+  db().execute("DROP TABLE tblStick");
+  altlast();
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_TRUE(leer(state.ZonenLinks));
+  EXPECT_TRUE(leer(state.ZonenRechts));
+  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_EQ(dialogs.shown.size(), 3u);
+}
+
+}  // namespace
+}  // namespace tolvani::store
