@@ -94,6 +94,8 @@ class Database {
 
 // The rows of one select, with a current row. Changes made with set() reach the
 // file when update() is called, column by column for the columns that were set.
+// A record set writes through the connection of its Database, so it must not
+// outlive it (no update() on a set taken from a temporary Database).
 class RecordSet {
  public:
   bool eof() const { return pos_ >= rows_.size(); }

@@ -43,6 +43,8 @@ struct ProgramState {
   std::int32_t StickAusRechts = 0;
   std::array<std::string, 6> Zuordnung;
   std::string SchubreglerText;
+  // Set once the user has been told that Gamepad.xml cannot be read; said once per run.
+  bool GamepadXmlUnlesbarGemeldet = false;
 
   // Run-time zone tables of the loaded layer (filled by the zone table loader).
   StickZones ZonenLinks;

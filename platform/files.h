@@ -1,0 +1,31 @@
+#pragma once
+// File names as the store and the zone editors use them: relative names made
+// absolute against the current directory, and picture files whose names match
+// without regard to letter case although Linux file names do not.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tolvani::platform {
+
+// The full path of relative, resolved against the current directory; "\" in
+// relative counts as "/". Empty when the name cannot be resolved.
+std::string fullPath(const std::string& relative);
+
+// False when a scheme name could reach outside the picture folder as part of a
+// file name: it holds "/", "\", NUL or "..".
+bool isSafePictureName(const std::string& schemeName);
+
+// The file in folder whose name equals fileName without regard to letter case
+// (ASCII and the Latin-1 letters, umlauts included); the exact spelling wins,
+// otherwise the first match in name order. Empty when there is none or the
+// folder cannot be read.
+std::optional<std::filesystem::path> findCaseInsensitive(const std::filesystem::path& folder,
+                                                         const std::string& fileName);
+
+// Deletes every file in folder whose name equals fileName without regard to
+// letter case. A file that cannot be deleted is passed over. Returns how many went.
+int removeCaseInsensitive(const std::filesystem::path& folder, const std::string& fileName);
+
+}  // namespace tolvani::platform

@@ -1,0 +1,196 @@
+#include "store/axis_file.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/gamepad_xml.h"
+
+namespace tolvani::store {
+
+namespace fs = std::filesystem;
+using platform::XmlTable;
+
+namespace {
+
+constexpr std::array<const char*, 6> kAchsenFelder = {"dwXPos", "dwYPos", "dwZPos",
+                                                      "dwRPos", "dwUPos", "dwVPos"};
+constexpr std::array<const char*, 6> kStandardZuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
+
+fs::path dateiPfad(const Store& store) { return store.programFolder / "Gamepad.xml"; }
+
+// The eight fields of a record, in their order, with their declared lengths.
+std::vector<platform::XmlField> felder() {
+  std::vector<platform::XmlField> out{{"Schema", 100}};
+  for (const char* name : kAchsenFelder) out.push_back({name, 100});
+  out.push_back({"Schubregler", 1000});
+  return out;
+}
+
+// Positions of the fields in a table read from the file.
+struct Spalten {
+  std::size_t schema = 0;
+  std::array<std::size_t, 6> achsen{};
+  std::size_t schubregler = 0;
+};
+
+// Adds fields that the file does not declare (without values), so that every
+// operation finds all eight; the file's own fields and their order stay.
+Spalten spaltenSichern(XmlTable& table) {
+  auto index = [&](const platform::XmlField& f) {
+    int i = table.fieldIndex(f.name);
+    if (i < 0) {
+      table.fields.push_back(f);
+      for (auto& row : table.rows) row.emplace_back();
+      i = static_cast<int>(table.fields.size()) - 1;
+    }
+    return static_cast<std::size_t>(i);
+  };
+  const auto alle = felder();
+  Spalten s;
+  s.schema = index(alle[0]);
+  for (std::size_t a = 0; a < 6; ++a) s.achsen[a] = index(alle[a + 1]);
+  s.schubregler = index(alle[7]);
+  return s;
+}
+
+// The first record, in file order, whose Schema equals name exactly.
+std::optional<std::size_t> suchen(const XmlTable& table, const Spalten& s, const std::string& name) {
+  for (std::size_t r = 0; r < table.rows.size(); ++r)
+    if (table.rows[r][s.schema] == name) return r;
+  return std::nullopt;
+}
+
+void standardSetzen(ProgramState& state) {
+  for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = kStandardZuordnung[a];
+}
+
+// Appends a record with the default axis names.
+void standardAnhaengen(XmlTable& table, const Spalten& s, const std::string& name,
+                       platform::XmlValue schubregler) {
+  std::vector<platform::XmlValue> row(table.fields.size());
+  row[s.schema] = name;
+  for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = kStandardZuordnung[a];
+  row[s.schubregler] = std::move(schubregler);
+  table.rows.push_back(std::move(row));
+}
+
+// Reads the file. A file that cannot be read is left alone for good: the user
+// is told once per run, and the caller works on without it.
+std::optional<XmlTable> lesen(Store& store) {
+  try {
+    return platform::readXmlTable(dateiPfad(store));
+  } catch (const platform::XmlTableError& e) {
+    if (!store.state.GamepadXmlUnlesbarGemeldet) {
+      store.state.GamepadXmlUnlesbarGemeldet = true;
+      store.dialogs.show(std::string("Die Achsenzuordnung kann nicht gelesen werden.\r\n") +
+                             e.what() +
+                             "\r\nDie Datei bleibt unverändert; bis zum Programmende gelten "
+                             "die Standardwerte.",
+                         "", platform::Buttons::Ok, platform::Icon::Warning);
+    }
+    return std::nullopt;
+  }
+}
+
+void speichern(Store& store, const XmlTable& table) {
+  try {
+    platform::writeXmlTable(dateiPfad(store), table);
+  } catch (const platform::XmlTableError& e) {
+    store.dialogs.show(std::string("Die Achsenzuordnung konnte nicht gespeichert werden.\r\n") +
+                           e.what(),
+                       "", platform::Buttons::Ok, platform::Icon::Critical);
+  }
+}
+
+bool dateiDa(const Store& store) {
+  std::error_code ec;
+  return fs::exists(dateiPfad(store), ec);
+}
+
+}  // namespace
+
+void ZuordnungLaden(Store& store) {
+  ProgramState& state = store.state;
+  state.Zuordnung = {};
+  if (!dateiDa(store)) {
+    ZuordnungAnlegen(store);
+    state.SchubreglerText.clear();
+    return;
+  }
+  std::optional<XmlTable> table = lesen(store);
+  if (!table) {
+    standardSetzen(state);
+    state.SchubreglerText.clear();
+    return;
+  }
+  const Spalten s = spaltenSichern(*table);
+  const std::string name = store.schemeBoxText();
+  if (const auto r = suchen(*table, s, name)) {
+    const auto& row = table->rows[*r];
+    for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = row[s.achsen[a]].value_or("");
+    state.SchubreglerText = row[s.schubregler].value_or("");
+    return;
+  }
+  standardAnhaengen(*table, s, name, std::string());
+  standardSetzen(state);
+  speichern(store, *table);
+  state.SchubreglerText.clear();
+}
+
+void ZuordnungAnlegen(Store& store) {
+  XmlTable table;
+  table.fields = felder();
+  const Spalten s = spaltenSichern(table);
+  standardAnhaengen(table, s, store.schemeBoxText(), std::nullopt);
+  standardSetzen(store.state);
+  speichern(store, table);
+}
+
+void ZuordnungSpeichern(Store& store, const std::string& schubreglerText) {
+  if (!dateiDa(store)) return;
+  std::optional<XmlTable> table = lesen(store);
+  if (!table) return;
+  const Spalten s = spaltenSichern(*table);
+  const std::string name = store.schemeBoxText();
+  if (const auto r = suchen(*table, s, name)) {
+    auto& row = table->rows[*r];
+    for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
+    if (!schubreglerText.empty()) row[s.schubregler] = schubreglerText;
+  } else {
+    standardAnhaengen(*table, s, name, schubreglerText);
+    standardSetzen(store.state);
+  }
+  speichern(store, *table);
+}
+
+void ZuordnungLoeschen(Store& store) {
+  if (!dateiDa(store)) return;
+  std::optional<XmlTable> table = lesen(store);
+  if (!table) return;
+  const Spalten s = spaltenSichern(*table);
+  const auto r = suchen(*table, s, store.schemeBoxText());
+  if (!r) return;
+  table->rows.erase(table->rows.begin() + static_cast<std::ptrdiff_t>(*r));
+  speichern(store, *table);
+}
+
+void AchsenZuordnen(Store& store,
+                    const std::array<std::pair<std::string, std::string>, 6>& auswahl) {
+  for (std::size_t i = 0; i < 6; ++i) {
+    const auto& [seite, richtung] = auswahl[i];
+    std::string name;
+    if (seite == "Links" || seite == "Rechts") {
+      name = seite == "Links" ? "l" : "r";
+      if (richtung == "Oben/Unten") name += "y";
+      else if (richtung == "Links/Rechts") name += "x";
+    } else if (seite == "Z-Achse") {
+      name = "Z1";
+    } else if (seite == "Schubregler") {
+      name = "Z2";
+    }
+    store.state.Zuordnung[i] = name;
+  }
+  ZuordnungSpeichern(store);
+}
+
+}  // namespace tolvani::store

@@ -1,0 +1,175 @@
+#include "store/scheme_db.h"
+
+#include "platform/files.h"
+#include "platform/record_set.h"
+#include "store/database.h"
+
+namespace tolvani::store {
+
+namespace {
+
+using platform::DbError;
+
+// Makes a group of changes all-or-nothing: rolled back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(platform::Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction() {
+    if (open_) {
+      try {
+        db_.execute("ROLLBACK");
+      } catch (const DbError&) {
+        // SQLite has rolled back already when the failing statement ended the transaction.
+      }
+    }
+  }
+  void commit() {
+    db_.execute("COMMIT");
+    open_ = false;
+  }
+
+ private:
+  platform::Database& db_;
+  bool open_ = true;
+};
+
+// tblSteuerKreuz refuses a second row of a name; an existing row is the one wanted.
+void kreuzZeileSicherstellen(platform::Database& db, const std::string& name) {
+  try {
+    db.insert("tblSteuerKreuz", {{"Schemaname", name}});
+  } catch (const DbError& e) {
+    if (e.kind() != DbError::Kind::Duplicate) throw;
+  }
+}
+
+// Adds both rows of a new scheme, or neither. False when tblTastatur holds the name already.
+bool neuAnlegen(platform::Database& db, const std::string& name, const std::string& path) {
+  Transaction tx(db);
+  std::vector<platform::Condition> row{{"Schemaname", name}};
+  if (!path.empty()) row.emplace_back("Programmpfad", path);
+  try {
+    db.insert("tblTastatur", row);
+  } catch (const DbError& e) {
+    if (e.kind() == DbError::Kind::Duplicate) return false;
+    throw;
+  }
+  kreuzZeileSicherstellen(db, name);
+  tx.commit();
+  return true;
+}
+
+struct LoeschSchritt {
+  const char* table;
+  const char* missingMessage;  // nullptr: a missing row is not reported
+};
+
+constexpr LoeschSchritt kLoeschSchritte[] = {
+    {"tblTastatur", "Es gibt kein Tastaturschema"},
+    {"tblSteuerKreuz", "Es gibt kein Schema"},
+    {"tblStick", nullptr},
+    {"tblStickR", nullptr},
+    {"tblStickAktion", "Es gibt kein Stickschema (Links)"},
+    {"tblStickAktionR", "Es gibt kein Stickschema (Rechts)"},
+    {"Sensible", nullptr},
+    {"SensibleR", nullptr},
+};
+
+// Deletes the rows of scheme from every scheme table, all or none. False when it failed.
+bool zeilenLoeschen(Store& store, const std::string& scheme) {
+  auto db = DatenbankOeffnen(store);
+  if (!db) return false;
+  try {
+    Transaction tx(*db);
+    for (const auto& step : kLoeschSchritte) {
+      auto rs = db->select(step.table, {{"Schemaname", scheme}});
+      if (rs.eof() && step.missingMessage != nullptr) store.dialogs.message(step.missingMessage);
+      while (!rs.eof()) rs.remove();
+    }
+    tx.commit();
+  } catch (const DbError& e) {
+    DatenbankFehlerMelden(store, e);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SchemaListeLesen(Store& store, std::vector<std::string>& names,
+                      std::vector<std::string>& paths) {
+  names.assign(1, std::string{});
+  paths.assign(1, std::string{});
+  auto db = DatenbankOeffnen(store);
+  if (!db) return;
+  try {
+    auto rs = db->select("tblTastatur");
+    std::vector<std::string> readNames;
+    std::vector<std::string> readPaths;
+    for (; !rs.eof(); rs.moveNext()) {
+      readNames.push_back(rs.get("Schemaname").toText());
+      readPaths.push_back(rs.get("Programmpfad").toText());
+    }
+    readNames.emplace_back();
+    readPaths.emplace_back();
+    names = std::move(readNames);
+    paths = std::move(readPaths);
+  } catch (const DbError& e) {
+    DatenbankFehlerMelden(store, e);
+  }
+}
+
+bool SchemaSpeichern(Store& store, const std::string& name, const std::string& path) {
+  auto db = DatenbankOeffnen(store);
+  if (!db) return false;
+  try {
+    if (neuAnlegen(*db, name, path)) return true;
+  } catch (const DbError& e) {
+    DatenbankFehlerMelden(store, e);
+    return false;
+  }
+  // The name exists: the user may replace its program path; a blank stands for none.
+  const bool aendern =
+      store.dialogs.askYesNo("Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
+  try {
+    if (aendern) {
+      auto rs = db->select("tblTastatur", {{"Schemaname", name}});
+      if (!rs.eof()) {
+        rs.set("Programmpfad", path.empty() ? std::string(" ") : path);
+        rs.update();
+      }
+    }
+    kreuzZeileSicherstellen(*db, name);
+  } catch (const DbError& e) {
+    DatenbankFehlerMelden(store, e);
+  }
+  return false;
+}
+
+bool SchemaLoeschenFragen(Store& store) {
+  if (!store.dialogs.askYesNo("Möchten Sie das Schema wirklich löschen?", "Löschvorgang"))
+    return false;
+  return SchemaLoeschen(store);
+}
+
+bool SchemaLoeschen(Store& store) {
+  // The name is taken once: a message box in between must not switch the scheme.
+  const std::string scheme = store.state.AktuellesSchema;
+  // Pictures go only with the rows: a scheme that stays keeps its pictures.
+  if (!zeilenLoeschen(store, scheme)) return false;
+  SchemaBilderLoeschen(store);
+  return true;
+}
+
+void SchemaBilderLoeschen(Store& store) {
+  const std::string& scheme = store.state.AktuellesSchema;
+  const std::string& folder = store.state.BilderPfad;
+  // An empty folder would mean the current directory; an unsafe name could leave the folder.
+  if (folder.empty() || !platform::isSafePictureName(scheme)) return;
+  for (const char layer : {'0', '1', '2'})
+    for (const char* ending : {"L.bmp", "R.bmp"})
+      platform::removeCaseInsensitive(folder, scheme + layer + ending);
+}
+
+}  // namespace tolvani::store

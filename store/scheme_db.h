@@ -1,0 +1,35 @@
+#pragma once
+// Schemes as a whole: the scheme list, creating a scheme, and deleting a scheme
+// with all its rows and its background pictures.
+
+#include <string>
+#include <vector>
+
+#include "store/store.h"
+
+namespace tolvani::store {
+
+// Fills names and paths with the Schemaname and Programmpfad of every tblTastatur
+// row in the table's order, plus one closing empty entry each. When the database
+// cannot be read the user is told and both lists hold only the empty entry.
+void SchemaListeLesen(Store& store, std::vector<std::string>& names,
+                      std::vector<std::string>& paths);
+
+// Creates the scheme name with the program path path. True only when the scheme
+// was new and is now stored. For an existing name the user may replace its
+// program path; the result is then false whatever the answer.
+bool SchemaSpeichern(Store& store, const std::string& name, const std::string& path);
+
+// Asks whether AktuellesSchema is to be deleted and deletes it on Yes.
+// Returns whether the user confirmed and the rows are gone, so that the caller
+// drops the axis-assignment record only of a scheme that was really deleted.
+bool SchemaLoeschenFragen(Store& store);
+
+// Deletes the rows of AktuellesSchema from the eight scheme tables, then its pictures.
+// False when the database failed (the user was told; nothing was deleted).
+bool SchemaLoeschen(Store& store);
+
+// Deletes the background pictures of AktuellesSchema from BilderPfad.
+void SchemaBilderLoeschen(Store& store);
+
+}  // namespace tolvani::store

@@ -1,0 +1,93 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace tolvani::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device seed;
+    do {
+      dir = fs::temp_directory_path() / ("tolvani-files-" + std::to_string(seed()));
+    } while (!fs::create_directory(dir));
+    previous = fs::current_path();
+  }
+  void TearDown() override {
+    fs::current_path(previous);
+    fs::remove_all(dir);
+  }
+  void touch(const std::string& name) { std::ofstream(dir / name) << name; }
+
+  fs::path dir;
+  fs::path previous;
+};
+
+TEST_F(FilesTest, FullPathResolvesAgainstTheCurrentDirectory) {
+  fs::current_path(dir);
+  const std::string base = fs::current_path().string();
+  struct Case {
+    const char* relative;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"Belegung.qmb", base + "/Belegung.qmb"},
+      {"Beschreibung\\Startfenster.htm", base + "/Beschreibung/Startfenster.htm"},
+      {"a/../b\\.\\c.txt", base + "/b/c.txt"},
+      {"/etc/x", "/etc/x"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fullPath(c.relative), c.expected) << c.relative;
+  fs::current_path("/");
+  EXPECT_EQ(fullPath("Belegung.qmb"), "/Belegung.qmb");
+}
+
+TEST(IsSafePictureName, RefusesNamesThatReachOutsideTheFolder) {
+  for (const std::string name : {"Flug", "O'Neil", "Über Land", "a.b", ".hidden", ""})
+    EXPECT_TRUE(isSafePictureName(name)) << name;
+  for (const std::string& name :
+       {std::string("a/b"), std::string("a\\b"), std::string(".."), std::string("x..y"),
+        std::string("../Flug"), std::string("a\0b", 3)})
+    EXPECT_FALSE(isSafePictureName(name)) << name;
+}
+
+TEST_F(FilesTest, FindsPicturesWithoutRegardToLetterCase) {
+  touch("Flug0L.BMP");
+  touch("Übung1R.bmp");
+  touch("Flug0R.bmp");
+  EXPECT_EQ(findCaseInsensitive(dir, "flug0l.bmp"), dir / "Flug0L.BMP");
+  EXPECT_EQ(findCaseInsensitive(dir, "üBUNG1r.BMP"), dir / "Übung1R.bmp");
+  EXPECT_EQ(findCaseInsensitive(dir, "Flug1L.bmp"), std::nullopt);
+  EXPECT_EQ(findCaseInsensitive(dir / "missing", "Flug0L.BMP"), std::nullopt);
+  // Two spellings of one picture: the exact one wins, else the first by name.
+  touch("flug0l.bmp");
+  EXPECT_EQ(findCaseInsensitive(dir, "flug0l.bmp"), dir / "flug0l.bmp");
+  EXPECT_EQ(findCaseInsensitive(dir, "FLUG0L.bmp"), dir / "Flug0L.BMP");
+  // A folder is no picture.
+  fs::create_directory(dir / "Auto0L.bmp");
+  EXPECT_EQ(findCaseInsensitive(dir, "auto0l.bmp"), std::nullopt);
+}
+
+TEST_F(FilesTest, RemovesEverySpellingAndNothingElse) {
+  for (const char* name : {"Flug0L.bmp", "FLUG0L.BMP", "Flug0R.bmp", "Flug20L.bmp"}) touch(name);
+  fs::create_directory(dir / "fLuG0L.bmp");
+  EXPECT_EQ(removeCaseInsensitive(dir, "flug0L.bmp"), 2);
+  EXPECT_FALSE(fs::exists(dir / "Flug0L.bmp"));
+  EXPECT_FALSE(fs::exists(dir / "FLUG0L.BMP"));
+  EXPECT_TRUE(fs::exists(dir / "Flug0R.bmp"));
+  EXPECT_TRUE(fs::exists(dir / "Flug20L.bmp"));
+  EXPECT_TRUE(fs::is_directory(dir / "fLuG0L.bmp"));
+  EXPECT_EQ(removeCaseInsensitive(dir, "flug0L.bmp"), 0);
+  EXPECT_EQ(removeCaseInsensitive(dir / "missing", "Flug0R.bmp"), 0);
+}
+
+}  // namespace
+}  // namespace tolvani::platform

@@ -1,0 +1,189 @@
+#include "platform/record_set.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tolvani::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordSetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device seed;
+    do {
+      dir = fs::temp_directory_path() / ("tolvani-recordset-" + std::to_string(seed()));
+    } while (!fs::create_directory(dir));
+    path = (dir / "test.db").string();
+    auto db = Database::createNew(path);
+    db.execute(
+        "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
+        " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  Database open() { return Database::openExisting(path); }
+
+  std::vector<std::string> names(const std::vector<Condition>& where = {},
+                                 const std::string& orderBy = {}) {
+    auto db = open();
+    std::vector<std::string> out;
+    for (auto rs = db.select("t", where, orderBy); !rs.eof(); rs.moveNext())
+      out.push_back(rs.get("name").toText());
+    return out;
+  }
+
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(RecordSetTest, SelectBindsValuesSoQuotesAreOrdinaryText) {
+  auto db = open();
+  for (const char* name : {"O'Brien", "x' OR '1'='1", "\"quoted\"", "plain"})
+    db.insert("t", {{"name", name}, {"n", 1}});
+  EXPECT_EQ(names({{"name", "O'Brien"}}), std::vector<std::string>{"O'Brien"});
+  EXPECT_EQ(names({{"name", "x' OR '1'='1"}}), std::vector<std::string>{"x' OR '1'='1"});
+  EXPECT_EQ(names({{"name", "\"quoted\""}}), std::vector<std::string>{"\"quoted\""});
+  EXPECT_TRUE(names({{"name", "o'brien"}}).empty());
+  EXPECT_EQ(names({{"name", "plain"}, {"n", 1}}), std::vector<std::string>{"plain"});
+  EXPECT_TRUE(names({{"name", "plain"}, {"n", 2}}).empty());
+}
+
+TEST_F(RecordSetTest, RowsComeInInsertOrderOrByColumnWithTiesInInsertOrder) {
+  auto db = open();
+  db.insert("t", {{"name", "c"}, {"n", 2}});
+  db.insert("t", {{"name", "a"}, {"n", 3}});
+  db.insert("t", {{"name", "d"}, {"n", 1}});
+  db.insert("t", {{"name", "b"}, {"n", 2}});
+  EXPECT_EQ(names(), (std::vector<std::string>{"c", "a", "d", "b"}));
+  EXPECT_EQ(names({}, "n"), (std::vector<std::string>{"d", "c", "b", "a"}));
+}
+
+TEST_F(RecordSetTest, ReadsByNameAndPositionWithDefaultsAndMissingValues) {
+  auto db = open();
+  db.insert("t", {{"name", "a"}});
+  auto rs = db.select("t");
+  ASSERT_EQ(rs.count(), 1u);
+  EXPECT_EQ(rs.columnNames(), (std::vector<std::string>{"name", "n", "note", "extra"}));
+  EXPECT_EQ(rs.get(0).toText(), "a");
+  EXPECT_EQ(rs.get("n").toInt(), 7);
+  EXPECT_EQ(rs.get(2).toText(), "x");
+  EXPECT_TRUE(rs.get("extra").isNull());
+  EXPECT_EQ(rs.get("extra").toText(), "");
+  EXPECT_EQ(rs.get("extra").toInt(), 0);
+  EXPECT_THROW(rs.get("nosuch"), DbError);
+  EXPECT_THROW(rs.get(4), DbError);
+  rs.moveNext();
+  EXPECT_THROW(rs.get(0), DbError);
+}
+
+TEST_F(RecordSetTest, UpdateWritesOnlyTheColumnsThatWereSet) {
+  auto db = open();
+  db.insert("t", {{"name", "a"}, {"n", 1}, {"note", "old"}});
+  // Two views of the same row: each writes its own column and leaves the other's alone.
+  auto first = db.select("t");
+  auto second = db.select("t");
+  first.set("n", 5);
+  second.set(2, "new");
+  first.update();
+  second.update();
+  auto rs = db.select("t");
+  EXPECT_EQ(rs.get("n").toInt(), 5);
+  EXPECT_EQ(rs.get("note").toText(), "new");
+  // A set value can be a missing value again.
+  rs.set("note", Value());
+  rs.update();
+  EXPECT_TRUE(db.select("t").get("note").isNull());
+}
+
+TEST_F(RecordSetTest, RemoveDeletesTheCurrentRowAndMovesToTheNext) {
+  auto db = open();
+  for (const char* name : {"a", "b", "c"}) db.insert("t", {{"name", name}});
+  auto rs = db.select("t");
+  rs.moveNext();
+  rs.remove();
+  ASSERT_FALSE(rs.eof());
+  EXPECT_EQ(rs.get("name").toText(), "c");
+  rs.remove();
+  EXPECT_TRUE(rs.eof());
+  EXPECT_THROW(rs.remove(), DbError);
+  EXPECT_EQ(names(), std::vector<std::string>{"a"});
+}
+
+TEST_F(RecordSetTest, FailuresCarryTheirKind) {
+  auto db = open();
+  db.insert("t", {{"name", "a"}});
+  try {
+    db.insert("t", {{"name", "a"}});
+    FAIL() << "a duplicate was accepted";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::Duplicate);
+  }
+  try {
+    db.insert("t", {{"n", 1}});  // name is NOT NULL: refused, but no duplicate
+    FAIL() << "a row without its name was accepted";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::Other);
+  }
+  try {
+    db.select("missing");
+    FAIL() << "a missing table was read";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::Other);
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{"a"});
+}
+
+TEST_F(RecordSetTest, OpenExistingNeverCreatesOrAltersAFile) {
+  const fs::path missing = dir / "missing.db";
+  const fs::path text = dir / "text.db";
+  std::ofstream(text) << "no database here";
+  for (const fs::path& p : {missing, text, dir, fs::path()}) {
+    SCOPED_TRACE(p.string());
+    try {
+      Database::openExisting(p.string());
+      FAIL() << "opened";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), DbError::Kind::CannotOpen);
+    }
+  }
+  EXPECT_FALSE(fs::exists(missing));
+  std::ifstream in(text);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "no database here");
+  EXPECT_THROW(Database::createNew(path), DbError);
+  EXPECT_EQ(names(), std::vector<std::string>{});
+}
+
+TEST_F(RecordSetTest, InsertInOrderFillsLeadingColumnsAndLeavesDefaults) {
+  auto db = open();
+  db.insertInOrder("t", {"a", 3});
+  db.insertInOrder("t", {"b", Value(), "y", "z"});
+  EXPECT_THROW(db.insertInOrder("t", {"c", 1, "y", "z", "too many"}), DbError);
+  auto rs = db.select("t");
+  ASSERT_EQ(rs.count(), 2u);
+  EXPECT_EQ(rs.get("n").toInt(), 3);
+  EXPECT_EQ(rs.get("note").toText(), "x");
+  EXPECT_TRUE(rs.get("extra").isNull());
+  rs.moveNext();
+  EXPECT_TRUE(rs.get("n").isNull());
+  EXPECT_EQ(rs.get("extra").toText(), "z");
+}
+
+TEST(ValueTest, ConvertsBetweenTextAndNumber) {
+  EXPECT_EQ(Value(42).toText(), "42");
+  EXPECT_EQ(Value("42").toInt(), 42);
+  EXPECT_EQ(Value(" -3").toInt(), -3);
+  EXPECT_EQ(Value("abc").toInt(), 0);
+  EXPECT_EQ(Value("").toInt(), 0);
+  EXPECT_TRUE(Value().isNull());
+  EXPECT_FALSE(Value("") == Value());
+}
+
+}  // namespace
+}  // namespace tolvani::platform

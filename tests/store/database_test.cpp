@@ -1,0 +1,130 @@
+#include "store/database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/virtual_keys.h"
+#include "store_fixture.h"
+
+namespace tolvani::store {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DbError;
+using platform::Icon;
+
+using DatabaseTest = StoreFixture;
+
+TEST_F(DatabaseTest, FreshDatabaseHasTheColumnsWhereReadersFindThem) {
+  auto d = db();
+  const auto keys = d.columns("tblTastatur");
+  ASSERT_EQ(keys.size(), 39u);
+  EXPECT_EQ(keys[0], "Schemaname");
+  for (int layer = 0; layer < 3; ++layer)
+    for (int n = 0; n < 12; ++n)
+      EXPECT_EQ(keys[static_cast<std::size_t>(13 * layer + 1 + n)],
+                "btn" + std::to_string(n + 1 +
+                                       (layer == 0   ? 0
+                                        : layer == 1 ? 100
+                                                     : 1000)));
+  const auto cross = d.columns("tblSteuerKreuz");
+  EXPECT_EQ(cross, (std::vector<std::string>{"Schemaname", "KreuzOben", "KreuzRechts", "KreuzUnten",
+                                             "KreuzLinks", "KreuzOben2", "KreuzRechts2",
+                                             "KreuzUnten2", "KreuzLinks2", "KreuzOben3",
+                                             "KreuzRechts3", "KreuzUnten3", "KreuzLinks3"}));
+  EXPECT_EQ(d.columns("Sensible"),
+            (std::vector<std::string>{"Schemaname", "FensterLY", "FensterLX", "MindestLY",
+                                      "MindestLX", "ToleranzLY", "ToleranzLX", "Wiederholrate"}));
+  EXPECT_EQ(d.columns("SensibleR"),
+            (std::vector<std::string>{"Schemaname", "FensterRX", "FensterRY", "MindestRX",
+                                      "MindestRY", "ToleranzRX", "ToleranzRY"}));
+  for (const char* t : {"tblStick", "tblStickR"}) {
+    const auto lines = d.columns(t);
+    ASSERT_EQ(lines.size(), 14u) << t;
+    EXPECT_EQ(lines[1], "Index");
+    EXPECT_EQ(lines[2], "Links");
+    EXPECT_EQ(lines[6], "Links2");
+    EXPECT_EQ(lines[13], "Unten3");
+  }
+  for (const char* t : {"tblStickAktion", "tblStickAktionR"})
+    EXPECT_EQ(d.columns(t), (std::vector<std::string>{"Schemaname", "Umschalt", "Links", "Rechts",
+                                                      "Oben", "Unten", "Aktion"}));
+  for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
+                        "tblStickAktionR", "Sensible", "SensibleR"})
+    EXPECT_TRUE(d.select(t).eof()) << t;
+}
+
+TEST_F(DatabaseTest, FreshDatabaseNamesEveryKey) {
+  auto d = db();
+  EXPECT_EQ(d.select("tblKeyCode").count(), platform::virtualKeys().size());
+  for (const auto& key : platform::virtualKeys()) {
+    auto rs = d.select("tblKeyCode", {{"Keyc", std::to_string(key.vk)}});
+    ASSERT_EQ(rs.count(), 1u) << key.vk;
+    EXPECT_EQ(rs.get("Keye").toText(), key.name);
+  }
+}
+
+TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
+  state.DatenbankPfad = (dir / "Neu.qmb").string();
+  EXPECT_TRUE(DatenbankVorbereiten(store));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "Die Schemadatenbank " + state.DatenbankPfad +
+                                       " wurde nicht gefunden und ist neu angelegt worden.");
+  EXPECT_EQ(dialogs.shown[0].icon, Icon::Information);
+  auto d = platform::Database::openExisting(state.DatenbankPfad);
+  d.insert("tblTastatur", {{"Schemaname", "Flug"}});
+  // A present file is left as it is.
+  EXPECT_TRUE(DatenbankVorbereiten(store));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(d.select("tblTastatur").count(), 1u);
+}
+
+TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {
+  state.DatenbankPfad = (dir / "Text.qmb").string();
+  std::ofstream(state.DatenbankPfad) << "kein Inhalt";
+  EXPECT_TRUE(DatenbankVorbereiten(store));
+  EXPECT_TRUE(dialogs.shown.empty());
+  std::ifstream in(state.DatenbankPfad);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kein Inhalt");
+}
+
+TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
+  state.DatenbankPfad = (dir / "fehlt" / "Belegung.qmb").string();
+  EXPECT_FALSE(DatenbankVorbereiten(store));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
+  EXPECT_EQ(dialogs.shown[0].title, "");
+  EXPECT_FALSE(fs::exists(state.DatenbankPfad));
+}
+
+TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
+  EXPECT_TRUE(DatenbankOeffnen(store).has_value());
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  const std::string missing = (dir / "fehlt.qmb").string();
+  const std::string text = (dir / "Text.qmb").string();
+  std::ofstream(text) << "kein Inhalt";
+  for (const std::string& path : {missing, text}) {
+    state.DatenbankPfad = path;
+    dialogs.shown.clear();
+    EXPECT_FALSE(DatenbankOeffnen(store).has_value()) << path;
+    ASSERT_EQ(dialogs.shown.size(), 1u) << path;
+    EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
+    EXPECT_NE(dialogs.shown[0].text.find(path), std::string::npos) << dialogs.shown[0].text;
+  }
+  EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(DatabaseTest, FehlerMeldenShowsTheCause) {
+  DatenbankFehlerMelden(store, DbError(DbError::Kind::Other, "database is locked"));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_NE(dialogs.shown[0].text.find("database is locked"), std::string::npos);
+  EXPECT_EQ(dialogs.shown[0].title, "");
+}
+
+}  // namespace
+}  // namespace tolvani::store
