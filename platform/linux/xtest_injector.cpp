@@ -1,0 +1,139 @@
+#include "platform/linux/xtest_injector.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#undef Absolute  // from XI.h; it would hide mouse::Absolute
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/virtual_keys.h"
+
+namespace tolvani::platform {
+
+namespace {
+
+// X keycodes of the evdev keymaps are the set-1 make code plus 8.
+constexpr unsigned kEvdevOffset = 8;
+
+constexpr unsigned kButtonLeft = 1;
+constexpr unsigned kButtonMiddle = 2;
+constexpr unsigned kButtonRight = 3;
+constexpr unsigned kWheelForward = 4;
+constexpr unsigned kWheelBackward = 5;
+// A wheel amount far beyond any real turn must not flood the server with clicks.
+constexpr std::int64_t kMostWheelClicks = 64;
+
+// 0..65535 onto 0..pixels-1, both ends included.
+int toPixel(std::int32_t normalised, int pixels) {
+  const double v = std::clamp(normalised, 0, 65535);
+  return static_cast<int>(std::lround(v * (pixels - 1) / 65535.0));
+}
+
+}  // namespace
+
+XTestInjector::XTestInjector() {
+  display_ = XOpenDisplay(nullptr);
+  if (display_ == nullptr) {
+    const char* name = std::getenv("DISPLAY");
+    throw std::runtime_error(std::string("Keine Verbindung zur X-Anzeige \"") +
+                             (name != nullptr ? name : "") +
+                             "\": Tastatur- und Mauseingaben können nicht gesendet werden.");
+  }
+  int eventBase = 0;
+  int errorBase = 0;
+  int major = 0;
+  int minor = 0;
+  if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor)) {
+    XCloseDisplay(display_);
+    throw std::runtime_error(
+        "Die X-Anzeige kennt die Erweiterung XTEST nicht: Tastatur- und Mauseingaben können "
+        "nicht gesendet werden.");
+  }
+}
+
+XTestInjector::~XTestInjector() { XCloseDisplay(display_); }
+
+// Nobody reads events on this connection but the keymap notices; taking them in
+// before every event keeps keysym lookups on the current map.
+void XTestInjector::followKeyboardMapping() {
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+  }
+}
+
+unsigned XTestInjector::keycodeOf(std::uint32_t keysym, std::uint16_t scan) {
+  const unsigned keycode = XKeysymToKeycode(display_, keysym);
+  if (keycode != 0) return keycode;
+  // A keysym the map lacks still reaches the key at that position.
+  int minKeycode = 0;
+  int maxKeycode = 0;
+  XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
+  const unsigned byPosition = scan + kEvdevOffset;
+  if (scan == 0 || byPosition < static_cast<unsigned>(minKeycode) ||
+      byPosition > static_cast<unsigned>(maxKeycode))
+    return 0;
+  return byPosition;
+}
+
+// X has no extended keys: the keysym alone names the key.
+void XTestInjector::key(const KeyEvent& event) {
+  const VirtualKey* key = findVirtualKey(event.vk);
+  if (key == nullptr) return;
+  followKeyboardMapping();
+  unsigned& held = pressed_[key->vk];
+  const unsigned keycode = held != 0 ? held : keycodeOf(key->keysym, event.scan);
+  if (keycode == 0) return;
+  held = event.up ? 0 : keycode;
+  XTestFakeKeyEvent(display_, keycode, event.up ? False : True, CurrentTime);
+  XFlush(display_);
+}
+
+void XTestInjector::mouse(const MouseEvent& event) {
+  followKeyboardMapping();
+  const std::uint32_t f = event.flags;
+  if ((f & mouse::Move) != 0) {
+    if ((f & mouse::Absolute) != 0) {
+      const int screen = DefaultScreen(display_);
+      XTestFakeMotionEvent(display_, screen, toPixel(event.dx, DisplayWidth(display_, screen)),
+                           toPixel(event.dy, DisplayHeight(display_, screen)), CurrentTime);
+    } else {
+      XTestFakeRelativeMotionEvent(display_, event.dx, event.dy, CurrentTime);
+    }
+  }
+  const struct {
+    std::uint32_t flag;
+    unsigned button;
+    bool press;
+  } buttons[] = {
+      {mouse::LeftDown, kButtonLeft, true},     {mouse::LeftUp, kButtonLeft, false},
+      {mouse::RightDown, kButtonRight, true},   {mouse::RightUp, kButtonRight, false},
+      {mouse::MiddleDown, kButtonMiddle, true}, {mouse::MiddleUp, kButtonMiddle, false},
+  };
+  for (const auto& b : buttons)
+    if ((f & b.flag) != 0)
+      XTestFakeButtonEvent(display_, b.button, b.press ? True : False, CurrentTime);
+  if ((f & mouse::Wheel) != 0) wheel(event.data);
+  XFlush(display_);
+}
+
+void XTestInjector::wheel(std::int32_t amount) {
+  std::int64_t& rest = amount >= 0 ? wheelForward_ : wheelBackward_;
+  rest += amount >= 0 ? std::int64_t{amount} : -std::int64_t{amount};
+  const std::int64_t clicks = std::min(rest / mouse::WheelDelta, kMostWheelClicks);
+  rest %= mouse::WheelDelta;
+  const unsigned button = amount >= 0 ? kWheelForward : kWheelBackward;
+  for (std::int64_t i = 0; i < clicks; ++i) click(button);
+}
+
+void XTestInjector::click(unsigned button) {
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+}
+
+}  // namespace tolvani::platform

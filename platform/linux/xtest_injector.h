@@ -1,0 +1,42 @@
+#pragma once
+// Keyboard and mouse input through the XTest extension, on a connection of its
+// own, so that it never waits for the UI's event loop.
+
+#include <array>
+#include <cstdint>
+
+#include "platform/injector.h"
+
+typedef struct _XDisplay Display;
+
+namespace tolvani::platform {
+
+class XTestInjector : public Injector {
+ public:
+  // Opens $DISPLAY; throws std::runtime_error when there is no display or it lacks XTest.
+  XTestInjector();
+  ~XTestInjector() override;
+  XTestInjector(const XTestInjector&) = delete;
+  XTestInjector& operator=(const XTestInjector&) = delete;
+
+  // A code outside the key table is skipped. The key-up goes to the keycode the
+  // key-down pressed, even when the keymap changed in between.
+  void key(const KeyEvent& event) override;
+  // Moves first, then the buttons, then the wheel, as the flags ask.
+  void mouse(const MouseEvent& event) override;
+
+ private:
+  void followKeyboardMapping();
+  unsigned keycodeOf(std::uint32_t keysym, std::uint16_t scan);
+  void click(unsigned button);
+  void wheel(std::int32_t amount);
+
+  Display* display_ = nullptr;
+  // The keycode each virtual key holds down, 0 when it is up.
+  std::array<unsigned, 256> pressed_{};
+  // Wheel amounts short of a whole detent, kept per direction.
+  std::int64_t wheelForward_ = 0;
+  std::int64_t wheelBackward_ = 0;
+};
+
+}  // namespace tolvani::platform

@@ -1,0 +1,197 @@
+#include "tests/e2e/x_test_client.h"
+
+#include <poll.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace tolvani::e2e {
+namespace {
+// Taken before the X headers turn these names into macros.
+using Type = XTestClient::Type;
+constexpr Type kKeyPress = Type::KeyPress;
+constexpr Type kKeyRelease = Type::KeyRelease;
+constexpr Type kButtonPress = Type::ButtonPress;
+constexpr Type kButtonRelease = Type::ButtonRelease;
+constexpr Type kMotion = Type::Motion;
+}  // namespace
+}  // namespace tolvani::e2e
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+
+namespace tolvani::e2e {
+
+namespace {
+
+constexpr auto kCollectCap = std::chrono::seconds(5);
+
+bool waitReadable(Display* display, std::chrono::milliseconds timeout) {
+  pollfd fd{ConnectionNumber(display), POLLIN, 0};
+  return poll(&fd, 1, static_cast<int>(timeout.count())) > 0;
+}
+
+// A server that lost its last client resets and refuses connections for a moment.
+Display* openDisplay() {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  for (;;) {
+    if (Display* display = XOpenDisplay(nullptr)) return display;
+    if (std::chrono::steady_clock::now() >= end)
+      throw std::runtime_error("XTestClient: cannot open the X display");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+}  // namespace
+
+XTestClient::XTestClient() {
+  display_ = openDisplay();
+  const int screen = DefaultScreen(display_);
+  const Window root = RootWindow(display_, screen);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;  // no window manager may move or decorate it
+  attributes.event_mask = KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                          PointerMotionMask | StructureNotifyMask;
+  window_ = XCreateWindow(display_, root, 0, 0, static_cast<unsigned>(screenWidth()),
+                          static_cast<unsigned>(screenHeight()), 0, CopyFromParent, InputOutput,
+                          CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+  XMapRaised(display_, window_);
+  // Focus can only go to a viewable window.
+  for (;;) {
+    XEvent event;
+    XWindowEvent(display_, window_, StructureNotifyMask, &event);
+    if (event.type == MapNotify) break;
+  }
+  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  warpPointer(screenWidth() / 2, screenHeight() / 2);
+  collect(std::chrono::milliseconds(50));  // the warp's own motion
+}
+
+XTestClient::~XTestClient() {
+  XDestroyWindow(display_, window_);
+  XCloseDisplay(display_);
+}
+
+std::vector<XTestClient::Event> XTestClient::collect(std::chrono::milliseconds quietFor) {
+  std::vector<Event> events;
+  const auto end = std::chrono::steady_clock::now() + kCollectCap;
+  XFlush(display_);
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent xe;
+      XNextEvent(display_, &xe);
+      Event e{};
+      switch (xe.type) {
+        case KeyPress:
+        case KeyRelease:
+          e.type = xe.type == KeyPress ? kKeyPress : kKeyRelease;
+          e.keycode = xe.xkey.keycode;
+          e.keysym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(xe.xkey.keycode), 0, 0);
+          e.x = xe.xkey.x_root;
+          e.y = xe.xkey.y_root;
+          break;
+        case ButtonPress:
+        case ButtonRelease:
+          e.type = xe.type == ButtonPress ? kButtonPress : kButtonRelease;
+          e.button = xe.xbutton.button;
+          e.x = xe.xbutton.x_root;
+          e.y = xe.xbutton.y_root;
+          break;
+        case MotionNotify:
+          e.type = kMotion;
+          e.x = xe.xmotion.x_root;
+          e.y = xe.xmotion.y_root;
+          break;
+        default:
+          continue;
+      }
+      events.push_back(e);
+    }
+    if (std::chrono::steady_clock::now() >= end || !waitReadable(display_, quietFor)) break;
+  }
+  return events;
+}
+
+std::string XTestClient::text(const Event& event) {
+  switch (event.type) {
+    case kKeyPress:
+    case kKeyRelease: {
+      const char* name = XKeysymToString(event.keysym);
+      return std::string(event.type == kKeyPress ? "KeyPress " : "KeyRelease ") +
+             (name != nullptr ? name : "keycode " + std::to_string(event.keycode));
+    }
+    case kButtonPress:
+      return "ButtonPress " + std::to_string(event.button);
+    case kButtonRelease:
+      return "ButtonRelease " + std::to_string(event.button);
+    case kMotion:
+      return "Motion " + std::to_string(event.x) + "," + std::to_string(event.y);
+  }
+  return {};
+}
+
+std::vector<std::string> XTestClient::texts(const std::vector<Event>& events, bool withMotion) {
+  std::vector<std::string> out;
+  for (const auto& e : events)
+    if (withMotion || e.type != kMotion) out.push_back(text(e));
+  return out;
+}
+
+std::vector<unsigned> XTestClient::keysDown() const {
+  char keys[32];
+  XQueryKeymap(display_, keys);
+  std::vector<unsigned> down;
+  for (unsigned code = 0; code < 256; ++code)
+    if ((keys[code / 8] & (1 << (code % 8))) != 0) down.push_back(code);
+  return down;
+}
+
+int XTestClient::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
+
+int XTestClient::screenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
+
+XTestClient::Point XTestClient::pointer() const {
+  Window rootReturn = 0;
+  Window childReturn = 0;
+  Point root{};
+  Point inWindow{};
+  unsigned mask = 0;
+  XQueryPointer(display_, window_, &rootReturn, &childReturn, &root.x, &root.y, &inWindow.x,
+                &inWindow.y, &mask);
+  return root;
+}
+
+unsigned XTestClient::keycodeFor(unsigned long keysym) const {
+  return XKeysymToKeycode(display_, keysym);
+}
+
+unsigned XTestClient::spareKeycode() const {
+  int minKeycode = 0;
+  int maxKeycode = 0;
+  XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
+  int perKeycode = 0;
+  KeySym* map = XGetKeyboardMapping(display_, static_cast<KeyCode>(minKeycode),
+                                    maxKeycode - minKeycode + 1, &perKeycode);
+  unsigned spare = 0;
+  for (int code = maxKeycode; code >= minKeycode && spare == 0; --code) {
+    bool empty = true;
+    for (int i = 0; i < perKeycode; ++i)
+      if (map[(code - minKeycode) * perKeycode + i] != NoSymbol) empty = false;
+    if (empty) spare = static_cast<unsigned>(code);
+  }
+  XFree(map);
+  return spare;
+}
+
+void XTestClient::bindKeycode(unsigned keycode, unsigned long keysym) {
+  KeySym sym = keysym;
+  XChangeKeyboardMapping(display_, static_cast<int>(keycode), 1, &sym, 1);
+  XSync(display_, False);
+}
+
+void XTestClient::warpPointer(int x, int y) {
+  XWarpPointer(display_, None, RootWindow(display_, DefaultScreen(display_)), 0, 0, 0, 0, x, y);
+  XSync(display_, False);
+}
+
+}  // namespace tolvani::e2e

@@ -1,0 +1,73 @@
+#pragma once
+// A window covering the whole screen that holds the input focus and records
+// the key, button and motion events the X server delivers to it. End-to-end
+// tests inject input and compare what arrived here.
+//
+// The header leaves out the X headers on purpose: they define KeyPress and
+// friends as macros.
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+namespace tolvani::e2e {
+
+class XTestClient {
+ public:
+  enum class Type { KeyPress, KeyRelease, ButtonPress, ButtonRelease, Motion };
+  struct Event {
+    Type type;
+    unsigned long keysym = 0;  // keys: the unshifted keysym of the keycode
+    unsigned keycode = 0;      // keys
+    unsigned button = 0;       // buttons
+    int x = 0;                 // root coordinates of the pointer
+    int y = 0;
+  };
+
+  // Opens its own connection to $DISPLAY, maps the window, focuses it and puts
+  // the pointer into it. Throws std::runtime_error when there is no display.
+  XTestClient();
+  ~XTestClient();
+  XTestClient(const XTestClient&) = delete;
+  XTestClient& operator=(const XTestClient&) = delete;
+
+  // Every event that arrives until none came for quietFor (at most a few seconds in all).
+  std::vector<Event> collect(std::chrono::milliseconds quietFor = std::chrono::milliseconds(150));
+
+  // "KeyPress a", "KeyRelease Return", "ButtonPress 1", "Motion 10,20".
+  static std::string text(const Event& event);
+  // The texts of the events, motion left out unless asked for.
+  static std::vector<std::string> texts(const std::vector<Event>& events, bool withMotion = false);
+
+  // Keycodes the server reports down right now.
+  std::vector<unsigned> keysDown() const;
+
+  int screenWidth() const;
+  int screenHeight() const;
+  struct Point {
+    int x;
+    int y;
+    bool operator==(const Point&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const Point& p) {
+      return os << '(' << p.x << ',' << p.y << ')';
+    }
+  };
+  Point pointer() const;
+  void warpPointer(int x, int y);
+
+  // Keymap helpers: the first keycode with keysym (0 when none), a keycode
+  // without any symbol (0 when none), and binding one keysym to a keycode
+  // (keysym 0 clears it).
+  unsigned keycodeFor(unsigned long keysym) const;
+  unsigned spareKeycode() const;
+  void bindKeycode(unsigned keycode, unsigned long keysym);
+
+ private:
+  Display* display_ = nullptr;
+  unsigned long window_ = 0;
+};
+
+}  // namespace tolvani::e2e

@@ -1,0 +1,212 @@
+#include "platform/linux/xtest_injector.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/virtual_keys.h"
+#include "tests/e2e/x_test_client.h"
+
+namespace tolvani::platform {
+namespace {
+
+using e2e::XTestClient;
+using Strings = std::vector<std::string>;
+
+KeyEvent keyEvent(int code, bool up) {
+  const auto vk = static_cast<std::uint16_t>(code);
+  const VirtualKey* key = findVirtualKey(vk);
+  return KeyEvent{vk, key != nullptr ? key->scan : std::uint16_t{0}, up, vk >= 33 && vk <= 47};
+}
+
+class XTestInjectorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_TRUE(client.keysDown().empty()) << "a key stayed down"; }
+
+  void tap(int vk) {
+    injector.key(keyEvent(vk, false));
+    injector.key(keyEvent(vk, true));
+  }
+  Strings received() { return XTestClient::texts(client.collect()); }
+
+  XTestClient client;
+  XTestInjector injector;
+};
+
+TEST_F(XTestInjectorTest, KeysArriveAsTheirKeysymsInOrder) {
+  injector.key(keyEvent(16, false));  // Umschalt held around a letter
+  tap(65);
+  injector.key(keyEvent(16, true));
+  for (int vk : {13, 48, 32, 112, 27, 8, 9}) tap(vk);
+  EXPECT_EQ(received(),
+            (Strings{"KeyPress Shift_L", "KeyPress a", "KeyRelease a", "KeyRelease Shift_L",
+                     "KeyPress Return", "KeyRelease Return", "KeyPress 0", "KeyRelease 0",
+                     "KeyPress space", "KeyRelease space", "KeyPress F1", "KeyRelease F1",
+                     "KeyPress Escape", "KeyRelease Escape", "KeyPress BackSpace",
+                     "KeyRelease BackSpace", "KeyPress Tab", "KeyRelease Tab"}));
+}
+
+TEST_F(XTestInjectorTest, ExtendedKeysArriveAsTheNavigationKeys) {
+  for (int vk : {33, 34, 35, 36, 37, 38, 39, 40, 45, 46}) tap(vk);
+  EXPECT_EQ(
+      received(),
+      (Strings{"KeyPress Prior",  "KeyRelease Prior",  "KeyPress Next",   "KeyRelease Next",
+               "KeyPress End",    "KeyRelease End",    "KeyPress Home",   "KeyRelease Home",
+               "KeyPress Left",   "KeyRelease Left",   "KeyPress Up",     "KeyRelease Up",
+               "KeyPress Right",  "KeyRelease Right",  "KeyPress Down",   "KeyRelease Down",
+               "KeyPress Insert", "KeyRelease Insert", "KeyPress Delete", "KeyRelease Delete"}));
+}
+
+TEST_F(XTestInjectorTest, EveryKeyOfTheTableReachesItsKeysymOrElseItsPosition) {
+  const auto keys = virtualKeys();
+  for (const auto& key : keys) tap(key.vk);
+  const auto events = client.collect();
+  ASSERT_EQ(events.size(), 2 * keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(keys[i].name);
+    const unsigned byKeysym = client.keycodeFor(keys[i].keysym);
+    const unsigned expected = byKeysym != 0 ? byKeysym : keys[i].scan + 8u;
+    EXPECT_EQ(events[2 * i].type, XTestClient::Type::KeyPress);
+    EXPECT_EQ(events[2 * i].keycode, expected);
+    EXPECT_EQ(events[2 * i + 1].type, XTestClient::Type::KeyRelease);
+    EXPECT_EQ(events[2 * i + 1].keycode, expected);
+  }
+  for (int lock : {20, 144, 145}) tap(lock);  // the locks as they were
+  client.collect();
+}
+
+TEST_F(XTestInjectorTest, UnknownCodesAreSkipped) {
+  for (int vk : {0, 255, 300}) tap(vk);
+  tap(66);
+  EXPECT_EQ(received(), (Strings{"KeyPress b", "KeyRelease b"}));
+}
+
+TEST_F(XTestInjectorTest, KeysymMissingFromTheMapFallsBackToThePositionAndFollowsMapChanges) {
+  if (client.keycodeFor(XK_udiaeresis) != 0) GTEST_SKIP() << "the keymap has Ü already";
+  const unsigned spare = client.spareKeycode();
+  ASSERT_NE(spare, 0u);
+  const unsigned position = 0x1A + 8;  // Ü: set-1 code 0x1A
+
+  // The key-up goes where the key-down went, though the map changed in between.
+  injector.key(keyEvent(186, false));
+  client.collect();
+  client.bindKeycode(spare, XK_udiaeresis);
+  client.collect();  // lets the mapping notice reach the injector's connection
+  injector.key(keyEvent(186, true));
+  tap(186);
+  std::vector<unsigned> keycodes;
+  for (const auto& e : client.collect()) keycodes.push_back(e.keycode);
+  client.bindKeycode(spare, 0);
+  EXPECT_EQ(keycodes, (std::vector<unsigned>{position, spare, spare}));
+}
+
+MouseEvent mouseEvent(std::uint32_t flags, std::int32_t dx = 0, std::int32_t dy = 0,
+                      std::int32_t data = 0) {
+  return MouseEvent{flags, dx, dy, data};
+}
+
+TEST_F(XTestInjectorTest, ButtonsPressAndReleaseOneAtATimeOrCombined) {
+  for (auto flags : {mouse::LeftDown, mouse::LeftUp, mouse::MiddleDown, mouse::MiddleUp,
+                     mouse::RightDown, mouse::RightUp})
+    injector.mouse(mouseEvent(flags));
+  injector.mouse(mouseEvent(mouse::MiddleUp | mouse::LeftDown | mouse::RightUp | mouse::LeftUp |
+                            mouse::MiddleDown | mouse::RightDown));
+  EXPECT_EQ(received(), (Strings{"ButtonPress 1", "ButtonRelease 1", "ButtonPress 2",
+                                 "ButtonRelease 2", "ButtonPress 3", "ButtonRelease 3",
+                                 // one event: left, right, middle, each down before up
+                                 "ButtonPress 1", "ButtonRelease 1", "ButtonPress 3",
+                                 "ButtonRelease 3", "ButtonPress 2", "ButtonRelease 2"}));
+}
+
+TEST(XTestInjectorWheel, OneClickPerDetentWithTheRestKeptPerDirection) {
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> amounts;
+    Strings clicks;
+  };
+  const Strings forward = {"ButtonPress 4", "ButtonRelease 4"};
+  const Strings backward = {"ButtonPress 5", "ButtonRelease 5"};
+  auto times = [](const Strings& click, int n) {
+    Strings out;
+    for (int i = 0; i < n; ++i) out.insert(out.end(), click.begin(), click.end());
+    return out;
+  };
+  const Case cases[] = {
+      {"one detent", {120}, forward},
+      {"one detent back", {-120}, backward},
+      {"three detents at once", {360}, times(forward, 3)},
+      {"halves add up", {60, 60}, forward},
+      {"rest carries over", {100, 100, 40}, times(forward, 2)},
+      {"directions keep their own rest",
+       {60, -60, 60, -60},
+       {"ButtonPress 4", "ButtonRelease 4", "ButtonPress 5", "ButtonRelease 5"}},
+      {"short of a detent", {119, 0}, {}},
+      {"a flood is cut short", {120 * 1000}, times(forward, 64)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    XTestClient client;
+    XTestInjector injector;
+    for (auto amount : c.amounts) injector.mouse(mouseEvent(mouse::Wheel, 0, 0, amount));
+    EXPECT_EQ(XTestClient::texts(client.collect()), c.clicks);
+  }
+}
+
+TEST_F(XTestInjectorTest, RelativeMovesMoveByTheirStep) {
+  client.warpPointer(100, 100);
+  injector.mouse(mouseEvent(mouse::Move, 10, -5));
+  client.collect();
+  EXPECT_EQ(client.pointer(), (XTestClient::Point{110, 95}));
+  injector.mouse(mouseEvent(mouse::Move, -1, 0));
+  injector.mouse(mouseEvent(mouse::Move, -1, 0));
+  injector.mouse(mouseEvent(mouse::Move, 0, 1));
+  client.collect();
+  EXPECT_EQ(client.pointer(), (XTestClient::Point{108, 96}));
+  // Without the move flag the step means nothing.
+  injector.mouse(mouseEvent(mouse::LeftDown | mouse::LeftUp, 50, 50));
+  client.collect();
+  EXPECT_EQ(client.pointer(), (XTestClient::Point{108, 96}));
+}
+
+TEST_F(XTestInjectorTest, AbsoluteMovesMapTheFullRangeOntoTheScreen) {
+  const int w = client.screenWidth();
+  const int h = client.screenHeight();
+  auto mid = [](int pixels) {
+    return static_cast<int>(std::lround(32768.0 * (pixels - 1) / 65535.0));
+  };
+  struct Case {
+    std::int32_t x, y;
+    XTestClient::Point expected;
+  } cases[] = {
+      {0, 0, {0, 0}},           {65535, 65535, {w - 1, h - 1}},
+      {65535, 0, {w - 1, 0}},   {32768, 32768, {mid(w), mid(h)}},
+      {-20, 70000, {0, h - 1}},  // outside the range: the nearest edge
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    injector.mouse(mouseEvent(mouse::Move | mouse::Absolute, c.x, c.y));
+    client.collect();
+    EXPECT_EQ(client.pointer(), c.expected);
+  }
+}
+
+TEST_F(XTestInjectorTest, MoveComesBeforeTheButtonsAndTheWheel) {
+  injector.mouse(
+      mouseEvent(mouse::Move | mouse::Absolute | mouse::LeftDown | mouse::Wheel, 0, 0, -120));
+  injector.mouse(mouseEvent(mouse::LeftUp));
+  const auto events = client.collect();
+  const Strings texts = XTestClient::texts(events);
+  EXPECT_EQ(texts,
+            (Strings{"ButtonPress 1", "ButtonPress 5", "ButtonRelease 5", "ButtonRelease 1"}));
+  for (const auto& e : events) {
+    if (e.type == XTestClient::Type::ButtonPress) {
+      EXPECT_EQ((XTestClient::Point{e.x, e.y}), (XTestClient::Point{0, 0}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tolvani::platform
