@@ -25,13 +25,20 @@ class HeldKeys {
   const std::vector<std::string>& items() const { return items_; }
   std::string GehalteneTastenAlt;
 
-  // Sends the key-up for every held key and empties the list (the stop, the end of the program).
+  // Sends the key-up for every held key and empties the list and GehalteneTastenAlt
+  // (the stop, the end of the program).
   void AlleLoslassen();
 
  private:
+  void rebuild();
   Engine& e_;
   std::vector<std::string> items_;
   std::string text_;
 };
+
+// The parts of a held-key item: the text before its first "-", and the text between
+// that "-" and the next ",".
+std::string QuelleVon(const std::string& item);
+std::string TasteVon(const std::string& item);
 
 }  // namespace tolvani::engine

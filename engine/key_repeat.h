@@ -16,7 +16,8 @@ class KeyRepeat {
   void TimerKill(const std::string& item);
   // Empties slots 0..19 without touching the timers (the button evaluation).
   void SlotsLeeren();
-  // Loads / unloads the hidden repeat window: its timers start idle / end.
+  // Loads / unloads the hidden repeat window: its timers start idle / end. The unload
+  // also empties every slot, so no repeat outlives the run.
   void Laden();
   void Entladen();
 
@@ -24,6 +25,7 @@ class KeyRepeat {
 
  private:
   void Timer1_Timer(int index);
+  void timerAus();
   Engine& e_;
 };
 

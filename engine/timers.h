@@ -1,6 +1,7 @@
 #pragma once
 // The fixed identifiers of the timers set on the run window, and their bookkeeping.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -24,7 +25,20 @@ inline constexpr int TimerSchub = 1111;
 inline constexpr int TimerAbtastung = 3939;
 // Button / d-pad row n (0..15): "10" followed by n, read as a number (100..109, 1010..1015).
 int TimerTaste(int n);
+
+// What AlleTimerKillen ends, in this order.
+inline constexpr std::array<int, 26> TimerListe{0,   1,   2,   15,  1414, 3,    4,    5,    6,
+                                                1313, 100, 101, 102, 103,  104,  105,  106,  107,
+                                                108, 109, 1010, 1011, 1012, 1013, 1014, 1015};
 }  // namespace timer_id
+
+// The window timers of the run window and of its hidden repeat window, on Platform::windowTimers.
+namespace window_timer_id {
+inline constexpr int tmrSpiel = 1;
+inline constexpr int Timer1 = 2;
+// Wiederholung.Timer1(i), i 0..15.
+inline constexpr int Wiederholung(int i) { return 100 + i; }
+}  // namespace window_timer_id
 
 class Timers {
  public:

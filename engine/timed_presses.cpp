@@ -1,0 +1,39 @@
+// The timed press of one button or d-pad row: key down for the hold time, then,
+// with a repeat pause, up for the pause and down again, while the button is down.
+
+#include "engine/button_actions.h"
+#include "engine/engine.h"
+#include "engine/text_fields.h"
+
+namespace tolvani::engine {
+
+void ButtonActions::PadTasteTakt(int n) {
+  const std::int32_t b = std::int32_t{1} << n;
+  const int id = timer_id::TimerTaste(n);
+  const auto& r = TastenSpeicher[static_cast<std::size_t>(n)];
+  const auto takt = [this, n] { PadTasteTakt(n); };
+  if ((DrueckMaske & b) != 0) {
+    // The hold time is over.
+    GehalteneTasteLoesen(n, zahl(r[Code]));
+    e_.timers.KillTimer(id);
+    DrueckMaske &= ~b;
+    if (const std::int32_t pause = zahl(r[Wiederholzeit]); pause > 0) {
+      WiederholMaske |= b;
+      e_.timers.SetTimer(id, pause, takt);
+    }
+    return;
+  }
+  if ((WiederholMaske & b) != 0) {
+    WiederholMaske &= ~b;
+    e_.timers.KillTimer(id);
+  }
+  e_.heldKeys.GehalteneTastenPflegen(std::to_string(n) + "-" + r[Code] + ",", false);
+  e_.runWindow.setCaption(e_.heldKeys.GehalteneTasten());
+  e_.heldKeys.TasteDruecken(zahl(r[Code]));
+  if (r[Option] == "1") {
+    DrueckMaske |= b;
+    e_.timers.SetTimer(id, zahl(r[Zeit]), takt);
+  }
+}
+
+}  // namespace tolvani::engine

@@ -1,0 +1,268 @@
+#include "engine/run_window.h"
+
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+namespace tolvani::engine::testing {
+namespace {
+
+namespace mouse = platform::mouse;
+
+class RecordingMainWindow : public MainWindowLink {
+ public:
+  void setStartCaption(const std::string& caption) override { calls.push_back("caption " + caption); }
+  void show() override { calls.push_back("show"); }
+  void hide() override { calls.push_back("hide"); }
+  std::vector<std::string> calls;
+};
+
+class RecordingListener : public RunWindowListener {
+ public:
+  void runWindowLoaded() override { calls.push_back("loaded"); }
+  void runWindowUnloaded() override { calls.push_back("unloaded"); }
+  void runWindowChanged() override { ++changes; }
+  std::vector<std::string> calls;
+  int changes = 0;
+};
+
+class RunWindowTest : public EngineFixture {
+ protected:
+  std::int64_t stored(const std::string& table, const std::string& column) {
+    auto d = db();
+    return d.select(table, {{"Schemaname", kSchema}}).get(column).toInt();
+  }
+};
+
+TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
+  setSetting("Sensible", "FensterLY", 12);
+  setSetting("SensibleR", "ToleranzRY", 650);
+  setSetting("Sensible", "Wiederholrate", 250);
+  {
+    auto d = db();
+    auto rs = d.select("tblTastatur", {{"Schemaname", kSchema}});
+    rs.set("Funktion", 2);
+    rs.update();
+  }
+  load();
+  EXPECT_EQ(rw().Caption, "Schema gestartet");
+  EXPECT_EQ(rw().HScroll1[0], 12);
+  EXPECT_EQ(rw().Label3[0], "12");
+  EXPECT_EQ(rw().HScroll1[11], 650);
+  EXPECT_EQ(rw().Label3[11], "650");
+  EXPECT_EQ(rw().HScroll2, 250);
+  EXPECT_EQ(rw().Label4, "250");
+  EXPECT_EQ(rw().Option1, 2);
+  EXPECT_EQ(stored("tblTastatur", "Funktion"), 2);
+  EXPECT_TRUE(rw().tmrSpielAktiv());
+  tick(5);
+  EXPECT_EQ(rw().Label1[0], "5");
+}
+
+TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {
+  load();
+  rw().selectOption(1);
+  EXPECT_EQ(stored("tblTastatur", "Funktion"), 1);
+  rw().setFilterValue(4, 77);
+  rw().setFilterValue(0, 99);  // beyond the bar's maximum
+  rw().setRepeatInterval(120);
+  EXPECT_EQ(rw().Label3[4], "77");
+  EXPECT_EQ(rw().HScroll1[0], 30);
+  EXPECT_EQ(rw().Label4, "120");
+  rw().Unload();
+  EXPECT_EQ(stored("Sensible", "ToleranzLY"), 77);
+  EXPECT_EQ(stored("Sensible", "FensterLY"), 30);
+  EXPECT_EQ(stored("Sensible", "Wiederholrate"), 120);
+}
+
+TEST_F(RunWindowTest, LoadingALoadedWindowAndUnloadingAnUnloadedOneDoNothing) {
+  RecordingMainWindow main;
+  engine->mainWindow = &main;
+  rw().Unload();
+  EXPECT_TRUE(main.calls.empty());
+  load();
+  setSetting("Sensible", "Wiederholrate", 300);
+  rw().Load();
+  EXPECT_EQ(rw().HScroll2, 0);
+  EXPECT_EQ(main.calls, (std::vector<std::string>{"hide"}));
+  engine->mainWindow = &engine->noMainWindow;
+}
+
+TEST_F(RunWindowTest, StopShowsTheMainWindowUnlessAStickEditorIsOpen) {
+  RecordingMainWindow main;
+  engine->mainWindow = &main;
+  for (int editor = 0; editor <= 2; ++editor) {
+    main.calls.clear();
+    state.OffenerStickEditor = static_cast<std::uint8_t>(editor);
+    load();
+    rw().Unload();
+    std::vector<std::string> expected{"hide", "caption Schema starten"};
+    if (editor == 0) expected.push_back("show");
+    EXPECT_EQ(main.calls, expected) << editor;
+  }
+  engine->mainWindow = &engine->noMainWindow;
+}
+
+TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
+  load();
+  timers.setTimer(timer_id::TimerAbsolutLinks, 2, [] {});
+  timers.setTimer(timer_id::TimerAbsolutRechts, 1, [] {});
+  tick();
+  const bool sampling = engine->sampling.AbtastungAktiv();
+  rw().Command1_Click(0);
+  EXPECT_EQ(rw().Command1[0], "Start");
+  EXPECT_FALSE(rw().tmrSpielAktiv());
+  EXPECT_FALSE(engine->sampling.AbtastungAktiv());
+  EXPECT_FALSE(timers.isRunning(timer_id::TimerAbtastung));
+  // The absolute-position timers go with a running sampling only.
+  EXPECT_EQ(timers.isRunning(timer_id::TimerAbsolutLinks), !sampling);
+  EXPECT_EQ(timers.isRunning(timer_id::TimerAbsolutRechts), !sampling);
+  tick(5);
+  EXPECT_EQ(rw().Label1[0], "0");  // no tick while paused
+  rw().Command1_Click(0);
+  EXPECT_EQ(rw().Command1[0], "Stop");
+  EXPECT_EQ(rw().Hoehe, RunWindow::kHoeheKompakt);
+  tick(5);
+  EXPECT_EQ(rw().Label1[0], "5");
+}
+
+TEST_F(RunWindowTest, TestPanelPausesAndTheStopButtonResumesWithThePanelShown) {
+  load();
+  rw().Command1_Click(1);
+  EXPECT_EQ(rw().Hoehe, 7605);
+  EXPECT_EQ(rw().Command1[1], "Start");
+  EXPECT_EQ(rw().Command1[0], "Stop");
+  EXPECT_FALSE(rw().tmrSpielAktiv());
+  rw().Command1_Click(0);  // "Stop" pauses again
+  rw().Command1_Click(0);  // "Start" resumes
+  EXPECT_TRUE(rw().tmrSpielAktiv());
+  EXPECT_EQ(rw().Hoehe, 7605);
+  rw().Command1_Click(1);
+  EXPECT_EQ(rw().Command1[1], "SensiTast");
+  EXPECT_EQ(rw().Hoehe, 2800);
+  EXPECT_TRUE(rw().tmrSpielAktiv());
+}
+
+TEST_F(RunWindowTest, MovingAFilterBarRestartsTheSampling) {
+  load();
+  tick();
+  rw().setFilterValue(6, 20);
+  EXPECT_EQ(rw().Label3[6], "20");
+  EXPECT_FALSE(engine->sampling.AbtastungAktiv());
+  EXPECT_FALSE(timers.isRunning(timer_id::TimerAbtastung));
+}
+
+TEST_F(RunWindowTest, UnloadResetsTheControlsForTheNextLoad) {
+  load();
+  rw().Command1_Click(1);
+  tick(1);
+  rw().Unload();
+  EXPECT_FALSE(windowTimers.isRunning(window_timer_id::tmrSpiel));
+  EXPECT_FALSE(windowTimers.isRunning(window_timer_id::Timer1));
+  load();
+  EXPECT_EQ(rw().Command1, (std::array<std::string, 2>{"Stop", "SensiTast"}));
+  EXPECT_EQ(rw().Hoehe, 2800);
+  EXPECT_EQ(rw().Caption, "Schema gestartet");
+  EXPECT_EQ(rw().Label1[0], "Label1");
+}
+
+TEST_F(RunWindowTest, StopLetsGoOfEverythingAndTheNextRunStartsFresh) {
+  setEntry(0, 0, "1,65,0-0-0");
+  setEntry(0, 1, "1,66,1-500-0");  // timed
+  setEntry(0, 2, "5,0,1-0-0");     // right mouse button
+  setEntry(0, 3, "3,0,1-0-0");     // latching shift key 1
+  setEntry(0, 4, "0,0,0-0-0");     // next digit
+  setEntry(0, 13, "1,68,0-0-0");
+  setSetting("Sensible", "Wiederholrate", 50);
+  load();
+  tick(16);
+  tick(0);  // digit 1
+  tick(8);
+  tick(0);  // layer 1 locked
+  ASSERT_EQ(rw().Ebene, 1);
+  engine->runWindow.Unload();
+  load();
+  ASSERT_EQ(rw().Ebene, 0);
+  ASSERT_EQ(rw().Umschalt1Fest, 0);
+
+  tick(1 | 2 | 4, 9000);
+  ASSERT_EQ(engine->heldKeys.GehalteneTasten(), "0-65,1-66,13-68,");
+  injector.clear();
+  rw().Unload();
+  EXPECT_EQ(keys(), (std::vector<std::string>{"up 65", "up 66", "up 68"}));
+  EXPECT_EQ(injector.mice(), (std::vector<platform::MouseEvent>{{mouse::RightUp, 0, 0, 0}}));
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
+  EXPECT_EQ(engine->heldKeys.GehalteneTastenAlt, "");
+  EXPECT_EQ(engine->buttons.DrueckMaske | engine->buttons.WiederholMaske, 0);
+  for (const auto& slot : engine->keyRepeat.Wiederholslots) EXPECT_EQ(slot, "");
+  for (int i = 0; i < 16; ++i)
+    EXPECT_FALSE(windowTimers.isRunning(window_timer_id::Wiederholung(i))) << i;
+  injector.clear();
+  clock.advance(1000);
+  EXPECT_TRUE(injector.entries.empty());
+
+  // What the pad still holds at the first tick acts as newly pressed; the digits go on.
+  load();
+  tick(1 | 16, 9000);
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 50", "down 68"}));
+}
+
+TEST_F(RunWindowTest, EndOfProgramStopsALoadedRunWindow) {
+  setEntry(0, 0, "1,65,0-0-0");
+  load();
+  rw().setFilterValue(5, 55);
+  tick(1);
+  engine.reset();
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
+  EXPECT_EQ(stored("Sensible", "ToleranzLX"), 55);
+}
+
+TEST_F(RunWindowTest, LostPadCountsAsAPadAtRest) {
+  setEntry(0, 0, "1,65,0-0-0");
+  setEntry(0, 12, "1,87,0-0-0");
+  load();
+  tick(1, 0);
+  pad.connected = false;
+  tick(1, 0);
+  EXPECT_TRUE(rw().PadVerloren);
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 87", "up 65", "up 87"}));
+  tick(1, 0);
+  EXPECT_EQ(keys().size(), 4U);
+  pad.connected = true;
+  tick(1, 0);
+  EXPECT_FALSE(rw().PadVerloren);
+  EXPECT_EQ(keys().size(), 6U);
+}
+
+TEST_F(RunWindowTest, LostPadEndsStickActionsAndEvaluatesNoStickUntilItIsBack) {
+  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", 27072},
+                                  {"Aktion", "2,0,65,0,0"}});
+  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
+  pad.state.dwXpos = 0;
+  load();
+  clock.advance(100);
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
+  pad.connected = false;
+  clock.advance(100);  // the sampling now reads a centred stick, whose zone holds key 75
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
+  pad.connected = true;
+  clock.advance(100);
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-65,");
+}
+
+TEST_F(RunWindowTest, ListenerHearsLoadChangesAndUnload) {
+  RecordingListener view;
+  rw().setListener(&view);
+  load();
+  tick();
+  rw().Command1_Click(0);
+  const int changes = view.changes;
+  rw().setCaption("x");
+  EXPECT_EQ(view.changes, changes + 1);
+  rw().Unload();
+  EXPECT_EQ(view.calls, (std::vector<std::string>{"loaded", "unloaded"}));
+  rw().setListener(nullptr);
+}
+
+}  // namespace
+}  // namespace tolvani::engine::testing
