@@ -26,7 +26,7 @@ struct Platform {
   platform::Injector& injector;
   // Timers set on the run window under the fixed identifiers of timers.h.
   platform::TimerHost& timers;
-  // The windows' own timers: tmrSpiel, Timer1 and the sixteen repeat timers.
+  // The windows' own timers: tmrSpiel and the sixteen repeat timers.
   platform::TimerHost& windowTimers;
 };
 

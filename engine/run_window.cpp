@@ -62,8 +62,6 @@ void RunWindow::Load() {
   e_.mainWindow->hide();
   e_.platform.windowTimers.setTimer(window_timer_id::tmrSpiel, 5, [this] { tmrSpiel_Timer(); });
   tmrSpielAktiv_ = true;
-  // Timer1 runs with the window but has nothing to do.
-  e_.platform.windowTimers.setTimer(window_timer_id::Timer1, 100, [] {});
   if (listener_ != nullptr) listener_->runWindowLoaded();
 }
 
@@ -180,7 +178,6 @@ void RunWindow::beenden() {
   store::SensibleLesenSchreiben(e_.store, *this, 1);
   store::SensibleRLesenSchreiben(e_.store, *this, 1);
   e_.timers.AlleTimerKillen();
-  e_.platform.windowTimers.killTimer(window_timer_id::Timer1);
   e_.platform.windowTimers.killTimer(window_timer_id::tmrSpiel);
   tmrSpielAktiv_ = false;
   // Nothing the run pressed stays pressed.

@@ -35,7 +35,6 @@ inline constexpr std::array<int, 26> TimerListe{0,   1,   2,   15,  1414, 3,    
 // The window timers of the run window and of its hidden repeat window, on Platform::windowTimers.
 namespace window_timer_id {
 inline constexpr int tmrSpiel = 1;
-inline constexpr int Timer1 = 2;
 // Wiederholung.Timer1(i), i 0..15.
 inline constexpr int Wiederholung(int i) { return 100 + i; }
 }  // namespace window_timer_id

@@ -158,7 +158,6 @@ TEST_F(RunWindowTest, UnloadResetsTheControlsForTheNextLoad) {
   tick(1);
   rw().Unload();
   EXPECT_FALSE(windowTimers.isRunning(window_timer_id::tmrSpiel));
-  EXPECT_FALSE(windowTimers.isRunning(window_timer_id::Timer1));
   load();
   EXPECT_EQ(rw().Command1, (std::array<std::string, 2>{"Stop", "SensiTast"}));
   EXPECT_EQ(rw().Hoehe, 2800);

@@ -1,0 +1,113 @@
+// The run window on screen: it shows the engine's run window and hands the
+// user's clicks, scroll-bar moves and the close box back to it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "engine/engine.h"
+#include "platform/fakes/recording_injector.h"
+#include "platform/fakes/scripted_dialogs.h"
+#include "platform/fakes/scripted_pad.h"
+#include "platform/fakes/sim_clock.h"
+#include "platform/record_set.h"
+#include "store/database.h"
+#include "tests/e2e/qt_app.h"
+#include "ui/run_window_view.h"
+
+namespace tolvani::e2e {
+namespace {
+
+class RunWindowViewTest : public ::testing::Test {
+ protected:
+  RunWindowViewTest() {
+    testApplication();
+    folder = std::filesystem::temp_directory_path() /
+             ("tolvani-view-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    state.DatenbankPfad = (folder / "Belegung.qmb").string();
+    state.AktuellesSchema = "Flug";
+    store.schemeBoxText = [this] { return state.AktuellesSchema; };
+    store.programFolder = folder;
+    store::DatenbankAnlegen(state.DatenbankPfad);
+    auto db = platform::Database::openExisting(state.DatenbankPfad);
+    for (const char* table : {"tblTastatur", "tblSteuerKreuz"})
+      db.insert(table, {{"Schemaname", "Flug"}});
+    engine = std::make_unique<engine::Engine>(
+        store, engine::Platform{pad, injector, clock.makeHost(), clock.makeHost()});
+    view = std::make_unique<ui::RunWindowView>(engine->runWindow);
+  }
+  ~RunWindowViewTest() override {
+    view.reset();
+    engine.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  QPushButton* button(const QString& caption) {
+    for (auto* b : view->findChildren<QPushButton*>())
+      if (b->text() == caption) return b;
+    return nullptr;
+  }
+  bool labelShows(const QString& text) {
+    for (auto* l : view->findChildren<QLabel*>())
+      if (l->text() == text) return true;
+    return false;
+  }
+
+  std::filesystem::path folder;
+  store::ProgramState state;
+  platform::fakes::ScriptedDialogs dialogs;
+  store::Store store{state, dialogs};
+  platform::fakes::SimClock clock;
+  platform::fakes::ScriptedPad pad;
+  platform::fakes::RecordingInjector injector{&clock};
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<ui::RunWindowView> view;
+};
+
+TEST_F(RunWindowViewTest, ShowsTheRunWindowAndHandsTheUsersActionsToIt) {
+  auto& rw = engine->runWindow;
+  EXPECT_FALSE(view->isVisible());
+  rw.Load();
+  ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
+  EXPECT_EQ(view->windowTitle(), "Schema gestartet");
+  const int compact = view->height();
+
+  // The test panel: the evaluation pauses and the window grows.
+  ASSERT_NE(button("SensiTast"), nullptr);
+  button("SensiTast")->click();
+  EXPECT_FALSE(rw.tmrSpielAktiv());
+  ASSERT_TRUE(waitUntil([&] { return button("Start") != nullptr; }));
+  EXPECT_GT(view->height(), compact);
+  EXPECT_NE(button("Stop"), nullptr);
+
+  // A moved filter bar reaches the engine; its label follows.
+  auto bars = view->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(bars.size(), 13);
+  for (auto* bar : bars) {
+    if (bar->maximum() != 1000) continue;
+    bar->setValue(777);
+    break;
+  }
+  EXPECT_NE(std::find(rw.HScroll1.begin(), rw.HScroll1.end(), 777), rw.HScroll1.end());
+  EXPECT_TRUE(waitUntil([&] { return labelShows("777"); }));
+
+  // The caption follows the held-key list.
+  rw.setCaption("3-65,");
+  EXPECT_TRUE(waitUntil([&] { return view->windowTitle() == "3-65,"; }));
+
+  // The close box stops the scheme.
+  view->close();
+  EXPECT_FALSE(rw.loaded());
+  EXPECT_FALSE(view->isVisible());
+}
+
+}  // namespace
+}  // namespace tolvani::e2e
