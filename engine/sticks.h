@@ -1,6 +1,8 @@
 #pragma once
 // Both sticks: zone evaluation and the zone actions of their two channels.
 
+#include "engine/stick.h"
+
 namespace tolvani::engine {
 
 class Engine;
@@ -16,6 +18,9 @@ class Sticks {
   // Ends both channels of both sticks, releasing their keys and mouse buttons, and
   // leaves the zone bounds unset (the stop, a lost pad, the run window's load).
   void AlleBeenden();
+
+  Stick links;
+  Stick rechts;
 
  private:
   Engine& e_;

@@ -1,6 +1,13 @@
 #pragma once
 // Throttle fields and their actions.
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "store/throttle_text.h"
+
 namespace tolvani::engine {
 
 class Engine;
@@ -18,8 +25,35 @@ class Throttle {
   // Empties the field table (the run window's unload).
   void StufenLeeren();
 
+  // Field entries by field number; the first part of a field number wins.
+  std::map<int, store::SchubFeld> Stufen;
+  int StufenAnzahl = 0;
+  int SchubModus = 0;
+  // The field whose action runs (0 none) and its kind (-1 none).
+  int LaufendeStufe = 0;
+  int LaufendeStufenArt = -1;
+  std::int32_t SchubVorher = 0;
+
  private:
+  // The numbers of the running action, taken from its field's own entry.
+  struct Parameter {
+    std::optional<std::int32_t> m, P1, P2, P3;
+  };
+
+  void beenden();
+  void SchubMausBewegen(const store::SchubFeld& eintrag);
+  void SchubMausWeiter();
+  void SchubMausBewegenEnde();
+  void SchubMausTaste(const store::SchubFeld& eintrag);
+  void SchubMausTasteEnde();
+  void SchubTasteDruecken(const store::SchubFeld& eintrag);
+  void SchubTasteLoslassen();
+  void SchubTasteWiederholen();
+  void mausSchritt();
+
   Engine& e_;
+  std::optional<Parameter> SchubTeile;
+  std::int32_t TastPause = 0;
 };
 
 }  // namespace tolvani::engine

@@ -64,7 +64,7 @@ class RunWindowViewTest : public ::testing::Test {
   std::filesystem::path folder;
   store::ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
-  store::Store store{state, dialogs};
+  store::Store store{.state = state, .dialogs = dialogs, .programFolder = {}};
   platform::fakes::SimClock clock;
   platform::fakes::ScriptedPad pad;
   platform::fakes::RecordingInjector injector{&clock};

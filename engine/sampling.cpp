@@ -1,0 +1,74 @@
+#include "engine/sampling.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace tolvani::engine {
+
+Sampling::Sampling(Engine& engine) : e_(engine) {}
+
+void Sampling::AchsenLesen() {
+  // A failed read leaves the neutral record; the axes are rebuilt from it all the same.
+  e_.platform.pad.read(JoyDaten_);
+  const std::array<std::uint32_t, 6> roh{JoyDaten_.dwXpos, JoyDaten_.dwYpos, JoyDaten_.dwZpos,
+                                         JoyDaten_.dwRpos, JoyDaten_.dwUpos, JoyDaten_.dwVpos};
+  Achsen_.fill(std::nullopt);
+  const auto& zuordnung = e_.store.state.Zuordnung;
+  for (std::size_t i = 0; i < roh.size(); ++i) {
+    const auto name = std::find(AchsenName.begin(), AchsenName.end(), zuordnung[i]);
+    if (name == AchsenName.end()) continue;
+    auto& eintrag = Achsen_[static_cast<std::size_t>(name - AchsenName.begin())];
+    // The first raw axis that carries a name wins.
+    if (!eintrag) eintrag = static_cast<std::int32_t>(roh[i]);
+  }
+}
+
+std::optional<std::int32_t> Sampling::achse(const std::string& name) const {
+  const auto it = std::find(AchsenName.begin(), AchsenName.end(), name);
+  if (it == AchsenName.end()) return std::nullopt;
+  return Achsen_[static_cast<std::size_t>(it - AchsenName.begin())];
+}
+
+void Sampling::starten() {
+  if (AbtastungAktiv_ != 0) return;
+  AbtastungAktiv_ = -1;
+  e_.timers.SetTimer(timer_id::TimerAbtastung, 1, [this] { AchsenAbtasten(); });
+}
+
+void Sampling::LinkerStickLesen(std::int32_t& x, std::int32_t& y) {
+  starten();
+  x = WertLX();
+  y = WertLY();
+}
+
+void Sampling::RechterStickLesen(std::int32_t& x, std::int32_t& y) {
+  starten();
+  x = WertRX();
+  y = WertRY();
+}
+
+void Sampling::AbtastungBeenden(bool flag) {
+  e_.timers.KillTimer(timer_id::TimerAbtastung);
+  if (!flag) AbtastungAktiv_ = 0;
+}
+
+void Sampling::AchsenAbtasten() {
+  EntwackelnLX();
+  EntwackelnLY();
+  EntwackelnRX();
+  EntwackelnRY();
+}
+
+void Sampling::entwackeln(const FilterZeile& zeile, Entwackler& filter) {
+  const auto& w = e_.runWindow;
+  AchsenLesen();
+  const auto raw = achse(zeile.achse);
+  if (!raw) return;
+  filter.Entwackeln(*raw, w.HScroll1[static_cast<std::size_t>(zeile.fenster)],
+                    w.HScroll1[static_cast<std::size_t>(zeile.mindestzahl)],
+                    w.HScroll1[static_cast<std::size_t>(zeile.toleranz)],
+                    e_.runWindow.Text3[static_cast<std::size_t>(zeile.bericht)]);
+}
+
+}  // namespace tolvani::engine

@@ -1,0 +1,135 @@
+// The two action channels of a stick: ending what runs and starting new actions by their kind.
+
+#include "engine/action_fields.h"
+#include "engine/engine.h"
+#include "engine/stick.h"
+
+namespace tolvani::engine {
+
+void Stick::mausTasteEnde(int kanal, const std::string& aktion) {
+  // The record outlives its end: only a button the channel still holds goes up.
+  if (gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] != '\0')
+    MausTasteLoslassen(kanal, aktion);
+}
+
+void Stick::sperrfeld() {
+  e_.timers.KillTimer(z_.timerAbsolut);
+  e_.timers.KillTimer(z_.kanal[Kanal1].timerMaus);
+  e_.timers.KillTimer(z_.kanal[Kanal2].timerMaus);
+}
+
+void Stick::AktionBeenden(const std::string& neu) {
+  const std::string& r1 = LaufendeAktion[Kanal1];
+  const std::string& r2 = LaufendeAktion[Kanal2];
+
+  switch (art(r1)) {
+    case '0': e_.timers.KillTimer(z_.kanal[Kanal1].timerMaus); break;
+    case '1': mausTasteEnde(Kanal1, r1); break;
+    case '2': TasteLoslassen(Kanal1, r1); break;
+    case '5':
+      AchsenSperre = 0;
+      if (absolutModus(r1) == 2) {
+        // The Egoshooter goes on along the axis that the new zone leaves free.
+        if (SeiteH != Seite::Mitte) AchsenSperre += 1;
+        if (SeiteV != Seite::Mitte) AchsenSperre += 2;
+        if (AchsenSperre == 0 || art(neu) == '4') e_.timers.KillTimer(z_.timerAbsolut);
+      } else if (absolutModus(r1) == 1) {
+        e_.timers.KillTimer(z_.timerAbsolut);
+      }
+      break;
+    default: break;
+  }
+
+  switch (art(r2)) {
+    case '0': e_.timers.KillTimer(z_.kanal[Kanal2].timerMaus); break;
+    case '1': mausTasteEnde(Kanal2, r2); break;
+    case '2': TasteLoslassen(Kanal2, r2); break;
+    case '5': {
+      // Channel 1 has already killed the shared timer when it ended a follow action.
+      const bool kanal1Folgt = art(r1) == '5' && absolutModus(r1) == 1;
+      if (art(neu) == '4' || (absolutModus(r2) == 1 && !kanal1Folgt)) {
+        e_.timers.KillTimer(z_.timerAbsolut);
+        Ego.aktion.clear();
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+void Stick::Aktion1Starten(const std::string& a) {
+  switch (art(a)) {
+    case '0': MausBewegen1(a, {}); break;
+    case '1': MausTasteDruecken(Kanal1, a); break;
+    case '2': TasteDruecken(Kanal1, a); break;
+    case '4': sperrfeld(); break;
+    case '5': AbsolutePosition(a); break;
+    default: break;
+  }
+  LaufendeAktion[Kanal1] = a;
+}
+
+void Stick::Aktion2Starten(const std::string& a) {
+  switch (art(a)) {
+    case '0': MausBewegen2(a); break;
+    case '1': MausTasteDruecken(Kanal2, a); break;
+    case '2': TasteDruecken(Kanal2, a); break;
+    case '4': sperrfeld(); break;
+    case '5': AbsolutePosition(a); break;
+    default: break;
+  }
+  LaufendeAktion[Kanal2] = a;
+}
+
+void Stick::AktionenStarten(const std::string& a1, const std::string& a2) {
+  // A "Sperrfeld" strip stops what still moves, before the other strip's action starts.
+  if (art(a1) == '4' || art(a2) == '4') sperrfeld();
+
+  switch (art(a1)) {
+    case '0': MausBewegen1(a1, art(a2) == '0' ? a2 : std::string{}); break;
+    case '1': MausTasteDruecken(Kanal1, a1); break;
+    case '2': TasteDruecken(Kanal1, a1); break;
+    case '5': AbsolutePosition(a1); break;
+    default: break;
+  }
+  switch (art(a2)) {
+    // Two moves run as one diagonal movement on channel 1's timer.
+    case '0':
+      if (art(a1) != '0') MausBewegen2(a2);
+      break;
+    case '1': MausTasteDruecken(Kanal2, a2); break;
+    case '2': TasteDruecken(Kanal2, a2); break;
+    case '5': AbsolutePosition(a2); break;
+    default: break;
+  }
+  LaufendeAktion[Kanal1] = a1;
+  LaufendeAktion[Kanal2] = a2;
+}
+
+void Stick::AlleBeenden() {
+  for (int k : {Kanal1, Kanal2}) {
+    const auto i = static_cast<std::size_t>(k);
+    const KanalZeile& kanal = z_.kanal[i];
+    e_.timers.KillTimer(kanal.timerTaste);
+    e_.timers.TimerVergessen(kanal.merkTaste);
+    e_.timers.KillTimer(kanal.timerMaus);
+    e_.timers.TimerVergessen(kanal.merkMaus);
+    // Whatever key the channel's source holds goes up, whichever action pressed it.
+    e_.buttons.GehalteneTasteLoesen(kanal.quelle, 0);
+    if (gedrueckteMaustaste_[i] != '\0') mausTasteHoch(k, gedrueckteMaustaste_[i]);
+    LaufendeTaste[i].clear();
+    LaufendeMaus[i].clear();
+    LaufendeAktion[i].clear();
+  }
+  e_.timers.KillTimer(z_.timerAbsolut);
+  e_.timers.TimerVergessen(z_.merkAbsolut);
+  e_.timers.TimerVergessen(z_.merkEgo);
+  LaufendeAbsolut.clear();
+  Ego.aktion.clear();
+  AchsenSperre = 0;
+  Diagonal = false;
+  Zone = Ungesetzt;
+  ZoneAlt = Ungesetzt;
+}
+
+}  // namespace tolvani::engine

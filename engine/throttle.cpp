@@ -1,0 +1,186 @@
+#include "engine/throttle.h"
+
+#include "engine/action_fields.h"
+#include "engine/engine.h"
+#include "engine/text_fields.h"
+#include "store/axis_file.h"
+
+namespace tolvani::engine {
+
+namespace m = platform::mouse;
+
+namespace {
+
+constexpr std::int32_t Mitte = 32767;
+
+}  // namespace
+
+Throttle::Throttle(Engine& engine) : e_(engine) {}
+
+void Throttle::Schubregler_erstellen() {
+  store::ZuordnungLaden(e_.store);
+  Stufen.clear();
+  const auto konfig = store::SchubreglerLesen(e_.store.state.SchubreglerText);
+  if (!konfig) return;
+  StufenAnzahl = konfig->N;
+  SchubModus = konfig->felder.empty() ? 0 : konfig->felder.front().C;
+  for (const store::SchubFeld& feld : konfig->felder) Stufen.try_emplace(feld.F, feld);
+}
+
+void Throttle::StufenLeeren() { Stufen.clear(); }
+
+void Throttle::Schubregler() {
+  e_.sampling.AchsenLesen();
+  // A throttle that the axis assignment does not provide stays at rest.
+  const auto position = e_.sampling.achse(Achse::Z1);
+  if (!position) return;
+  const std::int32_t p = *position;
+
+  bool ausloesen = true;
+  if (SchubModus == 1) {
+    // Only a lever moving away from the centre, or standing near an end, fires.
+    ausloesen =
+        (p > Mitte && p > SchubVorher) || (p < Mitte && p < SchubVorher) || p > 65400 || p < 130;
+    SchubVorher = p;
+  }
+
+  const int i = store::SchubFeldIndex(StufenAnzahl, p);
+  if (i == 0 || i == LaufendeStufe) return;
+  beenden();
+  if (!ausloesen) return;
+  const auto eintrag = Stufen.find(i);
+  if (eintrag == Stufen.end() || eintrag->second.k == "3") return;
+  LaufendeStufe = i;
+  const store::SchubFeld& feld = eintrag->second;
+  if (feld.k == "0")
+    SchubMausBewegen(feld);
+  else if (feld.k == "1")
+    SchubMausTaste(feld);
+  else if (feld.k == "2")
+    SchubTasteDruecken(feld);
+  LaufendeStufenArt = zahl(feld.k);
+}
+
+void Throttle::beenden() {
+  switch (LaufendeStufenArt) {
+    case -1: return;
+    case 0: SchubMausBewegenEnde(); break;
+    case 1: SchubMausTasteEnde(); break;
+    case 2:
+      TastPause = 0;
+      SchubTasteLoslassen();
+      break;
+    default: break;
+  }
+  LaufendeStufe = 0;
+  LaufendeStufenArt = -1;
+}
+
+void Throttle::AlleBeenden() {
+  beenden();
+  e_.timers.KillTimer(timer_id::TimerSchub);
+  SchubTeile.reset();
+  TastPause = 0;
+  LaufendeStufe = 0;
+  LaufendeStufenArt = -1;
+  // The next run compares with the centre, so a lever resting away from it fires.
+  SchubVorher = Mitte;
+}
+
+// Kind "0": the mouse moves by P2 in direction m at once and then every P1 ms.
+void Throttle::SchubMausBewegen(const store::SchubFeld& eintrag) {
+  e_.timers.KillTimer(timer_id::TimerSchub);
+  SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), ganzeZahl(eintrag.P2), {}};
+  mausSchritt();
+}
+
+void Throttle::mausSchritt() {
+  if (!SchubTeile || !SchubTeile->m || !SchubTeile->P1 || !SchubTeile->P2) return;
+  const std::int32_t s = *SchubTeile->P2;
+  std::int32_t dx = 0;
+  std::int32_t dy = 0;
+  switch (*SchubTeile->m) {
+    case 0: dx = minus(s); break;
+    case 1: dx = s; break;
+    case 2: dy = minus(s); break;
+    case 3: dy = s; break;
+    default: return;
+  }
+  e_.mouseEvent(m::Move, dx, dy, 0);
+  e_.timers.SetTimer(timer_id::TimerSchub, *SchubTeile->P1, [this] { SchubMausWeiter(); });
+}
+
+void Throttle::SchubMausWeiter() {
+  e_.timers.KillTimer(timer_id::TimerSchub);
+  mausSchritt();
+}
+
+void Throttle::SchubMausBewegenEnde() {
+  e_.timers.KillTimer(timer_id::TimerSchub);
+  SchubTeile.reset();
+}
+
+// Kind "1": a mouse button held while the field's action runs, or one wheel step.
+void Throttle::SchubMausTaste(const store::SchubFeld& eintrag) {
+  SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), {}, {}};
+  if (!SchubTeile->m) return;
+  switch (*SchubTeile->m) {
+    case 0: e_.mouseEvent(m::LeftDown, 0, 0, 0); break;
+    case 1: e_.mouseEvent(m::RightDown, 0, 0, 0); break;
+    case 2: e_.mouseEvent(m::MiddleDown, 0, 0, 0); break;
+    case 3:
+      if (SchubTeile->P1) e_.mouseEvent(m::Wheel, 0, 0, *SchubTeile->P1);
+      break;
+    case 4:
+      if (SchubTeile->P1) e_.mouseEvent(m::Wheel, 0, 0, minus(*SchubTeile->P1));
+      break;
+    default: break;
+  }
+}
+
+void Throttle::SchubMausTasteEnde() {
+  if (SchubTeile && SchubTeile->m) {
+    switch (*SchubTeile->m) {
+      case 0: e_.mouseEvent(m::LeftUp, 0, 0, 0); break;
+      case 1: e_.mouseEvent(m::RightUp, 0, 0, 0); break;
+      case 2: e_.mouseEvent(m::MiddleUp, 0, 0, 0); break;
+      default: break;
+    }
+  }
+  SchubTeile.reset();
+}
+
+// Kind "2": key P1 held ("Real", m 0), or pressed for P2 ms and, with a pause P3,
+// pressed again after it (m 1). These keys stay out of the held-key list.
+void Throttle::SchubTasteDruecken(const store::SchubFeld& eintrag) {
+  SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), ganzeZahl(eintrag.P2),
+                         ganzeZahl(eintrag.P3)};
+  const Parameter& t = *SchubTeile;
+  if (!t.m || !t.P1) return;
+  if (*t.m == 0) {
+    e_.heldKeys.TasteDruecken(*t.P1);
+  } else if (*t.m == 1 && t.P2) {
+    e_.heldKeys.TasteDruecken(*t.P1);
+    TastPause = t.P3.value_or(0);
+    e_.timers.SetTimer(timer_id::TimerSchub, *t.P2, [this] { SchubTasteLoslassen(); });
+  }
+}
+
+void Throttle::SchubTasteLoslassen() {
+  e_.timers.KillTimer(timer_id::TimerSchub);
+  if (SchubTeile && SchubTeile->P1) e_.heldKeys.TasteLoslassen(*SchubTeile->P1);
+  if (TastPause == 0) {
+    SchubTeile.reset();
+    return;
+  }
+  e_.timers.SetTimer(timer_id::TimerSchub, TastPause, [this] { SchubTasteWiederholen(); });
+}
+
+void Throttle::SchubTasteWiederholen() {
+  e_.timers.KillTimer(timer_id::TimerSchub);
+  if (!SchubTeile || !SchubTeile->P1 || !SchubTeile->P2) return;
+  e_.heldKeys.TasteDruecken(*SchubTeile->P1);
+  e_.timers.SetTimer(timer_id::TimerSchub, *SchubTeile->P2, [this] { SchubTasteLoslassen(); });
+}
+
+}  // namespace tolvani::engine

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "stick_fixture.h"
+
+namespace tolvani::engine::testing {
+namespace {
+
+using Bounds = std::array<std::int32_t, 4>;
+
+class ActionChannelsTest : public StickFixture {
+ protected:
+  ActionChannelsTest() { standardLinien(); }
+  // Zones of the left stick used below: centre, left strip, upper strip, lower strip.
+  static constexpr std::array<std::int32_t, 4> Mitte{0, 0, 0, 0};
+  static constexpr std::array<std::int32_t, 4> Links{27072, 0, 0, 0};
+  static constexpr std::array<std::int32_t, 4> Rechts{0, 38399, 0, 0};
+  static constexpr std::array<std::int32_t, 4> Oben{0, 0, 25941, 0};
+  static constexpr std::array<std::int32_t, 4> Unten{0, 0, 0, 39679};
+
+  void setAll(std::initializer_list<int> ids) {
+    for (int id : ids) engine->timers.SetTimer(id, 1000, [] {});
+  }
+};
+
+TEST_F(ActionChannelsTest, AChannelReleasesOnlyWhatItStillHolds) {
+  aktion(state.ZonenLinks, Links, "1,0");
+  aktion(state.ZonenLinks, Oben, "2,0,65,0,0");
+  // The record of channel 1 stays "1,0" after its end; later ends send no further button-up.
+  links().BereichAuswerten(0, 32767);
+  links().BereichAuswerten(32767, 32767);
+  links().BereichAuswerten(65535, 32767);
+  links().BereichAuswerten(32767, 0);
+  links().BereichAuswerten(32767, 32767);
+  links().BereichAuswerten(65535, 32767);
+  EXPECT_EQ(links().LaufendeAktion[0], "1,0");
+  EXPECT_EQ(log(), (Log{"0 mouse 2", "0 mouse 4", "0 down 65", "0 up 65"}));
+}
+
+TEST_F(ActionChannelsTest, SperrfeldStopsTheSticksMovesAndAbsoluteTimerOnly) {
+  aktion(state.ZonenLinks, Links, "4");
+  aktion(state.ZonenLinks, Oben, "4");
+  for (auto punkt : {std::pair{0, 32767}, std::pair{32767, 0}}) {
+    links().BereichAuswerten(32767, 32767);
+    setAll({2, 15, 1414, 0, 1, 5, 6, 1313});
+    links().BereichAuswerten(punkt.first, punkt.second);
+    for (int id : {2, 15, 1414}) EXPECT_FALSE(timers.isRunning(id)) << id;
+    for (int id : {0, 1, 5, 6, 1313}) EXPECT_TRUE(timers.isRunning(id)) << id;
+  }
+}
+
+TEST_F(ActionChannelsTest, AbsoluteInChannelTwoEndsOnlyBeforeASperrfeld) {
+  aktion(state.ZonenLinks, Oben, "5,0");
+  aktion(state.ZonenLinks, Rechts, "4");
+  // Centring in channel 1 has no timer to kill.
+  aktion(state.ZonenLinks, Links, "5,0");
+  links().BereichAuswerten(0, 32767);
+  setAll({1414});
+  links().BereichAuswerten(32767, 32767);
+  EXPECT_TRUE(timers.isRunning(1414));
+  // Channel 2 kills the absolute timer when the new zone is a Sperrfeld ...
+  links().BereichAuswerten(32767, 0);
+  links().BereichAuswerten(32767, 32767);
+  EXPECT_TRUE(timers.isRunning(1414));
+  links().BereichAuswerten(32767, 0);
+  links().BereichAuswerten(65535, 32767);
+  EXPECT_FALSE(timers.isRunning(1414));
+}
+
+TEST_F(ActionChannelsTest, EgoshooterLocksTheAxesThatTheNewZoneLeaves) {
+  // The centre is 11327 wide and 13738 high, ten steps each.
+  aktion(state.ZonenLinks, Mitte, "5,2,10,10");
+  aktion(state.ZonenLinks, Links, "2,0,65,0,0");
+  aktion(state.ZonenLinks, Rechts, "4");
+  struct Case {
+    std::int32_t x, y;    // a point of the new zone
+    std::int32_t x2, y2;  // where the stick goes next in that zone
+    std::uint8_t sperre;
+    Log schritte;
+  };
+  const Case cases[] = {
+      // Left column: only vertical steps (step 5 at 32767, step 7 at 36000).
+      {0, 32767, 1000, 36000, 1, {"4 move 0,1", "4 move 0,1"}},
+      // Upper row: only horizontal steps (step 5 at 32767, step 3 at 31000).
+      {32767, 0, 31000, 1000, 2, {"4 move -1,0", "4 move -1,0"}},
+      // Corner: both locked.
+      {0, 0, 1000, 1000, 3, {}},
+      // A Sperrfeld of its own ends it.
+      {65535, 32767, 65000, 36000, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    links().AlleBeenden();
+    auswerten(32767, 32767);
+    auswerten(c.x, c.y);
+    EXPECT_EQ(links().AchsenSperre, c.sperre);
+    injector.clear();
+    const auto start = clock.nowMs();
+    stick(c.x2, c.y2);
+    clock.advance(4);
+    EXPECT_EQ(log(start), c.schritte);
+  }
+  EXPECT_FALSE(timers.isRunning(1414));
+}
+
+TEST_F(ActionChannelsTest, CornerPairOfHorizontalMoveAndVerticalKey) {
+  aktion(state.ZonenLinks, Links, "0,0,5,20");
+  aktion(state.ZonenLinks, Unten, "2,0,65,0,0");
+  links().BereichAuswerten(0, 65535);
+  clock.advance(20);
+  EXPECT_EQ(log(), (Log{"0 move -5,0", "0 down 65", "20 move -5,0"}));
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "18-65,");
+  links().BereichAuswerten(32767, 32767);
+  clock.advance(40);
+  EXPECT_EQ(log().back(), "20 up 65");
+  EXPECT_EQ(log().size(), 4u);
+}
+
+TEST_F(ActionChannelsTest, CornerPairWithASperrfeldStripStopsWhatStillMoves) {
+  aktion(state.ZonenLinks, Mitte, "5,2,10,10");
+  aktion(state.ZonenLinks, Links, "4");
+  aktion(state.ZonenLinks, Unten, "0,3,4,40");
+  auswerten(32767, 32767);
+  auswerten(0, 65535);
+  EXPECT_FALSE(timers.isRunning(timer_id::TimerAbsolutLinks));
+  // The other strip's move still starts.
+  EXPECT_TRUE(timers.isRunning(timer_id::TimerMaus2Links));
+  EXPECT_EQ(log().back(), "0 move 0,4");
+}
+
+TEST_F(ActionChannelsTest, AlleBeendenReleasesEverythingAndStartsAfresh) {
+  aktion(state.ZonenLinks, Links, "2,0,65,0,0");
+  aktion(state.ZonenLinks, Unten, "1,1");
+  aktion(state.ZonenRechts, Oben, "2,1,66,100,1,400");
+  aktion(state.ZonenRechts, Links, "0,0,5,20");
+  auswerten(0, 65535);        // left: key 65 (channel 1) and right button (channel 2)
+  auswerten(32767, 0, true);  // right: timed key 66 in channel 2
+  engine->sticks.links.BereichAuswerten(0, 65535);
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-65,20-66,");
+  injector.clear();
+
+  engine->sticks.AlleBeenden();
+  EXPECT_EQ(log(), (Log{"0 up 65", "0 mouse 16", "0 up 66"}));
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
+  for (int id : {0, 1, 2, 15, 1414, 3, 4, 5, 6, 1313}) EXPECT_FALSE(timers.isRunning(id)) << id;
+  EXPECT_EQ(links().Zone, Stick::Ungesetzt);
+  EXPECT_EQ(rechts().ZoneAlt, Stick::Ungesetzt);
+
+  // Nothing more happens later, and nothing is released twice.
+  clock.advance(1000);
+  engine->sticks.AlleBeenden();
+  EXPECT_EQ(log().size(), 3u);
+
+  // The sticks rest in their zones: the first evaluation starts the actions again.
+  injector.clear();
+  engine->sticks.StickAuswerten();
+  EXPECT_EQ(log(), (Log{"1000 down 65", "1000 mouse 8", "1000 down 66"}));
+}
+
+TEST_F(ActionChannelsTest, AlleBeendenSendsNoButtonUpForAButtonAlreadyReleased) {
+  aktion(state.ZonenLinks, Links, "1,0");
+  links().BereichAuswerten(0, 32767);
+  links().BereichAuswerten(32767, 32767);
+  injector.clear();
+  links().AlleBeenden();
+  EXPECT_TRUE(injector.entries.empty());
+}
+
+// The whole run: what a stick holds goes up at the stop and comes back at the next start.
+TEST_F(ActionChannelsTest, AStickRestingInAZoneStartsItsActionInEveryRun) {
+  db().insert(
+      "tblStickAktion",
+      {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", 27072}, {"Aktion", "2,0,65,0,0"}});
+  pad.state.dwXpos = 0;
+  for (int lauf = 0; lauf < 2; ++lauf) {
+    load();
+    clock.advance(20);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"})) << lauf;
+    injector.clear();
+    rw().Unload();
+    EXPECT_EQ(keys(), (std::vector<std::string>{"up 65"})) << lauf;
+  }
+}
+
+}  // namespace
+}  // namespace tolvani::engine::testing

@@ -1,0 +1,70 @@
+#pragma once
+// An engine whose sticks are driven straight from the scripted pad: the filters pass
+// the raw position through (window 1), and the zone tables are set in memory.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace tolvani::engine::testing {
+
+class StickFixture : public EngineFixture {
+ protected:
+  StickFixture() { state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"}; }
+
+  Stick& links() { return engine->sticks.links; }
+  Stick& rechts() { return engine->sticks.rechts; }
+
+  // The lines of the default centre field on every side of both sticks.
+  void standardLinien() {
+    for (auto* z : {&state.ZonenLinks, &state.ZonenRechts})
+      z->grenzen = {{{27072}, {38399}, {25941}, {39679}}};
+  }
+
+  void aktion(store::StickZones& zonen, std::array<std::int32_t, 4> key, const std::string& text) {
+    zonen.aktionen.push_back({key, text});
+  }
+
+  // Puts the left (or right) stick at (x, y) and lets the filters take it over.
+  void stick(std::int32_t x, std::int32_t y, bool rechterStick = false) {
+    (rechterStick ? pad.state.dwZpos : pad.state.dwXpos) = static_cast<std::uint32_t>(x);
+    (rechterStick ? pad.state.dwRpos : pad.state.dwYpos) = static_cast<std::uint32_t>(y);
+    engine->sampling.AchsenAbtasten();
+  }
+
+  // Moves the stick and evaluates both sticks, as one tick does.
+  void auswerten(std::int32_t x, std::int32_t y, bool rechterStick = false) {
+    stick(x, y, rechterStick);
+    engine->sticks.StickAuswerten();
+  }
+
+  // Every injected event as "<ms> <event>", the time counted from seit: "0 down 65",
+  // "20 move -5,0", "0 abs 20000,30000", "0 mouse 2", "0 wheel -120".
+  std::vector<std::string> log(std::int64_t seit = 0) const {
+    std::vector<std::string> out;
+    for (const auto& e : injector.entries) {
+      std::string text = std::to_string(e.timeMs - seit) + " ";
+      if (const auto* k = std::get_if<platform::KeyEvent>(&e.event)) {
+        text += (k->up ? "up " : "down ") + std::to_string(k->vk);
+      } else {
+        const auto& m = std::get<platform::MouseEvent>(e.event);
+        if (m.flags == (platform::mouse::Move | platform::mouse::Absolute))
+          text += "abs " + std::to_string(m.dx) + "," + std::to_string(m.dy);
+        else if (m.flags == platform::mouse::Move)
+          text += "move " + std::to_string(m.dx) + "," + std::to_string(m.dy);
+        else if (m.flags == platform::mouse::Wheel)
+          text += "wheel " + std::to_string(m.data);
+        else
+          text += "mouse " + std::to_string(m.flags);
+      }
+      out.push_back(text);
+    }
+    return out;
+  }
+
+  using Log = std::vector<std::string>;
+};
+
+}  // namespace tolvani::engine::testing

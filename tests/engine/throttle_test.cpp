@@ -1,0 +1,193 @@
+#include "engine/throttle.h"
+
+#include <gtest/gtest.h>
+
+#include "stick_fixture.h"
+#include "store/axis_file.h"
+
+namespace tolvani::engine::testing {
+namespace {
+
+class ThrottleTest : public StickFixture {
+ protected:
+  Throttle& t() { return engine->throttle; }
+
+  // Stores the scheme's throttle text and builds its fields, as the run window's load does.
+  void schubregler(const std::string& text) {
+    store::ZuordnungAnlegen(store);
+    store::ZuordnungSpeichern(store, text);
+    t().Schubregler_erstellen();
+  }
+
+  // Puts the throttle at p and runs one throttle tick.
+  void hebel(std::int32_t p) {
+    pad.state.dwUpos = static_cast<std::uint32_t>(p);
+    t().Schubregler();
+  }
+};
+
+TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInNone) {
+  struct Case {
+    int n;
+    std::int32_t p;
+    int feld;  // 0: in no field, the running field stays
+  };
+  const Case cases[] = {
+      {4, 0, 1},     {4, 16383, 1},   {4, 16384, 2},  {4, 32767, 2}, {4, 32768, 3}, {4, 49151, 3},
+      {4, 49152, 4}, {4, 65534, 4},   {4, 65535, 0},  {20, 3276, 1}, {20, 3277, 2}, {20, 6553, 2},
+      {20, 6554, 3}, {20, 65534, 20}, {20, 65535, 0}, {1, 65534, 1}, {1, 65535, 0},
+  };
+  for (const auto& c : cases) {
+    // Every field holds a mouse-button entry of an unknown button: it runs and sends nothing.
+    std::string text = std::to_string(c.n);
+    for (int f = 1; f <= c.n; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
+    schubregler(text);
+    t().AlleBeenden();
+    hebel(c.n == 1 ? 0 : 65534);  // start from another field
+    const int vorher = t().LaufendeStufe;
+    hebel(c.p);
+    EXPECT_EQ(t().LaufendeStufe, c.feld == 0 ? vorher : c.feld) << c.n << " fields, " << c.p;
+  }
+  EXPECT_TRUE(injector.entries.empty());
+}
+
+TEST_F(ThrottleTest, EnteringAFieldEndsTheLastOneAndStartsItsOwn) {
+  schubregler("4/0-2-1-0(,,)/0-4-1-3(120,,)");
+  hebel(20000);  // field 2: left button
+  hebel(40000);  // field 3 has no entry: button up, nothing starts
+  hebel(20000);
+  hebel(60000);  // field 4: wheel forward once
+  hebel(65535);  // no field: the running action goes on
+  hebel(40000);  // a wheel step has no end
+  EXPECT_EQ(log(), (Log{"0 mouse 2", "0 mouse 4", "0 mouse 2", "0 mouse 4", "0 wheel 120"}));
+}
+
+TEST_F(ThrottleTest, ModeOneFiresOnlyMovingAwayFromTheCentreOrNearAnEnd) {
+  schubregler("4/1-3-2-0(65,,)/1-4-2-0(66,,)/1-2-2-0(67,,)");
+  // The first tick after program start compares with 0.
+  hebel(40000);
+  hebel(40000);
+  hebel(50000);  // away from the centre: field 4 starts
+  hebel(45000);  // back towards it: field 4 ends, field 3 does not start
+  hebel(35000);
+  hebel(32767);  // the centre itself never fires
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65", "down 66", "up 66"}));
+  injector.clear();
+  // Near an end the lever fires without moving.
+  hebel(65450);
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 66"}));
+  // Resting in a field with a running action keeps it.
+  hebel(65450);
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 66"}));
+}
+
+TEST_F(ThrottleTest, KeyFieldsHoldOrPressAndRepeat) {
+  struct Case {
+    std::string eintrag;
+    std::int64_t verlassen;
+    Log log;
+  };
+  const Case cases[] = {
+      {"2-0(65,,)", 300, {"0 down 65", "300 up 65"}},
+      {"2-1(65,100,250)",
+       780,
+       {"0 down 65", "100 up 65", "350 down 65", "450 up 65", "700 down 65", "780 up 65"}},
+      // Leaving while the key is up between presses still sends one key-up.
+      {"2-1(65,100,250)", 200, {"0 down 65", "100 up 65", "200 up 65"}},
+      // One press without a pause; leaving afterwards sends nothing.
+      {"2-1(65,100,)", 300, {"0 down 65", "100 up 65"}},
+      {"0-3(20,5,)", 50, {"0 move 0,5", "20 move 0,5", "40 move 0,5"}},
+      {"0-0(20,5,)", 30, {"0 move -5,0", "20 move -5,0"}},
+      {"1-4(120,,)", 50, {"0 wheel -120"}},
+      {"1-1(,,)", 50, {"0 mouse 8", "50 mouse 16"}},
+      // Parameters that are not numbers send nothing.
+      {"2-0(A,,)", 50, {}},
+      {"0-3(,5,)", 50, {}},
+      {"2-7(65,,)", 50, {"50 up 65"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.eintrag);
+    schubregler("4/0-2-" + c.eintrag);
+    hebel(0);
+    injector.clear();
+    const auto start = clock.nowMs();
+    hebel(20000);
+    clock.advance(c.verlassen);
+    hebel(0);
+    clock.advance(1000);
+    EXPECT_EQ(log(start), c.log);
+    EXPECT_FALSE(timers.isRunning(timer_id::TimerSchub));
+  }
+  // Throttle keys stay out of the held-key list.
+  schubregler("4/0-2-2-0(65,,)");
+  hebel(20000);
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
+}
+
+TEST_F(ThrottleTest, BrokenTextsNeverFail) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> keys;  // moving from field 1 through 2 to 3
+  };
+  const Case cases[] = {
+      {"0/0-1-2-0(65,,)", {}},
+      {"x/0-2-2-0(65,,)", {}},
+      {"4/0-2-2/0-3-2-0(66,,)", {"down 66"}},
+      // The first part of a field wins.
+      {"4/0-2-2-0(65,,)/0-2-2-0(67,,)", {"down 65", "up 65"}},
+      {"4/0-9-2-0(65,,)", {}},
+      {"4", {}},
+  };
+  for (const auto& c : cases) {
+    schubregler(c.text);
+    t().AlleBeenden();
+    injector.clear();
+    hebel(0);
+    hebel(20000);
+    hebel(40000);
+    EXPECT_EQ(keys(), c.keys) << c.text;
+  }
+}
+
+TEST_F(ThrottleTest, EachRunTakesTheParametersOfItsOwnScheme) {
+  store::ZuordnungAnlegen(store);
+  pad.state.dwUpos = 20000;
+  for (const char* taste : {"65", "66"}) {
+    store::ZuordnungSpeichern(store, std::string("4/0-2-2-0(") + taste + ",,)");
+    rw().Load();
+    clock.advance(10);
+    rw().Unload();
+  }
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65", "down 66", "up 66"}));
+}
+
+TEST_F(ThrottleTest, AnUnassignedThrottleStaysAtRest) {
+  schubregler("4/1-3-2-0(65,,)");
+  state.Zuordnung[4] = "";
+  hebel(40000);
+  EXPECT_TRUE(injector.entries.empty());
+  EXPECT_EQ(t().SchubVorher, 0);
+}
+
+TEST_F(ThrottleTest, AlleBeendenLetsGoAndTheRestingFieldStartsAgain) {
+  for (const std::string modus : {"0", "1"}) {
+    SCOPED_TRACE("mode " + modus);
+    schubregler("4/" + modus + "-3-2-1(65,100,250)/" + modus + "-4-1-0(,,)");
+    t().AlleBeenden();
+    injector.clear();
+    hebel(40000);
+    hebel(40000);
+    t().AlleBeenden();
+    EXPECT_FALSE(timers.isRunning(timer_id::TimerSchub));
+    hebel(40000);
+    hebel(60000);
+    t().AlleBeenden();
+    hebel(60000);
+    t().AlleBeenden();
+    EXPECT_EQ(log(), (Log{"0 down 65", "0 up 65", "0 down 65", "0 up 65", "0 mouse 2", "0 mouse 4",
+                          "0 mouse 2", "0 mouse 4"}));
+  }
+}
+
+}  // namespace
+}  // namespace tolvani::engine::testing

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "stick_fixture.h"
+
+namespace tolvani::engine::testing {
+namespace {
+
+class ZoneKeysTest : public StickFixture {
+ protected:
+  // Presses in a channel, lets time pass, then leaves the zone after `verlassen` ms.
+  Log druecken(Stick& s, int kanal, const std::string& aktion, std::int64_t verlassen,
+               std::int64_t danach = 1000) {
+    injector.clear();
+    const auto start = clock.nowMs();
+    s.TasteDruecken(kanal, aktion);
+    clock.advance(verlassen);
+    s.TasteLoslassen(kanal, aktion);
+    clock.advance(danach);
+    return log(start);
+  }
+};
+
+TEST_F(ZoneKeysTest, RealKeyIsHeldUnderTheChannelsSourceUntilTheStickLeaves) {
+  links().TasteDruecken(Stick::Kanal2, "2,0,65,0,0");
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "18-65,");
+  EXPECT_EQ(rw().Caption, "18-65,");
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
+  links().TasteLoslassen(Stick::Kanal2, "2,0,65,0,0");
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
+  EXPECT_EQ(rw().Caption, "");
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
+
+  const std::pair<Stick*, int> kanaele[] = {
+      {&links(), 0}, {&links(), 1}, {&rechts(), 0}, {&rechts(), 1}};
+  for (auto [s, k] : kanaele) s->TasteDruecken(k, "2,0,70,0,0");
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-70,18-70,19-70,20-70,");
+}
+
+TEST_F(ZoneKeysTest, PressAndReleasePatterns) {
+  struct Case {
+    std::string aktion;
+    std::int64_t verlassen;
+    Log log;
+  };
+  const Case cases[] = {
+      {"2,1,65,100,0,0", 300, {"0 down 65", "100 up 65"}},
+      {"2,1,65,100,0,0", 60, {"0 down 65", "60 up 65"}},
+      {"2,1,65,100,1,400",
+       1200,
+       {"0 down 65", "100 up 65", "500 down 65", "600 up 65", "1000 down 65", "1100 up 65"}},
+      // Leaving during the hold time lets the key go at once; during a pause nothing follows.
+      {"2,1,65,100,1,400", 550, {"0 down 65", "100 up 65", "500 down 65", "550 up 65"}},
+      // Key mode 2 is press and release; a repetition flag other than 1 repeats nothing.
+      {"2,2,65,100,0,0", 300, {"0 down 65", "100 up 65"}},
+      {"2,1,65,100,2,400", 1200, {"0 down 65", "100 up 65"}},
+      // Texts lacking what their mode needs do nothing.
+      {"2,1,65", 300, {}},
+      {"2,0,A,0,0", 300, {}},
+      {"2,1,65,100,1", 300, {}},
+      {"2", 300, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.aktion + " left after " + std::to_string(c.verlassen));
+    EXPECT_EQ(druecken(links(), Stick::Kanal1, c.aktion, c.verlassen), c.log);
+    EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
+    EXPECT_FALSE(timers.isRunning(timer_id::TimerTaste1Links));
+  }
+}
+
+TEST_F(ZoneKeysTest, EachChannelReleasesOnlyItsOwnSource) {
+  links().TasteDruecken(Stick::Kanal1, "2,0,66,0,0");
+  EXPECT_EQ(druecken(rechts(), Stick::Kanal1, "2,1,65,100,0,0", 500),
+            (Log{"0 down 65", "100 up 65"}));
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-66,");
+  EXPECT_FALSE(timers.isRunning(timer_id::TimerTaste1Rechts));
+}
+
+TEST_F(ZoneKeysTest, AZoneKeyAlsoHeldByAButtonKeepsTheButtonsItem) {
+  engine->heldKeys.GehalteneTastenPflegen("3-65,", false);
+  links().TasteDruecken(Stick::Kanal1, "2,0,65,0,0");
+  links().TasteLoslassen(Stick::Kanal1, "2,0,65,0,0");
+  EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "3-65,");
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
+}
+
+TEST_F(ZoneKeysTest, HeldZoneKeysAreAutoRepeated) {
+  rw().setRepeatInterval(30);
+  engine->keyRepeat.Laden();
+  EXPECT_EQ(druecken(links(), Stick::Kanal2, "2,0,65,0,0", 70, 100),
+            (Log{"0 down 65", "30 down 65", "60 down 65", "70 up 65"}));
+}
+
+}  // namespace
+}  // namespace tolvani::engine::testing
