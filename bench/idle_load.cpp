@@ -1,6 +1,8 @@
 // How much of one core a running scheme takes while the pad rests: the engine
-// on real Qt timers, reading an SDL virtual pad at rest, for ten seconds of wall
-// time; prints the process's CPU time as a share of that time.
+// on real Qt timers, reading an SDL virtual pad at rest. For comparison it first
+// measures the same timers with empty handlers (a 1 ms and a 5 ms timer), which
+// is what the wake-ups alone cost on this machine. Each phase runs for the given
+// number of seconds (10 by default).
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -62,23 +64,33 @@ int main(int argc, char** argv) {
   NullInjector injector;
   platform::QtTimerHost timers;
   platform::QtTimerHost windowTimers;
+
+  // The share of one core that the event loop takes for `seconds`.
+  auto measure = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = cpuSeconds();
+    QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
+    app.exec();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return 100.0 * (cpuSeconds() - cpuStart) / wall;
+  };
+
+  timers.setTimer(1, 1, [] {});
+  timers.setTimer(2, 5, [] {});
+  const double wakeUps = measure();
+  timers.killAll();
+
   auto engine = std::make_unique<engine::Engine>(
       store, engine::Platform{pad, injector, timers, windowTimers});
   engine->runWindow.Load();
-
-  const auto start = std::chrono::steady_clock::now();
-  const double cpuStart = cpuSeconds();
-  QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
-  app.exec();
-  const double wall =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const double cpu = cpuSeconds() - cpuStart;
+  const double running = measure();
 
   engine.reset();
   SDL_JoystickClose(joystick);
   SDL_JoystickDetachVirtual(index);
   std::filesystem::remove_all(folder);
-  std::printf("running scheme, pad at rest: %.2f s CPU in %.2f s = %.2f %% of one core\n", cpu,
-              wall, 100.0 * cpu / wall);
+  std::printf("empty 1 ms and 5 ms timers:   %.2f %% of one core\n", wakeUps);
+  std::printf("running scheme, pad at rest: %.2f %% of one core\n", running);
   return 0;
 }
