@@ -2,52 +2,26 @@
 // user's clicks, scroll-bar moves and the close box back to it.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 
-#include "engine/engine.h"
-#include "platform/fakes/recording_injector.h"
-#include "platform/fakes/scripted_dialogs.h"
-#include "platform/fakes/scripted_pad.h"
-#include "platform/fakes/sim_clock.h"
-#include "platform/record_set.h"
-#include "store/database.h"
 #include "tests/e2e/qt_app.h"
+#include "tests/engine/engine_fixture.h"
 #include "ui/run_window_view.h"
 
 namespace tolvani::e2e {
 namespace {
 
-class RunWindowViewTest : public ::testing::Test {
+// The engine of the engine tests, with the Qt view over its run window.
+class RunWindowViewTest : public engine::testing::EngineFixture {
  protected:
   RunWindowViewTest() {
     testApplication();
-    folder = std::filesystem::temp_directory_path() /
-             ("tolvani-view-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    state.DatenbankPfad = (folder / "Belegung.qmb").string();
-    state.AktuellesSchema = "Flug";
-    store.schemeBoxText = [this] { return state.AktuellesSchema; };
-    store.programFolder = folder;
-    store::DatenbankAnlegen(state.DatenbankPfad);
-    auto db = platform::Database::openExisting(state.DatenbankPfad);
-    for (const char* table : {"tblTastatur", "tblSteuerKreuz"})
-      db.insert(table, {{"Schemaname", "Flug"}});
-    engine = std::make_unique<engine::Engine>(
-        store, engine::Platform{pad, injector, clock.makeHost(), clock.makeHost()});
     view = std::make_unique<ui::RunWindowView>(engine->runWindow);
-  }
-  ~RunWindowViewTest() override {
-    view.reset();
-    engine.reset();
-    std::filesystem::remove_all(folder);
   }
 
   QPushButton* button(const QString& caption) {
@@ -61,14 +35,6 @@ class RunWindowViewTest : public ::testing::Test {
     return false;
   }
 
-  std::filesystem::path folder;
-  store::ProgramState state;
-  platform::fakes::ScriptedDialogs dialogs;
-  store::Store store{.state = state, .dialogs = dialogs, .programFolder = {}};
-  platform::fakes::SimClock clock;
-  platform::fakes::ScriptedPad pad;
-  platform::fakes::RecordingInjector injector{&clock};
-  std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<ui::RunWindowView> view;
 };
 

@@ -5,7 +5,6 @@
 // the database before they load the run window.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -20,6 +19,7 @@
 #include "platform/record_set.h"
 #include "store/database.h"
 #include "store/store.h"
+#include "tests/support/temp_folder.h"
 
 namespace tolvani::engine::testing {
 
@@ -28,26 +28,14 @@ class EngineFixture : public ::testing::Test {
   static constexpr const char* kSchema = "Test";
 
   EngineFixture() {
-    folder = std::filesystem::temp_directory_path() /
-             ("tolvani-engine-" + std::to_string(::getpid()) + "-" + std::to_string(++counter()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     state.DatenbankPfad = (folder / "Belegung.qmb").string();
     state.BilderPfad = (folder / "Bilder").string() + "/";
     state.AktuellesSchema = kSchema;
-    store.schemeBoxText = [this] { return state.AktuellesSchema; };
-    store.programFolder = folder;
     store::DatenbankAnlegen(state.DatenbankPfad);
     auto d = db();
     for (const char* table : {"tblTastatur", "tblSteuerKreuz", "Sensible", "SensibleR"})
       d.insert(table, {{"Schemaname", kSchema}});
     engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
-  }
-
-  ~EngineFixture() override {
-    engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
   }
 
   platform::Database db() { return platform::Database::openExisting(state.DatenbankPfad); }
@@ -92,23 +80,20 @@ class EngineFixture : public ::testing::Test {
 
   std::vector<std::string> keys() const { return injector.keyTexts(); }
 
-  std::filesystem::path folder;
+  tests::TempFolder temp{"tolvani-engine"};
+  const std::filesystem::path& folder = temp.path();
   store::ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
-  store::Store store{
-      .state = state, .dialogs = dialogs, .schemeBoxText = {}, .programFolder = {}};
+  store::Store store{.state = state,
+                     .dialogs = dialogs,
+                     .schemeBoxText = [this] { return state.AktuellesSchema; },
+                     .programFolder = folder};
   platform::fakes::SimClock clock;
   platform::TimerHost& timers = clock.makeHost();
   platform::TimerHost& windowTimers = clock.makeHost();
   platform::fakes::RecordingInjector injector{&clock};
   platform::fakes::ScriptedPad pad;
   std::unique_ptr<Engine> engine;
-
- private:
-  static int& counter() {
-    static int n = 0;
-    return n;
-  }
 };
 
 }  // namespace tolvani::engine::testing

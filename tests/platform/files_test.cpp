@@ -4,8 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+
+#include "tests/support/temp_folder.h"
 
 namespace tolvani::platform {
 namespace {
@@ -14,21 +15,12 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device seed;
-    do {
-      dir = fs::temp_directory_path() / ("tolvani-files-" + std::to_string(seed()));
-    } while (!fs::create_directory(dir));
-    previous = fs::current_path();
-  }
-  void TearDown() override {
-    fs::current_path(previous);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { fs::current_path(previous); }
   void touch(const std::string& name) { std::ofstream(dir / name) << name; }
 
-  fs::path dir;
-  fs::path previous;
+  tests::TempFolder temp{"tolvani-files"};
+  const fs::path& dir = temp.path();
+  const fs::path previous = fs::current_path();
 };
 
 TEST_F(FilesTest, FullPathResolvesAgainstTheCurrentDirectory) {

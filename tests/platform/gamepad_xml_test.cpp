@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
-#include <random>
 #include <sstream>
 #include <string>
+
+#include "tests/support/temp_folder.h"
 
 namespace tolvani::platform {
 namespace {
@@ -16,15 +17,6 @@ namespace fs = std::filesystem;
 
 class GamepadXmlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device seed;
-    do {
-      dir = fs::temp_directory_path() / ("tolvani-gamepadxml-" + std::to_string(seed()));
-    } while (!fs::create_directory(dir));
-    file = dir / "Gamepad.xml";
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   void put(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
   std::string contents() const {
     std::ifstream in(file, std::ios::binary);
@@ -33,8 +25,9 @@ class GamepadXmlTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path dir;
-  fs::path file;
+  tests::TempFolder temp{"tolvani-gamepadxml"};
+  const fs::path& dir = temp.path();
+  const fs::path file = dir / "Gamepad.xml";
 };
 
 XmlTable sampleTable() {

@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "tests/support/temp_folder.h"
 
 namespace tolvani::platform {
 namespace {
@@ -16,17 +17,11 @@ namespace fs = std::filesystem;
 class RecordSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device seed;
-    do {
-      dir = fs::temp_directory_path() / ("tolvani-recordset-" + std::to_string(seed()));
-    } while (!fs::create_directory(dir));
-    path = (dir / "test.db").string();
     auto db = Database::createNew(path);
     db.execute(
         "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
         " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   Database open() { return Database::openExisting(path); }
 
@@ -39,8 +34,9 @@ class RecordSetTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir;
-  std::string path;
+  tests::TempFolder temp{"tolvani-recordset"};
+  const fs::path& dir = temp.path();
+  const std::string path = (dir / "test.db").string();
 };
 
 TEST_F(RecordSetTest, SelectBindsValuesSoQuotesAreOrdinaryText) {

@@ -6,11 +6,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "platform/fakes/scripted_dialogs.h"
 #include "platform/gamepad_xml.h"
+#include "tests/support/temp_folder.h"
 
 namespace tolvani::store {
 namespace {
@@ -23,16 +23,6 @@ const std::array<std::string, 6> kStandard = {"lx", "ly", "rx", "ry", "Z1", "Z2"
 
 class AxisFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device seed;
-    do {
-      dir = fs::temp_directory_path() / ("tolvani-axisfile-" + std::to_string(seed()));
-    } while (!fs::create_directory(dir));
-    file = dir / "Gamepad.xml";
-    store.programFolder = dir;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // The records of the file, each as its eight values.
   std::vector<Row> records() const { return platform::readXmlTable(file).rows; }
   static Row record(const std::string& name, const std::array<std::string, 6>& axes,
@@ -54,15 +44,16 @@ class AxisFileTest : public ::testing::Test {
     ZuordnungLaden(store);
   }
 
-  fs::path dir;
-  fs::path file;
+  tests::TempFolder temp{"tolvani-axisfile"};
+  const fs::path& dir = temp.path();
+  const fs::path file = dir / "Gamepad.xml";
   std::string box;
   ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
   Store store{.state = state,
               .dialogs = dialogs,
               .schemeBoxText = [this] { return box; },
-              .programFolder = {}};
+              .programFolder = dir};
 };
 
 TEST_F(AxisFileTest, FirstLoadCreatesTheFileWithTheDefaultRecord) {

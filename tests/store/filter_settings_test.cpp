@@ -147,18 +147,12 @@ TEST_P(FilterSettingsTest, BrokenStoredValuesAreBroughtIntoTheBarsRanges) {
 TEST_P(FilterSettingsTest, AnUnusableDatabaseIsReportedAndTheBarsStay) {
   FakeBars bars;
   setBars(bars, {5, 6, 7, 8, 9, 10, 11});
-  state.DatenbankPfad = (dir / "fehlt.qmb").string();
-  run(bars, 0);
-  run(bars, 1);
-  EXPECT_TRUE(bars.changes.empty());
-  EXPECT_EQ(dialogs.shown.size(), 2u);
-  state.DatenbankPfad = (dir / "Belegung.qmb").string();
-  db().execute(std::string("DROP TABLE ") + twin().table);
-  dialogs.shown.clear();
-  run(bars, 0);
-  run(bars, 1);
-  EXPECT_TRUE(bars.changes.empty());
-  EXPECT_EQ(dialogs.shown.size(), 2u);
+  withUnusableDatabase(std::string("DROP TABLE ") + twin().table, [&] {
+    run(bars, 0);
+    run(bars, 1);
+    EXPECT_TRUE(bars.changes.empty());
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sticks, FilterSettingsTest, ::testing::ValuesIn(kTwins),

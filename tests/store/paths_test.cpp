@@ -16,10 +16,7 @@ class PathsTest : public StoreFixture {
     StoreFixture::SetUp();
     previous = fs::current_path();
   }
-  void TearDown() override {
-    fs::current_path(previous);
-    StoreFixture::TearDown();
-  }
+  void TearDown() override { fs::current_path(previous); }
   fs::path previous;
 };
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,18 +28,6 @@ class StickLinesTest : public StoreFixture {
   std::int64_t wert(const std::string& table, int index, const std::string& column) {
     auto rows = db().select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
     return rows.get(column).toInt();
-  }
-
-  void setze(const std::string& table, int index, const std::string& column, int value) {
-    auto d = db();
-    auto rows = d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
-    rows.set(column, value);
-    rows.update();
-  }
-
-  void standardZeilen(const std::string& table) {
-    auto d = db();
-    StandardLinienAnlegen(store, d, table);
   }
 
   static Linien gefuellt(std::int32_t v) {
@@ -95,10 +82,10 @@ TEST_F(StickLinesTest, FirstReadCreatesDefaultRowsOncePerStick) {
 TEST_F(StickLinesTest, WindowNameChoosesTablesAndMask) {
   standardZeilen("tblStick");
   standardZeilen("tblStickR");
-  setze("tblStick", 1, "Links", 11111);
-  setze("tblStick", 20, "Links", 1);
-  setze("tblStickR", 1, "Links", 22222);
-  setze("tblStickR", 20, "Links", 2);
+  linieSetzen("tblStick", 1, "Links", 11111);
+  linieSetzen("tblStick", 20, "Links", 1);
+  linieSetzen("tblStickR", 1, "Links", 22222);
+  linieSetzen("tblStickR", 20, "Links", 2);
 
   const struct {
     const char* name;
@@ -161,14 +148,8 @@ TEST_F(StickLinesTest, SaveWritesLinesOfRows1To19AndTheMask) {
 
 TEST_F(StickLinesTest, IncompleteRowSetReadsMissingRowsAsEmptyAndIsNeverRefilled) {
   standardZeilen("tblStick");
-  {
-    auto d = db();
-    for (int index : {3, 20}) {
-      auto rows = d.select("tblStick", {{"Schemaname", "Flug"}, {"Index", index}});
-      rows.remove();
-    }
-  }
-  setze("tblStick", 4, "Links", 12000);
+  zeilenLoeschen("tblStick", {3, 20});
+  linieSetzen("tblStick", 4, "Links", 12000);
   state.StickAusLinks = 3;
   Linien l = gefuellt(9);
   StickLinienLesen(store, l);
@@ -202,18 +183,7 @@ TEST_F(StickLinesTest, DefaultRowsAreAddedAllOrNone) {
 
 TEST_F(StickLinesTest, DatabaseFailuresAreReportedAndChangeNothing) {
   standardZeilen("tblStick");
-  const std::string pfad = state.DatenbankPfad;
-  const struct {
-    const char* name;
-    std::function<void()> verderben;
-  } cases[] = {
-      {"Datei fehlt", [&] { state.DatenbankPfad = (dir / "fehlt.qmb").string(); }},
-      {"Tabelle fehlt", [&] { state.DatenbankPfad = pfad; db().execute("DROP TABLE tblStick"); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.verderben();
-    dialogs.shown.clear();
+  withUnusableDatabase("DROP TABLE tblStick", [&] {
     state.StickAusLinks = 3;
     Linien l = gefuellt(9);
     StickLinienLesen(store, l);
@@ -222,7 +192,7 @@ TEST_F(StickLinesTest, DatabaseFailuresAreReportedAndChangeNothing) {
     StickLinienSpeichern(store, l);
     ASSERT_EQ(dialogs.shown.size(), 2u);
     for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
-  }
+  });
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt.qmb"));
 }
 

@@ -5,45 +5,73 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "platform/fakes/scripted_dialogs.h"
 #include "platform/record_set.h"
 #include "store/database.h"
 #include "store/program_state.h"
+#include "store/stick_lines.h"
 #include "store/store.h"
+#include "tests/support/temp_folder.h"
 
 namespace tolvani::store {
 
 class StoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device seed;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string base = std::string("tolvani-") + info->test_suite_name() + "-" + info->name();
-    for (char& c : base)
-      if (c == '/') c = '_';
-    do {
-      dir = std::filesystem::temp_directory_path() / (base + "-" + std::to_string(seed()));
-    } while (!std::filesystem::create_directory(dir));
     state.DatenbankPfad = (dir / "Belegung.qmb").string();
     DatenbankAnlegen(state.DatenbankPfad);
     state.BilderPfad = (dir / "Bilder").generic_string() + "/";
-    store.programFolder = dir;
-  }
-
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 
   platform::Database db() { return platform::Database::openExisting(state.DatenbankPfad); }
 
-  std::filesystem::path dir;
+  // Runs check on a database that cannot be used: first with the file missing, then
+  // with the file broken by the SQL in damage. Each run starts without messages.
+  void withUnusableDatabase(const std::string& damage, const std::function<void()>& check) {
+    const std::string pfad = state.DatenbankPfad;
+    state.DatenbankPfad = (dir / "fehlt.qmb").string();
+    {
+      SCOPED_TRACE("Datei fehlt");
+      dialogs.shown.clear();
+      check();
+    }
+    state.DatenbankPfad = pfad;
+    db().execute(damage);
+    SCOPED_TRACE("Tabelle fehlt");
+    dialogs.shown.clear();
+    check();
+  }
+
+  // The current scheme's default rows in a line table (tblStick, tblStickR).
+  void standardZeilen(const std::string& table) {
+    auto d = db();
+    StandardLinienAnlegen(store, d, table);
+  }
+
+  // Removes the current scheme's rows with these indices from a line table.
+  void zeilenLoeschen(const std::string& table, std::initializer_list<int> indices) {
+    auto d = db();
+    for (int index : indices)
+      d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}}).remove();
+  }
+
+  // Sets one line of the current scheme's row `index` in a line table.
+  void linieSetzen(const std::string& table, int index, const std::string& column, int value) {
+    auto d = db();
+    auto rows = d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
+    rows.set(column, value);
+    rows.update();
+  }
+
+  tests::TempFolder temp{"tolvani-store"};
+  const std::filesystem::path& dir = temp.path();
   ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
-  Store store{.state = state, .dialogs = dialogs, .programFolder = {}};
+  Store store{.state = state, .dialogs = dialogs, .programFolder = dir};
 };
 
 }  // namespace tolvani::store

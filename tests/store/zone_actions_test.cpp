@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "store/stick_lines.h"
 #include "tests/store/store_fixture.h"
 
 namespace tolvani::store {
@@ -141,17 +139,10 @@ TEST_F(ZoneActionsTest, MovedLineTakesTheKeysOfItsOldPosition) {
 }
 
 TEST_F(ZoneActionsTest, WithoutExactKeyMoveTakesNearKeysButNotOtherLines) {
-  {
-    auto d = db();
-    StandardLinienAnlegen(store, d, "tblStick");
-    // Lines of layer 0 after the drop: the moved line now at 19000, a neighbour at 20005.
-    auto rows = d.select("tblStick", {{"Schemaname", "Flug"}, {"Index", 2}});
-    rows.set("Links", 19000);
-    rows.update();
-    rows = d.select("tblStick", {{"Schemaname", "Flug"}, {"Index", 3}});
-    rows.set("Links", 20005);
-    rows.update();
-  }
+  standardZeilen("tblStick");
+  // Lines of layer 0 after the drop: the moved line now at 19000, a neighbour at 20005.
+  linieSetzen("tblStick", 2, "Links", 19000);
+  linieSetzen("tblStick", 3, "Links", 20005);
   const std::int64_t a = 20000;
   const std::vector<std::int64_t> vorher{a + 2, a - 9, a + 10, a - 10, a + 5, 0};
   for (std::int64_t v : vorher) hinzu("tblStickAktion", {"Flug", 0, v, 0, 25941, 0, "1,1"});
@@ -176,29 +167,14 @@ TEST_F(ZoneActionsTest, WithoutExactKeyMoveTakesNearKeysButNotOtherLines) {
 
 TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
   hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "3"});
-  const std::string pfad = state.DatenbankPfad;
-  const struct {
-    const char* name;
-    std::function<void()> verderben;
-  } cases[] = {
-      {"Datei fehlt", [&] { state.DatenbankPfad = (dir / "fehlt.qmb").string(); }},
-      {"Tabelle fehlt",
-       [&] {
-         state.DatenbankPfad = pfad;
-         db().execute("ALTER TABLE tblStickAktion RENAME TO weg");
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.verderben();
-    dialogs.shown.clear();
+  withUnusableDatabase("ALTER TABLE tblStickAktion RENAME TO weg", [&] {
     EXPECT_EQ(ZonenAktionLesen(store, {0, 27072, 0, 0, 0}), std::nullopt);
     ZonenAktionSpeichern(store, {"Flug", 0, 27072, 0, 0, 0, "4"});
     EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 27072));
     GrenzeVerschieben(store, 0, 0, 27000, 27072);
     ASSERT_EQ(dialogs.shown.size(), 4u);
     for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
-  }
+  });
   EXPECT_EQ(zeilen("weg"), (std::vector<Zeile>{{"Flug", 0, 27072, 0, 0, 0, "3"}}));
 }
 

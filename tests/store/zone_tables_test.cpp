@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "store/stick_lines.h"
 #include "store/zone_actions.h"
 #include "tests/store/store_fixture.h"
 
@@ -30,18 +29,6 @@ class ZoneTablesTest : public StoreFixture {
   void aktion(const std::string& table, int layer, std::array<std::int32_t, 4> key,
               const std::string& text) {
     db().insertInOrder(table, {"Flug", layer, key[0], key[1], key[2], key[3], text});
-  }
-
-  void linie(const std::string& table, int index, const std::string& column, int value) {
-    auto d = db();
-    auto rows = d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
-    rows.set(column, value);
-    rows.update();
-  }
-
-  void standardZeilen(const std::string& table) {
-    auto d = db();
-    StandardLinienAnlegen(store, d, table);
   }
 
   std::size_t zeilen(const std::string& table) {
@@ -104,14 +91,14 @@ TEST_F(ZoneTablesTest, LoadsTheActionsOfTheLayerSortedByLinks) {
 
 TEST_F(ZoneTablesTest, LoadsTheLinesOfTheLayerUpToTheFirstEmptyRowAndTheMask) {
   standardZeilen("tblStick");
-  linie("tblStick", 1, "Links3", 27000);
-  linie("tblStick", 1, "Rechts3", 38000);
-  linie("tblStick", 1, "Oben3", 0);
-  linie("tblStick", 1, "Unten3", 39000);
-  linie("tblStick", 2, "Links3", 20000);
-  linie("tblStick", 3, "Links3", 10000);
-  linie("tblStick", 5, "Links3", 5000);  // behind the first row without lines
-  linie("tblStick", 20, "Links", 6);
+  linieSetzen("tblStick", 1, "Links3", 27000);
+  linieSetzen("tblStick", 1, "Rechts3", 38000);
+  linieSetzen("tblStick", 1, "Oben3", 0);
+  linieSetzen("tblStick", 1, "Unten3", 39000);
+  linieSetzen("tblStick", 2, "Links3", 20000);
+  linieSetzen("tblStick", 3, "Links3", 10000);
+  linieSetzen("tblStick", 5, "Links3", 5000);  // behind the first row without lines
+  linieSetzen("tblStick", 20, "Links", 6);
   altlast();
 
   loader.ZonenTabellenLadenLinks(2);
@@ -127,11 +114,8 @@ TEST_F(ZoneTablesTest, LoadsTheLinesOfTheLayerUpToTheFirstEmptyRowAndTheMask) {
 
 TEST_F(ZoneTablesTest, IncompleteRowSetGetsNoSecondSet) {
   standardZeilen("tblStick");
-  {
-    auto d = db();
-    for (int index : {2, 20}) d.select("tblStick", {{"Schemaname", "Flug"}, {"Index", index}}).remove();
-  }
-  linie("tblStick", 3, "Links", 20000);
+  zeilenLoeschen("tblStick", {2, 20});
+  linieSetzen("tblStick", 3, "Links", 20000);
   altlast();
   loader.ZonenTabellenLadenLinks(0);
   EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
