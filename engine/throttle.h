@@ -32,7 +32,9 @@ class Throttle {
   // The field whose action runs (0 none) and its kind (-1 none).
   int LaufendeStufe = 0;
   int LaufendeStufenArt = -1;
-  std::int32_t SchubVorher = 0;
+  // The previous tick's throttle position; the centre before the first tick, as after
+  // every stop, so a lever resting away from it fires.
+  std::int32_t SchubVorher = 32767;
 
  private:
   // The numbers of the running action, taken from its field's own entry.

@@ -64,7 +64,7 @@ TEST_F(ThrottleTest, EnteringAFieldEndsTheLastOneAndStartsItsOwn) {
 
 TEST_F(ThrottleTest, ModeOneFiresOnlyMovingAwayFromTheCentreOrNearAnEnd) {
   schubregler("4/1-3-2-0(65,,)/1-4-2-0(66,,)/1-2-2-0(67,,)");
-  // The first tick after program start compares with 0.
+  // The first tick after program start compares with the centre.
   hebel(40000);
   hebel(40000);
   hebel(50000);  // away from the centre: field 4 starts
@@ -161,12 +161,20 @@ TEST_F(ThrottleTest, EachRunTakesTheParametersOfItsOwnScheme) {
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65", "down 66", "up 66"}));
 }
 
+// A lever resting below the centre fires in the first run after program start too.
+TEST_F(ThrottleTest, ModeOneFiresForALeverRestingBelowTheCentreOnTheFirstTick) {
+  schubregler("4/1-2-2-0(67,,)");
+  hebel(20000);
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 67"}));
+}
+
 TEST_F(ThrottleTest, AnUnassignedThrottleStaysAtRest) {
   schubregler("4/1-3-2-0(65,,)");
   state.Zuordnung[4] = "";
+  const std::int32_t vorher = t().SchubVorher;
   hebel(40000);
   EXPECT_TRUE(injector.entries.empty());
-  EXPECT_EQ(t().SchubVorher, 0);
+  EXPECT_EQ(t().SchubVorher, vorher);
 }
 
 TEST_F(ThrottleTest, AlleBeendenLetsGoAndTheRestingFieldStartsAgain) {
