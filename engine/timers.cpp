@@ -12,7 +12,7 @@ int timer_id::TimerTaste(int n) { return n < 10 ? 100 + n : 1000 + n; }
 Timers::Timers(Engine& engine) : e_(engine) {}
 
 void Timers::SetTimer(int id, std::int32_t intervalMs, std::function<void()> callback) {
-  // The system this mirrors ran a timer asked for less than 1 ms at its 10 ms floor.
+  // A timer asked for less than 1 ms runs at a 10 ms floor.
   if (intervalMs < 1) intervalMs = 10;
   e_.platform.timers.setTimer(id, intervalMs, std::move(callback));
 }

@@ -45,6 +45,7 @@ TEST_F(ShiftLayersTest, LatchModeLocksUntilTheNextLonePress) {
     rw().Unload();
     load();
     tick(shift);
+    EXPECT_EQ(rw().lblUmschalt, "Umschalttaste " + std::to_string(c.layer)) << c.kind;
     tick(0);
     EXPECT_EQ(rw().Ebene, c.layer) << c.kind;
     tick(2);
