@@ -46,7 +46,7 @@ class Value {
   bool isText() const { return std::holds_alternative<std::string>(v_); }
   // The empty text for a missing value; numbers in decimal.
   std::string toText() const;
-  // 0 for a missing value or a text that is not a whole number.
+  // 0 for a missing value or a text that does not begin with a whole number.
   std::int64_t toInt() const;
 
   bool operator==(const Value& other) const { return v_ == other.v_; }

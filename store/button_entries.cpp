@@ -123,6 +123,7 @@ void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBele
   auto db = DatenbankOeffnen(store);
   if (!db) return;
   try {
+    Transaction tx(*db);
     auto keys = schemeRow(*db, "tblTastatur", scheme);
     if (keys.eof()) return;
     for (int layer = 0; layer < kLayers; ++layer)
@@ -130,11 +131,13 @@ void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBele
         keys.set(buttonColumn(layer, n), joinEntry(table, n, layer));
     keys.update();
     auto cross = schemeRow(*db, "tblSteuerKreuz", scheme);
-    if (cross.eof()) return;
-    for (int layer = 0; layer < kLayers; ++layer)
-      for (int m = 1; m <= 4; ++m)
-        cross.set(crossPosition(layer, m), joinEntry(table, 11 + m, layer));
-    cross.update();
+    if (!cross.eof()) {
+      for (int layer = 0; layer < kLayers; ++layer)
+        for (int m = 1; m <= 4; ++m)
+          cross.set(crossPosition(layer, m), joinEntry(table, 11 + m, layer));
+      cross.update();
+    }
+    tx.commit();
   } catch (const DbError& e) {
     DatenbankFehlerMelden(store, e);
   }

@@ -112,4 +112,20 @@ void DatenbankFehlerMelden(Store& store, const platform::DbError& error) {
                      "", platform::Buttons::Ok, platform::Icon::Critical);
 }
 
+Transaction::Transaction(platform::Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  if (!open_) return;
+  try {
+    db_.execute("ROLLBACK");
+  } catch (const platform::DbError&) {
+    // SQLite has rolled back already when the failing statement ended the transaction.
+  }
+}
+
+void Transaction::commit() {
+  db_.execute("COMMIT");
+  open_ = false;
+}
+
 }  // namespace tolvani::store

@@ -24,4 +24,18 @@ std::optional<platform::Database> DatenbankOeffnen(Store& store);
 // Tells the user that a database operation failed; nothing that was stored before is lost.
 void DatenbankFehlerMelden(Store& store, const platform::DbError& error);
 
+// Makes a group of changes all-or-nothing: rolled back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(platform::Database& db);
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+  void commit();
+
+ private:
+  platform::Database& db_;
+  bool open_ = true;
+};
+
 }  // namespace tolvani::store

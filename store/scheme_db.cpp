@@ -10,31 +10,6 @@ namespace {
 
 using platform::DbError;
 
-// Makes a group of changes all-or-nothing: rolled back unless committed.
-class Transaction {
- public:
-  explicit Transaction(platform::Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
-  Transaction(const Transaction&) = delete;
-  Transaction& operator=(const Transaction&) = delete;
-  ~Transaction() {
-    if (open_) {
-      try {
-        db_.execute("ROLLBACK");
-      } catch (const DbError&) {
-        // SQLite has rolled back already when the failing statement ended the transaction.
-      }
-    }
-  }
-  void commit() {
-    db_.execute("COMMIT");
-    open_ = false;
-  }
-
- private:
-  platform::Database& db_;
-  bool open_ = true;
-};
-
 // tblSteuerKreuz refuses a second row of a name; an existing row is the one wanted.
 void kreuzZeileSicherstellen(platform::Database& db, const std::string& name) {
   try {
@@ -133,6 +108,7 @@ bool SchemaSpeichern(Store& store, const std::string& name, const std::string& p
   const bool aendern =
       store.dialogs.askYesNo("Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
   try {
+    Transaction tx(*db);
     if (aendern) {
       auto rs = db->select("tblTastatur", {{"Schemaname", name}});
       if (!rs.eof()) {
@@ -141,6 +117,7 @@ bool SchemaSpeichern(Store& store, const std::string& name, const std::string& p
       }
     }
     kreuzZeileSicherstellen(*db, name);
+    tx.commit();
   } catch (const DbError& e) {
     DatenbankFehlerMelden(store, e);
   }

@@ -104,6 +104,7 @@ void StickLinienSpeichern(Store& store, const Linien& linien) {
   auto db = DatenbankOeffnen(store);
   if (!db) return;
   try {
+    Transaction tx(*db);
     platform::RecordSet rows = zeilenWaehlen(*db, LinienTabelle(links), store.state.AktuellesSchema);
     const auto zeilen = zeilenNachIndex(rows);
     // A missing row is not created; only columns whose value changed are written.
@@ -123,6 +124,7 @@ void StickLinienSpeichern(Store& store, const Linien& linien) {
       rows.set("Links", maske);
       rows.update();
     }
+    tx.commit();
   } catch (const platform::DbError& e) {
     DatenbankFehlerMelden(store, e);
   }

@@ -88,6 +88,7 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
   auto db = DatenbankOeffnen(store);
   if (!db) return false;
   try {
+    Transaction tx(*db);
     platform::RecordSet rows = db->select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
                                                            {"Umschalt", layer},
                                                            {schluesselSpalte(direction), position}});
@@ -100,6 +101,7 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
         rows.moveNext();
       }
     }
+    tx.commit();
     return unbenutzt;
   } catch (const platform::DbError& e) {
     DatenbankFehlerMelden(store, e);
@@ -114,6 +116,7 @@ void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction,
   auto db = DatenbankOeffnen(store);
   if (!db) return;
   try {
+    Transaction tx(*db);
     const std::string& scheme = store.state.AktuellesSchema;
     platform::RecordSet rows =
         db->select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
@@ -135,6 +138,7 @@ void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction,
       rows.set(spalte, neu);
       rows.update();
     }
+    tx.commit();
   } catch (const platform::DbError& e) {
     DatenbankFehlerMelden(store, e);
   }

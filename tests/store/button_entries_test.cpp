@@ -189,6 +189,15 @@ TEST_F(ButtonEntriesTest, StoredOutputOptionIsShownAndWrittenBack) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(ButtonEntriesTest, ASaveThatFailsHalfwayWritesNoEntry) {
+  schreibFehler("tblSteuerKreuz", "UPDATE");
+  TastaturSpeichern(store, "O'Neil", distinctTable());
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
+  EXPECT_EQ(stored("tblTastatur", "btn2").toText(), LeereTastenAktion);
+  EXPECT_EQ(stored("tblSteuerKreuz", "KreuzOben").toText(), LeereTastenAktion);
+}
+
 TEST_F(ButtonEntriesTest, AnUnusableDatabaseIsReportedAndNothingIsFilled) {
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
   TastenBelegung t = distinctTable();

@@ -120,6 +120,17 @@ TEST_F(SchemeDbTest, AFailedCreationIsReportedAndLeavesNoHalfScheme) {
   EXPECT_EQ(rows("tblTastatur", "Flug"), 0u);
 }
 
+TEST_F(SchemeDbTest, AFailedCompletionOfAnExistingNameKeepsItsPath) {
+  ASSERT_TRUE(SchemaSpeichern(store, "Flug", "/alt"));
+  db().execute("DELETE FROM tblSteuerKreuz");
+  schreibFehler("tblSteuerKreuz", "INSERT");
+  dialogs.answers = {Answer::Yes};
+  EXPECT_FALSE(SchemaSpeichern(store, "Flug", "/neu"));
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].icon, Icon::Critical);
+  EXPECT_EQ(db().select("tblTastatur").get("Programmpfad").toText(), "/alt");
+}
+
 TEST_F(SchemeDbTest, AMissingDatabaseIsReportedByEveryOperation) {
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
   state.AktuellesSchema = "Flug";

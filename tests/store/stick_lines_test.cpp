@@ -181,6 +181,20 @@ TEST_F(StickLinesTest, DefaultRowsAreAddedAllOrNone) {
   EXPECT_NE(dialogs.shown[1].text.find("Datenträger voll"), std::string::npos);
 }
 
+TEST_F(StickLinesTest, ASaveThatFailsHalfwayWritesNoLine) {
+  Linien l{};
+  StickLinienLesen(store, l);
+  l[0][1][0] = 20000;
+  l[2][5][3] = 60000;
+  state.StickAusLinks = 2;
+  schreibFehler("tblStick", "UPDATE", "NEW.\"Index\" = 20");
+  StickLinienSpeichern(store, l);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
+  EXPECT_EQ(wert("tblStick", 1, "Links"), StandardMittelzone[0]);
+  EXPECT_EQ(wert("tblStick", 5, "Unten3"), 0);
+}
+
 TEST_F(StickLinesTest, DatabaseFailuresAreReportedAndChangeNothing) {
   standardZeilen("tblStick");
   withUnusableDatabase("DROP TABLE tblStick", [&] {

@@ -46,6 +46,15 @@ class StoreFixture : public ::testing::Test {
     check();
   }
 
+  // Lets the SQL operation op (INSERT, UPDATE, DELETE) on table fail for the rows where
+  // the condition holds, as a full disk would, after the statements before it succeeded.
+  void schreibFehler(const std::string& table, const std::string& op,
+                     const std::string& condition = "1") {
+    db().execute("CREATE TRIGGER \"fehler_" + table + "_" + op + "\" BEFORE " + op + " ON \"" +
+                 table + "\" WHEN " + condition +
+                 " BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
+  }
+
   // The current scheme's default rows in a line table (tblStick, tblStickR).
   void standardZeilen(const std::string& table) {
     auto d = db();

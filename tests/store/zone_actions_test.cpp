@@ -165,6 +165,21 @@ TEST_F(ZoneActionsTest, WithoutExactKeyMoveTakesNearKeysButNotOtherLines) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// A failure after some rows were changed leaves every row as it was.
+TEST_F(ZoneActionsTest, LineOperationsThatFailHalfwayChangeNoRow) {
+  const std::vector<Zeile> vorher{{"Flug", 0, 30000, 0, 0, 0, "3"},
+                                  {"Flug", 0, 30000, 0, 0, 0, "1,0"},
+                                  {"Flug", 0, 30000, 0, 0, 0, "3"}};
+  for (const auto& z : vorher) hinzu("tblStickAktion", z);
+  schreibFehler("tblStickAktion", "DELETE", "OLD.rowid = 3");
+  schreibFehler("tblStickAktion", "UPDATE", "OLD.rowid = 3");
+
+  EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 30000));
+  GrenzeVerschieben(store, 0, 0, 31000, 30000);
+  EXPECT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(zeilen("tblStickAktion"), vorher);
+}
+
 TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
   hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "3"});
   withUnusableDatabase("ALTER TABLE tblStickAktion RENAME TO weg", [&] {
