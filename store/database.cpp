@@ -32,35 +32,37 @@ std::string crossColumns() {
   return out;
 }
 
-// Column order matters: several readers reach columns by position.
+// Column order matters: several readers reach columns by position. Scheme names
+// compare without regard to letter case, as their picture files do, so two names
+// that differ only in case are one scheme and never share pictures unawares.
 std::string schemaText() {
   std::string s;
-  s += "CREATE TABLE \"tblTastatur\" (\"Schemaname\" TEXT NOT NULL UNIQUE" +
+  s += "CREATE TABLE \"tblTastatur\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
        entryColumns("btn", 1, 12) + ", \"Programmpfad\" TEXT" + entryColumns("btn", 101, 112) +
        ", \"Funktion\" INTEGER DEFAULT 0" + entryColumns("btn", 1001, 1012) + ");";
-  s += "CREATE TABLE \"tblSteuerKreuz\" (\"Schemaname\" TEXT NOT NULL UNIQUE" + crossColumns() +
+  s += "CREATE TABLE \"tblSteuerKreuz\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" + crossColumns() +
        ");";
   for (const char* t : {"tblStick", "tblStickR"}) {
     s += std::string("CREATE TABLE \"") + t +
-         "\" (\"Schemaname\" TEXT NOT NULL, \"Index\" INTEGER" + lineColumns() + ");";
+         "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL, \"Index\" INTEGER" + lineColumns() + ");";
     s += std::string("CREATE INDEX \"") + t + "_Schema\" ON \"" + t +
          "\" (\"Schemaname\", \"Index\");";
   }
   for (const char* t : {"tblStickAktion", "tblStickAktionR"}) {
     s += std::string("CREATE TABLE \"") + t +
-         "\" (\"Schemaname\" TEXT NOT NULL, \"Umschalt\" INTEGER DEFAULT 0,"
+         "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL, \"Umschalt\" INTEGER DEFAULT 0,"
          " \"Links\" INTEGER DEFAULT 0, \"Rechts\" INTEGER DEFAULT 0,"
          " \"Oben\" INTEGER DEFAULT 0, \"Unten\" INTEGER DEFAULT 0, \"Aktion\" TEXT);";
     s += std::string("CREATE INDEX \"") + t + "_Schema\" ON \"" + t +
          "\" (\"Schemaname\", \"Umschalt\");";
   }
   // Defaults lie inside the ranges of the run window's scroll bars.
-  s += "CREATE TABLE \"Sensible\" (\"Schemaname\" TEXT NOT NULL,"
+  s += "CREATE TABLE \"Sensible\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL,"
        " \"FensterLY\" INTEGER DEFAULT 30, \"FensterLX\" INTEGER DEFAULT 30,"
        " \"MindestLY\" INTEGER DEFAULT 0, \"MindestLX\" INTEGER DEFAULT 0,"
        " \"ToleranzLY\" INTEGER DEFAULT 400, \"ToleranzLX\" INTEGER DEFAULT 400,"
        " \"Wiederholrate\" INTEGER DEFAULT 0);";
-  s += "CREATE TABLE \"SensibleR\" (\"Schemaname\" TEXT NOT NULL,"
+  s += "CREATE TABLE \"SensibleR\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL,"
        " \"FensterRX\" INTEGER DEFAULT 30, \"FensterRY\" INTEGER DEFAULT 30,"
        " \"MindestRX\" INTEGER DEFAULT 0, \"MindestRY\" INTEGER DEFAULT 0,"
        " \"ToleranzRX\" INTEGER DEFAULT 400, \"ToleranzRY\" INTEGER DEFAULT 400);";

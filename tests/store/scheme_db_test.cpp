@@ -73,13 +73,15 @@ TEST_F(SchemeDbTest, NewSchemesAreListedInTheirOrderWithTheirPaths) {
 TEST_F(SchemeDbTest, AnExistingNameAsksAndNeverCountsAsCreated) {
   struct Case {
     Answer answer;
+    const char* name;  // a name that differs only in letter case is the same scheme
     const char* path;
     const char* storedPath;
   };
   const Case cases[] = {
-      {Answer::Yes, "/neu", "/neu"},
-      {Answer::Yes, "", " "},
-      {Answer::No, "/neu", "/alt"},
+      {Answer::Yes, "Flug", "/neu", "/neu"},
+      {Answer::Yes, "Flug", "", " "},
+      {Answer::No, "Flug", "/neu", "/alt"},
+      {Answer::Yes, "FLUG", "/neu", "/neu"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.storedPath);
@@ -88,7 +90,7 @@ TEST_F(SchemeDbTest, AnExistingNameAsksAndNeverCountsAsCreated) {
     ASSERT_TRUE(SchemaSpeichern(store, "Flug", "/alt"));
     dialogs.shown.clear();
     dialogs.answers = {c.answer};
-    EXPECT_FALSE(SchemaSpeichern(store, "Flug", c.path));
+    EXPECT_FALSE(SchemaSpeichern(store, c.name, c.path));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
