@@ -1,5 +1,6 @@
 #include "store/database.h"
 
+#include <array>
 #include <filesystem>
 
 #include "platform/virtual_keys.h"
@@ -8,28 +9,31 @@ namespace tolvani::store {
 
 namespace {
 
-// Text columns for button entries default to the empty entry; numbers to 0.
+constexpr const char* kLeererEintrag = " TEXT DEFAULT '10,0,0-0-0'";
+
+// Button entry columns prefix+from .. prefix+to; a new scheme's entries are the empty entry.
 std::string entryColumns(const std::string& prefix, int from, int to) {
   std::string out;
   for (int i = from; i <= to; ++i)
-    out += ", \"" + prefix + std::to_string(i) + "\" TEXT DEFAULT '10,0,0-0-0'";
+    out += ", \"" + prefix + std::to_string(i) + "\"" + kLeererEintrag;
+  return out;
+}
+
+// For each layer (suffix "", "2", "3") one column per direction word, in the given order.
+std::string layerColumns(const std::string& prefix, const std::array<const char*, 4>& words,
+                         const std::string& type) {
+  std::string out;
+  for (const char* suffix : {"", "2", "3"})
+    for (const char* word : words) out += ", \"" + prefix + word + suffix + "\"" + type;
   return out;
 }
 
 std::string lineColumns() {
-  std::string out;
-  for (const char* suffix : {"", "2", "3"})
-    for (const char* d : {"Links", "Rechts", "Oben", "Unten"})
-      out += std::string(", \"") + d + suffix + "\" INTEGER DEFAULT 0";
-  return out;
+  return layerColumns("", {"Links", "Rechts", "Oben", "Unten"}, " INTEGER DEFAULT 0");
 }
 
 std::string crossColumns() {
-  std::string out;
-  for (const char* suffix : {"", "2", "3"})
-    for (const char* d : {"Oben", "Rechts", "Unten", "Links"})
-      out += std::string(", \"Kreuz") + d + suffix + "\" TEXT DEFAULT '10,0,0-0-0'";
-  return out;
+  return layerColumns("Kreuz", {"Oben", "Rechts", "Unten", "Links"}, kLeererEintrag);
 }
 
 // Column order matters: several readers reach columns by position. Scheme names
@@ -40,11 +44,12 @@ std::string schemaText() {
   s += "CREATE TABLE \"tblTastatur\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
        entryColumns("btn", 1, 12) + ", \"Programmpfad\" TEXT" + entryColumns("btn", 101, 112) +
        ", \"Funktion\" INTEGER DEFAULT 0" + entryColumns("btn", 1001, 1012) + ");";
-  s += "CREATE TABLE \"tblSteuerKreuz\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" + crossColumns() +
-       ");";
+  s += "CREATE TABLE \"tblSteuerKreuz\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
+       crossColumns() + ");";
   for (const char* t : {"tblStick", "tblStickR"}) {
     s += std::string("CREATE TABLE \"") + t +
-         "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL, \"Index\" INTEGER" + lineColumns() + ");";
+         "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL, \"Index\" INTEGER" + lineColumns() +
+         ");";
     s += std::string("CREATE INDEX \"") + t + "_Schema\" ON \"" + t +
          "\" (\"Schemaname\", \"Index\");";
   }
@@ -88,14 +93,14 @@ bool DatenbankVorbereiten(Store& store) {
     DatenbankAnlegen(path);
   } catch (const platform::DbError& e) {
     std::filesystem::remove(path, ec);  // never leave a half-made file behind
-    store.dialogs.show("Die Schemadatenbank " + path + " konnte nicht angelegt werden.\r\n" +
-                           e.what(),
-                       "", platform::Buttons::Ok, platform::Icon::Critical);
+    store.dialogs.show(
+        "Die Schemadatenbank " + path + " konnte nicht angelegt werden.\r\n" + e.what(), "",
+        platform::Buttons::Ok, platform::Icon::Critical);
     return false;
   }
-  store.dialogs.show("Die Schemadatenbank " + path +
-                         " wurde nicht gefunden und ist neu angelegt worden.",
-                     "", platform::Buttons::Ok, platform::Icon::Information);
+  store.dialogs.show(
+      "Die Schemadatenbank " + path + " wurde nicht gefunden und ist neu angelegt worden.", "",
+      platform::Buttons::Ok, platform::Icon::Information);
   return true;
 }
 
@@ -109,9 +114,9 @@ std::optional<platform::Database> DatenbankOeffnen(Store& store) {
 }
 
 void DatenbankFehlerMelden(Store& store, const platform::DbError& error) {
-  store.dialogs.show(std::string("Die Schemadatenbank konnte nicht benutzt werden.\r\n") +
-                         error.what(),
-                     "", platform::Buttons::Ok, platform::Icon::Critical);
+  store.dialogs.show(
+      std::string("Die Schemadatenbank konnte nicht benutzt werden.\r\n") + error.what(), "",
+      platform::Buttons::Ok, platform::Icon::Critical);
 }
 
 Transaction::Transaction(platform::Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
