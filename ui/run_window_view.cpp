@@ -139,7 +139,8 @@ void RunWindowView::closeEvent(QCloseEvent* event) {
 }
 
 void RunWindowView::anzeigen() {
-  setWindowTitle(text(rw_.Caption));
+  // Qt sets an empty title again on every call, and the view refreshes every tick.
+  if (const QString title = text(rw_.Caption); windowTitle() != title) setWindowTitle(title);
   for (std::size_t i = 0; i < 2; ++i) command1_[i]->setText(text(rw_.Command1[i]));
   for (std::size_t i = 0; i < 12; ++i) {
     const QSignalBlocker still(hScroll1_[i]);
