@@ -11,7 +11,7 @@
 
 #include "tests/e2e/qt_app.h"
 #include "tests/engine/engine_fixture.h"
-#include "ui/run_window_view.h"
+#include "ui/view/run_window_view.h"
 
 namespace tolvani::e2e {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/run_window_view.h"
+#include "ui/view/run_window_view.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
