@@ -118,7 +118,7 @@ void Ebenenwechsel(benchmark::State& state) {
     ebene ^= 1;
     s.engine->zoneTables.ZonenTabellenLadenLinks(ebene);
     s.engine->sticks.ObereGrenzenLoeschen();
-    s.engine->sticks.StickAuswerten();
+    s.engine->sticks.StickAuswerten(ebene);
   }
 }
 BENCHMARK(Ebenenwechsel)->Unit(benchmark::kMicrosecond);

@@ -1,32 +1,31 @@
 #include "engine/button_actions.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "engine/engine.h"
-#include "engine/text_fields.h"
-#include "platform/injector.h"
+#include "engine/mouse_options.h"
+#include "store/text_fields.h"
 
 namespace tolvani::engine {
 
-namespace {
+using namespace store;
 
-std::string posten(int quelle, const std::string& taste) {
-  return std::to_string(quelle) + "-" + taste + ",";
+ButtonActions::ButtonActions(HeldKeys& heldKeys, Timers& timers, platform::Injector& injector,
+                             RunWindowControls& runWindow)
+    : heldKeys_(heldKeys), timers_(timers), injector_(injector), runWindow_(runWindow) {}
+
+void ButtonActions::Druecken(int n, int ebene) {
+  auto& eintrag = GedrueckterEintrag[static_cast<std::size_t>(n)];
+  eintrag = Belegung[static_cast<std::size_t>(ebene)][static_cast<std::size_t>(n)];
+  PadTasteGedrueckt(eintrag, n);
 }
 
-}  // namespace
-
-ButtonActions::ButtonActions(Engine& engine) : e_(engine) {}
+void ButtonActions::Loslassen(int n) {
+  const std::string eintrag = std::exchange(GedrueckterEintrag[static_cast<std::size_t>(n)], {});
+  PadTasteLosgelassen(eintrag, n);
+}
 
 void ButtonActions::TastenAktionZerlegen(const std::string& entry) {
-  for (auto& feld : TastenDaten) feld.clear();
-  if (entry.empty()) return;
-  std::vector<std::string> stuecke = split(entry, ',');
-  const std::vector<std::string> rest = split(stuecke.back(), '-');
-  stuecke.pop_back();
-  stuecke.insert(stuecke.end(), rest.begin(), rest.end());
-  for (std::size_t i = 0; i < stuecke.size() && i < TastenDaten.size(); ++i)
-    TastenDaten[i] = stuecke[i];
+  TastenDaten = entry.empty() ? TastenFelder{} : TastenEintragLesen(entry);
 }
 
 void ButtonActions::PadTasteGedrueckt(const std::string& entry, int n) {
@@ -39,28 +38,24 @@ void ButtonActions::PadTasteGedrueckt(const std::string& entry, int n) {
     else
       Ziffer = static_cast<std::int16_t>(Ziffer == 0 ? 9 : Ziffer - 1);
     const std::int32_t taste = 48 + Ziffer;
-    if (zeitgesteuert) {
+    if (zeitgesteuert)
       ZeitgesteuertStarten(n, std::to_string(taste));
-    } else {
-      e_.heldKeys.GehalteneTastenPflegen(posten(n, std::to_string(taste)), false);
-      e_.heldKeys.TasteDruecken(taste);
-    }
+    else
+      heldKeys_.Halten(n, taste);
   } else if (art == "1") {
-    if (zeitgesteuert) {
+    if (zeitgesteuert)
       ZeitgesteuertStarten(n, TastenDaten[Code]);
-    } else {
-      e_.heldKeys.GehalteneTastenPflegen(posten(n, TastenDaten[Code]), false);
-      e_.heldKeys.TasteDruecken(zahl(TastenDaten[Code]));
-    }
+    else
+      heldKeys_.Halten(n, zahl(TastenDaten[Code]));
   } else if (art == "5") {
     MausTasteDruecken(n);
   }
-  e_.runWindow.setCaption(e_.heldKeys.GehalteneTasten());
+  heldKeys_.ListeZeigen();
 }
 
 void ButtonActions::ZeitgesteuertStarten(int n, const std::string& code) {
   auto& speicher = TastenSpeicher[static_cast<std::size_t>(n)];
-  for (std::size_t i = 0; i < speicher.size(); ++i) speicher[i] = TastenDaten[i];
+  speicher = TastenDaten;
   speicher[Code] = code;
   PadTasteTakt(n);
 }
@@ -73,91 +68,55 @@ void ButtonActions::PadTasteLosgelassen(const std::string& entry, int n) {
     const std::int32_t b = std::int32_t{1} << n;
     const int id = timer_id::TimerTaste(n);
     if (zahl(TastenDaten[Zeit]) > 0 && (DrueckMaske & b) != 0) {
-      e_.timers.KillTimer(id);
+      timers_.KillTimer(id);
       DrueckMaske &= ~b;
-      e_.runWindow.Erg[2] = std::to_string(DrueckMaske);
-      GehalteneTasteLoesen(n, taste);
+      maskeZeigen();
+      heldKeys_.GehalteneTasteLoesen(n, taste);
     } else if (zahl(TastenDaten[Zeit]) > 0 && (WiederholMaske & b) != 0) {
       // The cycle waits for its repeat: its key is already up.
-      e_.timers.KillTimer(id);
+      timers_.KillTimer(id);
       WiederholMaske &= ~b;
-      e_.runWindow.Erg[2] = std::to_string(DrueckMaske);
+      maskeZeigen();
     } else {
-      GehalteneTasteLoesen(n, taste);
+      heldKeys_.GehalteneTasteLoesen(n, taste);
     }
   } else if (art == "5") {
     MausTasteLoslassen(n);
   }
 }
 
-void ButtonActions::GehalteneTasteLoesen(int source, std::int32_t key) {
-  auto& held = e_.heldKeys;
-  if (held.GehalteneTasten().empty()) return;
-  const std::string quelle = std::to_string(source);
-  if (std::none_of(held.items().begin(), held.items().end(),
-                   [&](const std::string& item) { return QuelleVon(item) == quelle; }))
-    return;
-  const std::string item = posten(source, std::to_string(key));
-  e_.keyRepeat.TimerKill(item);
-  held.GehalteneTastenPflegen(item, true);
-  held.GehalteneTastenAlt = held.GehalteneTasten();
-  e_.runWindow.setCaption(held.GehalteneTasten());
-}
-
 void ButtonActions::MausTasteDruecken(int n) {
-  namespace mouse = platform::mouse;
-  const std::string& option = TastenDaten[Option];
-  std::uint32_t flags = 0;
-  std::uint32_t hoch = 0;
-  std::int32_t data = 0;
-  if (option == "0") {
-    flags = mouse::LeftDown;
-    hoch = mouse::LeftUp;
-  } else if (option == "1") {
-    flags = mouse::RightDown;
-    hoch = mouse::RightUp;
-  } else if (option == "2") {
-    flags = mouse::MiddleDown;
-    hoch = mouse::MiddleUp;
-  } else if (option == "3") {
-    flags = mouse::Wheel;
-    data = zahl(TastenDaten[Zeit]);
-  } else if (option == "4") {
-    flags = mouse::Wheel;
-    data = -zahl(TastenDaten[Zeit]);
-  } else {
-    return;
-  }
-  e_.mouseEvent(flags, 0, 0, data);
-  if (hoch != 0) MausGedrueckt[static_cast<std::size_t>(n)] = hoch;
+  const MausOption* option = mausOption(ganzeZahl(TastenDaten[Option]).value_or(-1));
+  if (option == nullptr) return;
+  const std::int32_t rad = option->rad == 0 ? 0 : radMenge(*option, zahl(TastenDaten[Zeit]));
+  injector_.mouse({option->runter, 0, 0, rad});
+  if (option->hoch != 0) MausGedrueckt[static_cast<std::size_t>(n)] = option->hoch;
 }
 
 void ButtonActions::MausTasteLoslassen(int n) {
-  namespace mouse = platform::mouse;
-  const std::string& option = TastenDaten[Option];
-  std::uint32_t flags = 0;
-  if (option == "0")
-    flags = mouse::LeftUp;
-  else if (option == "1")
-    flags = mouse::RightUp;
-  else if (option == "2")
-    flags = mouse::MiddleUp;
-  else
-    return;
-  e_.mouseEvent(flags, 0, 0, 0);
+  const MausOption* option = mausOption(ganzeZahl(TastenDaten[Option]).value_or(-1));
+  // A wheel turn has no release.
+  if (option == nullptr || option->hoch == 0) return;
+  injector_.mouse({option->hoch, 0, 0, 0});
   MausGedrueckt[static_cast<std::size_t>(n)] = 0;
 }
 
 void ButtonActions::AlleBeenden() {
   for (int n = 0; n < 16; ++n) {
-    e_.timers.KillTimer(timer_id::TimerTaste(n));
+    timers_.KillTimer(timer_id::TimerTaste(n));
     auto& hoch = MausGedrueckt[static_cast<std::size_t>(n)];
-    if (hoch != 0) e_.mouseEvent(hoch, 0, 0, 0);
+    if (hoch != 0) injector_.mouse({hoch, 0, 0, 0});
     hoch = 0;
   }
   DrueckMaske = 0;
   WiederholMaske = 0;
-  e_.runWindow.Erg[2] = std::to_string(DrueckMaske);
+  maskeZeigen();
+  GedrueckterEintrag.fill({});
+}
+
+void ButtonActions::maskeZeigen() {
+  runWindow_.Erg[2].caption = std::to_string(DrueckMaske);
+  runWindow_.changed();
 }
 
 }  // namespace tolvani::engine

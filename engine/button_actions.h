@@ -6,39 +6,50 @@
 #include <cstdint>
 #include <string>
 
-namespace tolvani::engine {
+#include "engine/held_keys.h"
+#include "engine/run_window_controls.h"
+#include "engine/timers.h"
+#include "platform/injector.h"
+#include "store/button_entries.h"
 
-class Engine;
+namespace tolvani::engine {
 
 class ButtonActions {
  public:
-  explicit ButtonActions(Engine& engine);
+  // The run window's Erg(2) shows the mask of the timed presses that hold their key.
+  ButtonActions(HeldKeys& heldKeys, Timers& timers, platform::Injector& injector,
+                RunWindowControls& runWindow);
 
-  // The slots of TastenDaten and of a TastenSpeicher record.
-  enum Feld : std::size_t { Art, Code, Option, Zeit, Wiederholzeit };
+  // The press of row n (0..11 buttons, 12..15 d-pad rows) in layer ebene, and its
+  // release with the entry its press used, whatever layer is active by then.
+  void Druecken(int n, int ebene);
+  void Loslassen(int n);
 
   void PadTasteGedrueckt(const std::string& entry, int n);
   void PadTasteLosgelassen(const std::string& entry, int n);
-  // Releases the held key of one source (stops its repeat, removes its item, key-up).
-  void GehalteneTasteLoesen(int source, std::int32_t key);
 
-  // Splits an entry into TastenDaten: Art, Code, Option, Zeit, Wiederholzeit (and a sixth
-  // field nothing reads). The fields are emptied first.
+  // Splits an entry into TastenDaten; an empty entry leaves every field empty.
   void TastenAktionZerlegen(const std::string& entry);
 
   // The timed press of PadTaste n: called by its press, then by its timer.
   void PadTasteTakt(int n);
 
   // Ends every timed press, releases every mouse button a button holds and clears the
-  // masks (the stop, the end of the program). Held keys go with the held-key list.
+  // masks and the pressed entries (the stop, the end of the program). Held keys go
+  // with the held-key list.
   void AlleBeenden();
+
+  // The scheme's entries: [layer][row], texts as stored.
+  store::BelegungTabelle Belegung;
+  // Per row: the entry its press used, which its release uses too.
+  std::array<std::string, 16> GedrueckterEintrag;
 
   std::int16_t Ziffer = 0;
   std::int32_t DrueckMaske = 0;
   std::int32_t WiederholMaske = 0;
-  std::array<std::string, 6> TastenDaten;
+  store::TastenFelder TastenDaten;
   // Per PadTaste: the fields of its last timed press, Code holding the key to press.
-  std::array<std::array<std::string, 5>, 16> TastenSpeicher;
+  std::array<store::TastenFelder, 16> TastenSpeicher;
   // Per PadTaste: the mouse-up flags of the button it holds down, 0 for none.
   std::array<std::uint32_t, 16> MausGedrueckt{};
 
@@ -46,7 +57,12 @@ class ButtonActions {
   void MausTasteDruecken(int n);
   void MausTasteLoslassen(int n);
   void ZeitgesteuertStarten(int n, const std::string& code);
-  Engine& e_;
+  void maskeZeigen();
+
+  HeldKeys& heldKeys_;
+  Timers& timers_;
+  platform::Injector& injector_;
+  RunWindowControls& runWindow_;
 };
 
 }  // namespace tolvani::engine

@@ -1,11 +1,10 @@
 // The d-pad: its angle becomes press and release edges of the rows 12 up, 13 right,
 // 14 down, 15 left.
 
+#include "engine/dpad.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "engine/engine.h"
-#include "engine/run_window.h"
 
 namespace tolvani::engine {
 
@@ -38,8 +37,7 @@ bool enthaelt(const std::vector<int>& v, int r) { return std::find(v.begin(), v.
 
 }  // namespace
 
-void RunWindow::Steuerkreuz() {
-  const std::uint32_t winkel = JoyJetzt.dwPOV;
+void DPad::Steuerkreuz(std::uint32_t winkel, int ebene) {
   // Any other angle keeps the code, so nothing changes.
   code(winkel, KreuzCode);
   const std::vector<int> alt = reihen(KreuzCodeVorher);
@@ -47,11 +45,17 @@ void RunWindow::Steuerkreuz() {
   // Let go of what the new angle does not hold before pressing what it adds: a jump
   // leaves nothing stuck.
   for (int r : alt)
-    if (!enthaelt(neu, r)) Loslassen(r);
+    if (!enthaelt(neu, r)) buttons_.Loslassen(r);
   for (int r : neu)
-    if (!enthaelt(alt, r)) Druecken(r);
+    if (!enthaelt(alt, r)) buttons_.Druecken(r, ebene);
   KreuzWinkelVorher = static_cast<std::int32_t>(winkel);
   KreuzCodeVorher = static_cast<std::int16_t>(KreuzCode);
+}
+
+void DPad::frischBeginnen() {
+  KreuzCode = -1;
+  KreuzCodeVorher = -1;
+  KreuzWinkelVorher = 65535;
 }
 
 }  // namespace tolvani::engine

@@ -3,21 +3,22 @@
 namespace tolvani::engine {
 
 Engine::Engine(store::Store& s, Platform p)
-    : store(s),
-      platform(p),
-      zoneTables(s),
-      timers(*this),
-      heldKeys(*this),
-      keyRepeat(*this),
-      buttons(*this),
-      sampling(*this),
-      sticks(*this),
-      throttle(*this),
-      runWindow(*this) {}
+    : zoneTables(s),
+      runWindow(s, p.pad, p.windowTimers, zoneTables,
+                {timers, keyRepeat, heldKeys, buttons, sampling, sticks, shiftLayers, dpad, throttle}),
+      timers(p.timers),
+      keyRepeat(p.windowTimers, p.injector, runWindow.c),
+      heldKeys(p.injector, keyRepeat, runWindow.c),
+      buttons(heldKeys, timers, p.injector, runWindow.c),
+      sampling(p.pad, timers, s.state, runWindow.c),
+      sticks(timers, heldKeys, sampling, p.injector, s.state, runWindow.c),
+      shiftLayers(buttons, keyRepeat, zoneTables, sticks, runWindow.c),
+      dpad(buttons),
+      throttle(s, sampling, timers, heldKeys, p.injector) {}
 
 Engine::~Engine() {
   // The windows that would be told about the stop are gone by now.
-  mainWindow = &noMainWindow;
+  runWindow.setMainWindow(nullptr);
   runWindow.setListener(nullptr);
   runWindow.Unload();
 }

@@ -1,15 +1,14 @@
 #pragma once
-// The engine: the run window's logic and everything behind it. One Engine
-// lives for the whole program; its parts reach each other through it.
-
-#include <cstdint>
-#include <string>
+// The engine: the run window and everything behind it. One Engine lives for the
+// whole program and owns the parts of a run; each part is given what it uses.
 
 #include "engine/button_actions.h"
+#include "engine/dpad.h"
 #include "engine/held_keys.h"
 #include "engine/key_repeat.h"
 #include "engine/run_window.h"
 #include "engine/sampling.h"
+#include "engine/shift_layers.h"
 #include "engine/sticks.h"
 #include "engine/throttle.h"
 #include "engine/timers.h"
@@ -30,15 +29,6 @@ struct Platform {
   platform::TimerHost& windowTimers;
 };
 
-// The main window as the run window sees it; does nothing until a main window is attached.
-class MainWindowLink {
- public:
-  virtual ~MainWindowLink() = default;
-  virtual void setStartCaption(const std::string& /*caption*/) {}
-  virtual void show() {}
-  virtual void hide() {}
-};
-
 class Engine {
  public:
   Engine(store::Store& store, Platform platform);
@@ -47,25 +37,18 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  // One mouse event, as the mouse_event calls of the actions build it.
-  void mouseEvent(std::uint32_t flags, std::int32_t dx, std::int32_t dy, std::int32_t data) {
-    platform.injector.mouse({flags, dx, dy, data});
-  }
-
-  store::Store& store;
-  Platform platform;
-  MainWindowLink noMainWindow;
-  MainWindowLink* mainWindow = &noMainWindow;
   store::ZoneTableLoader zoneTables;
-
+  // First, as the parts are given its controls; it only keeps references to them.
+  RunWindow runWindow;
   Timers timers;
-  HeldKeys heldKeys;
   KeyRepeat keyRepeat;
+  HeldKeys heldKeys;
   ButtonActions buttons;
   Sampling sampling;
   Sticks sticks;
+  ShiftLayers shiftLayers;
+  DPad dpad;
   Throttle throttle;
-  RunWindow runWindow;
 };
 
 }  // namespace tolvani::engine

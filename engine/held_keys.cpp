@@ -2,45 +2,39 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
-#include "engine/text_fields.h"
-#include "platform/virtual_keys.h"
+#include "engine/held_key_items.h"
+#include "engine/key_events.h"
+#include "store/text_fields.h"
 
 namespace tolvani::engine {
 
-namespace {
+HeldKeys::HeldKeys(platform::Injector& injector, KeyRepeat& keyRepeat, RunWindowControls& runWindow)
+    : injector_(injector), keyRepeat_(keyRepeat), runWindow_(runWindow) {}
 
-platform::KeyEvent tastenEreignis(std::int32_t key, bool up) {
-  platform::KeyEvent event;
-  event.vk = static_cast<std::uint16_t>(key);
-  if (const auto* known = platform::findVirtualKey(event.vk)) event.scan = known->scan;
-  event.up = up;
-  // Page keys, arrows, Select, Print, Execute, Print Screen, Insert, Delete, Help.
-  event.extended = key >= 33 && key <= 47;
-  return event;
+void HeldKeys::Halten(int quelle, std::int32_t key) {
+  GehalteneTastenPflegen(Posten(quelle, std::to_string(key)), false);
+  ListeZeigen();
+  TasteDruecken(key);
 }
 
-}  // namespace
-
-std::string QuelleVon(const std::string& item) { return item.substr(0, item.find('-')); }
-
-std::string TasteVon(const std::string& item) {
-  const std::size_t dash = item.find('-');
-  if (dash == std::string::npos) return {};
-  const std::size_t comma = item.find(',', dash + 1);
-  return item.substr(dash + 1, comma == std::string::npos ? std::string::npos : comma - dash - 1);
+void HeldKeys::GehalteneTasteLoesen(int quelle, std::int32_t key) {
+  if (text_.empty()) return;
+  const std::string q = std::to_string(quelle);
+  if (std::none_of(items_.begin(), items_.end(), [&](const std::string& item) { return QuelleVon(item) == q; }))
+    return;
+  const std::string item = Posten(quelle, std::to_string(key));
+  keyRepeat_.TimerKill(item);
+  GehalteneTastenPflegen(item, true);
+  keyRepeat_.GehalteneTastenAlt = text_;
+  ListeZeigen();
 }
-
-HeldKeys::HeldKeys(Engine& engine) : e_(engine) {}
 
 void HeldKeys::TasteDruecken(std::int32_t key) {
-  e_.platform.injector.key(tastenEreignis(key, false));
-  e_.keyRepeat.WiederholungStarten();
+  TasteSenden(injector_, key, false);
+  keyRepeat_.WiederholungStarten(items_, text_);
 }
 
-void HeldKeys::TasteLoslassen(std::int32_t key) {
-  e_.platform.injector.key(tastenEreignis(key, true));
-}
+void HeldKeys::TasteLoslassen(std::int32_t key) { TasteSenden(injector_, key, true); }
 
 void HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
   if (!remove) {
@@ -53,7 +47,7 @@ void HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
       // The key that was pressed, whatever key the caller names.
       const std::string taste = TasteVon(*it);
       items_.erase(it);
-      TasteLoslassen(zahl(taste));
+      TasteLoslassen(store::zahl(taste));
     }
   }
   rebuild();
@@ -62,14 +56,19 @@ void HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
 void HeldKeys::AlleLoslassen() {
   const std::vector<std::string> held = std::move(items_);
   items_.clear();
-  for (const auto& item : held) TasteLoslassen(zahl(TasteVon(item)));
+  for (const auto& item : held) TasteLoslassen(store::zahl(TasteVon(item)));
   rebuild();
-  GehalteneTastenAlt.clear();
+  keyRepeat_.GehalteneTastenAlt.clear();
 }
 
 void HeldKeys::rebuild() {
   text_.clear();
   for (const auto& item : items_) text_ += item;
+}
+
+void HeldKeys::ListeZeigen() {
+  runWindow_.Caption = text_;
+  runWindow_.changed();
 }
 
 }  // namespace tolvani::engine

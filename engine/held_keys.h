@@ -1,17 +1,26 @@
 #pragma once
-// Key injection and the held-key list: which source holds which key.
+// Key injection and the held-key list: which source holds which key. The list
+// is the run window's caption; the keys on it repeat while they are held.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace tolvani::engine {
+#include "engine/key_repeat.h"
+#include "engine/run_window_controls.h"
+#include "platform/injector.h"
 
-class Engine;
+namespace tolvani::engine {
 
 class HeldKeys {
  public:
-  explicit HeldKeys(Engine& engine);
+  HeldKeys(platform::Injector& injector, KeyRepeat& keyRepeat, RunWindowControls& runWindow);
+
+  // A source presses a key it holds: adds the item, shows the list and sends the key-down.
+  void Halten(int quelle, std::int32_t key);
+  // Releases the held key of one source (stops its repeat, removes its item, key-up)
+  // and shows the list; nothing when the source holds none.
+  void GehalteneTasteLoesen(int quelle, std::int32_t key);
 
   // One key-down (then the auto-repeat of newly held keys starts) / one key-up.
   void TasteDruecken(std::int32_t key);
@@ -23,22 +32,20 @@ class HeldKeys {
   // All items concatenated in list order; "" when empty.
   const std::string& GehalteneTasten() const { return text_; }
   const std::vector<std::string>& items() const { return items_; }
-  std::string GehalteneTastenAlt;
 
-  // Sends the key-up for every held key and empties the list and GehalteneTastenAlt
-  // (the stop, the end of the program).
+  // Sends the key-up for every held key and empties the list (the stop, the end of the program).
   void AlleLoslassen();
+  // The run window's caption := the list.
+  void ListeZeigen();
 
  private:
   void rebuild();
-  Engine& e_;
+
+  platform::Injector& injector_;
+  KeyRepeat& keyRepeat_;
+  RunWindowControls& runWindow_;
   std::vector<std::string> items_;
   std::string text_;
 };
-
-// The parts of a held-key item: the text before its first "-", and the text between
-// that "-" and the next ",".
-std::string QuelleVon(const std::string& item);
-std::string TasteVon(const std::string& item);
 
 }  // namespace tolvani::engine

@@ -1,10 +1,11 @@
 #include "engine/key_repeat.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "engine/engine.h"
-#include "engine/text_fields.h"
+#include "engine/held_key_items.h"
+#include "engine/key_events.h"
+#include "engine/timers.h"
+#include "store/text_fields.h"
 
 namespace tolvani::engine {
 
@@ -23,44 +24,44 @@ std::vector<std::string> einzelnePosten(const std::string& text) {
 
 }  // namespace
 
-KeyRepeat::KeyRepeat(Engine& engine) : e_(engine) {}
+KeyRepeat::KeyRepeat(platform::TimerHost& windowTimers, platform::Injector& injector,
+                     const RunWindowControls& runWindow)
+    : windowTimers_(windowTimers), injector_(injector), runWindow_(runWindow) {}
 
-void KeyRepeat::WiederholungStarten() {
-  auto& held = e_.heldKeys;
-  if (held.GehalteneTasten() != held.GehalteneTastenAlt) {
-    const std::vector<std::string> alt = einzelnePosten(held.GehalteneTastenAlt);
-    const auto& items = held.items();
+void KeyRepeat::WiederholungStarten(const std::vector<std::string>& items, const std::string& text) {
+  if (text != GehalteneTastenAlt) {
+    const std::vector<std::string> alt = einzelnePosten(GehalteneTastenAlt);
     for (std::size_t i = 0; i < items.size() && i < kTimerAnzahl; ++i) {
       if (std::find(alt.begin(), alt.end(), items[i]) != alt.end()) continue;
       const int index = static_cast<int>(i);
       const int id = window_timer_id::Wiederholung(index);
       // Interval 0 leaves the timer off: the key is not repeated.
-      if (const int interval = e_.runWindow.HScroll2; interval > 0)
-        e_.platform.windowTimers.setTimer(id, interval, [this, index] { Timer1_Timer(index); });
+      if (const int interval = runWindow_.HScroll2.value; interval > 0)
+        windowTimers_.setTimer(id, interval, [this, index] { Timer1_Timer(index); });
       else
-        e_.platform.windowTimers.killTimer(id);
+        windowTimers_.killTimer(id);
       Wiederholslots[i] = items[i];
     }
   }
-  held.GehalteneTastenAlt = held.GehalteneTasten();
+  GehalteneTastenAlt = text;
 }
 
 void KeyRepeat::Timer1_Timer(int index) {
   const std::string& slot = Wiederholslots[static_cast<std::size_t>(index)];
   const std::string taste = TasteVon(slot);
   if (taste.empty()) {
-    e_.platform.windowTimers.killTimer(window_timer_id::Wiederholung(index));
+    windowTimers_.killTimer(window_timer_id::Wiederholung(index));
     return;
   }
-  e_.heldKeys.TasteDruecken(zahl(taste));
+  // The held-key list has not changed since the repeat started: a bare key-down.
+  TasteSenden(injector_, store::zahl(taste), false);
 }
 
 void KeyRepeat::TimerKill(const std::string& item) {
   const std::string quelle = QuelleVon(item);
   for (std::size_t i = 0; i < 20; ++i) {
     if (Wiederholslots[i].empty() || QuelleVon(Wiederholslots[i]) != quelle) continue;
-    if (i < kTimerAnzahl)
-      e_.platform.windowTimers.killTimer(window_timer_id::Wiederholung(static_cast<int>(i)));
+    if (i < kTimerAnzahl) windowTimers_.killTimer(window_timer_id::Wiederholung(static_cast<int>(i)));
     Wiederholslots[i].clear();
     return;
   }
@@ -78,8 +79,7 @@ void KeyRepeat::Entladen() {
 }
 
 void KeyRepeat::timerAus() {
-  for (int i = 0; i < kTimerAnzahl; ++i)
-    e_.platform.windowTimers.killTimer(window_timer_id::Wiederholung(i));
+  for (int i = 0; i < kTimerAnzahl; ++i) windowTimers_.killTimer(window_timer_id::Wiederholung(i));
 }
 
 }  // namespace tolvani::engine

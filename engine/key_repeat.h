@@ -1,18 +1,25 @@
 #pragma once
-// Key auto-repeat: sixteen repeat slots, each with its own window timer.
+// Key auto-repeat: sixteen repeat slots, each with its own window timer, repeating
+// the held keys at the run window's repeat interval.
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "engine/run_window_controls.h"
+#include "platform/injector.h"
+#include "platform/timer_host.h"
 
 namespace tolvani::engine {
 
-class Engine;
-
 class KeyRepeat {
  public:
-  explicit KeyRepeat(Engine& engine);
+  // windowTimers: the repeat window's timers; the interval is the run window's HScroll2.
+  KeyRepeat(platform::TimerHost& windowTimers, platform::Injector& injector,
+            const RunWindowControls& runWindow);
 
-  void WiederholungStarten();
+  // Starts the repeat of the items that are new in the held-key list (items, as one text).
+  void WiederholungStarten(const std::vector<std::string>& items, const std::string& text);
   void TimerKill(const std::string& item);
   // Empties slots 0..19 without touching the timers (the button evaluation).
   void SlotsLeeren();
@@ -22,11 +29,16 @@ class KeyRepeat {
   void Entladen();
 
   std::array<std::string, 21> Wiederholslots;
+  // The held-key list as the repeat last saw it.
+  std::string GehalteneTastenAlt;
 
  private:
   void Timer1_Timer(int index);
   void timerAus();
-  Engine& e_;
+
+  platform::TimerHost& windowTimers_;
+  platform::Injector& injector_;
+  const RunWindowControls& runWindow_;
 };
 
 }  // namespace tolvani::engine

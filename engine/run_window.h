@@ -1,48 +1,60 @@
 #pragma once
-// The run window VembFenster as a plain object that lives for the whole
-// program: its controls' values and captions, its evaluation state, its load,
-// tick, buttons and unload. The Qt window is a thin view over it.
+// The run window VembFenster as a form that lives for the whole program: its
+// load reads the scheme, its tick evaluates the pad every 5 ms, its buttons pause
+// the evaluation, its unload stops the run. The Qt window is a thin view over it.
 
-#include <array>
-#include <cstdint>
 #include <string>
 
+#include "engine/button_actions.h"
+#include "engine/dpad.h"
+#include "engine/held_keys.h"
+#include "engine/key_repeat.h"
+#include "engine/run_window_controls.h"
+#include "engine/sampling.h"
+#include "engine/shift_layers.h"
+#include "engine/sticks.h"
+#include "engine/throttle.h"
+#include "engine/timers.h"
+#include "platform/form.h"
 #include "platform/pad.h"
-#include "store/button_entries.h"
+#include "platform/timer_host.h"
+#include "store/store.h"
 #include "store/window_links.h"
+#include "store/zone_tables.h"
 
 namespace tolvani::engine {
 
-class Engine;
-
-// What a view of the run window is told. Each call comes after the state changed.
-class RunWindowListener {
+// The main window as the run window sees it; does nothing until a main window is attached.
+class MainWindowLink {
  public:
-  virtual ~RunWindowListener() = default;
-  virtual void runWindowLoaded() = 0;
-  virtual void runWindowUnloaded() = 0;
-  // A caption, label, value or the height changed.
-  virtual void runWindowChanged() = 0;
+  virtual ~MainWindowLink() = default;
+  virtual void setStartCaption(const std::string& /*caption*/) {}
+  virtual void show() {}
+  virtual void hide() {}
 };
 
-class RunWindow : public store::FilterBars, public store::OutputOptions {
+// The parts a run is made of.
+struct RunParts {
+  Timers& timers;
+  KeyRepeat& keyRepeat;
+  HeldKeys& heldKeys;
+  ButtonActions& buttons;
+  Sampling& sampling;
+  Sticks& sticks;
+  ShiftLayers& shiftLayers;
+  DPad& dpad;
+  Throttle& throttle;
+};
+
+class RunWindow : public platform::FormWith<RunWindowControls>,
+                  public store::FilterBars,
+                  public store::OutputOptions {
  public:
-  explicit RunWindow(Engine& engine);
+  // windowTimers: the window's own timers (tmrSpiel). The parts are only kept here:
+  // they may be made after the window, which gives them its controls.
+  RunWindow(store::Store& store, platform::PadReader& pad, platform::TimerHost& windowTimers,
+            store::ZoneTableLoader& zoneTables, RunParts parts);
 
-  // Layout in twips: the client area at design time, and the two window heights.
-  static constexpr int kBreite = 5835;
-  static constexpr int kClientHoehe = 2415;
-  static constexpr int kHoeheKompakt = 2800;
-  static constexpr int kHoeheTestfeld = 7605;
-  // Ranges of HScroll1(index) and HScroll2.
-  static int filterMinimum(int index);
-  static int filterMaximum(int index);
-  static constexpr int kWiederholMaximum = 500;
-
-  // Form_Load / Form_Unload; loading a loaded window and unloading one that is not loaded do nothing.
-  void Load();
-  void Unload();
-  bool loaded() const { return loaded_; }
   // The evaluation tick (tmrSpiel).
   void tmrSpiel_Timer();
   bool tmrSpielAktiv() const { return tmrSpielAktiv_; }
@@ -50,71 +62,38 @@ class RunWindow : public store::FilterBars, public store::OutputOptions {
   void Command1_Click(int index);
 
   // store::FilterBars / store::OutputOptions: setting raises the change / click handler.
-  int filterValue(int index) const override { return HScroll1[static_cast<std::size_t>(index)]; }
+  int filterValue(int index) const override { return c.HScroll1[static_cast<std::size_t>(index)].value; }
   void setFilterValue(int index, int value) override;
-  int repeatInterval() const override { return HScroll2; }
+  int repeatInterval() const override { return c.HScroll2.value; }
   void setRepeatInterval(int value) override;
   void selectOption(int n) override;
 
   void setCaption(const std::string& caption);
-  // At most one view listens; nullptr detaches it.
-  void setListener(RunWindowListener* listener) { listener_ = listener; }
+  // nullptr detaches the main window.
+  void setMainWindow(MainWindowLink* link) { mainWindow_ = link != nullptr ? link : &keinHauptfenster_; }
 
-  // Button and shift-layer evaluation, d-pad evaluation.
-  void TasteBelegen();
-  void Beschriften();
-  void Steuerkreuz();
-
-  // Controls.
-  std::string Caption = "Schema gestartet";
-  std::array<int, 12> HScroll1{};
-  std::array<std::string, 12> Label3;
-  int HScroll2 = 0;
-  std::string Label4;
-  std::array<std::string, 9> Erg;
-  std::array<std::string, 4> Text3;
-  std::string lblUmschalt;
-  std::array<std::string, 2> Label1;
-  int Option1 = -1;  // the selected option button, -1 for none
-  std::array<std::string, 2> Command1;
-  int Hoehe = kHoeheKompakt;  // window height in twips
-
-  // Evaluation state.
-  store::BelegungTabelle Belegung;
-  std::int16_t Umschalt1Maske = 0;
-  std::int16_t Umschalt2Maske = 0;
-  std::int16_t Umschalt1Modus = 0;
-  std::int16_t Umschalt2Modus = 0;
-  std::int16_t Ebene = 0;
-  std::int16_t Umschalt1Fest = 0;
-  std::int16_t Umschalt2Fest = 0;
-  std::int16_t LoesenVorgemerkt = 0;
+  // The tick's pad record, and whether the last read failed.
   platform::JoyInfo JoyJetzt;
-  platform::JoyInfo JoyVorher;  // no buttons, d-pad centred until the first tick
-  std::int32_t KreuzCode = -1;
-  std::int16_t KreuzCodeVorher = -1;
-  std::int32_t KreuzWinkelVorher = 65535;
-  // Per PadTaste: the entry its press used, which its release uses too.
-  std::array<std::string, 16> GedrueckterEintrag;
-  // The last pad read failed.
   bool PadVerloren = false;
 
+ protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+
  private:
-  void designWerte();
   void HScroll1_Change(int index);
   void HScroll2_Change();
   void Option1_Click(int index);
+  void tmrSpielStarten();
   void beenden();
-  void frischBeginnen();
-  void EbeneEinschalten(int layer, std::uint32_t& buttons);
-  void SticksAuswerten();
-  void Druecken(int n);
-  void Loslassen(int n);
-  void melden();
 
-  Engine& e_;
-  RunWindowListener* listener_ = nullptr;
-  bool loaded_ = false;
+  store::Store& store_;
+  platform::PadReader& pad_;
+  platform::TimerHost& windowTimers_;
+  store::ZoneTableLoader& zoneTables_;
+  RunParts p_;
+  MainWindowLink keinHauptfenster_;
+  MainWindowLink* mainWindow_ = &keinHauptfenster_;
   bool tmrSpielAktiv_ = false;
 };
 

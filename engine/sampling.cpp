@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
-
 namespace tolvani::engine {
 
-Sampling::Sampling(Engine& engine) : e_(engine) {}
+Sampling::Sampling(platform::PadReader& pad, Timers& timers, const store::ProgramState& state,
+                   RunWindowControls& runWindow)
+    : pad_(pad), timers_(timers), state_(state), runWindow_(runWindow) {}
 
 void Sampling::AchsenLesen() {
   // A failed read leaves the neutral record; the axes are rebuilt from it all the same.
-  e_.platform.pad.read(JoyDaten_);
+  pad_.read(JoyDaten_);
   const std::array<std::uint32_t, 6> roh{JoyDaten_.dwXpos, JoyDaten_.dwYpos, JoyDaten_.dwZpos,
                                          JoyDaten_.dwRpos, JoyDaten_.dwUpos, JoyDaten_.dwVpos};
   Achsen_.fill(std::nullopt);
-  const auto& zuordnung = e_.store.state.Zuordnung;
+  const auto& zuordnung = state_.Zuordnung;
   for (std::size_t i = 0; i < roh.size(); ++i) {
     const auto name = std::find(AchsenName.begin(), AchsenName.end(), zuordnung[i]);
     if (name == AchsenName.end()) continue;
@@ -33,7 +33,7 @@ std::optional<std::int32_t> Sampling::achse(const std::string& name) const {
 void Sampling::starten() {
   if (AbtastungAktiv_ != 0) return;
   AbtastungAktiv_ = -1;
-  e_.timers.SetTimer(timer_id::TimerAbtastung, 1, [this] { AchsenAbtasten(); });
+  timers_.SetTimer(timer_id::TimerAbtastung, 1, [this] { AchsenAbtasten(); });
 }
 
 void Sampling::LinkerStickLesen(std::int32_t& x, std::int32_t& y) {
@@ -49,7 +49,7 @@ void Sampling::RechterStickLesen(std::int32_t& x, std::int32_t& y) {
 }
 
 void Sampling::AbtastungBeenden(bool flag) {
-  e_.timers.KillTimer(timer_id::TimerAbtastung);
+  timers_.KillTimer(timer_id::TimerAbtastung);
   if (!flag) AbtastungAktiv_ = 0;
 }
 
@@ -61,14 +61,14 @@ void Sampling::AchsenAbtasten() {
 }
 
 void Sampling::entwackeln(const FilterZeile& zeile, Entwackler& filter) {
-  const auto& w = e_.runWindow;
   AchsenLesen();
   const auto raw = achse(zeile.achse);
   if (!raw) return;
-  filter.Entwackeln(*raw, w.HScroll1[static_cast<std::size_t>(zeile.fenster)],
-                    w.HScroll1[static_cast<std::size_t>(zeile.mindestzahl)],
-                    w.HScroll1[static_cast<std::size_t>(zeile.toleranz)],
-                    e_.runWindow.Text3[static_cast<std::size_t>(zeile.bericht)]);
+  const auto& bars = runWindow_.HScroll1;
+  filter.Entwackeln(*raw, bars[static_cast<std::size_t>(zeile.fenster)].value,
+                    bars[static_cast<std::size_t>(zeile.mindestzahl)].value,
+                    bars[static_cast<std::size_t>(zeile.toleranz)].value,
+                    runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text);
 }
 
 }  // namespace tolvani::engine

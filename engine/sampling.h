@@ -6,21 +6,21 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/filters.h"
+#include "engine/run_window_controls.h"
+#include "engine/timers.h"
 #include "platform/pad.h"
+#include "store/filter_bars.h"
+#include "store/logical_axes.h"
+#include "store/program_state.h"
 
 namespace tolvani::engine {
 
-class Engine;
+using store::Achse;
+using store::AchsenName;
 
-// The logical axes, in the order of AchsenName.
-enum class Achse : std::uint8_t { lx, ly, rx, ry, Z1, Z2 };
-inline constexpr std::array<std::string_view, 6> AchsenName{"lx", "ly", "rx", "ry", "Z1", "Z2"};
-
-// What differs between the four filters: the axis, the run window's scroll bars
-// for window, minimum count and tolerance, and the report box.
+// The filter of one stick axis: its bars for window, minimum count and tolerance, and its report box.
 struct FilterZeile {
   Achse achse;
   int fenster;
@@ -28,14 +28,24 @@ struct FilterZeile {
   int toleranz;
   int bericht;
 };
-inline constexpr FilterZeile FilterLX{Achse::lx, 2, 3, 5, 0};
-inline constexpr FilterZeile FilterLY{Achse::ly, 0, 1, 4, 1};
-inline constexpr FilterZeile FilterRX{Achse::rx, 6, 7, 10, 2};
-inline constexpr FilterZeile FilterRY{Achse::ry, 8, 9, 11, 3};
+constexpr FilterZeile filterZeile(Achse achse) {
+  using store::FilterRolle;
+  const int fenster = store::filterBalkenIndex(achse, FilterRolle::Fensterlaenge);
+  return {achse, fenster, store::filterBalkenIndex(achse, FilterRolle::Mindestzahl),
+          store::filterBalkenIndex(achse, FilterRolle::Toleranz),
+          store::kFilterBalken[static_cast<std::size_t>(fenster)].bericht};
+}
+inline constexpr FilterZeile FilterLX = filterZeile(Achse::lx);
+inline constexpr FilterZeile FilterLY = filterZeile(Achse::ly);
+inline constexpr FilterZeile FilterRX = filterZeile(Achse::rx);
+inline constexpr FilterZeile FilterRY = filterZeile(Achse::ry);
 
 class Sampling {
  public:
-  explicit Sampling(Engine& engine);
+  // The axes come from the pad through the program-wide axis assignment Zuordnung; the
+  // filters run with the run window's bars and write their reports into its Text3.
+  Sampling(platform::PadReader& pad, Timers& timers, const store::ProgramState& state,
+           RunWindowControls& runWindow);
 
   // Reads joystick 0 and rebuilds Achsen from Zuordnung.
   void AchsenLesen();
@@ -66,7 +76,10 @@ class Sampling {
   // An axis that the assignment does not provide leaves its filter at rest.
   void entwackeln(const FilterZeile& zeile, Entwackler& filter);
 
-  Engine& e_;
+  platform::PadReader& pad_;
+  Timers& timers_;
+  const store::ProgramState& state_;
+  RunWindowControls& runWindow_;
   platform::JoyInfo JoyDaten_;
   std::array<std::optional<std::int32_t>, 6> Achsen_{};
   std::int16_t AbtastungAktiv_ = 0;

@@ -1,68 +1,72 @@
-// The two shift keys and the active layer, and the press and release edges of the twelve buttons.
+#include "engine/shift_layers.h"
 
-#include <cctype>
-
-#include "engine/engine.h"
-#include "engine/run_window.h"
+#include "store/button_entry_text.h"
 
 namespace tolvani::engine {
 
 namespace {
 
-// The mode digit is the fifth character of a shift entry ("3,0,1-0-0" latches); without
-// one the key holds its layer.
-std::int16_t modus(const std::string& eintrag) {
-  if (eintrag.size() < 5 || std::isdigit(static_cast<unsigned char>(eintrag[4])) == 0) return 0;
-  return static_cast<std::int16_t>(eintrag[4] - '0');
-}
-
 bool gesetzt(std::uint32_t wort, int bit) { return ((wort >> bit) & 1U) != 0; }
 
 }  // namespace
 
-void RunWindow::TasteBelegen() {
+ShiftLayers::ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat,
+                         store::ZoneTableLoader& zoneTables, Sticks& sticks,
+                         RunWindowControls& runWindow)
+    : buttons_(buttons), keyRepeat_(keyRepeat), zoneTables_(zoneTables), sticks_(sticks),
+      runWindow_(runWindow) {}
+
+void ShiftLayers::MaskenLoeschen() {
+  Umschalt1Maske = 0;
+  Umschalt2Maske = 0;
+}
+
+void ShiftLayers::TasteBelegen() {
   for (int i = 0; i < 12; ++i) {
-    const std::string& s = Belegung[0][static_cast<std::size_t>(i)];
+    const std::string& s = buttons_.Belegung[0][static_cast<std::size_t>(i)];
     if (s.empty()) continue;
     const auto maske = static_cast<std::int16_t>(1 << i);
     if (s[0] == '3') {
       Umschalt1Maske = maske;
-      Umschalt1Modus = modus(s);
+      Umschalt1Modus = store::UmschaltModus(s);
     }
     if (s[0] == '4') {
       Umschalt2Maske = maske;
-      Umschalt2Modus = modus(s);
+      Umschalt2Modus = store::UmschaltModus(s);
     }
   }
 }
 
-void RunWindow::EbeneEinschalten(int layer, std::uint32_t& buttons) {
-  lblUmschalt = layer == 1 ? "Umschalttaste 1" : "Umschalttaste 2";
-  e_.zoneTables.ZonenTabellenLadenLinks(layer);
-  e_.sticks.ObereGrenzenLoeschen();
-  SticksAuswerten();  // still in the old layer
+void ShiftLayers::sticksAuswerten(bool sticksDa) {
+  if (sticksDa) sticks_.StickAuswerten(Ebene);
+}
+
+void ShiftLayers::EbeneEinschalten(int layer, std::uint32_t& buttons, bool sticksDa) {
+  runWindow_.lblUmschalt.caption = layer == 1 ? "Umschalttaste 1" : "Umschalttaste 2";
+  zoneTables_.ZonenTabellenLadenLinks(layer);
+  sticks_.ObereGrenzenLoeschen();
+  sticksAuswerten(sticksDa);  // still in the old layer
   Ebene = static_cast<std::int16_t>(layer);
   // The shift key itself yields no edge now, and the next tick sees it as newly pressed.
   buttons -= static_cast<std::uint32_t>(layer == 1 ? Umschalt1Maske : Umschalt2Maske);
-  JoyJetzt.dwButtons = buttons;
 }
 
-void RunWindow::Beschriften() {
-  std::uint32_t b = JoyJetzt.dwButtons;
+void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
+  std::uint32_t b = joy.dwButtons;
 
   if (b == 0) {
-    if (!e_.keyRepeat.Wiederholslots[0].empty()) e_.keyRepeat.SlotsLeeren();
+    if (!keyRepeat_.Wiederholslots[0].empty()) keyRepeat_.SlotsLeeren();
     if (Umschalt1Fest == 0 && Umschalt2Fest == 0) {
-      if (Ebene > 0) e_.zoneTables.ZonenTabellenLadenLinks(0);
-      e_.sticks.ObereGrenzenLoeschen();
-      SticksAuswerten();
+      if (Ebene > 0) zoneTables_.ZonenTabellenLadenLinks(0);
+      sticks_.ObereGrenzenLoeschen();
+      sticksAuswerten(sticksDa);
       Ebene = 0;
     } else {
       LoesenVorgemerkt = 1;
     }
   }
 
-  lblUmschalt.clear();
+  runWindow_.lblUmschalt.caption.clear();
   const std::int16_t aktiveMaske = Ebene == 1 ? Umschalt1Maske : Ebene == 2 ? Umschalt2Maske : 0;
   const auto v = static_cast<std::int16_t>(static_cast<std::uint16_t>(b & 0xFFFFU) -
                                            static_cast<std::uint16_t>(aktiveMaske));
@@ -80,7 +84,7 @@ void RunWindow::Beschriften() {
         u.fest = 0;
       } else {
         u.fest = u.modus == 1 ? 1 : 0;
-        EbeneEinschalten(u.ebene, b);
+        EbeneEinschalten(u.ebene, b, sticksDa);
       }
     } else if (LoesenVorgemerkt == 1) {
       // The unlock; the layer stays until all buttons are up.
@@ -88,16 +92,25 @@ void RunWindow::Beschriften() {
       LoesenVorgemerkt = 0;
     }
   }
+  joy.dwButtons = b;
 
-  Label1[0] = std::to_string(v);
+  runWindow_.Label1[0].caption = std::to_string(v);
 
   for (int i = 0; i < 12; ++i) {
     const bool jetzt = gesetzt(b, i);
-    const bool vorher = gesetzt(JoyVorher.dwButtons, i);
-    if (jetzt && !vorher) Druecken(i);
-    if (!jetzt && vorher) Loslassen(i);
+    const bool vorher = gesetzt(TastenVorher, i);
+    if (jetzt && !vorher) buttons_.Druecken(i, Ebene);
+    if (!jetzt && vorher) buttons_.Loslassen(i);
   }
-  JoyVorher = JoyJetzt;
+  TastenVorher = b;
+}
+
+void ShiftLayers::frischBeginnen() {
+  Ebene = 0;
+  Umschalt1Fest = 0;
+  Umschalt2Fest = 0;
+  LoesenVorgemerkt = 0;
+  TastenVorher = 0;
 }
 
 }  // namespace tolvani::engine

@@ -3,15 +3,19 @@
 // Both sticks run this code; StickZeile holds what differs between them.
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 
+#include "engine/held_keys.h"
+#include "engine/run_window_controls.h"
 #include "engine/sampling.h"
+#include "engine/timers.h"
+#include "platform/injector.h"
 #include "store/program_state.h"
+#include "store/stick_table.h"
 
 namespace tolvani::engine {
-
-class Engine;
 
 // What differs between the two channels of a stick.
 struct KanalZeile {
@@ -31,8 +35,8 @@ struct StickZeile {
   std::int32_t folgeIntervall;
   // Run window labels: zone side and line horizontally / vertically, channel actions.
   std::size_t ergZoneH, ergZoneV, ergAktion1, ergAktion2;
-  store::StickZones store::ProgramState::*zonen;
-  std::int32_t store::ProgramState::*stickAus;
+  // The stick's zones and layer-off mask in the program-wide state.
+  const store::StickTabelle& tabelle;
   void (Sampling::*lesen)(std::int32_t&, std::int32_t&);
 };
 
@@ -43,13 +47,6 @@ extern const StickZeile RechterStick;
 // lower ("Links", "Oben") or upper ("Rechts", "Unten") side.
 enum class Seite : std::uint8_t { Mitte, Niedrig, Hoch };
 
-// The mode of an "Absolute Position" text: 0 centre once, 1 follow, 2 Egoshooter
-// (any other mode character). A text without a mode centres, as a missing digit reads 0.
-inline int absolutModus(const std::string& aktion) {
-  if (aktion.size() < 3 || aktion[2] == '0') return 0;
-  return aktion[2] == '1' ? 1 : 2;
-}
-
 class Stick {
  public:
   static constexpr int Kanal1 = 0;
@@ -57,7 +54,10 @@ class Stick {
   // Bounds that hold no position and match no zone: the next test evaluates afresh.
   static constexpr std::array<std::int32_t, 4> Ungesetzt{-1, -1, -1, -1};
 
-  Stick(Engine& engine, const StickZeile& zeile);
+  // The stick's run window labels are Erg(zeile.ergZone..., zeile.ergAktion...); its keys go
+  // onto the held-key list under the channels' sources.
+  Stick(const StickZeile& zeile, Timers& timers, HeldKeys& heldKeys, Sampling& sampling,
+        platform::Injector& injector, const store::ProgramState& state, RunWindowControls& runWindow);
 
   // Zone evaluation.
   // The stick's part of StickAuswerten in layer ebene.
@@ -119,15 +119,20 @@ class Stick {
   void bewegen(int kanal, const std::string& aktion);
   void sperrfeld();
   void mausTasteEnde(int kanal, const std::string& aktion);
-  // Sends the button-up of mouse option "0".."2".
-  void mausTasteHoch(int kanal, char option);
-  void egoAchse(std::int32_t pos, std::int32_t min, std::int32_t weite, const std::string& skala,
+  // Sends the button-up of the mouse option the channel holds down.
+  void mausTasteHoch(int kanal);
+  void egoAchse(std::int32_t pos, std::int32_t min, std::int32_t weite, std::optional<std::int32_t> skala,
                 std::int32_t& ziel, bool waagrecht);
 
-  Engine& e_;
   const StickZeile& z_;
-  // The mouse option ("0".."2") whose button a channel holds down, or '\0'.
-  std::array<char, 2> gedrueckteMaustaste_{};
+  Timers& timers_;
+  HeldKeys& heldKeys_;
+  Sampling& sampling_;
+  platform::Injector& injector_;
+  const store::ProgramState& state_;
+  RunWindowControls& runWindow_;
+  // The mouse-up flags of the button a channel holds down, 0 for none.
+  std::array<std::uint32_t, 2> gedrueckteMaustaste_{};
 };
 
 }  // namespace tolvani::engine

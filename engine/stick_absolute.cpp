@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/action_fields.h"
-#include "engine/engine.h"
 #include "engine/stick.h"
-#include "engine/text_fields.h"
+#include "store/zone_action_text.h"
 
 namespace tolvani::engine {
 
@@ -24,19 +22,19 @@ constexpr std::int32_t EgoIntervall = 4;
 }  // namespace
 
 void Stick::AbsolutePosition(const std::string& aktion) {
-  const int modus = absolutModus(aktion);
+  const int modus = store::AbsolutModus(aktion);
   if (modus == 0) {
     const std::int32_t x = gerundet((Zone[0] - Zone[1]) / 2.0 + Zone[1]);
     const std::int32_t y = gerundet((Zone[2] - Zone[3]) / 2.0 + Zone[3]);
-    e_.mouseEvent(m::Move | m::Absolute, x, y, 0);
+    injector_.mouse({m::Move | m::Absolute, x, y, 0});
   } else if (modus == 1) {
     std::int32_t x = 0;
     std::int32_t y = 0;
     lesen(x, y);
-    e_.mouseEvent(m::Move | m::Absolute, x, y, 0);
+    injector_.mouse({m::Move | m::Absolute, x, y, 0});
     LaufendeAbsolut = aktion;
-    e_.timers.SetTimer(z_.timerAbsolut, z_.folgeIntervall, [this] { AbsolutePositionTakt(); });
-    e_.timers.TimerMerken(z_.merkAbsolut);
+    timers_.SetTimer(z_.timerAbsolut, z_.folgeIntervall, [this] { AbsolutePositionTakt(); });
+    timers_.TimerMerken(z_.merkAbsolut);
   } else {
     Ego = {Zone[0] - Zone[1], Zone[2] - Zone[3], Zone[1], Zone[3], aktion};
     AchsenSperre = 0;
@@ -45,30 +43,29 @@ void Stick::AbsolutePosition(const std::string& aktion) {
 }
 
 void Stick::AbsolutePositionTakt() {
-  e_.timers.KillTimer(z_.timerAbsolut);
-  e_.timers.TimerVergessen(z_.merkAbsolut);
+  timers_.KillTimer(z_.timerAbsolut);
+  timers_.TimerVergessen(z_.merkAbsolut);
   const std::string aktion = LaufendeAbsolut;
   AbsolutePosition(aktion);
 }
 
 void Stick::EgoshooterSchritt() {
-  const auto f = split(Ego.aktion, ',');
+  const store::EgoSkalen skalen = store::EgoSkalenLesen(Ego.aktion);
   std::int32_t x = 0;
   std::int32_t y = 0;
   lesen(x, y);
   if (AchsenSperre != 1 && AchsenSperre != 3)
-    egoAchse(x, Ego.xmin, Ego.breite, feld(f, 2), EgoZielX, true);
+    egoAchse(x, Ego.xmin, Ego.breite, skalen.x, EgoZielX, true);
   if (AchsenSperre != 2 && AchsenSperre != 3)
-    egoAchse(y, Ego.ymin, Ego.hoehe, feld(f, 3), EgoZielY, false);
+    egoAchse(y, Ego.ymin, Ego.hoehe, skalen.y, EgoZielY, false);
   if (AchsenSperre == 3) return;
-  e_.timers.SetTimer(z_.timerAbsolut, EgoIntervall, [this] { EgoshooterSchritt(); });
-  e_.timers.TimerMerken(z_.merkEgo);
+  timers_.SetTimer(z_.timerAbsolut, EgoIntervall, [this] { EgoshooterSchritt(); });
+  timers_.TimerMerken(z_.merkEgo);
 }
 
 void Stick::egoAchse(std::int32_t pos, std::int32_t min, std::int32_t weite,
-                     const std::string& skala, std::int32_t& ziel, bool waagrecht) {
+                     std::optional<std::int32_t> schritte, std::int32_t& ziel, bool waagrecht) {
   // A zone without width or a scale that is no positive number leaves the axis still.
-  const auto schritte = ganzeZahl(skala);
   if (!schritte || *schritte <= 0 || weite <= 0) return;
   // More steps than joystick units cannot be told apart; the clamp keeps one step's
   // burst of single moves bounded when the stick stands outside the zone.
@@ -79,7 +76,7 @@ void Stick::egoAchse(std::int32_t pos, std::int32_t min, std::int32_t weite,
   ziel = t;
   const std::int32_t einheit = d < 0 ? -1 : 1;
   for (std::int32_t i = 0; i < std::abs(d); ++i)
-    e_.mouseEvent(m::Move, waagrecht ? einheit : 0, waagrecht ? 0 : einheit, 0);
+    injector_.mouse({m::Move, waagrecht ? einheit : 0, waagrecht ? 0 : einheit, 0});
 }
 
 }  // namespace tolvani::engine

@@ -1,54 +1,55 @@
 // The two action channels of a stick: ending what runs and starting new actions by their kind.
 
-#include "engine/action_fields.h"
-#include "engine/engine.h"
 #include "engine/stick.h"
+#include "store/zone_action_text.h"
 
 namespace tolvani::engine {
 
+using store::AbsolutModus;
+using store::ZonenArt;
+
 void Stick::mausTasteEnde(int kanal, const std::string& aktion) {
   // The record outlives its end: only a button the channel still holds goes up.
-  if (gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] != '\0')
-    MausTasteLoslassen(kanal, aktion);
+  if (gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] != 0) MausTasteLoslassen(kanal, aktion);
 }
 
 void Stick::sperrfeld() {
-  e_.timers.KillTimer(z_.timerAbsolut);
-  e_.timers.KillTimer(z_.kanal[Kanal1].timerMaus);
-  e_.timers.KillTimer(z_.kanal[Kanal2].timerMaus);
+  timers_.KillTimer(z_.timerAbsolut);
+  timers_.KillTimer(z_.kanal[Kanal1].timerMaus);
+  timers_.KillTimer(z_.kanal[Kanal2].timerMaus);
 }
 
 void Stick::AktionBeenden(const std::string& neu) {
   const std::string& r1 = LaufendeAktion[Kanal1];
   const std::string& r2 = LaufendeAktion[Kanal2];
 
-  switch (art(r1)) {
-    case '0': e_.timers.KillTimer(z_.kanal[Kanal1].timerMaus); break;
+  switch (ZonenArt(r1)) {
+    case '0': timers_.KillTimer(z_.kanal[Kanal1].timerMaus); break;
     case '1': mausTasteEnde(Kanal1, r1); break;
     case '2': TasteLoslassen(Kanal1, r1); break;
     case '5':
       AchsenSperre = 0;
-      if (absolutModus(r1) == 2) {
+      if (AbsolutModus(r1) == 2) {
         // The Egoshooter goes on along the axis that the new zone leaves free.
         if (SeiteH != Seite::Mitte) AchsenSperre += 1;
         if (SeiteV != Seite::Mitte) AchsenSperre += 2;
-        if (AchsenSperre == 0 || art(neu) == '4') e_.timers.KillTimer(z_.timerAbsolut);
-      } else if (absolutModus(r1) == 1) {
-        e_.timers.KillTimer(z_.timerAbsolut);
+        if (AchsenSperre == 0 || ZonenArt(neu) == '4') timers_.KillTimer(z_.timerAbsolut);
+      } else if (AbsolutModus(r1) == 1) {
+        timers_.KillTimer(z_.timerAbsolut);
       }
       break;
     default: break;
   }
 
-  switch (art(r2)) {
-    case '0': e_.timers.KillTimer(z_.kanal[Kanal2].timerMaus); break;
+  switch (ZonenArt(r2)) {
+    case '0': timers_.KillTimer(z_.kanal[Kanal2].timerMaus); break;
     case '1': mausTasteEnde(Kanal2, r2); break;
     case '2': TasteLoslassen(Kanal2, r2); break;
     case '5': {
       // Channel 1 has already killed the shared timer when it ended a follow action.
-      const bool kanal1Folgt = art(r1) == '5' && absolutModus(r1) == 1;
-      if (art(neu) == '4' || (absolutModus(r2) == 1 && !kanal1Folgt)) {
-        e_.timers.KillTimer(z_.timerAbsolut);
+      const bool kanal1Folgt = ZonenArt(r1) == '5' && AbsolutModus(r1) == 1;
+      if (ZonenArt(neu) == '4' || (AbsolutModus(r2) == 1 && !kanal1Folgt)) {
+        timers_.KillTimer(z_.timerAbsolut);
         Ego.aktion.clear();
       }
       break;
@@ -58,7 +59,7 @@ void Stick::AktionBeenden(const std::string& neu) {
 }
 
 void Stick::Aktion1Starten(const std::string& a) {
-  switch (art(a)) {
+  switch (ZonenArt(a)) {
     case '0': MausBewegen1(a, {}); break;
     case '1': MausTasteDruecken(Kanal1, a); break;
     case '2': TasteDruecken(Kanal1, a); break;
@@ -70,7 +71,7 @@ void Stick::Aktion1Starten(const std::string& a) {
 }
 
 void Stick::Aktion2Starten(const std::string& a) {
-  switch (art(a)) {
+  switch (ZonenArt(a)) {
     case '0': MausBewegen2(a); break;
     case '1': MausTasteDruecken(Kanal2, a); break;
     case '2': TasteDruecken(Kanal2, a); break;
@@ -83,19 +84,19 @@ void Stick::Aktion2Starten(const std::string& a) {
 
 void Stick::AktionenStarten(const std::string& a1, const std::string& a2) {
   // A "Sperrfeld" strip stops what still moves, before the other strip's action starts.
-  if (art(a1) == '4' || art(a2) == '4') sperrfeld();
+  if (ZonenArt(a1) == '4' || ZonenArt(a2) == '4') sperrfeld();
 
-  switch (art(a1)) {
-    case '0': MausBewegen1(a1, art(a2) == '0' ? a2 : std::string{}); break;
+  switch (ZonenArt(a1)) {
+    case '0': MausBewegen1(a1, ZonenArt(a2) == '0' ? a2 : std::string{}); break;
     case '1': MausTasteDruecken(Kanal1, a1); break;
     case '2': TasteDruecken(Kanal1, a1); break;
     case '5': AbsolutePosition(a1); break;
     default: break;
   }
-  switch (art(a2)) {
+  switch (ZonenArt(a2)) {
     // Two moves run as one diagonal movement on channel 1's timer.
     case '0':
-      if (art(a1) != '0') MausBewegen2(a2);
+      if (ZonenArt(a1) != '0') MausBewegen2(a2);
       break;
     case '1': MausTasteDruecken(Kanal2, a2); break;
     case '2': TasteDruecken(Kanal2, a2); break;
@@ -110,20 +111,20 @@ void Stick::AlleBeenden() {
   for (int k : {Kanal1, Kanal2}) {
     const auto i = static_cast<std::size_t>(k);
     const KanalZeile& kanal = z_.kanal[i];
-    e_.timers.KillTimer(kanal.timerTaste);
-    e_.timers.TimerVergessen(kanal.merkTaste);
-    e_.timers.KillTimer(kanal.timerMaus);
-    e_.timers.TimerVergessen(kanal.merkMaus);
+    timers_.KillTimer(kanal.timerTaste);
+    timers_.TimerVergessen(kanal.merkTaste);
+    timers_.KillTimer(kanal.timerMaus);
+    timers_.TimerVergessen(kanal.merkMaus);
     // Whatever key the channel's source holds goes up, whichever action pressed it.
-    e_.buttons.GehalteneTasteLoesen(kanal.quelle, 0);
-    if (gedrueckteMaustaste_[i] != '\0') mausTasteHoch(k, gedrueckteMaustaste_[i]);
+    heldKeys_.GehalteneTasteLoesen(kanal.quelle, 0);
+    mausTasteHoch(k);
     LaufendeTaste[i].clear();
     LaufendeMaus[i].clear();
     LaufendeAktion[i].clear();
   }
-  e_.timers.KillTimer(z_.timerAbsolut);
-  e_.timers.TimerVergessen(z_.merkAbsolut);
-  e_.timers.TimerVergessen(z_.merkEgo);
+  timers_.KillTimer(z_.timerAbsolut);
+  timers_.TimerVergessen(z_.merkAbsolut);
+  timers_.TimerVergessen(z_.merkEgo);
   LaufendeAbsolut.clear();
   Ego.aktion.clear();
   AchsenSperre = 0;

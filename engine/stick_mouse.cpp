@@ -1,39 +1,39 @@
 // Zone mouse actions: relative moves on a channel's timer (channel 1 may merge a
 // vertical move of channel 2 into one diagonal move), mouse buttons and the wheel.
 
-#include "engine/action_fields.h"
-#include "engine/engine.h"
+#include "engine/mouse_options.h"
 #include "engine/stick.h"
-#include "engine/text_fields.h"
+#include "store/zone_action_text.h"
 
 namespace tolvani::engine {
 
 namespace m = platform::mouse;
 
+namespace {
+
+// Links and Oben move towards smaller coordinates.
+std::int32_t gerichtet(std::int32_t richtung, std::int32_t schritt) {
+  return richtung == 0 || richtung == 2 ? minus(schritt) : schritt;
+}
+
+}  // namespace
+
 void Stick::MausBewegen1(const std::string& aktion, const std::string& partner) {
-  if (!(Diagonal && art(partner) == '0')) {
+  if (!(Diagonal && store::ZonenArt(partner) == store::kMausbewegung)) {
     LaufendeMaus[Kanal2].clear();
     bewegen(Kanal1, aktion);
     return;
   }
   // Merged diagonal: the horizontal step from channel 1's text, the vertical one from
   // the partner's, each signed by its own text's direction.
-  const auto a = split(aktion, ',');
-  const auto p = split(partner, ',');
-  const auto sa = ganzeZahl(feld(a, 2));
-  const auto sp = ganzeZahl(feld(p, 2));
-  const auto intervall = ganzeZahl(feld(a, 3));
-  if (!sa || !sp || !intervall) return;
-  const auto vorzeichen = [](const std::string& richtung, std::int32_t s) {
-    return richtung == "0" || richtung == "2" ? minus(s) : s;
-  };
-  const std::int32_t dx = vorzeichen(feld(a, 1), *sa);
-  const std::int32_t dy = vorzeichen(feld(p, 1), *sp);
+  const auto a = store::MausBewegungLesen(aktion);
+  const auto p = store::MausBewegungLesen(partner);
+  if (!a || !p) return;
   LaufendeMaus[Kanal1] = aktion;
   LaufendeMaus[Kanal2] = partner;
-  e_.mouseEvent(m::Move, dx, dy, 0);
-  e_.timers.SetTimer(z_.kanal[Kanal1].timerMaus, *intervall, [this] { MausBewegenTakt(Kanal1); });
-  e_.timers.TimerMerken(z_.kanal[Kanal1].merkMaus);
+  injector_.mouse({m::Move, gerichtet(a->richtung, a->schritt), gerichtet(p->richtung, p->schritt), 0});
+  timers_.SetTimer(z_.kanal[Kanal1].timerMaus, a->intervall, [this] { MausBewegenTakt(Kanal1); });
+  timers_.TimerMerken(z_.kanal[Kanal1].merkMaus);
 }
 
 void Stick::MausBewegen2(const std::string& aktion) { bewegen(Kanal2, aktion); }
@@ -49,54 +49,43 @@ void Stick::MausBewegenTakt(int kanal) {
 
 void Stick::bewegen(int kanal, const std::string& aktion) {
   const auto k = static_cast<std::size_t>(kanal);
-  const auto f = split(aktion, ',');
-  const auto schritt = ganzeZahl(feld(f, 2));
-  const auto intervall = ganzeZahl(feld(f, 3));
-  const std::string& richtung = feld(f, 1);
-  if (!schritt || !intervall) return;
-  std::int32_t dx = 0;
-  std::int32_t dy = 0;
-  if (richtung == "0")
-    dx = minus(*schritt);
-  else if (richtung == "1")
-    dx = *schritt;
-  else if (richtung == "2")
-    dy = minus(*schritt);
-  else if (richtung == "3")
-    dy = *schritt;
-  else
-    return;
+  const auto b = store::MausBewegungLesen(aktion);
+  if (!b) return;
+  const bool waagrecht = b->richtung <= 1;
+  const std::int32_t s = gerichtet(b->richtung, b->schritt);
   LaufendeMaus[k] = aktion;
-  e_.mouseEvent(m::Move, dx, dy, 0);
+  injector_.mouse({m::Move, waagrecht ? s : 0, waagrecht ? 0 : s, 0});
   // Every tick replays the move, which sets the timer anew.
-  e_.timers.SetTimer(z_.kanal[k].timerMaus, *intervall, [this, kanal] { MausBewegenTakt(kanal); });
-  e_.timers.TimerMerken(z_.kanal[k].merkMaus);
+  timers_.SetTimer(z_.kanal[k].timerMaus, b->intervall, [this, kanal] { MausBewegenTakt(kanal); });
+  timers_.TimerMerken(z_.kanal[k].merkMaus);
 }
 
 void Stick::MausTasteDruecken(int kanal, const std::string& aktion) {
-  const auto f = split(aktion, ',');
-  const std::string& option = feld(f, 1);
-  if (option == "0" || option == "1" || option == "2") {
-    static constexpr std::uint32_t runter[] = {m::LeftDown, m::RightDown, m::MiddleDown};
-    e_.mouseEvent(runter[option[0] - '0'], 0, 0, 0);
-    gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] = option[0];
-  } else if (option == "3" || option == "4") {
-    const auto menge = ganzeZahl(feld(f, 2));
-    if (menge) e_.mouseEvent(m::Wheel, 0, 0, option == "3" ? *menge : minus(*menge));
+  const auto t = store::MausTasteLesen(aktion);
+  if (!t) return;
+  const MausOption& option = kMausOptionen[static_cast<std::size_t>(t->option)];
+  if (option.rad == 0) {
+    injector_.mouse({option.runter, 0, 0, 0});
+    gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] = option.hoch;
+  } else if (t->rad) {
+    injector_.mouse({option.runter, 0, 0, radMenge(option, *t->rad)});
   }
 }
 
 void Stick::MausTasteLoslassen(int kanal, const std::string& aktion) {
-  const auto f = split(aktion, ',');
-  const std::string& option = feld(f, 1);
+  const auto t = store::MausTasteLesen(aktion);
   // A wheel turn has no release.
-  if (option == "0" || option == "1" || option == "2") mausTasteHoch(kanal, option[0]);
+  if (!t) return;
+  if (const std::uint32_t hoch = kMausOptionen[static_cast<std::size_t>(t->option)].hoch; hoch != 0) {
+    injector_.mouse({hoch, 0, 0, 0});
+    gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] = 0;
+  }
 }
 
-void Stick::mausTasteHoch(int kanal, char option) {
-  static constexpr std::uint32_t hoch[] = {m::LeftUp, m::RightUp, m::MiddleUp};
-  e_.mouseEvent(hoch[option - '0'], 0, 0, 0);
-  gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] = '\0';
+void Stick::mausTasteHoch(int kanal) {
+  auto& hoch = gedrueckteMaustaste_[static_cast<std::size_t>(kanal)];
+  if (hoch != 0) injector_.mouse({hoch, 0, 0, 0});
+  hoch = 0;
 }
 
 }  // namespace tolvani::engine

@@ -2,7 +2,6 @@
 
 #include <charconv>
 
-#include "engine/engine.h"
 #include "engine/stick.h"
 
 namespace tolvani::engine {
@@ -56,28 +55,28 @@ void beschriften(std::string& label, const char* niedrig, const char* hoch, cons
 
 }  // namespace
 
-void Stick::lesen(std::int32_t& x, std::int32_t& y) { (e_.sampling.*z_.lesen)(x, y); }
+void Stick::lesen(std::int32_t& x, std::int32_t& y) { (sampling_.*z_.lesen)(x, y); }
 
 void Stick::Auswerten(int ebene) {
   std::int32_t x = 0;
   std::int32_t y = 0;
   lesen(x, y);
-  if (ebene >= 0 && ebene < 31 && ((e_.store.state.*z_.stickAus >> ebene) & 1) != 0) return;
+  if (ebene >= 0 && ebene < 31 && ((state_.*z_.tabelle.aus >> ebene) & 1) != 0) return;
   if (x < Zone[1] || x > Zone[0]) BereichAuswerten(x, y);
   if (y < Zone[3] || y > Zone[2]) BereichAuswerten(x, y);
 }
 
 void Stick::BereichAuswerten(std::int32_t x, std::int32_t y) {
-  const store::StickZones& zonen = e_.store.state.*z_.zonen;
+  const store::StickZones& zonen = state_.*z_.tabelle.zonen;
   const Strecke h = streckeSuchen(x, zonen.grenzen[0], zonen.grenzen[1]);
   const Strecke v = streckeSuchen(y, zonen.grenzen[2], zonen.grenzen[3]);
   SeiteH = h.seite;
   SeiteV = v.seite;
   Zone = {h.max, h.min, v.max, v.min};
 
-  auto& erg = e_.runWindow.Erg;
-  beschriften(erg[z_.ergZoneH], "Links", "Rechts", h);
-  beschriften(erg[z_.ergZoneV], "Oben", "Unten", v);
+  auto& erg = runWindow_.Erg;
+  beschriften(erg[z_.ergZoneH].caption, "Links", "Rechts", h);
+  beschriften(erg[z_.ergZoneV].caption, "Oben", "Unten", v);
 
   if (Zone == ZoneAlt) return;
   ZoneAlt = Zone;
@@ -96,8 +95,8 @@ void Stick::BereichAuswerten(std::int32_t x, std::int32_t y) {
   const bool waagrecht = h.seite != Seite::Mitte;
   const bool senkrecht = v.seite != Seite::Mitte;
   Diagonal = false;
-  std::string& label1 = erg[z_.ergAktion1];
-  std::string& label2 = erg[z_.ergAktion2];
+  std::string& label1 = erg[z_.ergAktion1].caption;
+  std::string& label2 = erg[z_.ergAktion2].caption;
 
   if (p0 != nullptr) {
     // A zone with an action of its own runs it alone; straight above or below the

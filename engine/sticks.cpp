@@ -1,6 +1,5 @@
 #include "engine/sticks.h"
 
-#include "engine/engine.h"
 
 namespace tolvani::engine {
 
@@ -14,8 +13,7 @@ const StickZeile LinkerStick{
     .merkEgo = 9,
     .folgeIntervall = 2,
     .ergZoneH = 0, .ergZoneV = 1, .ergAktion1 = 3, .ergAktion2 = 4,
-    .zonen = &store::ProgramState::ZonenLinks,
-    .stickAus = &store::ProgramState::StickAusLinks,
+    .tabelle = store::kLinkerStick,
     .lesen = &Sampling::LinkerStickLesen};
 
 const StickZeile RechterStick{
@@ -26,18 +24,23 @@ const StickZeile RechterStick{
     .merkEgo = 9,
     .folgeIntervall = 1,
     .ergZoneH = 5, .ergZoneV = 6, .ergAktion1 = 7, .ergAktion2 = 8,
-    .zonen = &store::ProgramState::ZonenRechts,
-    .stickAus = &store::ProgramState::StickAusRechts,
+    .tabelle = store::kRechterStick,
     .lesen = &Sampling::RechterStickLesen};
 
-Stick::Stick(Engine& engine, const StickZeile& zeile) : e_(engine), z_(zeile) {}
+Stick::Stick(const StickZeile& zeile, Timers& timers, HeldKeys& heldKeys, Sampling& sampling,
+             platform::Injector& injector, const store::ProgramState& state,
+             RunWindowControls& runWindow)
+    : z_(zeile), timers_(timers), heldKeys_(heldKeys), sampling_(sampling), injector_(injector),
+      state_(state), runWindow_(runWindow) {}
 
-Sticks::Sticks(Engine& engine)
-    : links(engine, LinkerStick), rechts(engine, RechterStick), e_(engine) {}
+Sticks::Sticks(Timers& timers, HeldKeys& heldKeys, Sampling& sampling, platform::Injector& injector,
+               const store::ProgramState& state, RunWindowControls& runWindow)
+    : links(LinkerStick, timers, heldKeys, sampling, injector, state, runWindow),
+      rechts(RechterStick, timers, heldKeys, sampling, injector, state, runWindow) {}
 
-void Sticks::StickAuswerten() {
-  links.Auswerten(e_.runWindow.Ebene);
-  rechts.Auswerten(e_.runWindow.Ebene);
+void Sticks::StickAuswerten(int ebene) {
+  links.Auswerten(ebene);
+  rechts.Auswerten(ebene);
 }
 
 void Sticks::ObereGrenzenLoeschen() {

@@ -5,14 +5,13 @@
 
 namespace tolvani::engine {
 
-class Engine;
-
 class Sticks {
  public:
-  explicit Sticks(Engine& engine);
+  Sticks(Timers& timers, HeldKeys& heldKeys, Sampling& sampling, platform::Injector& injector,
+         const store::ProgramState& state, RunWindowControls& runWindow);
 
-  // Evaluates both sticks in the run window's active layer Ebene.
-  void StickAuswerten();
+  // Evaluates both sticks in layer ebene.
+  void StickAuswerten(int ebene);
   // ZoneLinks(0), ZoneLinks(2), ZoneRechts(0), ZoneRechts(2) := 0: forces a fresh evaluation.
   void ObereGrenzenLoeschen();
   // Ends both channels of both sticks, releasing their keys and mouse buttons, and
@@ -21,9 +20,6 @@ class Sticks {
 
   Stick links;
   Stick rechts;
-
- private:
-  Engine& e_;
 };
 
 }  // namespace tolvani::engine

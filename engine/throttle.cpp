@@ -1,13 +1,14 @@
 #include "engine/throttle.h"
 
-#include "engine/action_fields.h"
-#include "engine/engine.h"
-#include "engine/text_fields.h"
+#include "engine/mouse_options.h"
 #include "store/axis_file.h"
+#include "store/text_fields.h"
 
 namespace tolvani::engine {
 
 namespace m = platform::mouse;
+using store::ganzeZahl;
+using store::zahl;
 
 namespace {
 
@@ -15,12 +16,14 @@ constexpr std::int32_t Mitte = 32767;
 
 }  // namespace
 
-Throttle::Throttle(Engine& engine) : e_(engine) {}
+Throttle::Throttle(store::Store& store, Sampling& sampling, Timers& timers, HeldKeys& heldKeys,
+                   platform::Injector& injector)
+    : store_(store), sampling_(sampling), timers_(timers), heldKeys_(heldKeys), injector_(injector) {}
 
 void Throttle::Schubregler_erstellen() {
-  store::ZuordnungLaden(e_.store);
+  store::ZuordnungLaden(store_);
   Stufen.clear();
-  const auto konfig = store::SchubreglerLesen(e_.store.state.SchubreglerText);
+  const auto konfig = store::SchubreglerLesen(store_.state.SchubreglerText);
   if (!konfig) return;
   StufenAnzahl = konfig->N;
   SchubModus = konfig->felder.empty() ? 0 : konfig->felder.front().C;
@@ -30,9 +33,9 @@ void Throttle::Schubregler_erstellen() {
 void Throttle::StufenLeeren() { Stufen.clear(); }
 
 void Throttle::Schubregler() {
-  e_.sampling.AchsenLesen();
+  sampling_.AchsenLesen();
   // A throttle that the axis assignment does not provide stays at rest.
-  const auto position = e_.sampling.achse(Achse::Z1);
+  const auto position = sampling_.achse(Achse::Z1);
   if (!position) return;
   const std::int32_t p = *position;
 
@@ -78,7 +81,7 @@ void Throttle::beenden() {
 
 void Throttle::AlleBeenden() {
   beenden();
-  e_.timers.KillTimer(timer_id::TimerSchub);
+  timers_.KillTimer(timer_id::TimerSchub);
   SchubTeile.reset();
   TastPause = 0;
   LaufendeStufe = 0;
@@ -89,7 +92,7 @@ void Throttle::AlleBeenden() {
 
 // Kind "0": the mouse moves by P2 in direction m at once and then every P1 ms.
 void Throttle::SchubMausBewegen(const store::SchubFeld& eintrag) {
-  e_.timers.KillTimer(timer_id::TimerSchub);
+  timers_.KillTimer(timer_id::TimerSchub);
   SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), ganzeZahl(eintrag.P2), {}};
   mausSchritt();
 }
@@ -106,47 +109,34 @@ void Throttle::mausSchritt() {
     case 3: dy = s; break;
     default: return;
   }
-  e_.mouseEvent(m::Move, dx, dy, 0);
-  e_.timers.SetTimer(timer_id::TimerSchub, *SchubTeile->P1, [this] { SchubMausWeiter(); });
+  injector_.mouse({m::Move, dx, dy, 0});
+  timers_.SetTimer(timer_id::TimerSchub, *SchubTeile->P1, [this] { SchubMausWeiter(); });
 }
 
 void Throttle::SchubMausWeiter() {
-  e_.timers.KillTimer(timer_id::TimerSchub);
+  timers_.KillTimer(timer_id::TimerSchub);
   mausSchritt();
 }
 
 void Throttle::SchubMausBewegenEnde() {
-  e_.timers.KillTimer(timer_id::TimerSchub);
+  timers_.KillTimer(timer_id::TimerSchub);
   SchubTeile.reset();
 }
 
 // Kind "1": a mouse button held while the field's action runs, or one wheel step.
 void Throttle::SchubMausTaste(const store::SchubFeld& eintrag) {
   SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), {}, {}};
-  if (!SchubTeile->m) return;
-  switch (*SchubTeile->m) {
-    case 0: e_.mouseEvent(m::LeftDown, 0, 0, 0); break;
-    case 1: e_.mouseEvent(m::RightDown, 0, 0, 0); break;
-    case 2: e_.mouseEvent(m::MiddleDown, 0, 0, 0); break;
-    case 3:
-      if (SchubTeile->P1) e_.mouseEvent(m::Wheel, 0, 0, *SchubTeile->P1);
-      break;
-    case 4:
-      if (SchubTeile->P1) e_.mouseEvent(m::Wheel, 0, 0, minus(*SchubTeile->P1));
-      break;
-    default: break;
-  }
+  const MausOption* option = SchubTeile->m ? mausOption(*SchubTeile->m) : nullptr;
+  if (option == nullptr) return;
+  if (option->rad == 0)
+    injector_.mouse({option->runter, 0, 0, 0});
+  else if (SchubTeile->P1)
+    injector_.mouse({option->runter, 0, 0, radMenge(*option, *SchubTeile->P1)});
 }
 
 void Throttle::SchubMausTasteEnde() {
-  if (SchubTeile && SchubTeile->m) {
-    switch (*SchubTeile->m) {
-      case 0: e_.mouseEvent(m::LeftUp, 0, 0, 0); break;
-      case 1: e_.mouseEvent(m::RightUp, 0, 0, 0); break;
-      case 2: e_.mouseEvent(m::MiddleUp, 0, 0, 0); break;
-      default: break;
-    }
-  }
+  const MausOption* option = SchubTeile && SchubTeile->m ? mausOption(*SchubTeile->m) : nullptr;
+  if (option != nullptr && option->hoch != 0) injector_.mouse({option->hoch, 0, 0, 0});
   SchubTeile.reset();
 }
 
@@ -158,29 +148,29 @@ void Throttle::SchubTasteDruecken(const store::SchubFeld& eintrag) {
   const Parameter& t = *SchubTeile;
   if (!t.m || !t.P1) return;
   if (*t.m == 0) {
-    e_.heldKeys.TasteDruecken(*t.P1);
+    heldKeys_.TasteDruecken(*t.P1);
   } else if (*t.m == 1 && t.P2) {
-    e_.heldKeys.TasteDruecken(*t.P1);
+    heldKeys_.TasteDruecken(*t.P1);
     TastPause = t.P3.value_or(0);
-    e_.timers.SetTimer(timer_id::TimerSchub, *t.P2, [this] { SchubTasteLoslassen(); });
+    timers_.SetTimer(timer_id::TimerSchub, *t.P2, [this] { SchubTasteLoslassen(); });
   }
 }
 
 void Throttle::SchubTasteLoslassen() {
-  e_.timers.KillTimer(timer_id::TimerSchub);
-  if (SchubTeile && SchubTeile->P1) e_.heldKeys.TasteLoslassen(*SchubTeile->P1);
+  timers_.KillTimer(timer_id::TimerSchub);
+  if (SchubTeile && SchubTeile->P1) heldKeys_.TasteLoslassen(*SchubTeile->P1);
   if (TastPause == 0) {
     SchubTeile.reset();
     return;
   }
-  e_.timers.SetTimer(timer_id::TimerSchub, TastPause, [this] { SchubTasteWiederholen(); });
+  timers_.SetTimer(timer_id::TimerSchub, TastPause, [this] { SchubTasteWiederholen(); });
 }
 
 void Throttle::SchubTasteWiederholen() {
-  e_.timers.KillTimer(timer_id::TimerSchub);
+  timers_.KillTimer(timer_id::TimerSchub);
   if (!SchubTeile || !SchubTeile->P1 || !SchubTeile->P2) return;
-  e_.heldKeys.TasteDruecken(*SchubTeile->P1);
-  e_.timers.SetTimer(timer_id::TimerSchub, *SchubTeile->P2, [this] { SchubTasteLoslassen(); });
+  heldKeys_.TasteDruecken(*SchubTeile->P1);
+  timers_.SetTimer(timer_id::TimerSchub, *SchubTeile->P2, [this] { SchubTasteLoslassen(); });
 }
 
 }  // namespace tolvani::engine

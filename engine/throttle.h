@@ -6,15 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "engine/held_keys.h"
+#include "engine/sampling.h"
+#include "engine/timers.h"
+#include "platform/injector.h"
+#include "store/store.h"
 #include "store/throttle_text.h"
 
 namespace tolvani::engine {
 
-class Engine;
-
 class Throttle {
  public:
-  explicit Throttle(Engine& engine);
+  // The fields come from the scheme's record of the axis-assignment file; the lever
+  // position from the sampling's axis read.
+  Throttle(store::Store& store, Sampling& sampling, Timers& timers, HeldKeys& heldKeys,
+           platform::Injector& injector);
 
   // Builds the fields of the current scheme (the run window's load).
   void Schubregler_erstellen();
@@ -53,7 +59,11 @@ class Throttle {
   void SchubTasteWiederholen();
   void mausSchritt();
 
-  Engine& e_;
+  store::Store& store_;
+  Sampling& sampling_;
+  Timers& timers_;
+  HeldKeys& heldKeys_;
+  platform::Injector& injector_;
   std::optional<Parameter> SchubTeile;
   std::int32_t TastPause = 0;
 };

@@ -2,10 +2,11 @@
 // with a repeat pause, up for the pause and down again, while the button is down.
 
 #include "engine/button_actions.h"
-#include "engine/engine.h"
-#include "engine/text_fields.h"
+#include "store/text_fields.h"
 
 namespace tolvani::engine {
+
+using namespace store;
 
 void ButtonActions::PadTasteTakt(int n) {
   const std::int32_t b = std::int32_t{1} << n;
@@ -14,25 +15,23 @@ void ButtonActions::PadTasteTakt(int n) {
   const auto takt = [this, n] { PadTasteTakt(n); };
   if ((DrueckMaske & b) != 0) {
     // The hold time is over.
-    GehalteneTasteLoesen(n, zahl(r[Code]));
-    e_.timers.KillTimer(id);
+    heldKeys_.GehalteneTasteLoesen(n, zahl(r[Code]));
+    timers_.KillTimer(id);
     DrueckMaske &= ~b;
     if (const std::int32_t pause = zahl(r[Wiederholzeit]); pause > 0) {
       WiederholMaske |= b;
-      e_.timers.SetTimer(id, pause, takt);
+      timers_.SetTimer(id, pause, takt);
     }
     return;
   }
   if ((WiederholMaske & b) != 0) {
     WiederholMaske &= ~b;
-    e_.timers.KillTimer(id);
+    timers_.KillTimer(id);
   }
-  e_.heldKeys.GehalteneTastenPflegen(std::to_string(n) + "-" + r[Code] + ",", false);
-  e_.runWindow.setCaption(e_.heldKeys.GehalteneTasten());
-  e_.heldKeys.TasteDruecken(zahl(r[Code]));
+  heldKeys_.Halten(n, zahl(r[Code]));
   if (r[Option] == "1") {
     DrueckMaske |= b;
-    e_.timers.SetTimer(id, zahl(r[Zeit]), takt);
+    timers_.SetTimer(id, zahl(r[Zeit]), takt);
   }
 }
 

@@ -2,22 +2,18 @@
 
 #include <utility>
 
-#include "engine/engine.h"
-
 namespace tolvani::engine {
 
 // "10" followed by the decimal digits of n: 100..109, then 1010..1015.
 int timer_id::TimerTaste(int n) { return n < 10 ? 100 + n : 1000 + n; }
 
-Timers::Timers(Engine& engine) : e_(engine) {}
-
 void Timers::SetTimer(int id, std::int32_t intervalMs, std::function<void()> callback) {
   // A timer asked for less than 1 ms runs at a 10 ms floor.
   if (intervalMs < 1) intervalMs = 10;
-  e_.platform.timers.setTimer(id, intervalMs, std::move(callback));
+  host_.setTimer(id, intervalMs, std::move(callback));
 }
 
-void Timers::KillTimer(int id) { e_.platform.timers.killTimer(id); }
+void Timers::KillTimer(int id) { host_.killTimer(id); }
 
 void Timers::TimerMerken(int n) { LaufendeTimer |= std::int32_t{1} << n; }
 

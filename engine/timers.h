@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-namespace tolvani::engine {
+#include "platform/timer_host.h"
 
-class Engine;
+namespace tolvani::engine {
 
 namespace timer_id {
 // Per stick: key channel 1, key channel 2, mouse channel 1, mouse channel 2, absolute position.
@@ -41,7 +41,8 @@ inline constexpr int Wiederholung(int i) { return 100 + i; }
 
 class Timers {
  public:
-  explicit Timers(Engine& engine);
+  // host: the timers set on the run window.
+  explicit Timers(platform::TimerHost& host) : host_(host) {}
 
   // SetTimer on the run window: an interval below 1 ms runs every 10 ms.
   void SetTimer(int id, std::int32_t intervalMs, std::function<void()> callback);
@@ -50,11 +51,13 @@ class Timers {
   void TimerVergessen(int n);
   // Kills every id of TimerListe, in its order.
   void AlleTimerKillen();
+  // Kills every timer set on the run window, whatever its id (the window goes).
+  void AlleKillen() { host_.killAll(); }
 
   std::int32_t LaufendeTimer = 0;
 
  private:
-  Engine& e_;
+  platform::TimerHost& host_;
 };
 
 }  // namespace tolvani::engine

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/gamepad_xml.h"
+#include "store/logical_axes.h"
 
 namespace tolvani::store {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::array<const char*, 6> kAchsenFelder = {"dwXPos", "dwYPos", "dwZPos",
                                                       "dwRPos", "dwUPos", "dwVPos"};
-constexpr std::array<const char*, 6> kStandardZuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
 
 fs::path dateiPfad(const Store& store) { return store.programFolder / "Gamepad.xml"; }
 
@@ -61,7 +61,7 @@ std::optional<std::size_t> suchen(const XmlTable& table, const Spalten& s, const
 }
 
 void standardSetzen(ProgramState& state) {
-  for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = kStandardZuordnung[a];
+  for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = AchsenName[a];
 }
 
 // Appends a record with the default axis names.
@@ -69,7 +69,7 @@ void standardAnhaengen(XmlTable& table, const Spalten& s, const std::string& nam
                        platform::XmlValue schubregler) {
   std::vector<platform::XmlValue> row(table.fields.size());
   row[s.schema] = name;
-  for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = kStandardZuordnung[a];
+  for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = std::string(AchsenName[a]);
   row[s.schubregler] = std::move(schubregler);
   table.rows.push_back(std::move(row));
 }

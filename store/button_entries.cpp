@@ -1,17 +1,15 @@
 #include "store/button_entries.h"
 
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "platform/record_set.h"
+#include "store/button_entry_text.h"
 #include "store/database.h"
+#include "store/text_fields.h"
 
 namespace tolvani::store {
 
 namespace {
-
-using platform::DbError;
 
 constexpr int kButtons = 12;
 constexpr int kLayers = 3;
@@ -26,39 +24,14 @@ std::string buttonColumn(int layer, int button) {
 // lies at position 4L + m of tblSteuerKreuz.
 int crossPosition(int layer, int m) { return 4 * layer + m; }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  for (;;) {
-    const auto end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string::npos) return parts;
-    start = end + 1;
-  }
-}
-
-// Art, Code, Option, Zeit, Wiederholzeit; fields a short text lacks stay empty.
-std::array<std::string, 5> splitEntry(const std::string& entry) {
-  std::array<std::string, 5> fields;
-  const auto parts = split(entry, ',');
-  fields[0] = parts[0];
-  if (parts.size() > 1) fields[1] = parts[1];
-  if (parts.size() > 2) {
-    const auto rest = split(parts[2], '-');
-    for (std::size_t i = 0; i < rest.size() && i < 3; ++i) fields[2 + i] = rest[i];
-  }
-  return fields;
-}
-
-std::string joinEntry(const TastenBelegung& table, int row, int layer) {
-  const auto& f = table[static_cast<std::size_t>(row)][static_cast<std::size_t>(layer)];
-  return f[0] + "," + f[1] + "," + f[2] + "-" + f[3] + "-" + f[4];
-}
-
 // "leer" and the empty text (a missing value reads as empty) leave a button's fields empty.
 void setFields(TastenBelegung& table, int row, int layer, const std::string& entry) {
   if (entry.empty() || entry == "leer") return;
-  table[static_cast<std::size_t>(row)][static_cast<std::size_t>(layer)] = splitEntry(entry);
+  table[static_cast<std::size_t>(row)][static_cast<std::size_t>(layer)] = TastenEintragLesen(entry);
+}
+
+std::string entryOf(const TastenBelegung& table, int row, int layer) {
+  return TastenEintragSchreiben(table[static_cast<std::size_t>(row)][static_cast<std::size_t>(layer)]);
 }
 
 // The rows of scheme in table, positioned on the first; eof() when there is none.
@@ -67,111 +40,77 @@ platform::RecordSet schemeRow(platform::Database& db, const char* table,
   return db.select(table, {{"Schemaname", scheme}});
 }
 
-// Funktion as a whole number; empty for a missing value or a text that is no number.
-std::optional<std::int64_t> wholeNumber(const platform::Value& v) {
-  if (v.isNull()) return std::nullopt;
-  if (v.isText() && v.toText() != std::to_string(v.toInt())) return std::nullopt;
-  return v.toInt();
+// Visits the stored entry text of every row 0..15 and layer of scheme; a table without
+// the scheme's row gives none of its entries.
+template <typename Visit>
+void eintraegeLesen(platform::Database& db, const std::string& scheme, Visit&& visit) {
+  auto keys = schemeRow(db, "tblTastatur", scheme);
+  if (!keys.eof())
+    for (int layer = 0; layer < kLayers; ++layer)
+      for (int n = 0; n < kButtons; ++n) visit(n, layer, keys.get(buttonColumn(layer, n)).toText());
+  auto cross = schemeRow(db, "tblSteuerKreuz", scheme);
+  if (!cross.eof())
+    for (int layer = 0; layer < kLayers; ++layer)
+      for (int m = 1; m <= 4; ++m) visit(11 + m, layer, cross.get(crossPosition(layer, m)).toText());
 }
 
 }  // namespace
 
 void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme) {
   table = {};
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  try {
-    auto keys = schemeRow(*db, "tblTastatur", scheme);
-    if (!keys.eof())
-      for (int layer = 0; layer < kLayers; ++layer)
-        for (int n = 0; n < kButtons; ++n)
-          setFields(table, n, layer, keys.get(buttonColumn(layer, n)).toText());
-    auto cross = schemeRow(*db, "tblSteuerKreuz", scheme);
-    if (!cross.eof())
-      for (int layer = 0; layer < kLayers; ++layer)
-        for (int m = 1; m <= 4; ++m)
-          setFields(table, 11 + m, layer, cross.get(crossPosition(layer, m)).toText());
-  } catch (const DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    eintraegeLesen(db, scheme, [&](int row, int layer, const std::string& entry) {
+      setFields(table, row, layer, entry);
+    });
+  });
 }
 
 void BelegungLesen(Store& store, BelegungTabelle& table) {
   table = {};
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  const std::string& scheme = store.state.AktuellesSchema;
-  try {
-    auto keys = schemeRow(*db, "tblTastatur", scheme);
-    if (!keys.eof())
-      for (int layer = 0; layer < kLayers; ++layer)
-        for (int n = 0; n < kButtons; ++n)
-          table[static_cast<std::size_t>(layer)][static_cast<std::size_t>(n)] =
-              keys.get(buttonColumn(layer, n)).toText();
-    auto cross = schemeRow(*db, "tblSteuerKreuz", scheme);
-    if (!cross.eof())
-      for (int layer = 0; layer < kLayers; ++layer)
-        for (int m = 1; m <= 4; ++m)
-          table[static_cast<std::size_t>(layer)][static_cast<std::size_t>(11 + m)] =
-              cross.get(crossPosition(layer, m)).toText();
-  } catch (const DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    eintraegeLesen(db, store.state.AktuellesSchema, [&](int row, int layer, const std::string& entry) {
+      table[static_cast<std::size_t>(layer)][static_cast<std::size_t>(row)] = entry;
+    });
+  });
 }
 
 void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table) {
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  try {
-    Transaction tx(*db);
-    auto keys = schemeRow(*db, "tblTastatur", scheme);
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    Transaction tx(db);
+    auto keys = schemeRow(db, "tblTastatur", scheme);
     if (keys.eof()) return;
     for (int layer = 0; layer < kLayers; ++layer)
-      for (int n = 0; n < kButtons; ++n)
-        keys.set(buttonColumn(layer, n), joinEntry(table, n, layer));
+      for (int n = 0; n < kButtons; ++n) keys.set(buttonColumn(layer, n), entryOf(table, n, layer));
     keys.update();
-    auto cross = schemeRow(*db, "tblSteuerKreuz", scheme);
+    auto cross = schemeRow(db, "tblSteuerKreuz", scheme);
     if (!cross.eof()) {
       for (int layer = 0; layer < kLayers; ++layer)
-        for (int m = 1; m <= 4; ++m)
-          cross.set(crossPosition(layer, m), joinEntry(table, 11 + m, layer));
+        for (int m = 1; m <= 4; ++m) cross.set(crossPosition(layer, m), entryOf(table, 11 + m, layer));
       cross.update();
     }
     tx.commit();
-  } catch (const DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  });
 }
 
 void FunktionLesen(Store& store, OutputOptions& options) {
-  std::optional<std::int64_t> n;
-  {
-    auto db = DatenbankOeffnen(store);
-    if (!db) return;
-    try {
-      auto keys = schemeRow(*db, "tblTastatur", store.state.AktuellesSchema);
-      if (keys.eof()) return;
-      n = wholeNumber(keys.get("Funktion"));
-    } catch (const DbError& e) {
-      DatenbankFehlerMelden(store, e);
-      return;
-    }
-  }
+  std::optional<std::int32_t> n;
   // Closed before the option's handler stores the value again.
-  if (n && *n >= 0 && *n <= 2) options.selectOption(static_cast<int>(*n));
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    auto keys = schemeRow(db, "tblTastatur", store.state.AktuellesSchema);
+    if (keys.eof()) return;
+    // A missing value or a text that is no whole number selects no option.
+    if (const auto& v = keys.get("Funktion"); !v.isNull()) n = ganzeZahl(v.toText());
+  });
+  if (n && *n >= 0 && *n <= 2) options.selectOption(*n);
 }
 
 void FunktionSpeichern(Store& store, int n) {
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  try {
-    auto keys = schemeRow(*db, "tblTastatur", store.state.AktuellesSchema);
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    auto keys = schemeRow(db, "tblTastatur", store.state.AktuellesSchema);
     if (keys.eof()) return;
     keys.set("Funktion", n);
     keys.update();
-  } catch (const DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  });
 }
 
 }  // namespace tolvani::store

@@ -5,19 +5,16 @@
 #include <array>
 #include <string>
 
+#include "store/button_entry_text.h"
 #include "store/store.h"
 #include "store/window_links.h"
 
 namespace tolvani::store {
 
-// The empty entry.
-inline constexpr const char* LeereTastenAktion = "10,0,0-0-0";
-
 // The run window's entry table: [layer 0..2][row 0..15], texts as stored.
 using BelegungTabelle = std::array<std::array<std::string, 16>, 3>;
-// The button dialog's field table: [row 0..15][layer 0..2][field 0..4]
-// (Art, Code, Option, Zeit, Wiederholzeit).
-using TastenBelegung = std::array<std::array<std::array<std::string, 5>, 3>, 16>;
+// The button dialog's field table: [row 0..15][layer 0..2] -> the entry's five fields.
+using TastenBelegung = std::array<std::array<TastenFelder, 3>, 16>;
 
 void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme);
 void BelegungLesen(Store& store, BelegungTabelle& table);

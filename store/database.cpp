@@ -2,14 +2,17 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 
 #include "platform/virtual_keys.h"
+#include "store/button_entry_text.h"
+#include "store/filter_bars.h"
 
 namespace tolvani::store {
 
 namespace {
 
-constexpr const char* kLeererEintrag = " TEXT DEFAULT '10,0,0-0-0'";
+const std::string kLeererEintrag = std::string(" TEXT DEFAULT '") + LeereTastenAktion + "'";
 
 // Button entry columns prefix+from .. prefix+to; a new scheme's entries are the empty entry.
 std::string entryColumns(const std::string& prefix, int from, int to) {
@@ -34,6 +37,21 @@ std::string lineColumns() {
 
 std::string crossColumns() {
   return layerColumns("Kreuz", {"Oben", "Rechts", "Unten", "Links"}, kLeererEintrag);
+}
+
+// Sensible / SensibleR: the filter bars of the stick (and for the left one the repeat
+// interval) in their column order, each defaulting to its bar's default.
+std::string filterTabelle(const char* table, bool linkerStick) {
+  std::map<int, std::string> spalten;
+  for (const FilterBalken& b : kFilterBalken)
+    if (b.linkerStick == linkerStick)
+      spalten[b.spalte] = std::string(", \"") + b.name + "\" INTEGER DEFAULT " + std::to_string(b.standard);
+  if (linkerStick)
+    spalten[kWiederholBalken.spalte] = std::string(", \"") + kWiederholBalken.name +
+                                       "\" INTEGER DEFAULT " + std::to_string(kWiederholBalken.standard);
+  std::string out = std::string("CREATE TABLE \"") + table + "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL";
+  for (const auto& [position, text] : spalten) out += text;
+  return out + ");";
 }
 
 // Column order matters: several readers reach columns by position. Scheme names
@@ -62,15 +80,7 @@ std::string schemaText() {
          "\" (\"Schemaname\", \"Umschalt\");";
   }
   // Defaults lie inside the ranges of the run window's scroll bars.
-  s += "CREATE TABLE \"Sensible\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL,"
-       " \"FensterLY\" INTEGER DEFAULT 30, \"FensterLX\" INTEGER DEFAULT 30,"
-       " \"MindestLY\" INTEGER DEFAULT 0, \"MindestLX\" INTEGER DEFAULT 0,"
-       " \"ToleranzLY\" INTEGER DEFAULT 400, \"ToleranzLX\" INTEGER DEFAULT 400,"
-       " \"Wiederholrate\" INTEGER DEFAULT 0);";
-  s += "CREATE TABLE \"SensibleR\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL,"
-       " \"FensterRX\" INTEGER DEFAULT 30, \"FensterRY\" INTEGER DEFAULT 30,"
-       " \"MindestRX\" INTEGER DEFAULT 0, \"MindestRY\" INTEGER DEFAULT 0,"
-       " \"ToleranzRX\" INTEGER DEFAULT 400, \"ToleranzRY\" INTEGER DEFAULT 400);";
+  s += filterTabelle("Sensible", true) + filterTabelle("SensibleR", false);
   s += "CREATE TABLE \"tblKeyCode\" (\"Keyc\" TEXT, \"Keye\" TEXT);";
   return s;
 }
@@ -117,6 +127,18 @@ void DatenbankFehlerMelden(Store& store, const platform::DbError& error) {
   store.dialogs.show(
       std::string("Die Schemadatenbank konnte nicht benutzt werden.\r\n") + error.what(), "",
       platform::Buttons::Ok, platform::Icon::Critical);
+}
+
+bool DatenbankArbeit(Store& store, const std::function<void(platform::Database&)>& arbeit) {
+  auto db = DatenbankOeffnen(store);
+  if (!db) return false;
+  try {
+    arbeit(*db);
+    return true;
+  } catch (const platform::DbError& e) {
+    DatenbankFehlerMelden(store, e);
+    return false;
+  }
 }
 
 Transaction::Transaction(platform::Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }

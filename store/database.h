@@ -2,6 +2,7 @@
 // Reaching the scheme database: opening it for one operation, creating a fresh
 // one, and telling the user when it cannot be used.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,11 @@ std::optional<platform::Database> DatenbankOeffnen(Store& store);
 
 // Tells the user that a database operation failed; nothing that was stored before is lost.
 void DatenbankFehlerMelden(Store& store, const platform::DbError& error);
+
+// One store operation: opens the database, runs arbeit on it and closes it again.
+// When the file cannot be opened or a step fails, the user is told why and the result
+// is false; what arbeit did inside a Transaction is then undone.
+bool DatenbankArbeit(Store& store, const std::function<void(platform::Database&)>& arbeit);
 
 // Makes a group of changes all-or-nothing: rolled back unless committed.
 class Transaction {

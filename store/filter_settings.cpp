@@ -1,112 +1,99 @@
 #include "store/filter_settings.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/filter_bars.h"
+#include "store/text_fields.h"
 
 namespace tolvani::store {
 
 namespace {
 
-using platform::DbError;
-
-// One stored value: its scroll bar, the bar's range, and the value of a scheme
-// without a row (the column default).
-struct Setting {
-  int bar;  // HScroll1 index; -1 for the repeat interval HScroll2
+// One stored value: its scroll bar (-1 for the repeat interval), range, default and column.
+struct Einstellung {
+  int bar;
   int min;
   int max;
   int standard;
+  int spalte;
 };
 
-// Columns 1.. of the table in their order; each pair takes the vertical axis first.
-constexpr std::array<Setting, 7> kLinks{{
-    {0, 1, 30, 30},
-    {2, 1, 30, 30},
-    {1, 0, 15, 0},
-    {3, 0, 15, 0},
-    {4, 0, 1000, 400},
-    {5, 0, 1000, 400},
-    {-1, 0, 500, 0},
-}};
-constexpr std::array<Setting, 6> kRechts{{
-    {6, 1, 30, 30},
-    {8, 1, 30, 30},
-    {7, 0, 15, 0},
-    {9, 0, 15, 0},
-    {10, 0, 1000, 400},
-    {11, 0, 1000, 400},
-}};
+// The columns of Sensible (left stick, with the repeat interval) or SensibleR, in column order.
+std::vector<Einstellung> einstellungen(bool linkerStick) {
+  std::vector<Einstellung> out;
+  for (int i = 0; i < static_cast<int>(kFilterBalken.size()); ++i) {
+    const FilterBalken& b = kFilterBalken[static_cast<std::size_t>(i)];
+    if (b.linkerStick == linkerStick) out.push_back({i, b.min, b.max, b.standard, b.spalte});
+  }
+  if (linkerStick) {
+    const WiederholBalken& w = kWiederholBalken;
+    out.push_back({-1, w.min, w.max, w.standard, w.spalte});
+  }
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.spalte < b.spalte; });
+  return out;
+}
 
-int barValue(const FilterBars& bars, const Setting& s) {
+int barValue(const FilterBars& bars, const Einstellung& s) {
   return s.bar < 0 ? bars.repeatInterval() : bars.filterValue(s.bar);
 }
 
-void setBar(FilterBars& bars, const Setting& s, int value) {
+void setBar(FilterBars& bars, const Einstellung& s, int value) {
   if (s.bar < 0)
     bars.setRepeatInterval(value);
   else
     bars.setFilterValue(s.bar, value);
 }
 
-// A stored value the bar can take: a missing value or a text that is no number
+// A stored value the bar can take: a missing value or a text that is no whole number
 // gives the default, anything else is clamped into the bar's range.
-int barValueOf(const platform::Value& v, const Setting& s) {
-  if (v.isNull() || (v.isText() && v.toText() != std::to_string(v.toInt()))) return s.standard;
-  return static_cast<int>(std::clamp<std::int64_t>(v.toInt(), s.min, s.max));
+int barValueOf(const platform::Value& v, const Einstellung& s) {
+  if (v.isNull()) return s.standard;
+  if (!v.isText()) return static_cast<int>(std::clamp<std::int64_t>(v.toInt(), s.min, s.max));
+  const auto zahlWert = ganzeZahl(v.toText());
+  return zahlWert ? std::clamp(*zahlWert, s.min, s.max) : s.standard;
 }
 
-template <std::size_t N>
-void lesenSchreiben(Store& store, FilterBars& bars, int mode, const char* table,
-                    const std::array<Setting, N>& settings) {
+void lesenSchreiben(Store& store, FilterBars& bars, int mode, bool linkerStick) {
+  const char* table = linkerStick ? "Sensible" : "SensibleR";
+  const std::vector<Einstellung> settings = einstellungen(linkerStick);
   const std::string& scheme = store.state.AktuellesSchema;
   // Bar values to set once the database is closed; a scheme without a row keeps
   // its repeat interval as it is.
-  std::vector<std::pair<const Setting*, int>> load;
-  {
-    auto db = DatenbankOeffnen(store);
-    if (!db) return;
-    try {
-      auto rs = db->select(table, {{"Schemaname", scheme}});
-      if (mode == 0) {
-        if (!rs.eof()) {
-          for (std::size_t i = 0; i < N; ++i)
-            load.emplace_back(&settings[i],
-                              barValueOf(rs.get(static_cast<int>(i + 1)), settings[i]));
-        } else {
-          for (const auto& s : settings)
-            if (s.bar >= 0) load.emplace_back(&s, s.standard);
-          db->insert(table, {{"Schemaname", scheme}});
-        }
-      } else if (!rs.eof()) {
-        for (std::size_t i = 0; i < N; ++i)
-          rs.set(static_cast<int>(i + 1), barValue(bars, settings[i]));
-        rs.update();
+  std::vector<std::pair<Einstellung, int>> load;
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    auto rs = db.select(table, {{"Schemaname", scheme}});
+    if (mode == 0) {
+      if (!rs.eof()) {
+        for (const auto& s : settings) load.emplace_back(s, barValueOf(rs.get(s.spalte), s));
       } else {
-        std::vector<platform::Value> row{scheme};
-        for (const auto& s : settings) row.emplace_back(barValue(bars, s));
-        db->insertInOrder(table, row);
+        for (const auto& s : settings)
+          if (s.bar >= 0) load.emplace_back(s, s.standard);
+        db.insert(table, {{"Schemaname", scheme}});
       }
-    } catch (const DbError& e) {
-      DatenbankFehlerMelden(store, e);
+    } else if (!rs.eof()) {
+      for (const auto& s : settings) rs.set(s.spalte, barValue(bars, s));
+      rs.update();
+    } else {
+      std::vector<platform::Value> row{scheme};
+      for (const auto& s : settings) row.emplace_back(barValue(bars, s));
+      db.insertInOrder(table, row);
     }
-  }
-  for (const auto& [setting, value] : load) setBar(bars, *setting, value);
+  });
+  for (const auto& [setting, value] : load) setBar(bars, setting, value);
 }
 
 }  // namespace
 
 void SensibleLesenSchreiben(Store& store, FilterBars& bars, int mode) {
-  lesenSchreiben(store, bars, mode, "Sensible", kLinks);
+  lesenSchreiben(store, bars, mode, true);
 }
 
 void SensibleRLesenSchreiben(Store& store, FilterBars& bars, int mode) {
-  lesenSchreiben(store, bars, mode, "SensibleR", kRechts);
+  lesenSchreiben(store, bars, mode, false);
 }
 
 }  // namespace tolvani::store

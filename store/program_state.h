@@ -49,9 +49,6 @@ struct ProgramState {
   // Run-time zone tables of the loaded layer (filled by the zone table loader).
   StickZones ZonenLinks;
   StickZones ZonenRechts;
-
-  // True when StickFensterName chooses the left-stick tables: exactly "frmJust".
-  bool leftStickChosen() const { return StickFensterName == "frmJust"; }
 };
 
 // Resolves the help page, the scheme database and the picture folder against

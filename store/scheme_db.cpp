@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/stick_table.h"
 
 namespace tolvani::store {
 
@@ -43,31 +44,25 @@ struct LoeschSchritt {
 constexpr LoeschSchritt kLoeschSchritte[] = {
     {"tblTastatur", "Es gibt kein Tastaturschema"},
     {"tblSteuerKreuz", "Es gibt kein Schema"},
-    {"tblStick", nullptr},
-    {"tblStickR", nullptr},
-    {"tblStickAktion", "Es gibt kein Stickschema (Links)"},
-    {"tblStickAktionR", "Es gibt kein Stickschema (Rechts)"},
+    {kLinkerStick.linien, nullptr},
+    {kRechterStick.linien, nullptr},
+    {kLinkerStick.aktionen, "Es gibt kein Stickschema (Links)"},
+    {kRechterStick.aktionen, "Es gibt kein Stickschema (Rechts)"},
     {"Sensible", nullptr},
     {"SensibleR", nullptr},
 };
 
 // Deletes the rows of scheme from every scheme table, all or none. False when it failed.
 bool zeilenLoeschen(Store& store, const std::string& scheme) {
-  auto db = DatenbankOeffnen(store);
-  if (!db) return false;
-  try {
-    Transaction tx(*db);
+  return DatenbankArbeit(store, [&](platform::Database& db) {
+    Transaction tx(db);
     for (const auto& step : kLoeschSchritte) {
-      auto rs = db->select(step.table, {{"Schemaname", scheme}});
+      auto rs = db.select(step.table, {{"Schemaname", scheme}});
       if (rs.eof() && step.missingMessage != nullptr) store.dialogs.message(step.missingMessage);
       while (!rs.eof()) rs.remove();
     }
     tx.commit();
-  } catch (const DbError& e) {
-    DatenbankFehlerMelden(store, e);
-    return false;
-  }
-  return true;
+  });
 }
 
 }  // namespace
@@ -76,10 +71,8 @@ void SchemaListeLesen(Store& store, std::vector<std::string>& names,
                       std::vector<std::string>& paths) {
   names.assign(1, std::string{});
   paths.assign(1, std::string{});
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  try {
-    auto rs = db->select("tblTastatur");
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    auto rs = db.select("tblTastatur");
     std::vector<std::string> readNames;
     std::vector<std::string> readPaths;
     for (; !rs.eof(); rs.moveNext()) {
@@ -90,37 +83,29 @@ void SchemaListeLesen(Store& store, std::vector<std::string>& names,
     readPaths.emplace_back();
     names = std::move(readNames);
     paths = std::move(readPaths);
-  } catch (const DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  });
 }
 
 bool SchemaSpeichern(Store& store, const std::string& name, const std::string& path) {
-  auto db = DatenbankOeffnen(store);
-  if (!db) return false;
-  try {
-    if (neuAnlegen(*db, name, path)) return true;
-  } catch (const DbError& e) {
-    DatenbankFehlerMelden(store, e);
+  bool neu = false;
+  if (!DatenbankArbeit(store, [&](platform::Database& db) { neu = neuAnlegen(db, name, path); }))
     return false;
-  }
+  if (neu) return true;
   // The name exists: the user may replace its program path; a blank stands for none.
   const bool aendern =
       store.dialogs.askYesNo("Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
-  try {
-    Transaction tx(*db);
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    Transaction tx(db);
     if (aendern) {
-      auto rs = db->select("tblTastatur", {{"Schemaname", name}});
+      auto rs = db.select("tblTastatur", {{"Schemaname", name}});
       if (!rs.eof()) {
         rs.set("Programmpfad", path.empty() ? std::string(" ") : path);
         rs.update();
       }
     }
-    kreuzZeileSicherstellen(*db, name);
+    kreuzZeileSicherstellen(db, name);
     tx.commit();
-  } catch (const DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  });
   return false;
 }
 
@@ -145,8 +130,8 @@ void SchemaBilderLoeschen(Store& store) {
   // An empty folder would mean the current directory; an unsafe name could leave the folder.
   if (folder.empty() || !platform::isSafePictureName(scheme)) return;
   for (const char layer : {'0', '1', '2'})
-    for (const char* ending : {"L.bmp", "R.bmp"})
-      platform::removeCaseInsensitive(folder, scheme + layer + ending);
+    for (const StickTabelle* stick : {&kLinkerStick, &kRechterStick})
+      platform::removeCaseInsensitive(folder, scheme + layer + stick->bildSeite + ".bmp");
 }
 
 }  // namespace tolvani::store

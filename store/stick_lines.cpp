@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "store/database.h"
+#include "store/stick_table.h"
 
 namespace tolvani::store {
 
@@ -34,8 +35,6 @@ std::array<std::optional<std::size_t>, 21> zeilenNachIndex(platform::RecordSet& 
 }
 
 }  // namespace
-
-const char* LinienTabelle(bool linkerStick) { return linkerStick ? "tblStick" : "tblStickR"; }
 
 std::string LinienSpalte(int layer, int direction) {
   return std::string(kRichtungen.at(direction)) + kEbenenEndung.at(layer);
@@ -82,30 +81,24 @@ LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::
 }
 
 void StickLinienLesen(Store& store, Linien& linien) {
-  const bool links = store.state.leftStickChosen();
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  try {
-    const LinienZeilen zeilen = LinienZeilenLesen(store, *db, LinienTabelle(links), true);
+  const StickTabelle& stick = GewaehlterStick(store.state);
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    const LinienZeilen zeilen = LinienZeilenLesen(store, db, stick.linien, true);
     // Filled completely before it reaches the caller: a failed read leaves the array as it was.
     Linien gelesen{};
     for (std::size_t layer = 0; layer < 3; ++layer)
       for (std::size_t i = 1; i < kMaskenZeile; ++i) gelesen[layer][i] = zeilen[i][layer];
     linien = gelesen;
-    (links ? store.state.StickAusLinks : store.state.StickAusRechts) = zeilen[kMaskenZeile][0][0];
-  } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+    store.state.*stick.aus = zeilen[kMaskenZeile][0][0];
+  });
 }
 
 void StickLinienSpeichern(Store& store, const Linien& linien) {
-  const bool links = store.state.leftStickChosen();
-  const std::int32_t maske = links ? store.state.StickAusLinks : store.state.StickAusRechts;
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  try {
-    Transaction tx(*db);
-    platform::RecordSet rows = zeilenWaehlen(*db, LinienTabelle(links), store.state.AktuellesSchema);
+  const StickTabelle& stick = GewaehlterStick(store.state);
+  const std::int32_t maske = store.state.*stick.aus;
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    Transaction tx(db);
+    platform::RecordSet rows = zeilenWaehlen(db, stick.linien, store.state.AktuellesSchema);
     const auto zeilen = zeilenNachIndex(rows);
     // A missing row is not created; only columns whose value changed are written.
     for (std::size_t i = 1; i < kMaskenZeile; ++i) {
@@ -125,9 +118,7 @@ void StickLinienSpeichern(Store& store, const Linien& linien) {
       rows.update();
     }
     tx.commit();
-  } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  });
 }
 
 }  // namespace tolvani::store

@@ -26,8 +26,6 @@ void StandardLinienAnlegen(Store& store, platform::Database& db, const std::stri
 // Writes rows 1..19 of all layers and the chosen stick's mask into row 20.
 void StickLinienSpeichern(Store& store, const Linien& linien);
 
-// The line table of a stick.
-const char* LinienTabelle(bool linkerStick);
 // The column of direction (0..3) in layer (0..2): "Links", "Links2", "Links3", ...
 std::string LinienSpalte(int layer, int direction);
 

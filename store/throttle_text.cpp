@@ -1,8 +1,10 @@
 #include "store/throttle_text.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+
+#include "store/text_fields.h"
 
 namespace tolvani::store {
 
@@ -18,22 +20,12 @@ std::vector<std::string_view> teilen(std::string_view text, char sep) {
   return out;
 }
 
-// A number written in decimal digits only; nothing for anything else.
-std::optional<int> zahl(std::string_view text) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::nullopt;
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
-
 // One part: C "-" F "-" k "-" m "(" P1 "," P2 "," P3 ")". Nothing when it breaks the grammar
 // or names no field of 1..N.
 std::optional<SchubFeld> teilLesen(std::string_view teil, int N) {
   const auto stuecke = teilen(teil, '-');
   if (stuecke.size() != 4) return std::nullopt;
-  const std::optional<int> F = zahl(stuecke[1]);
+  const std::optional<std::int32_t> F = ganzeZahl(stuecke[1]);
   if (!F || *F < 1 || *F > N) return std::nullopt;
 
   const std::string_view rest = stuecke[3];
@@ -47,7 +39,7 @@ std::optional<SchubFeld> teilLesen(std::string_view teil, int N) {
   if (werte.size() != 3) return std::nullopt;
 
   SchubFeld feld;
-  feld.C = zahl(stuecke[0]).value_or(0);
+  feld.C = ganzeZahl(stuecke[0]).value_or(0);
   feld.F = *F;
   feld.k = stuecke[2];
   feld.m = klammer[0];
@@ -63,7 +55,7 @@ std::optional<SchubreglerKonfig> SchubreglerLesen(const std::string& text) {
   if (text.empty()) return std::nullopt;
   const auto teile = teilen(text, '/');
   SchubreglerKonfig konfig;
-  konfig.N = zahl(teile[0]).value_or(0);
+  konfig.N = std::max(0, ganzeZahl(teile[0]).value_or(0));
   for (std::size_t i = 1; i < teile.size(); ++i)
     if (auto feld = teilLesen(teile[i], konfig.N)) konfig.felder.push_back(std::move(*feld));
   return konfig;

@@ -5,6 +5,7 @@
 
 #include "store/database.h"
 #include "store/stick_lines.h"
+#include "store/stick_table.h"
 
 namespace tolvani::store {
 
@@ -15,13 +16,13 @@ std::string schluesselSpalte(int direction) { return LinienSpalte(0, direction);
 
 bool gueltigeRichtung(int direction) { return direction >= 0 && direction <= 3; }
 
-std::string tabelle(const Store& store) { return AktionTabelle(store.state.leftStickChosen()); }
+std::string tabelle(const Store& store) { return GewaehlterStick(store.state).aktionen; }
 
 // Positions of the lines of direction in layer, as the line table holds them.
 std::vector<std::int64_t> linienPositionen(Store& store, platform::Database& db, int layer,
                                            int direction) {
   const std::string spalte = LinienSpalte(layer, direction);
-  platform::RecordSet rows = db.select(LinienTabelle(store.state.leftStickChosen()),
+  platform::RecordSet rows = db.select(GewaehlterStick(store.state).linien,
                                        {{"Schemaname", store.state.AktuellesSchema}});
   std::vector<std::int64_t> out;
   for (; !rows.eof(); rows.moveNext()) {
@@ -34,65 +35,51 @@ std::vector<std::int64_t> linienPositionen(Store& store, platform::Database& db,
 
 }  // namespace
 
-const char* AktionTabelle(bool linkerStick) {
-  return linkerStick ? "tblStickAktion" : "tblStickAktionR";
-}
-
 std::optional<std::string> ZonenAktionLesen(Store& store,
                                             const std::array<std::int32_t, 5>& schluessel) {
-  auto db = DatenbankOeffnen(store);
-  if (!db) return std::nullopt;
-  try {
-    platform::RecordSet rows = db->select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
-                                                           {"Umschalt", schluessel[0]},
-                                                           {"Links", schluessel[1]},
-                                                           {"Rechts", schluessel[2]},
-                                                           {"Oben", schluessel[3]},
-                                                           {"Unten", schluessel[4]}});
-    if (rows.eof()) return std::nullopt;
-    return rows.get("Aktion").toText();
-  } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
-    return std::nullopt;
-  }
+  std::optional<std::string> aktion;
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
+                                                          {"Umschalt", schluessel[0]},
+                                                          {"Links", schluessel[1]},
+                                                          {"Rechts", schluessel[2]},
+                                                          {"Oben", schluessel[3]},
+                                                          {"Unten", schluessel[4]}});
+    if (!rows.eof()) aktion = rows.get("Aktion").toText();
+  });
+  return aktion;
 }
 
 void ZonenAktionSpeichern(Store& store, const ZonenAktionSatz& satz) {
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  try {
+  DatenbankArbeit(store, [&](platform::Database& db) {
     // The row is looked for under the scheme it would be added to, so a store never
     // adds a second row for a zone.
-    platform::RecordSet rows = db->select(tabelle(store), {{"Schemaname", satz.schema},
-                                                           {"Umschalt", satz.umschalt},
-                                                           {"Links", satz.links},
-                                                           {"Rechts", satz.rechts},
-                                                           {"Oben", satz.oben},
-                                                           {"Unten", satz.unten}});
+    platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", satz.schema},
+                                                          {"Umschalt", satz.umschalt},
+                                                          {"Links", satz.links},
+                                                          {"Rechts", satz.rechts},
+                                                          {"Oben", satz.oben},
+                                                          {"Unten", satz.unten}});
     if (rows.eof()) {
-      db->insertInOrder(tabelle(store), {satz.schema, satz.umschalt, satz.links, satz.rechts,
-                                         satz.oben, satz.unten, satz.aktion});
+      db.insertInOrder(tabelle(store), {satz.schema, satz.umschalt, satz.links, satz.rechts,
+                                        satz.oben, satz.unten, satz.aktion});
       return;
     }
     rows.set("Aktion", satz.aktion);
     rows.update();
-  } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  });
 }
 
 bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
                      std::int32_t position) {
   // Without a valid direction the line cannot be checked, so it stays.
   if (!gueltigeRichtung(direction)) return false;
-  auto db = DatenbankOeffnen(store);
-  if (!db) return false;
-  try {
-    Transaction tx(*db);
-    platform::RecordSet rows = db->select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
-                                                           {"Umschalt", layer},
-                                                           {schluesselSpalte(direction), position}});
-    bool unbenutzt = true;
+  bool unbenutzt = true;
+  const bool gelesen = DatenbankArbeit(store, [&](platform::Database& db) {
+    Transaction tx(db);
+    platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
+                                                          {"Umschalt", layer},
+                                                          {schluesselSpalte(direction), position}});
     while (!rows.eof()) {
       if (rows.get("Aktion").toText() == "3") {
         rows.remove();
@@ -102,31 +89,26 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
       }
     }
     tx.commit();
-    return unbenutzt;
-  } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
-    return false;
-  }
+  });
+  return gelesen && unbenutzt;
 }
 
 void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction, std::int32_t neu,
                        std::int32_t alt) {
   if (!gueltigeRichtung(direction) || layer < 0 || layer > 2) return;
   const std::string spalte = schluesselSpalte(direction);
-  auto db = DatenbankOeffnen(store);
-  if (!db) return;
-  try {
-    Transaction tx(*db);
+  DatenbankArbeit(store, [&](platform::Database& db) {
+    Transaction tx(db);
     const std::string& scheme = store.state.AktuellesSchema;
     platform::RecordSet rows =
-        db->select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
+        db.select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
     const bool genau = !rows.eof();
     std::vector<std::int64_t> linien;
     if (!genau) {
       // No key holds the old position exactly: take keys that lie within 9 units of it,
       // but never the key of another line, and never a 0 (the centre column or row).
-      linien = linienPositionen(store, *db, layer, direction);
-      rows = db->select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}});
+      linien = linienPositionen(store, db, layer, direction);
+      rows = db.select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}});
     }
     for (; !rows.eof(); rows.moveNext()) {
       if (!genau) {
@@ -139,9 +121,7 @@ void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction,
       rows.update();
     }
     tx.commit();
-  } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
-  }
+  });
 }
 
 }  // namespace tolvani::store

@@ -19,9 +19,6 @@ struct ZonenAktionSatz {
   std::string aktion;
 };
 
-// The action table of a stick.
-const char* AktionTabelle(bool linkerStick);
-
 // The action of the zone (layer, Links, Rechts, Oben, Unten); nothing when it has no row.
 std::optional<std::string> ZonenAktionLesen(Store& store, const std::array<std::int32_t, 5>& schluessel);
 // Stores the zone's action: changes the zone's row or adds one.

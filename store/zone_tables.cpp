@@ -5,21 +5,20 @@
 
 #include "store/database.h"
 #include "store/stick_lines.h"
-#include "store/zone_actions.h"
 
 namespace tolvani::store {
 
 void ZoneTableLoader::ZonenTabellenLadenLinks(int layer) {
   fehlerGemeldet_ = false;
-  StickLaden(layer, true);
+  StickLaden(layer, kLinkerStick);
   ZonenTabellenLadenRechts(layer);
 }
 
-void ZoneTableLoader::ZonenTabellenLadenRechts(int layer) { StickLaden(layer, false); }
+void ZoneTableLoader::ZonenTabellenLadenRechts(int layer) { StickLaden(layer, kRechterStick); }
 
-void ZoneTableLoader::StickLaden(int layer, bool linkerStick) {
-  StickZones& zonen = linkerStick ? store_.state.ZonenLinks : store_.state.ZonenRechts;
-  std::int32_t& maske = linkerStick ? store_.state.StickAusLinks : store_.state.StickAusRechts;
+void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
+  StickZones& zonen = store_.state.*stick.zonen;
+  std::int32_t& maske = store_.state.*stick.aus;
   zonen = {};
   maske = 0;
   if (layer < 0 || layer > 2) return;
@@ -28,7 +27,7 @@ void ZoneTableLoader::StickLaden(int layer, bool linkerStick) {
     const std::string& scheme = store_.state.AktuellesSchema;
 
     StickZones geladen;
-    platform::RecordSet rows = db_->select(AktionTabelle(linkerStick),
+    platform::RecordSet rows = db_->select(stick.aktionen,
                                            {{"Schemaname", scheme}, {"Umschalt", layer}}, "Links");
     for (; !rows.eof(); rows.moveNext()) {
       ZoneAction a;
@@ -40,7 +39,7 @@ void ZoneTableLoader::StickLaden(int layer, bool linkerStick) {
     }
 
     const LinienZeilen zeilen =
-        LinienZeilenLesen(store_, *db_, LinienTabelle(linkerStick), false);
+        LinienZeilenLesen(store_, *db_, stick.linien, false);
     // The lines of a direction end at the first row that holds no line at all.
     for (std::size_t k = 1; k < 20; ++k) {
       const auto& zeile = zeilen[k][static_cast<std::size_t>(layer)];

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/record_set.h"
+#include "store/stick_table.h"
 #include "store/store.h"
 
 namespace tolvani::store {
@@ -21,7 +22,7 @@ class ZoneTableLoader {
  private:
   void ZonenTabellenLadenRechts(int layer);
   // Loads one stick's tables; a failure leaves that stick without zones and mask 0.
-  void StickLaden(int layer, bool linkerStick);
+  void StickLaden(int layer, const StickTabelle& stick);
   Store& store_;
   // Opened by the first load and kept; no read stays open between loads.
   std::optional<platform::Database> db_;

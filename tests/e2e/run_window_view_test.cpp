@@ -42,6 +42,7 @@ TEST_F(RunWindowViewTest, ShowsTheRunWindowAndHandsTheUsersActionsToIt) {
   auto& rw = engine->runWindow;
   EXPECT_FALSE(view->isVisible());
   rw.Load();
+  rw.Show();
   ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
   EXPECT_EQ(view->windowTitle(), "Schema gestartet");
   const int compact = view->height();
@@ -62,7 +63,7 @@ TEST_F(RunWindowViewTest, ShowsTheRunWindowAndHandsTheUsersActionsToIt) {
     bar->setValue(777);
     break;
   }
-  EXPECT_NE(std::find(rw.HScroll1.begin(), rw.HScroll1.end(), 777), rw.HScroll1.end());
+  EXPECT_TRUE(std::any_of(rw.c.HScroll1.begin(), rw.c.HScroll1.end(), [](const auto& bar) { return bar.value == 777; }));
   EXPECT_TRUE(waitUntil([&] { return labelShows("777"); }));
 
   // The caption follows the held-key list.

@@ -152,7 +152,7 @@ TEST_F(ActionChannelsTest, AlleBeendenReleasesEverythingAndStartsAfresh) {
 
   // The sticks rest in their zones: the first evaluation starts the actions again.
   injector.clear();
-  engine->sticks.StickAuswerten();
+  engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
   EXPECT_EQ(log(), (Log{"1000 down 65", "1000 mouse 8", "1000 down 66"}));
 }
 

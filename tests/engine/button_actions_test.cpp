@@ -16,11 +16,11 @@ TEST_F(ButtonActionsTest, KeyEntryHoldsItsKeyWhileTheButtonIsDown) {
   setEntry(0, 3, "1,65,0-0-0");
   load();
   tick(8);
-  EXPECT_EQ(rw().Caption, "3-65,");
+  EXPECT_EQ(rw().c.Caption, "3-65,");
   tick(8);
   tick(0);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
-  EXPECT_EQ(rw().Caption, "");
+  EXPECT_EQ(rw().c.Caption, "");
 }
 
 TEST_F(ButtonActionsTest, DigitKindsShareOneCounterThatWraps) {
@@ -98,7 +98,7 @@ TEST_F(ButtonActionsTest, KindsWithoutActionOnlyRefreshTheCaption) {
     tick(1);
     rw().setCaption("anders");
     tick(1 | 2);
-    EXPECT_EQ(rw().Caption, "0-65,") << entry;
+    EXPECT_EQ(rw().c.Caption, "0-65,") << entry;
     tick(1);
     tick(0);
     EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"})) << entry;
@@ -107,15 +107,17 @@ TEST_F(ButtonActionsTest, KindsWithoutActionOnlyRefreshTheCaption) {
 }
 
 TEST_F(ButtonActionsTest, SplittingEmptiesTheFieldsOfTheEntryBefore) {
+  using F = store::TastenFelder;
   auto& b = engine->buttons;
   b.TastenAktionZerlegen("1,65,1-300-200");
-  EXPECT_EQ(b.TastenDaten, (std::array<std::string, 6>{"1", "65", "1", "300", "200", ""}));
+  EXPECT_EQ(b.TastenDaten, (F{"1", "65", "1", "300", "200"}));
   b.TastenAktionZerlegen("1,66");
-  EXPECT_EQ(b.TastenDaten, (std::array<std::string, 6>{"1", "66", "", "", "", ""}));
+  EXPECT_EQ(b.TastenDaten, (F{"1", "66", "", "", ""}));
+  // Read as the store reads an entry: the third comma part holds the three timing fields.
   b.TastenAktionZerlegen("1,2,3-4-5-6-7");
-  EXPECT_EQ(b.TastenDaten, (std::array<std::string, 6>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(b.TastenDaten, (F{"1", "2", "3", "4", "5"}));
   b.TastenAktionZerlegen("");
-  EXPECT_EQ(b.TastenDaten, (std::array<std::string, 6>{}));
+  EXPECT_EQ(b.TastenDaten, F{});
 }
 
 TEST_F(ButtonActionsTest, ShortEntryAfterATimedOneIsNotTimed) {

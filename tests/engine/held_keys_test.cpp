@@ -71,11 +71,11 @@ TEST_F(HeldKeysTest, AlleLoslassenReleasesEveryItemAndForgetsTheList) {
   h.GehalteneTastenPflegen("3-65,", false);
   h.GehalteneTastenPflegen("5-65,", false);
   h.GehalteneTastenPflegen("12-38,", false);
-  h.GehalteneTastenAlt = h.GehalteneTasten();
+  engine->keyRepeat.GehalteneTastenAlt = h.GehalteneTasten();
   h.AlleLoslassen();
   EXPECT_EQ(keys(), (std::vector<std::string>{"up 65", "up 65", "up 38"}));
   EXPECT_EQ(h.GehalteneTasten(), "");
-  EXPECT_EQ(h.GehalteneTastenAlt, "");
+  EXPECT_EQ(engine->keyRepeat.GehalteneTastenAlt, "");
 }
 
 }  // namespace

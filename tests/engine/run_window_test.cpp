@@ -17,11 +17,11 @@ class RecordingMainWindow : public MainWindowLink {
   std::vector<std::string> calls;
 };
 
-class RecordingListener : public RunWindowListener {
+class RecordingListener : public platform::FormListener {
  public:
-  void runWindowLoaded() override { calls.push_back("loaded"); }
-  void runWindowUnloaded() override { calls.push_back("unloaded"); }
-  void runWindowChanged() override { ++changes; }
+  void formLoaded() override { calls.push_back("loaded"); }
+  void formUnloaded() override { calls.push_back("unloaded"); }
+  void formChanged() override { ++changes; }
   std::vector<std::string> calls;
   int changes = 0;
 };
@@ -45,18 +45,18 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
     rs.update();
   }
   load();
-  EXPECT_EQ(rw().Caption, "Schema gestartet");
-  EXPECT_EQ(rw().HScroll1[0], 12);
-  EXPECT_EQ(rw().Label3[0], "12");
-  EXPECT_EQ(rw().HScroll1[11], 650);
-  EXPECT_EQ(rw().Label3[11], "650");
-  EXPECT_EQ(rw().HScroll2, 250);
-  EXPECT_EQ(rw().Label4, "250");
-  EXPECT_EQ(rw().Option1, 2);
+  EXPECT_EQ(rw().c.Caption, "Schema gestartet");
+  EXPECT_EQ(rw().c.HScroll1[0].value, 12);
+  EXPECT_EQ(rw().c.Label3[0].caption, "12");
+  EXPECT_EQ(rw().c.HScroll1[11].value, 650);
+  EXPECT_EQ(rw().c.Label3[11].caption, "650");
+  EXPECT_EQ(rw().c.HScroll2.value, 250);
+  EXPECT_EQ(rw().c.Label4.caption, "250");
+  EXPECT_EQ(platform::selectedOption(rw().c.Option1), 2);
   EXPECT_EQ(stored("tblTastatur", "Funktion"), 2);
   EXPECT_TRUE(rw().tmrSpielAktiv());
   tick(5);
-  EXPECT_EQ(rw().Label1[0], "5");
+  EXPECT_EQ(rw().c.Label1[0].caption, "5");
 }
 
 TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {
@@ -66,9 +66,9 @@ TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {
   rw().setFilterValue(4, 77);
   rw().setFilterValue(0, 99);  // beyond the bar's maximum
   rw().setRepeatInterval(120);
-  EXPECT_EQ(rw().Label3[4], "77");
-  EXPECT_EQ(rw().HScroll1[0], 30);
-  EXPECT_EQ(rw().Label4, "120");
+  EXPECT_EQ(rw().c.Label3[4].caption, "77");
+  EXPECT_EQ(rw().c.HScroll1[0].value, 30);
+  EXPECT_EQ(rw().c.Label4.caption, "120");
   rw().Unload();
   EXPECT_EQ(stored("Sensible", "ToleranzLY"), 77);
   EXPECT_EQ(stored("Sensible", "FensterLY"), 30);
@@ -77,20 +77,20 @@ TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {
 
 TEST_F(RunWindowTest, LoadingALoadedWindowAndUnloadingAnUnloadedOneDoNothing) {
   RecordingMainWindow main;
-  engine->mainWindow = &main;
+  rw().setMainWindow(&main);
   rw().Unload();
   EXPECT_TRUE(main.calls.empty());
   load();
   setSetting("Sensible", "Wiederholrate", 300);
   rw().Load();
-  EXPECT_EQ(rw().HScroll2, 0);
+  EXPECT_EQ(rw().c.HScroll2.value, 0);
   EXPECT_EQ(main.calls, (std::vector<std::string>{"hide"}));
-  engine->mainWindow = &engine->noMainWindow;
+  rw().setMainWindow(nullptr);
 }
 
 TEST_F(RunWindowTest, StopShowsTheMainWindowUnlessAStickEditorIsOpen) {
   RecordingMainWindow main;
-  engine->mainWindow = &main;
+  rw().setMainWindow(&main);
   for (int editor = 0; editor <= 2; ++editor) {
     main.calls.clear();
     state.OffenerStickEditor = static_cast<std::uint8_t>(editor);
@@ -100,7 +100,7 @@ TEST_F(RunWindowTest, StopShowsTheMainWindowUnlessAStickEditorIsOpen) {
     if (editor == 0) expected.push_back("show");
     EXPECT_EQ(main.calls, expected) << editor;
   }
-  engine->mainWindow = &engine->noMainWindow;
+  rw().setMainWindow(nullptr);
 }
 
 TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
@@ -110,7 +110,7 @@ TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
   tick();
   const bool sampling = engine->sampling.AbtastungAktiv();
   rw().Command1_Click(0);
-  EXPECT_EQ(rw().Command1[0], "Start");
+  EXPECT_EQ(rw().c.Command1[0].caption, "Start");
   EXPECT_FALSE(rw().tmrSpielAktiv());
   EXPECT_FALSE(engine->sampling.AbtastungAktiv());
   EXPECT_FALSE(timers.isRunning(timer_id::TimerAbtastung));
@@ -118,28 +118,28 @@ TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
   EXPECT_EQ(timers.isRunning(timer_id::TimerAbsolutLinks), !sampling);
   EXPECT_EQ(timers.isRunning(timer_id::TimerAbsolutRechts), !sampling);
   tick(5);
-  EXPECT_EQ(rw().Label1[0], "0");  // no tick while paused
+  EXPECT_EQ(rw().c.Label1[0].caption, "0");  // no tick while paused
   rw().Command1_Click(0);
-  EXPECT_EQ(rw().Command1[0], "Stop");
-  EXPECT_EQ(rw().Hoehe, RunWindow::kHoeheKompakt);
+  EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
+  EXPECT_EQ(rw().c.Hoehe, RunWindowControls::kHoeheKompakt);
   tick(5);
-  EXPECT_EQ(rw().Label1[0], "5");
+  EXPECT_EQ(rw().c.Label1[0].caption, "5");
 }
 
 TEST_F(RunWindowTest, TestPanelPausesAndTheStopButtonResumesWithThePanelShown) {
   load();
   rw().Command1_Click(1);
-  EXPECT_EQ(rw().Hoehe, 7605);
-  EXPECT_EQ(rw().Command1[1], "Start");
-  EXPECT_EQ(rw().Command1[0], "Stop");
+  EXPECT_EQ(rw().c.Hoehe, 7605);
+  EXPECT_EQ(rw().c.Command1[1].caption, "Start");
+  EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
   EXPECT_FALSE(rw().tmrSpielAktiv());
   rw().Command1_Click(0);  // "Stop" pauses again
   rw().Command1_Click(0);  // "Start" resumes
   EXPECT_TRUE(rw().tmrSpielAktiv());
-  EXPECT_EQ(rw().Hoehe, 7605);
+  EXPECT_EQ(rw().c.Hoehe, 7605);
   rw().Command1_Click(1);
-  EXPECT_EQ(rw().Command1[1], "SensiTast");
-  EXPECT_EQ(rw().Hoehe, 2800);
+  EXPECT_EQ(rw().c.Command1[1].caption, "SensiTast");
+  EXPECT_EQ(rw().c.Hoehe, 2800);
   EXPECT_TRUE(rw().tmrSpielAktiv());
 }
 
@@ -147,7 +147,7 @@ TEST_F(RunWindowTest, MovingAFilterBarRestartsTheSampling) {
   load();
   tick();
   rw().setFilterValue(6, 20);
-  EXPECT_EQ(rw().Label3[6], "20");
+  EXPECT_EQ(rw().c.Label3[6].caption, "20");
   EXPECT_FALSE(engine->sampling.AbtastungAktiv());
   EXPECT_FALSE(timers.isRunning(timer_id::TimerAbtastung));
 }
@@ -159,10 +159,11 @@ TEST_F(RunWindowTest, UnloadResetsTheControlsForTheNextLoad) {
   rw().Unload();
   EXPECT_FALSE(windowTimers.isRunning(window_timer_id::tmrSpiel));
   load();
-  EXPECT_EQ(rw().Command1, (std::array<std::string, 2>{"Stop", "SensiTast"}));
-  EXPECT_EQ(rw().Hoehe, 2800);
-  EXPECT_EQ(rw().Caption, "Schema gestartet");
-  EXPECT_EQ(rw().Label1[0], "Label1");
+  EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
+  EXPECT_EQ(rw().c.Command1[1].caption, "SensiTast");
+  EXPECT_EQ(rw().c.Hoehe, 2800);
+  EXPECT_EQ(rw().c.Caption, "Schema gestartet");
+  EXPECT_EQ(rw().c.Label1[0].caption, "Label1");
 }
 
 TEST_F(RunWindowTest, StopLetsGoOfEverythingAndTheNextRunStartsFresh) {
@@ -178,11 +179,11 @@ TEST_F(RunWindowTest, StopLetsGoOfEverythingAndTheNextRunStartsFresh) {
   tick(0);  // digit 1
   tick(8);
   tick(0);  // layer 1 locked
-  ASSERT_EQ(rw().Ebene, 1);
+  ASSERT_EQ(engine->shiftLayers.Ebene, 1);
   engine->runWindow.Unload();
   load();
-  ASSERT_EQ(rw().Ebene, 0);
-  ASSERT_EQ(rw().Umschalt1Fest, 0);
+  ASSERT_EQ(engine->shiftLayers.Ebene, 0);
+  ASSERT_EQ(engine->shiftLayers.Umschalt1Fest, 0);
 
   tick(1 | 2 | 4, 9000);
   ASSERT_EQ(engine->heldKeys.GehalteneTasten(), "0-65,1-66,13-68,");
@@ -191,7 +192,7 @@ TEST_F(RunWindowTest, StopLetsGoOfEverythingAndTheNextRunStartsFresh) {
   EXPECT_EQ(keys(), (std::vector<std::string>{"up 65", "up 66", "up 68"}));
   EXPECT_EQ(injector.mice(), (std::vector<platform::MouseEvent>{{mouse::RightUp, 0, 0, 0}}));
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
-  EXPECT_EQ(engine->heldKeys.GehalteneTastenAlt, "");
+  EXPECT_EQ(engine->keyRepeat.GehalteneTastenAlt, "");
   EXPECT_EQ(engine->buttons.DrueckMaske | engine->buttons.WiederholMaske, 0);
   for (const auto& slot : engine->keyRepeat.Wiederholslots) EXPECT_EQ(slot, "");
   for (int i = 0; i < 16; ++i)

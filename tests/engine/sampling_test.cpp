@@ -50,7 +50,7 @@ TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
   engine->sampling.LinkerStickLesen(x, y);
   EXPECT_EQ(x, 1000);
   EXPECT_EQ(y, 2000);
-  EXPECT_EQ(rw().Text3[0], "0 --- 1\r\n\r\n0 --- 0");
+  EXPECT_EQ(rw().c.Text3[0].text, "0 --- 1\r\n\r\n0 --- 0");
 
   // Later reads start nothing while the sampling counts as running, even when its
   // timer was ended without clearing the flag.
@@ -72,12 +72,13 @@ TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
 
 TEST_F(SamplingTest, EachFilterUsesItsOwnAxisScrollBarsAndReportBox) {
   pad.state = {100, 200, 300, 400, 32767, 32767, 0, 65535};
-  rw().HScroll1 = {7, 0, 2, 0, 0, 0, 3, 0, 4, 0, 0, 0};  // windows: ly 7, lx 2, rx 3, ry 4
+  const int balken[12] = {7, 0, 2, 0, 0, 0, 3, 0, 4, 0, 0, 0};  // windows: ly 7, lx 2, rx 3, ry 4
+  for (std::size_t i = 0; i < 12; ++i) rw().c.HScroll1[i].value = balken[i];
   engine->sampling.AchsenAbtasten();
-  EXPECT_EQ(rw().Text3[0], "0 --- 2\r\n\r\n0 --- 0");  // lx
-  EXPECT_EQ(rw().Text3[1], "0 --- 7\r\n\r\n0 --- 0");  // ly
-  EXPECT_EQ(rw().Text3[2], "0 --- 3\r\n\r\n0 --- 0");  // rx
-  EXPECT_EQ(rw().Text3[3], "0 --- 4\r\n\r\n0 --- 0");  // ry
+  EXPECT_EQ(rw().c.Text3[0].text, "0 --- 2\r\n\r\n0 --- 0");  // lx
+  EXPECT_EQ(rw().c.Text3[1].text, "0 --- 7\r\n\r\n0 --- 0");  // ly
+  EXPECT_EQ(rw().c.Text3[2].text, "0 --- 3\r\n\r\n0 --- 0");  // rx
+  EXPECT_EQ(rw().c.Text3[3].text, "0 --- 4\r\n\r\n0 --- 0");  // ry
   EXPECT_EQ(engine->sampling.WertLX(), 100);
   EXPECT_EQ(engine->sampling.WertLY(), 200);
   EXPECT_EQ(engine->sampling.WertRX(), 300);
@@ -97,12 +98,12 @@ TEST_F(SamplingTest, FiltersReadThePadThroughTheAxisAssignment) {
 TEST_F(SamplingTest, AnUnassignedAxisLeavesItsFilterAtRest) {
   pad.state.dwXpos = 1234;
   engine->sampling.AchsenAbtasten();
-  const std::string bericht = rw().Text3[0];
+  const std::string bericht = rw().c.Text3[0].text;
   state.Zuordnung[0] = "";
   pad.state.dwXpos = 50000;
   engine->sampling.AchsenAbtasten();
   EXPECT_EQ(engine->sampling.WertLX(), 1234);
-  EXPECT_EQ(rw().Text3[0], bericht);
+  EXPECT_EQ(rw().c.Text3[0].text, bericht);
   // The other filters go on.
   pad.state.dwYpos = 777;
   engine->sampling.AchsenAbtasten();

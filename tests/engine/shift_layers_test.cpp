@@ -16,16 +16,16 @@ TEST_F(ShiftLayersTest, HoldModeLayerLastsUntilAllButtonsAreUp) {
   setEntry(1, 0, "1,66,0-0-0");
   load();
   tick(8);
-  EXPECT_EQ(rw().lblUmschalt, "Umschalttaste 1");
-  EXPECT_EQ(rw().Ebene, 1);
+  EXPECT_EQ(rw().c.lblUmschalt.caption, "Umschalttaste 1");
+  EXPECT_EQ(engine->shiftLayers.Ebene, 1);
   EXPECT_TRUE(keys().empty());
   tick(8);
-  EXPECT_EQ(rw().lblUmschalt, "");
+  EXPECT_EQ(rw().c.lblUmschalt.caption, "");
   tick(8 | 1);
   tick(1);
-  EXPECT_EQ(rw().Ebene, 1);
+  EXPECT_EQ(engine->shiftLayers.Ebene, 1);
   tick(0);
-  EXPECT_EQ(rw().Ebene, 0);
+  EXPECT_EQ(engine->shiftLayers.Ebene, 0);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 83", "down 66", "up 83", "up 66"}));
   tick(1);
   EXPECT_EQ(keys().back(), "down 65");
@@ -45,15 +45,15 @@ TEST_F(ShiftLayersTest, LatchModeLocksUntilTheNextLonePress) {
     rw().Unload();
     load();
     tick(shift);
-    EXPECT_EQ(rw().lblUmschalt, "Umschalttaste " + std::to_string(c.layer)) << c.kind;
+    EXPECT_EQ(rw().c.lblUmschalt.caption, "Umschalttaste " + std::to_string(c.layer)) << c.kind;
     tick(0);
-    EXPECT_EQ(rw().Ebene, c.layer) << c.kind;
+    EXPECT_EQ(engine->shiftLayers.Ebene, c.layer) << c.kind;
     tick(2);
     tick(0);
     tick(shift);  // the unlock
-    EXPECT_EQ(rw().Ebene, c.layer) << c.kind;
+    EXPECT_EQ(engine->shiftLayers.Ebene, c.layer) << c.kind;
     tick(0);
-    EXPECT_EQ(rw().Ebene, 0) << c.kind;
+    EXPECT_EQ(engine->shiftLayers.Ebene, 0) << c.kind;
     tick(2);
     tick(0);
     EXPECT_EQ(keys(), (std::vector<std::string>{"down 66", "up 66", "down 65", "up 65"})) << c.kind;
@@ -77,11 +77,11 @@ TEST_F(ShiftLayersTest, ShiftKeysAreFoundInLayerZeroButtonsOnly) {
     for (int layer = 0; layer < 3; ++layer)
       for (int row = 0; row < 16; ++row) setEntry(layer, row, "10,0,0-0-0");
     for (const auto& [at, entry] : c.entries) setEntry(at / 100, at % 100, entry);
-    rw().Umschalt1Modus = 5;
+    engine->shiftLayers.Umschalt1Modus = 5;
     load();
-    EXPECT_EQ(rw().Umschalt1Maske, c.mask1);
-    EXPECT_EQ(rw().Umschalt2Maske, c.mask2);
-    EXPECT_EQ(rw().Umschalt1Modus, c.mode1);
+    EXPECT_EQ(engine->shiftLayers.Umschalt1Maske, c.mask1);
+    EXPECT_EQ(engine->shiftLayers.Umschalt2Maske, c.mask2);
+    EXPECT_EQ(engine->shiftLayers.Umschalt1Modus, c.mode1);
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(ShiftLayersTest, OtherShiftKeyInAnActiveLayerIsAnOrdinaryButton) {
   load();
   tick(8);
   tick(8 | 32);
-  EXPECT_EQ(rw().Ebene, 1);
+  EXPECT_EQ(engine->shiftLayers.Ebene, 1);
   tick(0);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 70", "up 70"}));
 }
@@ -102,7 +102,7 @@ TEST_F(ShiftLayersTest, ShiftKeyWithAnotherButtonIsOrdinary) {
   setEntry(0, 0, "1,65,0-0-0");
   load();
   tick(8 | 1);
-  EXPECT_EQ(rw().Ebene, 0);
+  EXPECT_EQ(engine->shiftLayers.Ebene, 0);
   tick(0);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 }
@@ -112,11 +112,11 @@ TEST_F(ShiftLayersTest, ButtonsAboveElevenCountAsDownButYieldNoEdge) {
   load();
   tick(8);
   tick(1U << 12);
-  EXPECT_EQ(rw().Ebene, 1);  // no fall-back while the extra button is down
+  EXPECT_EQ(engine->shiftLayers.Ebene, 1);  // no fall-back while the extra button is down
   tick(0);
-  EXPECT_EQ(rw().Ebene, 0);
+  EXPECT_EQ(engine->shiftLayers.Ebene, 0);
   tick(8 | (1U << 12));
-  EXPECT_EQ(rw().Ebene, 0);  // not the shift key alone
+  EXPECT_EQ(engine->shiftLayers.Ebene, 0);  // not the shift key alone
   EXPECT_TRUE(keys().empty());
 }
 
@@ -124,15 +124,15 @@ TEST_F(ShiftLayersTest, Label1ShowsTheButtonWordWithoutTheActiveShiftMask) {
   setEntry(0, 3, "3,0,1-0-0");
   load();
   tick(4);
-  EXPECT_EQ(rw().Label1[0], "4");
+  EXPECT_EQ(rw().c.Label1[0].caption, "4");
   tick(0);
   tick(8);  // locks layer 1
-  EXPECT_EQ(rw().Label1[0], "8");
+  EXPECT_EQ(rw().c.Label1[0].caption, "8");
   tick(0);
   tick(1);
-  EXPECT_EQ(rw().Label1[0], "-7");
+  EXPECT_EQ(rw().c.Label1[0].caption, "-7");
   tick(1 | 8);
-  EXPECT_EQ(rw().Label1[0], "1");
+  EXPECT_EQ(rw().c.Label1[0].caption, "1");
 }
 
 TEST_F(ShiftLayersTest, LayerChangeLoadsThatLayersZoneTables) {
@@ -160,7 +160,7 @@ TEST_F(ShiftLayersTest, ReleaseUsesTheEntryThatPressed) {
     tick(8 | (dpad ? 0U : 1U), dpad ? 0 : 65535);
     tick(dpad ? 0U : 1U, dpad ? 0 : 65535);  // shift key up: still layer 1
     tick(0);                                  // all up: layer 0, the row goes up with layer 1's entry
-    EXPECT_EQ(rw().Ebene, 0);
+    EXPECT_EQ(engine->shiftLayers.Ebene, 0);
     EXPECT_EQ(injector.mice(), (std::vector<platform::MouseEvent>{{mouse::LeftDown, 0, 0, 0},
                                                                   {mouse::LeftUp, 0, 0, 0}}))
         << row;

@@ -37,7 +37,7 @@ class StickFixture : public EngineFixture {
   // Moves the stick and evaluates both sticks, as one tick does.
   void auswerten(std::int32_t x, std::int32_t y, bool rechterStick = false) {
     stick(x, y, rechterStick);
-    engine->sticks.StickAuswerten();
+    engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
   }
 
   // Every injected event as "<ms> <event>", the time counted from seit: "0 down 65",

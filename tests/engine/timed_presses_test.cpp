@@ -67,7 +67,7 @@ TEST_F(TimedPressesTest, EachButtonRunsOnItsOwnTimer) {
   EXPECT_EQ(engine->buttons.DrueckMaske, 2 | 1024);
   tick(2 | 1024);
   tick(0);
-  EXPECT_EQ(rw().Erg[2], "0");
+  EXPECT_EQ(rw().c.Erg[2].caption, "0");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 66", "up 65", "up 66"}));
 }
 

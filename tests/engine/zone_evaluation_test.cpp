@@ -74,10 +74,10 @@ TEST_F(ZoneEvaluationTest, FindsTheZoneOnBothSidesOfBothSticks) {
                    (rechterStick ? " right" : " left"));
       s.BereichAuswerten(c.x, c.y);
       EXPECT_EQ(s.Zone, c.bounds);
-      EXPECT_EQ(rw().Erg[erg], c.h);
-      EXPECT_EQ(rw().Erg[erg + 1], c.v);
-      EXPECT_EQ(rw().Erg[erg + (rechterStick ? 2 : 3)], c.aktion);
-      EXPECT_EQ(rw().Erg[erg + (rechterStick ? 3 : 4)], "");
+      EXPECT_EQ(rw().c.Erg[erg].caption, c.h);
+      EXPECT_EQ(rw().c.Erg[erg + 1].caption, c.v);
+      EXPECT_EQ(rw().c.Erg[erg + (rechterStick ? 2 : 3)].caption, c.aktion);
+      EXPECT_EQ(rw().c.Erg[erg + (rechterStick ? 3 : 4)].caption, "");
       EXPECT_EQ(s.LaufendeAktion[static_cast<std::size_t>(c.kanal)], c.aktion);
     }
   }
@@ -98,15 +98,15 @@ TEST_F(ZoneEvaluationTest, ASideWithoutLinesNeverApplies) {
   for (const auto& c : cases) {
     links().BereichAuswerten(c.x, c.y);
     EXPECT_EQ(links().Zone, c.bounds) << c.x << "," << c.y;
-    EXPECT_EQ(rw().Erg[0], c.h);
-    EXPECT_EQ(rw().Erg[1], c.v);
+    EXPECT_EQ(rw().c.Erg[0].caption, c.h);
+    EXPECT_EQ(rw().c.Erg[1].caption, c.v);
   }
-  EXPECT_EQ(rw().Erg[3], "");  // the corner has no action
+  EXPECT_EQ(rw().c.Erg[3].caption, "");  // the corner has no action
 
   state.ZonenLinks.grenzen = {};
   links().BereichAuswerten(100, 65000);
   EXPECT_EQ(links().Zone, (Bounds{65535, 0, 65535, 0}));
-  EXPECT_EQ(rw().Erg[3], "3,mitte");
+  EXPECT_EQ(rw().c.Erg[3].caption, "3,mitte");
 }
 
 TEST_F(ZoneEvaluationTest, KeysMatchAllFourNumbersNotTheirGluedText) {
@@ -114,7 +114,7 @@ TEST_F(ZoneEvaluationTest, KeysMatchAllFourNumbersNotTheirGluedText) {
   // 2707|20|0|0 and 27072|0|0|0 glue to the same text.
   aktion(state.ZonenLinks, {2707, 20, 0, 0}, "2,0,65,0,0");
   links().BereichAuswerten(20000, 32767);
-  EXPECT_EQ(rw().Erg[3], "");
+  EXPECT_EQ(rw().c.Erg[3].caption, "");
   EXPECT_TRUE(injector.entries.empty());
   aktion(state.ZonenLinks, {27072, 0, 0, 0}, "2,0,66,0,0");
   links().BereichAuswerten(32767, 32767);
@@ -146,8 +146,8 @@ TEST_F(ZoneEvaluationTest, CornerWithoutOwnActionBorrowsFromItsStrips) {
     links().BereichAuswerten(0, 65535);
     EXPECT_EQ(links().Diagonal, c.diagonal);
     EXPECT_EQ(links().LaufendeAktion, c.laufend);
-    EXPECT_EQ(rw().Erg[3], c.waagrecht);
-    EXPECT_EQ(rw().Erg[4], c.senkrecht);
+    EXPECT_EQ(rw().c.Erg[3].caption, c.waagrecht);
+    EXPECT_EQ(rw().c.Erg[4].caption, c.senkrecht);
     EXPECT_EQ(log(), c.log);
   }
   // A diagonal pair moves on channel 1's timer alone.
@@ -168,20 +168,20 @@ TEST_F(ZoneEvaluationTest, StickAuswertenSearchesOnlyWhenThePositionLeavesTheZon
   aktion(state.ZonenLinks, {0, 0, 0, 0}, "2,0,65,0,0");
   auswerten(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
-  rw().Erg[0] = "unberührt";
+  rw().c.Erg[0].caption = "unberührt";
   // On the bounds: still inside.
   auswerten(38399, 25941);
-  EXPECT_EQ(rw().Erg[0], "unberührt");
+  EXPECT_EQ(rw().c.Erg[0].caption, "unberührt");
   // A forced search of the same zone rewrites the labels and starts nothing.
   engine->sticks.ObereGrenzenLoeschen();
-  engine->sticks.StickAuswerten();
-  EXPECT_EQ(rw().Erg[0], "Mitte:  ");
+  engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
+  EXPECT_EQ(rw().c.Erg[0].caption, "Mitte:  ");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   // Out of it: the centre's key goes up.
   auswerten(38400, 25941);
-  EXPECT_EQ(rw().Erg[0], "Rechts:  38399");
+  EXPECT_EQ(rw().c.Erg[0].caption, "Rechts:  38399");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
-  EXPECT_EQ(rw().Erg[3], "");
+  EXPECT_EQ(rw().c.Erg[3].caption, "");
   // Back to the centre starts its action again.
   auswerten(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65", "down 65"}));
@@ -194,7 +194,7 @@ TEST_F(ZoneEvaluationTest, AStickSwitchedOffInTheActiveLayerIsNotEvaluated) {
   auswerten(0, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   state.StickAusLinks = 2;  // off in layer 1 only
-  rw().Ebene = 1;
+  engine->shiftLayers.Ebene = 1;
   // The running action goes on, the bounds stay.
   auswerten(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
@@ -202,8 +202,8 @@ TEST_F(ZoneEvaluationTest, AStickSwitchedOffInTheActiveLayerIsNotEvaluated) {
   // The right stick is evaluated all the same.
   auswerten(0, 32767, true);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 66"}));
-  rw().Ebene = 0;
-  engine->sticks.StickAuswerten();
+  engine->shiftLayers.Ebene = 0;
+  engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 66", "up 65"}));
 }
 
@@ -211,11 +211,11 @@ TEST_F(ZoneEvaluationTest, ALayerWithoutActionsEndsTheRunningOnesAndEmptiesTheLa
   standardLinien();
   aktion(state.ZonenLinks, {27072, 0, 0, 0}, "1,0");
   auswerten(0, 32767);
-  EXPECT_EQ(rw().Erg[3], "1,0");
+  EXPECT_EQ(rw().c.Erg[3].caption, "1,0");
   state.ZonenLinks.aktionen.clear();
   auswerten(32767, 32767);
-  EXPECT_EQ(rw().Erg[3], "");
-  EXPECT_EQ(rw().Erg[4], "");
+  EXPECT_EQ(rw().c.Erg[3].caption, "");
+  EXPECT_EQ(rw().c.Erg[4].caption, "");
   EXPECT_EQ(log(), (Log{"0 mouse 2", "0 mouse 4"}));
 }
 

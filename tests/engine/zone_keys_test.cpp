@@ -23,11 +23,11 @@ class ZoneKeysTest : public StickFixture {
 TEST_F(ZoneKeysTest, RealKeyIsHeldUnderTheChannelsSourceUntilTheStickLeaves) {
   links().TasteDruecken(Stick::Kanal2, "2,0,65,0,0");
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "18-65,");
-  EXPECT_EQ(rw().Caption, "18-65,");
+  EXPECT_EQ(rw().c.Caption, "18-65,");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   links().TasteLoslassen(Stick::Kanal2, "2,0,65,0,0");
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
-  EXPECT_EQ(rw().Caption, "");
+  EXPECT_EQ(rw().c.Caption, "");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 
   const std::pair<Stick*, int> kanaele[] = {

@@ -1,40 +1,29 @@
 #include "ui/view/run_window_view.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTimer>
+
+#include "store/filter_bars.h"
+#include "ui/view/twips.h"
 
 namespace tolvani::ui {
 
 namespace {
 
-// The layout is drawn in twips; 15 twips are one pixel.
-int px(int twips) { return twips / 15; }
-QRect tw(int x, int y, int w, int h) { return {px(x), px(y), px(w), px(h)}; }
+using engine::RunWindowControls;
 
 // The frame the window height includes beyond its client area.
-constexpr int kRahmen = engine::RunWindow::kHoeheKompakt - engine::RunWindow::kClientHoehe;
-
-template <typename W>
-W* platziert(W* widget, const QRect& r) {
-  widget->setGeometry(r);
-  return widget;
-}
-
-QString text(const std::string& s) { return QString::fromStdString(s); }
+constexpr int kRahmen = RunWindowControls::kHoeheKompakt - RunWindowControls::kClientHoehe;
 
 }  // namespace
 
 RunWindowView::RunWindowView(engine::RunWindow& runWindow, QWidget* parent)
-    : QWidget(parent), rw_(runWindow) {
-  using engine::RunWindow;
-  setFixedWidth(px(RunWindow::kBreite));
+    : FormView(runWindow, parent), rw_(runWindow) {
+  setFixedWidth(px(RunWindowControls::kBreite));
 
   for (int i = 0; i < 2; ++i) {
     auto* b = platziert(new QPushButton(this), tw(120, 120 + 480 * i, 1215, 375));
@@ -71,99 +60,60 @@ RunWindowView::RunWindowView(engine::RunWindow& runWindow, QWidget* parent)
 
   platziert(new QLabel("Linker Stick:", this), tw(120, 3510, 2760, 255));
   platziert(new QLabel("Rechter Stick:", this), tw(3000, 3510, 2760, 255));
-  struct Achse {
+  // One column per stick axis: its name, its three bars with their values, its report.
+  struct Spalte {
     const char* name;
     int x;
-    int bars[3];  // window length, minimum count, tolerance
-    int text3;
+    store::Achse achse;
   };
-  const Achse achsen[] = {{"X -Achse", 120, {2, 3, 5}, 0},
-                          {"Y-Achse", 1560, {0, 1, 4}, 1},
-                          {"X -Achse", 3000, {6, 7, 10}, 2},
-                          {"Y -Achse", 4440, {8, 9, 11}, 3}};
-  for (const auto& a : achsen) {
-    platziert(new QLabel(a.name, this), tw(a.x, 3750, 1380, 255));
-    for (int row = 0; row < 3; ++row) {
-      const int index = a.bars[row];
-      const int y = 4020 + 360 * row;
-      auto* bar = platziert(new QScrollBar(Qt::Horizontal, this), tw(a.x, y, 930, 255));
-      bar->setRange(RunWindow::filterMinimum(index), RunWindow::filterMaximum(index));
-      connect(bar, &QScrollBar::valueChanged, this,
-              [this, index](int value) { rw_.setFilterValue(index, value); });
-      hScroll1_[static_cast<std::size_t>(index)] = bar;
-      label3_[static_cast<std::size_t>(index)] =
-          platziert(new QLabel(this), tw(a.x + 950, y, 430, 255));
+  const Spalte spalten[] = {{"X -Achse", 120, store::Achse::lx},
+                            {"Y-Achse", 1560, store::Achse::ly},
+                            {"X -Achse", 3000, store::Achse::rx},
+                            {"Y -Achse", 4440, store::Achse::ry}};
+  using store::FilterRolle;
+  for (const auto& s : spalten) {
+    platziert(new QLabel(s.name, this), tw(s.x, 3750, 1380, 255));
+    int y = 4020;
+    for (const FilterRolle rolle : {FilterRolle::Fensterlaenge, FilterRolle::Mindestzahl, FilterRolle::Toleranz}) {
+      const int index = store::filterBalkenIndex(s.achse, rolle);
+      const auto i = static_cast<std::size_t>(index);
+      auto* bar = platziert(new QScrollBar(Qt::Horizontal, this), tw(s.x, y, 930, 255));
+      connect(bar, &QScrollBar::valueChanged, this, [this, index](int value) { rw_.setFilterValue(index, value); });
+      hScroll1_[i] = bar;
+      label3_[i] = platziert(new QLabel(this), tw(s.x + 950, y, 430, 255));
+      y += 360;
     }
-    auto* box = platziert(new QPlainTextEdit(this), tw(a.x, 5100, 1380, 1400));
+    auto* box = platziert(new QPlainTextEdit(this), tw(s.x, 5100, 1380, 1400));
     box->setReadOnly(true);
-    text3_[static_cast<std::size_t>(a.text3)] = box;
+    text3_[static_cast<std::size_t>(
+        store::kFilterBalken[static_cast<std::size_t>(store::filterBalkenIndex(s.achse, FilterRolle::Fensterlaenge))]
+            .bericht)] = box;
   }
 
   platziert(new QLabel("Taste:", this), tw(120, 6660, 600, 255));
   hScroll2_ = platziert(new QScrollBar(Qt::Horizontal, this), tw(720, 6660, 3000, 255));
-  hScroll2_->setRange(0, RunWindow::kWiederholMaximum);
-  connect(hScroll2_, &QScrollBar::valueChanged, this,
-          [this](int value) { rw_.setRepeatInterval(value); });
+  connect(hScroll2_, &QScrollBar::valueChanged, this, [this](int value) { rw_.setRepeatInterval(value); });
   label4_ = platziert(new QLabel(this), tw(3800, 6660, 600, 255));
 
-  rw_.setListener(this);
   anzeigen();
-}
-
-RunWindowView::~RunWindowView() { rw_.setListener(nullptr); }
-
-void RunWindowView::runWindowLoaded() {
-  anzeigen();
-  show();
-}
-
-void RunWindowView::runWindowUnloaded() {
-  if (!schliessend_) hide();
-}
-
-void RunWindowView::runWindowChanged() {
-  // Many changes come in one tick; the window shows them once the tick is done.
-  if (anzeigeVorgemerkt_) return;
-  anzeigeVorgemerkt_ = true;
-  QTimer::singleShot(0, this, [this] {
-    anzeigeVorgemerkt_ = false;
-    anzeigen();
-  });
-}
-
-void RunWindowView::closeEvent(QCloseEvent* event) {
-  schliessend_ = true;
-  rw_.Unload();
-  schliessend_ = false;
-  event->accept();
 }
 
 void RunWindowView::anzeigen() {
-  // Qt sets an empty title again on every call, and the view refreshes every tick.
-  if (const QString title = text(rw_.Caption); windowTitle() != title) setWindowTitle(title);
-  for (std::size_t i = 0; i < 2; ++i) command1_[i]->setText(text(rw_.Command1[i]));
+  const RunWindowControls& c = rw_.c;
+  titelZeigen(c.Caption);
+  for (std::size_t i = 0; i < 2; ++i) zeigen(command1_[i], c.Command1[i]);
   for (std::size_t i = 0; i < 12; ++i) {
-    const QSignalBlocker still(hScroll1_[i]);
-    hScroll1_[i]->setValue(rw_.HScroll1[i]);
-    label3_[i]->setText(text(rw_.Label3[i]));
+    zeigen(hScroll1_[i], c.HScroll1[i]);
+    zeigen(label3_[i], c.Label3[i]);
   }
-  {
-    const QSignalBlocker still(hScroll2_);
-    hScroll2_->setValue(rw_.HScroll2);
-  }
-  label4_->setText(text(rw_.Label4));
-  for (std::size_t i = 0; i < 4; ++i)
-    if (text3_[i]->toPlainText() != text(rw_.Text3[i])) text3_[i]->setPlainText(text(rw_.Text3[i]));
-  for (std::size_t i = 0; i < 9; ++i) erg_[i]->setText(text(rw_.Erg[i]));
-  lblUmschalt_->setText(text(rw_.lblUmschalt));
-  label1_->setText(text(rw_.Label1[0]));
-  for (std::size_t i = 0; i < 3; ++i) {
-    const QSignalBlocker still(option1_[i]);
-    option1_[i]->setAutoExclusive(false);
-    option1_[i]->setChecked(rw_.Option1 == static_cast<int>(i));
-    option1_[i]->setAutoExclusive(true);
-  }
-  setFixedHeight(px(rw_.Hoehe - kRahmen));
+  zeigen(hScroll2_, c.HScroll2);
+  zeigen(label4_, c.Label4);
+  for (std::size_t i = 0; i < 4; ++i) zeigen(text3_[i], c.Text3[i]);
+  for (std::size_t i = 0; i < 9; ++i) zeigen(erg_[i], c.Erg[i]);
+  zeigen(lblUmschalt_, c.lblUmschalt);
+  zeigen(label1_, c.Label1[0]);
+  zeigen(option1_, c.Option1);
+  setFixedHeight(px(c.Hoehe - kRahmen));
 }
 
 }  // namespace tolvani::ui

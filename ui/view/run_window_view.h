@@ -2,10 +2,10 @@
 // The run window on screen: shows the captions, labels and values of the
 // engine's RunWindow and hands clicks, scroll-bar moves and the close box to it.
 
-#include <QWidget>
 #include <array>
 
 #include "engine/run_window.h"
+#include "ui/view/form_view.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -15,24 +15,15 @@ class QScrollBar;
 
 namespace tolvani::ui {
 
-class RunWindowView : public QWidget, public engine::RunWindowListener {
+class RunWindowView : public FormView {
  public:
   explicit RunWindowView(engine::RunWindow& runWindow, QWidget* parent = nullptr);
-  ~RunWindowView() override;
-
-  void runWindowLoaded() override;
-  void runWindowUnloaded() override;
-  void runWindowChanged() override;
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void anzeigen() override;
 
  private:
-  void anzeigen();
-
   engine::RunWindow& rw_;
-  bool anzeigeVorgemerkt_ = false;
-  bool schliessend_ = false;
 
   std::array<QPushButton*, 2> command1_{};
   std::array<QScrollBar*, 12> hScroll1_{};

@@ -1,9 +1,9 @@
-#include "engine/text_fields.h"
+#include "store/text_fields.h"
 
 #include <charconv>
 #include <limits>
 
-namespace tolvani::engine {
+namespace tolvani::store {
 
 std::vector<std::string> split(std::string_view text, char separator) {
   std::vector<std::string> out;
@@ -17,6 +17,11 @@ std::vector<std::string> split(std::string_view text, char separator) {
     out.emplace_back(text.substr(start, at - start));
     start = at + 1;
   }
+}
+
+const std::string& feld(const std::vector<std::string>& pieces, std::size_t i) {
+  static const std::string empty;
+  return i < pieces.size() ? pieces[i] : empty;
 }
 
 std::int32_t zahl(std::string_view text) {
@@ -36,9 +41,12 @@ std::int32_t zahl(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-const std::string& feld(const std::vector<std::string>& pieces, std::size_t i) {
-  static const std::string empty;
-  return i < pieces.size() ? pieces[i] : empty;
+std::optional<std::int32_t> ganzeZahl(std::string_view text) {
+  std::int32_t value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || ptr != end) return std::nullopt;
+  return value;
 }
 
-}  // namespace tolvani::engine
+}  // namespace tolvani::store

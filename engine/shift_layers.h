@@ -1,0 +1,56 @@
+#pragma once
+// The button evaluation of each tick: the two shift buttons and the active layer,
+// and the press and release edges of the twelve buttons.
+
+#include <cstdint>
+
+#include "engine/button_actions.h"
+#include "engine/key_repeat.h"
+#include "engine/run_window_controls.h"
+#include "engine/sticks.h"
+#include "platform/pad.h"
+#include "store/zone_tables.h"
+
+namespace tolvani::engine {
+
+class ShiftLayers {
+ public:
+  // A layer switch loads the layer's zone tables and evaluates both sticks afresh; the
+  // run window shows the shift state in lblUmschalt and the button word in Label1(0).
+  ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, store::ZoneTableLoader& zoneTables,
+              Sticks& sticks, RunWindowControls& runWindow);
+
+  // Finds the two shift buttons among the standard layer's entries.
+  void TasteBelegen();
+  // Forgets the shift buttons (the run window's load, before TasteBelegen).
+  void MaskenLoeschen();
+  // One tick: the layer, then the button edges. joy is the tick's pad record; a shift
+  // button that switches the layer leaves its bit out of it. sticksDa: the pad was read,
+  // so the sticks may be evaluated.
+  void Beschriften(platform::JoyInfo& joy, bool sticksDa);
+  // Back to the standard layer with nothing latched and no button down (the stop).
+  void frischBeginnen();
+
+  std::int16_t Umschalt1Maske = 0;
+  std::int16_t Umschalt2Maske = 0;
+  std::int16_t Umschalt1Modus = 0;
+  std::int16_t Umschalt2Modus = 0;
+  std::int16_t Ebene = 0;
+  std::int16_t Umschalt1Fest = 0;
+  std::int16_t Umschalt2Fest = 0;
+  std::int16_t LoesenVorgemerkt = 0;
+  // The buttons of the previous tick; none until the first tick.
+  std::uint32_t TastenVorher = 0;
+
+ private:
+  void EbeneEinschalten(int layer, std::uint32_t& buttons, bool sticksDa);
+  void sticksAuswerten(bool sticksDa);
+
+  ButtonActions& buttons_;
+  KeyRepeat& keyRepeat_;
+  store::ZoneTableLoader& zoneTables_;
+  Sticks& sticks_;
+  RunWindowControls& runWindow_;
+};
+
+}  // namespace tolvani::engine

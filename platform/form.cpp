@@ -1,0 +1,61 @@
+#include "platform/form.h"
+
+#include <algorithm>
+
+namespace tolvani::platform {
+
+void Controls::changed() const {
+  if (form_ != nullptr) form_->changed();
+}
+
+int selectedOption(std::span<const OptionButton> group) {
+  const auto it = std::find_if(group.begin(), group.end(), [](const OptionButton& o) { return o.value; });
+  return it == group.end() ? -1 : static_cast<int>(it - group.begin());
+}
+
+void Form::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  enabled_ = true;
+  resetControls();
+  Form_Load();
+  if (listener_ != nullptr) listener_->formLoaded();
+}
+
+void Form::Unload() {
+  if (!loaded_) return;
+  Form_Unload();
+  loaded_ = false;
+  visible_ = false;
+  if (listener_ != nullptr) listener_->formUnloaded();
+}
+
+void Form::Show() {
+  Load();
+  if (!loaded_ || visible_) return;
+  visible_ = true;
+  changed();
+}
+
+void Form::Hide() {
+  if (!visible_) return;
+  visible_ = false;
+  changed();
+}
+
+void Form::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  changed();
+}
+
+void Form::changed() {
+  if (listener_ != nullptr) listener_->formChanged();
+}
+
+void Form::clear(std::span<OptionButton> group) {
+  for (auto& option : group) option.value = false;
+  changed();
+}
+
+}  // namespace tolvani::platform

@@ -1,0 +1,193 @@
+#pragma once
+// Our form toolkit, the one every window's logic is written against. A form is
+// loaded and unloaded; its controls start from their design values at every load
+// while the form's own variables keep theirs. Setting a control's value from code
+// raises that control's handler synchronously, inside the setter, once, and only
+// when the value really changes; handlers may set further controls (nesting).
+// No Qt here: a view on screen listens to the form and shows its controls.
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace tolvani::platform {
+
+class Form;
+
+// What a form's view is told. Each call comes after the state changed.
+class FormListener {
+ public:
+  virtual ~FormListener() = default;
+  virtual void formLoaded() = 0;
+  virtual void formUnloaded() = 0;
+  // A caption, value, enabled state, visibility or size changed.
+  virtual void formChanged() = 0;
+};
+
+// The base of a form's controls struct. The struct's default member values are
+// the design values; the form resets the struct at every load. Code that changes
+// a control by plain assignment (not through a setter) calls changed() so the
+// view shows it. The struct belongs to its form for good: assigning design
+// values to it keeps that bond.
+class Controls {
+ public:
+  Controls() = default;
+  Controls(const Controls&) {}
+  Controls& operator=(const Controls&) { return *this; }
+  ~Controls() = default;
+
+  void changed() const;
+
+ private:
+  friend class Form;
+  Form* form_ = nullptr;
+};
+
+// The control kinds, each with the properties the windows use.
+struct Label {
+  std::string caption;
+  bool visible = true;
+  bool enabled = true;
+};
+
+struct CommandButton {
+  std::string caption;
+  bool visible = true;
+  bool enabled = true;
+};
+
+struct TextBox {
+  std::string text;
+  bool visible = true;
+  bool enabled = true;
+};
+
+struct CheckBox {
+  int value = 0;  // 0 not ticked, 1 ticked
+  bool visible = true;
+  bool enabled = true;
+};
+
+struct ScrollBar {
+  int value = 0;
+  int min = 0;
+  int max = 32767;
+  bool visible = true;
+  bool enabled = true;
+};
+
+// One option button of a control array; the array is the group.
+struct OptionButton {
+  bool value = false;
+  bool visible = true;
+  bool enabled = true;
+};
+
+struct Frame {
+  bool visible = true;
+  bool enabled = true;
+};
+
+// The selected option of a group, -1 for none.
+int selectedOption(std::span<const OptionButton> group);
+
+class Form {
+ public:
+  Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form() = default;
+
+  // Loading a loaded form and unloading one that is not loaded do nothing. A form
+  // comes loaded, enabled and out of sight; unloading takes it out of sight.
+  void Load();
+  void Unload();
+  bool loaded() const { return loaded_; }
+  // Loads the form when it is not loaded, then makes it visible.
+  void Show();
+  // Out of sight; the form stays loaded.
+  void Hide();
+  bool visible() const { return visible_; }
+  void setEnabled(bool enabled);
+  bool enabled() const { return enabled_; }
+
+  // At most one view listens; nullptr detaches it.
+  void setListener(FormListener* listener) { listener_ = listener; }
+  // Tells the view that something it shows changed.
+  void changed();
+
+ protected:
+  // Puts the controls back to their design values.
+  virtual void resetControls() = 0;
+  // The form's own steps of its load and unload.
+  virtual void Form_Load() {}
+  virtual void Form_Unload() {}
+
+  // Binds a controls struct to this form (done once, by FormWith).
+  void bind(Controls& controls) { controls.form_ = this; }
+
+  // The setters. Each raises its handler only on a real change, after the value is set.
+  template <typename Handler>
+  void setText(TextBox& box, std::string text, Handler&& change) {
+    if (box.text == text) return;
+    box.text = std::move(text);
+    changed();
+    change();
+  }
+
+  template <typename Handler>
+  void setValue(CheckBox& box, int value, Handler&& click) {
+    if (box.value == value) return;
+    box.value = value;
+    changed();
+    click();
+  }
+
+  // A scroll bar holds no value outside its range.
+  template <typename Handler>
+  void setValue(ScrollBar& bar, int value, Handler&& change) {
+    value = value < bar.min ? bar.min : value > bar.max ? bar.max : value;
+    if (bar.value == value) return;
+    bar.value = value;
+    changed();
+    change();
+  }
+
+  // Selects option index of group; the others go off without a handler. Raises the
+  // handler only when the option becomes selected; an index outside the group
+  // selects nothing and raises nothing.
+  template <typename Handler>
+  void select(std::span<OptionButton> group, int index, Handler&& click) {
+    if (index < 0 || static_cast<std::size_t>(index) >= group.size()) return;
+    if (group[static_cast<std::size_t>(index)].value) return;
+    for (auto& option : group) option.value = false;
+    group[static_cast<std::size_t>(index)].value = true;
+    changed();
+    click();
+  }
+
+  // Takes every option of group off; no handler runs.
+  void clear(std::span<OptionButton> group);
+
+ private:
+  FormListener* listener_ = nullptr;
+  bool loaded_ = false;
+  bool visible_ = false;
+  bool enabled_ = true;
+};
+
+// A form whose controls are the struct C (derived from Controls): c.
+template <typename C>
+class FormWith : public Form {
+ public:
+  FormWith() { bind(c); }
+
+  C c;
+
+ protected:
+  void resetControls() override { c = C{}; }
+};
+
+}  // namespace tolvani::platform

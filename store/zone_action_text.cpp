@@ -1,0 +1,87 @@
+#include "store/zone_action_text.h"
+
+#include "store/text_fields.h"
+
+namespace tolvani::store {
+
+namespace {
+
+std::string verbinden(std::initializer_list<std::int32_t> felder) {
+  std::string out;
+  for (const std::int32_t f : felder) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(f);
+  }
+  return out;
+}
+
+// A direction or mouse option: exactly one digit from 0 to hoechste, as the editor writes it.
+std::optional<std::int32_t> auswahl(const std::string& text, std::int32_t hoechste) {
+  const auto wert = text.size() == 1 ? ganzeZahl(text) : std::nullopt;
+  if (!wert || *wert < 0 || *wert > hoechste) return std::nullopt;
+  return wert;
+}
+
+}  // namespace
+
+std::optional<MausBewegung> MausBewegungLesen(std::string_view aktion) {
+  const auto f = split(aktion, ',');
+  const auto richtung = auswahl(feld(f, 1), 3);
+  const auto schritt = ganzeZahl(feld(f, 2));
+  const auto intervall = ganzeZahl(feld(f, 3));
+  if (!richtung || !schritt || !intervall) return std::nullopt;
+  return MausBewegung{*richtung, *schritt, *intervall};
+}
+
+std::string MausBewegungSchreiben(const MausBewegung& m) {
+  return verbinden({0, m.richtung, m.schritt, m.intervall});
+}
+
+std::optional<MausTaste> MausTasteLesen(std::string_view aktion) {
+  const auto f = split(aktion, ',');
+  const auto option = auswahl(feld(f, 1), 4);
+  if (!option) return std::nullopt;
+  return MausTaste{*option, *option >= 3 ? ganzeZahl(feld(f, 2)) : std::nullopt};
+}
+
+std::string MausTasteSchreiben(const MausTaste& m) {
+  if (m.option >= 3) return verbinden({1, m.option, m.rad.value_or(0)});
+  return verbinden({1, m.option});
+}
+
+std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion) {
+  const auto f = split(aktion, ',');
+  const auto modus = ganzeZahl(feld(f, 1));
+  const auto taste = ganzeZahl(feld(f, 2));
+  if (!modus || !taste) return std::nullopt;
+  if (*modus == 0) return ZonenTaste{*taste, true, 0, false, 0};
+  const auto haltezeit = ganzeZahl(feld(f, 3));
+  const auto wiederholen = ganzeZahl(feld(f, 4));
+  if (!haltezeit || !wiederholen) return std::nullopt;
+  if (*wiederholen != 1) return ZonenTaste{*taste, false, *haltezeit, false, 0};
+  const auto pause = ganzeZahl(feld(f, 5));
+  if (!pause) return std::nullopt;
+  return ZonenTaste{*taste, false, *haltezeit, true, *pause};
+}
+
+std::string ZonenTasteSchreiben(const ZonenTaste& t) {
+  if (t.real) return verbinden({2, 0, t.taste, 0, 0});
+  return verbinden({2, 1, t.taste, t.haltezeit, t.wiederholen ? 1 : 0, t.wiederholen ? t.pause : 0});
+}
+
+int AbsolutModus(std::string_view aktion) {
+  if (aktion.size() < 3 || aktion[2] == '0') return 0;
+  return aktion[2] == '1' ? 1 : 2;
+}
+
+EgoSkalen EgoSkalenLesen(std::string_view aktion) {
+  const auto f = split(aktion, ',');
+  return {ganzeZahl(feld(f, 2)), ganzeZahl(feld(f, 3))};
+}
+
+std::string AbsolutePositionSchreiben(int modus, std::int32_t skalaX, std::int32_t skalaY) {
+  if (modus == 2) return verbinden({5, 2, skalaX, skalaY});
+  return verbinden({5, modus});
+}
+
+}  // namespace tolvani::store

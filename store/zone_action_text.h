@@ -1,0 +1,65 @@
+#pragma once
+// The Zone action text of one zone in one shift layer: the kind digit first, then
+// the kind's fields, joined by "," with numbers as decimal text. Readers take the
+// kind from the first character; a field that is no whole number makes its kind's
+// reading fail, and the action then does nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvani::store {
+
+// The kind: the first character of the text, '\0' for the empty text.
+inline char ZonenArt(std::string_view aktion) { return aktion.empty() ? '\0' : aktion.front(); }
+
+inline constexpr char kMausbewegung = '0';
+inline constexpr char kMaustaste = '1';
+inline constexpr char kTastatur = '2';
+inline constexpr char kLeerfeld = '3';
+inline constexpr char kSperrfeld = '4';
+inline constexpr char kAbsolutePosition = '5';
+
+// Kind 0: direction 0..3 (Links, Rechts, Oben, Unten), step, interval in ms.
+struct MausBewegung {
+  std::int32_t richtung = 0;
+  std::int32_t schritt = 0;
+  std::int32_t intervall = 0;
+};
+std::optional<MausBewegung> MausBewegungLesen(std::string_view aktion);
+std::string MausBewegungSchreiben(const MausBewegung& m);
+
+// Kind 1: mouse option 0..4; the wheel amount of options 3 and 4 (empty when missing).
+struct MausTaste {
+  std::int32_t option = 0;
+  std::optional<std::int32_t> rad;
+};
+std::optional<MausTaste> MausTasteLesen(std::string_view aktion);
+std::string MausTasteSchreiben(const MausTaste& m);
+
+// Kind 2: key mode 0 holds the key while the stick stays; mode 1 presses it for the
+// hold time and, with repetition, again after the pause.
+struct ZonenTaste {
+  std::int32_t taste = 0;
+  bool real = true;
+  std::int32_t haltezeit = 0;
+  bool wiederholen = false;
+  std::int32_t pause = 0;
+};
+std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion);
+std::string ZonenTasteSchreiben(const ZonenTaste& t);
+
+// Kind 5: the mode is the text's third character, the digit after "5,": 0 centre in
+// the zone, 1 follow, anything else the Egoshooter; a text without it centres.
+int AbsolutModus(std::string_view aktion);
+// The Egoshooter's horizontal and vertical scale (fields 2 and 3), each empty unless a whole number.
+struct EgoSkalen {
+  std::optional<std::int32_t> x;
+  std::optional<std::int32_t> y;
+};
+EgoSkalen EgoSkalenLesen(std::string_view aktion);
+// Mode 0 or 1 alone; mode 2 with both scales.
+std::string AbsolutePositionSchreiben(int modus, std::int32_t skalaX = 0, std::int32_t skalaY = 0);
+
+}  // namespace tolvani::store

@@ -1,0 +1,86 @@
+// The stored texts of button entries and zone actions: one reader and one writer
+// each, which the run window and the editing windows share.
+
+#include <gtest/gtest.h>
+
+#include "store/button_entry_text.h"
+#include "store/zone_action_text.h"
+
+namespace tolvani::store {
+namespace {
+
+TEST(ButtonEntryText, ReadsCommasFirstThenTheHyphensOfTheThirdPart) {
+  struct Case {
+    const char* text;
+    TastenFelder felder;
+  };
+  const Case cases[] = {
+      {"1,65,1-300-200", {"1", "65", "1", "300", "200"}},
+      {"10,0,0-0-0", {"10", "0", "0", "0", "0"}},
+      {"1,66", {"1", "66", "", "", ""}},
+      {",,--", {"", "", "", "", ""}},
+      {"leer", {"leer", "", "", "", ""}},
+      // A fourth comma part is not read: its hold time is no hold time, so the key
+      // is held, not timed, wherever the entry is read.
+      {"1,65,0,0-0-0", {"1", "65", "0", "", ""}},
+      {"1,65,1,100-0", {"1", "65", "1", "", ""}},
+      {"1,2,3-4-5-6-7", {"1", "2", "3", "4", "5"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TastenEintragLesen(c.text), c.felder) << c.text;
+}
+
+TEST(ButtonEntryText, WritesWhatItReadsAndTheShiftModeIsTheFifthCharacter) {
+  for (const char* text : {"1,65,1-300-200", "10,0,0-0-0", "3,0,1-0-0", ",,--"})
+    EXPECT_EQ(TastenEintragSchreiben(TastenEintragLesen(text)), text);
+  EXPECT_EQ(UmschaltModus("3,0,1-0-0"), 1);
+  EXPECT_EQ(UmschaltModus("4,0,0-0-0"), 0);
+  EXPECT_EQ(UmschaltModus("3,0"), 0);
+  EXPECT_EQ(UmschaltModus("3,0,x-0-0"), 0);
+}
+
+TEST(ZoneActionText, EachKindReadsBackWhatItsWriterWrote) {
+  EXPECT_EQ(MausBewegungSchreiben({0, 5, 20}), "0,0,5,20");
+  EXPECT_EQ(MausTasteSchreiben({1, std::nullopt}), "1,1");
+  EXPECT_EQ(MausTasteSchreiben({3, 120}), "1,3,120");
+  EXPECT_EQ(ZonenTasteSchreiben({65, true, 0, false, 0}), "2,0,65,0,0");
+  EXPECT_EQ(ZonenTasteSchreiben({65, false, 100, true, 250}), "2,1,65,100,1,250");
+  EXPECT_EQ(ZonenTasteSchreiben({65, false, 100, false, 250}), "2,1,65,100,0,0");
+  EXPECT_EQ(AbsolutePositionSchreiben(1), "5,1");
+  EXPECT_EQ(AbsolutePositionSchreiben(2, 300, 40), "5,2,300,40");
+
+  const auto b = MausBewegungLesen("0,3,-4,15");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->richtung, 3);
+  EXPECT_EQ(b->schritt, -4);
+  EXPECT_EQ(b->intervall, 15);
+  const auto t = ZonenTasteLesen("2,1,65,100,1,250");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->taste, 65);
+  EXPECT_FALSE(t->real);
+  EXPECT_TRUE(t->wiederholen);
+  EXPECT_EQ(t->pause, 250);
+  EXPECT_EQ(EgoSkalenLesen("5,2,300,40").x, 300);
+  EXPECT_EQ(EgoSkalenLesen("5,2,300,x").y, std::nullopt);
+}
+
+TEST(ZoneActionText, MalformedTextsReadAsNothing) {
+  // Directions and options are one digit, as written; numbers are whole numbers.
+  for (const char* text : {"0,01,5,20", "0,4,5,20", "0,0,5", "0,0,5x,20", "0,0,5,"})
+    EXPECT_EQ(MausBewegungLesen(text), std::nullopt) << text;
+  for (const char* text : {"1", "1,5", "1,00", "1,-1"}) EXPECT_EQ(MausTasteLesen(text), std::nullopt) << text;
+  EXPECT_EQ(MausTasteLesen("1,3")->rad, std::nullopt) << "a wheel without an amount turns by nothing";
+  // A key in mode 0 needs nothing after the key; mode 1 needs its hold time and flag,
+  // and the pause only with repetition.
+  EXPECT_TRUE(ZonenTasteLesen("2,0,65"));
+  EXPECT_TRUE(ZonenTasteLesen("2,1,65,100,0"));
+  for (const char* text : {"2", "2,0x,65", "2,0,A", "2,1,65,100", "2,1,65,100,1"})
+    EXPECT_EQ(ZonenTasteLesen(text), std::nullopt) << text;
+  // The mode of an absolute position is the third character.
+  EXPECT_EQ(AbsolutModus("5"), 0);
+  EXPECT_EQ(AbsolutModus("5,1"), 1);
+  EXPECT_EQ(AbsolutModus("5,2,300,40"), 2);
+  EXPECT_EQ(AbsolutModus("5,9"), 2);
+}
+
+}  // namespace
+}  // namespace tolvani::store

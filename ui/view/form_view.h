@@ -1,0 +1,58 @@
+#pragma once
+// The base of every window on screen: a thin view over a form of our form toolkit.
+// It shows the form's controls whenever the form says they changed (once per turn
+// of the event loop, however many changes came), follows the form's visibility and
+// enabled state, and hands the close box to the form's unload. Widgets are set
+// under a signal blocker and never read back as input to the logic: the user's
+// actions go to the form's handlers.
+
+#include <QWidget>
+#include <span>
+
+#include "platform/form.h"
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollBar;
+
+namespace tolvani::ui {
+
+class FormView : public QWidget, public platform::FormListener {
+ public:
+  explicit FormView(platform::Form& form, QWidget* parent = nullptr);
+  ~FormView() override;
+
+  void formLoaded() override;
+  void formUnloaded() override;
+  void formChanged() override;
+
+ protected:
+  // Shows the form's controls on the widgets. The view's constructor calls it once
+  // its widgets exist.
+  virtual void anzeigen() = 0;
+  void closeEvent(QCloseEvent* event) override;
+
+  // Widget setters, each under a signal blocker.
+  static void zeigen(QLabel* label, const platform::Label& control);
+  static void zeigen(QAbstractButton* button, const platform::CommandButton& control);
+  static void zeigen(QAbstractButton* box, const platform::CheckBox& control);
+  static void zeigen(QScrollBar* bar, const platform::ScrollBar& control);
+  static void zeigen(QLineEdit* box, const platform::TextBox& control);
+  static void zeigen(QPlainTextEdit* box, const platform::TextBox& control);
+  static void zeigen(std::span<QRadioButton* const> options, std::span<const platform::OptionButton> group);
+  static void zeigen(QWidget* frame, const platform::Frame& control);
+  // A window title, set only when it changes (Qt redraws the title bar on every call).
+  void titelZeigen(const std::string& title);
+
+ private:
+  void auffrischen();
+
+  platform::Form& form_;
+  bool vorgemerkt_ = false;
+  bool schliessend_ = false;
+};
+
+}  // namespace tolvani::ui
