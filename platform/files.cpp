@@ -29,7 +29,6 @@ std::string foldCase(const std::string& name) {
 // Files (not folders) in folder whose names fold to the same text as fileName, in name order.
 std::vector<fs::path> matches(const fs::path& folder, const std::string& fileName) {
   std::vector<fs::path> out;
-  const std::string wanted = foldCase(fileName);
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
   if (ec) return out;
@@ -37,7 +36,7 @@ std::vector<fs::path> matches(const fs::path& folder, const std::string& fileNam
     if (ec) break;
     std::error_code typeError;
     if (it->is_directory(typeError)) continue;
-    if (foldCase(it->path().filename().string()) == wanted) out.push_back(it->path());
+    if (sameNameIgnoringCase(it->path().filename().string(), fileName)) out.push_back(it->path());
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -53,6 +52,10 @@ std::string fullPath(const std::string& relative) {
   const fs::path full = fs::absolute(fs::path(name), ec);
   if (ec) return {};
   return full.lexically_normal().string();
+}
+
+bool sameNameIgnoringCase(const std::string& a, const std::string& b) {
+  return foldCase(a) == foldCase(b);
 }
 
 bool isSafePictureName(const std::string& schemeName) {
@@ -75,6 +78,17 @@ int removeCaseInsensitive(const fs::path& folder, const std::string& fileName) {
     if (fs::remove(p, ec)) ++removed;
   }
   return removed;
+}
+
+bool removeCaseVariants(const fs::path& folder, const std::string& fileName) {
+  bool allGone = true;
+  for (const auto& p : matches(folder, fileName)) {
+    if (p.filename() == fileName) continue;
+    std::error_code ec;
+    fs::remove(p, ec);
+    if (ec) allGone = false;
+  }
+  return allGone;
 }
 
 }  // namespace tolvani::platform

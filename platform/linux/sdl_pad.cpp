@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/linux/sdl_subsystem.h"
+
 namespace tolvani::platform {
 
 namespace {
@@ -38,11 +40,9 @@ std::uint32_t hatAngle(Uint8 hat) {
 }  // namespace
 
 SdlPadReader::SdlPadReader() {
-  // Without this SDL takes over SIGINT and SIGTERM and turns them into quit events nobody reads.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The pad drives other programs, so it must be read while they have the focus.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0)
+  if (!startSdlSubsystem(SDL_INIT_JOYSTICK))
     throw std::runtime_error(std::string("Der Joystick kann nicht gelesen werden: ") +
                              SDL_GetError());
   // Read by polling; queued events would pile up unread.

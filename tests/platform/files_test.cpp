@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -79,6 +81,16 @@ TEST_F(FilesTest, RemovesEverySpellingAndNothingElse) {
   EXPECT_TRUE(fs::is_directory(dir / "fLuG0L.bmp"));
   EXPECT_EQ(removeCaseInsensitive(dir, "flug0L.bmp"), 0);
   EXPECT_EQ(removeCaseInsensitive(dir / "missing", "Flug0R.bmp"), 0);
+}
+
+TEST_F(FilesTest, RemovesTheOtherSpellingsButKeepsTheGivenOne) {
+  for (const char* name : {"Flug0L.BMP", "flug0l.bmp", "FLUG0L.bmp", "Flug0R.BMP"}) touch(name);
+  EXPECT_TRUE(removeCaseVariants(dir, "Flug0L.BMP"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"Flug0L.BMP", "Flug0R.BMP"}));
+  EXPECT_TRUE(removeCaseVariants(dir / "missing", "Flug0L.BMP"));
 }
 
 }  // namespace
