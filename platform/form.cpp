@@ -58,4 +58,39 @@ void Form::clear(std::span<OptionButton> group) {
   changed();
 }
 
+namespace {
+
+template <typename Box>
+void entfernen(Box& box, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= box.items.size()) return;
+  box.items.erase(box.items.begin() + index);
+  if (box.listIndex == index)
+    box.listIndex = -1;
+  else if (box.listIndex > index)
+    --box.listIndex;
+}
+
+}  // namespace
+
+void Form::addItem(ComboBox& box, std::string item) {
+  box.items.push_back(std::move(item));
+  changed();
+}
+
+void Form::removeItem(ComboBox& box, int index) {
+  entfernen(box, index);
+  changed();
+}
+
+void Form::addItem(ListBox& list, std::string item) {
+  list.items.push_back(std::move(item));
+  changed();
+}
+
+void Form::clearItems(ListBox& list) {
+  list.items.clear();
+  list.listIndex = -1;
+  changed();
+}
+
 }  // namespace tolvani::platform

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tolvani::platform {
 
@@ -86,6 +87,30 @@ struct OptionButton {
 };
 
 struct Frame {
+  bool visible = true;
+  bool enabled = true;
+};
+
+// A combo box with an editable text and a drop-down list. listIndex is the entry
+// picked from the list, -1 when the text was typed or set to a name not picked from it.
+struct ComboBox {
+  std::vector<std::string> items;
+  std::string text;
+  int listIndex = -1;
+  bool visible = true;
+  bool enabled = true;
+};
+
+struct ListBox {
+  std::vector<std::string> items;
+  int listIndex = -1;  // -1: no entry selected
+  bool visible = true;
+  bool enabled = true;
+};
+
+// A picture box or image: the picture file it shows (empty for none).
+struct PictureBox {
+  std::string picture;
   bool visible = true;
   bool enabled = true;
 };
@@ -170,6 +195,43 @@ class Form {
 
   // Takes every option of group off; no handler runs.
   void clear(std::span<OptionButton> group);
+
+  // A combo box's text, typed or set by code: raises the Change handler on a change
+  // of text, and the box then has no entry picked from its list.
+  template <typename Handler>
+  void setText(ComboBox& box, std::string text, Handler&& change) {
+    if (box.text == text) return;
+    box.text = std::move(text);
+    box.listIndex = -1;
+    changed();
+    change();
+  }
+
+  // Picks entry index of the list, by the user or by code: the text becomes the entry
+  // (raising no Change) and the Click handler runs, on a change of the picked entry.
+  // An index outside the list picks nothing and raises nothing.
+  template <typename Handler>
+  void setListIndex(ComboBox& box, int index, Handler&& click) {
+    if (index < 0 || static_cast<std::size_t>(index) >= box.items.size() || box.listIndex == index) return;
+    box.listIndex = index;
+    box.text = box.items[static_cast<std::size_t>(index)];
+    changed();
+    click();
+  }
+
+  template <typename Handler>
+  void setListIndex(ListBox& list, int index, Handler&& click) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.items.size() || list.listIndex == index) return;
+    list.listIndex = index;
+    changed();
+    click();
+  }
+
+  // List edits raise no handler; removing the picked entry leaves none picked.
+  void addItem(ComboBox& box, std::string item);
+  void removeItem(ComboBox& box, int index);
+  void addItem(ListBox& list, std::string item);
+  void clearItems(ListBox& list);
 
  private:
   FormListener* listener_ = nullptr;

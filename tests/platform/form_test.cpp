@@ -128,6 +128,39 @@ TEST(Form, ScrollBarsClampAndOptionGroupsKeepOneSelected) {
   EXPECT_EQ(selectedOption(form.c.Option1), -1) << "an index outside the group selects nothing";
 }
 
+// A form with a scheme box, as the main window has one.
+struct BoxControls : Controls {
+  ComboBox Combo1{.items = {"Alpha", "Beta"}};
+};
+
+class BoxForm : public FormWith<BoxControls> {
+ public:
+  void type(std::string text) { setText(c.Combo1, std::move(text), [this] { log.push_back("Change " + c.Combo1.text); }); }
+  void pick(int index) { setListIndex(c.Combo1, index, [this] { log.push_back("Click " + c.Combo1.text); }); }
+  using Form::removeItem;
+  Log log;
+};
+
+TEST(Form, ComboBoxPickingRaisesClickAndTypingRaisesChange) {
+  BoxForm form;
+  form.Load();
+  form.pick(1);
+  EXPECT_EQ(form.c.Combo1.text, "Beta");
+  form.pick(1);
+  form.pick(2);
+  EXPECT_EQ(form.log, Log{"Click Beta"}) << "the same entry or none outside the list raises nothing";
+
+  // A name typed or set by code is no entry picked from the list, even when it is one.
+  form.type("Alpha");
+  EXPECT_EQ(form.c.Combo1.listIndex, -1);
+  form.pick(0);
+  EXPECT_EQ(form.log, (Log{"Click Beta", "Change Alpha", "Click Alpha"}));
+
+  form.removeItem(form.c.Combo1, 0);
+  EXPECT_EQ(form.c.Combo1.listIndex, -1);
+  EXPECT_EQ(form.c.Combo1.text, "Alpha") << "removing the picked entry keeps the text";
+}
+
 TEST(Form, LoadResetsTheControlsAndKeepsTheFormsOwnVariables) {
   TestForm form;
   RecordingListener view;

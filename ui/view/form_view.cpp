@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -108,6 +110,57 @@ void FormView::zeigen(std::span<QRadioButton* const> options, std::span<const pl
 
 void FormView::zeigen(QWidget* frame, const platform::Frame& control) {
   zustand(frame, control.visible, control.enabled);
+}
+
+namespace {
+
+QStringList eintraege(const std::vector<std::string>& items) {
+  QStringList out;
+  for (const auto& item : items) out << QString::fromStdString(item);
+  return out;
+}
+
+}  // namespace
+
+void FormView::zeigen(QComboBox* box, const platform::ComboBox& control) {
+  const QSignalBlocker still(box);
+  const QStringList items = eintraege(control.items);
+  QStringList jetzt;
+  for (int i = 0; i < box->count(); ++i) jetzt << box->itemText(i);
+  if (jetzt != items) {
+    box->clear();
+    box->addItems(items);
+  }
+  box->setCurrentIndex(control.listIndex);
+  // Setting the index rewrites the text; the text shown is always the control's.
+  if (box->currentText() != text(control.text)) box->setEditText(text(control.text));
+  zustand(box, control.visible, control.enabled);
+}
+
+void FormView::zeigen(QListWidget* list, const platform::ListBox& control) {
+  const QSignalBlocker still(list);
+  const QStringList items = eintraege(control.items);
+  QStringList jetzt;
+  for (int i = 0; i < list->count(); ++i) jetzt << list->item(i)->text();
+  if (jetzt != items) {
+    list->clear();
+    list->addItems(items);
+  }
+  list->setCurrentRow(control.listIndex);
+  zustand(list, control.visible, control.enabled);
+}
+
+QComboBox* FormView::schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
+                               std::function<void(int)> picked) {
+  auto* box = new QComboBox(parent);
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  // Only the user's typing: a text set by code or by picking an entry is no typing.
+  QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box,
+                   [typed = std::move(typed)](const QString& t) { typed(t.toStdString()); });
+  QObject::connect(box, &QComboBox::activated, box, std::move(picked));
+  return box;
 }
 
 void FormView::titelZeigen(const std::string& title) {

@@ -7,12 +7,16 @@
 // actions go to the form's handlers.
 
 #include <QWidget>
+#include <functional>
 #include <span>
+#include <string>
 
 #include "platform/form.h"
 
 class QAbstractButton;
+class QComboBox;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -44,6 +48,13 @@ class FormView : public QWidget, public platform::FormListener {
   static void zeigen(QPlainTextEdit* box, const platform::TextBox& control);
   static void zeigen(std::span<QRadioButton* const> options, std::span<const platform::OptionButton> group);
   static void zeigen(QWidget* frame, const platform::Frame& control);
+  static void zeigen(QComboBox* box, const platform::ComboBox& control);
+  static void zeigen(QListWidget* list, const platform::ListBox& control);
+  // A combo box as the windows use it: an editable text that never adds what is typed
+  // to the list and completes nothing. typed gets every change of text by the user,
+  // picked every entry the user picks from the list.
+  static QComboBox* schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
+                              std::function<void(int)> picked);
   // A window title, set only when it changes (Qt redraws the title bar on every call).
   void titelZeigen(const std::string& title);
 
