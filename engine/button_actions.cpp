@@ -2,16 +2,15 @@
 
 #include <utility>
 
-#include "engine/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::engine {
 
 using namespace store;
 
-ButtonActions::ButtonActions(HeldKeys& heldKeys, Timers& timers, platform::Injector& injector,
+ButtonActions::ButtonActions(HeldKeys& heldKeys, HeldMouseButtons& mouseButtons, Timers& timers,
                              RunWindowControls& runWindow)
-    : heldKeys_(heldKeys), timers_(timers), injector_(injector), runWindow_(runWindow) {}
+    : heldKeys_(heldKeys), mouseButtons_(mouseButtons), timers_(timers), runWindow_(runWindow) {}
 
 void ButtonActions::Druecken(int n, int ebene) {
   auto& eintrag = GedrueckterEintrag[static_cast<std::size_t>(n)];
@@ -86,27 +85,22 @@ void ButtonActions::PadTasteLosgelassen(const std::string& entry, int n) {
 }
 
 void ButtonActions::MausTasteDruecken(int n) {
-  const MausOption* option = mausOption(ganzeZahl(TastenDaten[Option]).value_or(-1));
-  if (option == nullptr) return;
-  const std::int32_t rad = option->rad == 0 ? 0 : radMenge(*option, zahl(TastenDaten[Zeit]));
-  injector_.mouse({option->runter, 0, 0, rad});
-  if (option->hoch != 0) MausGedrueckt[static_cast<std::size_t>(n)] = option->hoch;
+  auto& gehalten = MausGedrueckt[static_cast<std::size_t>(n)];
+  if (gehalten) return;  // the button's press was never let go
+  const std::int32_t option = ganzeZahl(TastenDaten[Option]).value_or(-1);
+  if (mouseButtons_.Druecken(option, zahl(TastenDaten[Zeit])) && istMausknopf(option)) gehalten = option;
 }
 
 void ButtonActions::MausTasteLoslassen(int n) {
-  const MausOption* option = mausOption(ganzeZahl(TastenDaten[Option]).value_or(-1));
-  // A wheel turn has no release.
-  if (option == nullptr || option->hoch == 0) return;
-  injector_.mouse({option->hoch, 0, 0, 0});
-  MausGedrueckt[static_cast<std::size_t>(n)] = 0;
+  // What the press holds goes up; a wheel turn has no release.
+  if (const auto gehalten = std::exchange(MausGedrueckt[static_cast<std::size_t>(n)], std::nullopt))
+    mouseButtons_.Loslassen(*gehalten);
 }
 
 void ButtonActions::AlleBeenden() {
   for (int n = 0; n < 16; ++n) {
     timers_.KillTimer(timer_id::TimerTaste(n));
-    auto& hoch = MausGedrueckt[static_cast<std::size_t>(n)];
-    if (hoch != 0) injector_.mouse({hoch, 0, 0, 0});
-    hoch = 0;
+    MausTasteLoslassen(n);
   }
   DrueckMaske = 0;
   WiederholMaske = 0;

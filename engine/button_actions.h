@@ -4,12 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/held_keys.h"
+#include "engine/held_mouse_buttons.h"
 #include "engine/run_window_controls.h"
 #include "engine/timers.h"
-#include "platform/injector.h"
 #include "store/button_entries.h"
 
 namespace tolvani::engine {
@@ -17,7 +18,7 @@ namespace tolvani::engine {
 class ButtonActions {
  public:
   // The run window's Erg(2) shows the mask of the timed presses that hold their key.
-  ButtonActions(HeldKeys& heldKeys, Timers& timers, platform::Injector& injector,
+  ButtonActions(HeldKeys& heldKeys, HeldMouseButtons& mouseButtons, Timers& timers,
                 RunWindowControls& runWindow);
 
   // The press of row n (0..11 buttons, 12..15 d-pad rows) in layer ebene, and its
@@ -50,8 +51,8 @@ class ButtonActions {
   store::TastenFelder TastenDaten;
   // Per PadTaste: the fields of its last timed press, Code holding the key to press.
   std::array<store::TastenFelder, 16> TastenSpeicher;
-  // Per PadTaste: the mouse-up flags of the button it holds down, 0 for none.
-  std::array<std::uint32_t, 16> MausGedrueckt{};
+  // Per PadTaste: the mouse option whose button it holds down.
+  std::array<std::optional<std::int32_t>, 16> MausGedrueckt{};
 
  private:
   void MausTasteDruecken(int n);
@@ -60,8 +61,8 @@ class ButtonActions {
   void maskeZeigen();
 
   HeldKeys& heldKeys_;
+  HeldMouseButtons& mouseButtons_;
   Timers& timers_;
-  platform::Injector& injector_;
   RunWindowControls& runWindow_;
 };
 

@@ -4,17 +4,20 @@ namespace tolvani::engine {
 
 Engine::Engine(store::Store& s, Platform p)
     : zoneTables(s),
-      runWindow(s, p.pad, p.windowTimers, zoneTables,
-                {timers, keyRepeat, heldKeys, buttons, sampling, sticks, shiftLayers, dpad, throttle}),
+      pad(p.pad),
+      runWindow(s, pad, p.windowTimers, zoneTables,
+                {timers, keyRepeat, heldKeys, mouseButtons, buttons, sampling, sticks, shiftLayers, dpad,
+                 throttle}),
       timers(p.timers),
       keyRepeat(p.windowTimers, p.injector, runWindow.c),
       heldKeys(p.injector, keyRepeat, runWindow.c),
-      buttons(heldKeys, timers, p.injector, runWindow.c),
-      sampling(p.pad, timers, s.state, runWindow.c),
-      sticks(timers, heldKeys, sampling, p.injector, s.state, runWindow.c),
+      mouseButtons(p.injector),
+      buttons(heldKeys, mouseButtons, timers, runWindow.c),
+      sampling(pad, timers, s.state, runWindow.c),
+      sticks(timers, heldKeys, mouseButtons, sampling, p.injector, s.state, runWindow.c),
       shiftLayers(buttons, keyRepeat, zoneTables, sticks, runWindow.c),
       dpad(buttons),
-      throttle(s, sampling, timers, heldKeys, p.injector) {}
+      throttle(s, sampling, timers, heldKeys, mouseButtons, p.injector) {}
 
 Engine::~Engine() {
   // The windows that would be told about the stop are gone by now.

@@ -5,7 +5,9 @@
 #include "engine/button_actions.h"
 #include "engine/dpad.h"
 #include "engine/held_keys.h"
+#include "engine/held_mouse_buttons.h"
 #include "engine/key_repeat.h"
+#include "engine/pad_round.h"
 #include "engine/run_window.h"
 #include "engine/sampling.h"
 #include "engine/shift_layers.h"
@@ -38,11 +40,13 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   store::ZoneTableLoader zoneTables;
+  PadRunde pad;
   // First, as the parts are given its controls; it only keeps references to them.
   RunWindow runWindow;
   Timers timers;
   KeyRepeat keyRepeat;
   HeldKeys heldKeys;
+  HeldMouseButtons mouseButtons;
   ButtonActions buttons;
   Sampling sampling;
   Sticks sticks;

@@ -15,7 +15,7 @@ void anhaengen(std::string& text, std::int32_t zahl) {
 
 }  // namespace
 
-void Entwackler::Entwackeln(std::int32_t raw, int N, int M, int T, std::string& bericht) {
+void Entwackler::Entwackeln(std::int32_t raw, int N, int M, int T, std::string* bericht) {
   // The scroll bar keeps N in 1..30; the ring has no more slots than that.
   N = std::clamp(N, 1, MaxFenster);
 
@@ -50,22 +50,25 @@ void Entwackler::Entwackeln(std::int32_t raw, int N, int M, int T, std::string& 
       modus = haeufigkeit[i].wert;
     }
 
-  bericht.clear();
-  anhaengen(bericht, gezaehlt);
-  bericht += " --- ";
-  anhaengen(bericht, N - gezaehlt);
-  bericht += "\r\n";
-  for (std::size_t i = 1; i <= static_cast<std::size_t>(N); ++i) {
-    if (haeufigkeit[i].anzahl == 0) continue;
-    anhaengen(bericht, haeufigkeit[i].wert);
-    bericht += "  ---  ";
-    anhaengen(bericht, haeufigkeit[i].anzahl);
-    bericht += "\r\n";
+  if (bericht != nullptr) {
+    std::string& text = *bericht;
+    text.clear();
+    anhaengen(text, gezaehlt);
+    text += " --- ";
+    anhaengen(text, N - gezaehlt);
+    text += "\r\n";
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(N); ++i) {
+      if (haeufigkeit[i].anzahl == 0) continue;
+      anhaengen(text, haeufigkeit[i].wert);
+      text += "  ---  ";
+      anhaengen(text, haeufigkeit[i].anzahl);
+      text += "\r\n";
+    }
+    text += "\r\n";
+    anhaengen(text, best);
+    text += " --- ";
+    anhaengen(text, modus);
   }
-  bericht += "\r\n";
-  anhaengen(bericht, best);
-  bericht += " --- ";
-  anhaengen(bericht, modus);
 
   const std::int64_t lo = std::int64_t{modus} - T;
   const std::int64_t hi = std::int64_t{modus} + T;

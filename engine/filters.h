@@ -18,8 +18,8 @@ class Entwackler {
   static constexpr int MaxFenster = 30;
 
   // One run on a fresh raw position with window N, minimum count M and tolerance T.
-  // Writes the tally report into bericht.
-  void Entwackeln(std::int32_t raw, int N, int M, int T, std::string& bericht);
+  // Writes the tally report into bericht when one is given.
+  void Entwackeln(std::int32_t raw, int N, int M, int T, std::string* bericht);
 
   std::int32_t Gefiltert() const { return gefiltert_; }
   std::int16_t RingPos() const { return ringPos_; }

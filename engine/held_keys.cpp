@@ -12,9 +12,9 @@ HeldKeys::HeldKeys(platform::Injector& injector, KeyRepeat& keyRepeat, RunWindow
     : injector_(injector), keyRepeat_(keyRepeat), runWindow_(runWindow) {}
 
 void HeldKeys::Halten(int quelle, std::int32_t key) {
-  GehalteneTastenPflegen(Posten(quelle, std::to_string(key)), false);
+  const bool neu = GehalteneTastenPflegen(Posten(quelle, std::to_string(key)), false);
   ListeZeigen();
-  TasteDruecken(key);
+  if (neu) TasteDruecken(key);
 }
 
 void HeldKeys::GehalteneTasteLoesen(int quelle, std::int32_t key) {
@@ -30,15 +30,25 @@ void HeldKeys::GehalteneTasteLoesen(int quelle, std::int32_t key) {
 }
 
 void HeldKeys::TasteDruecken(std::int32_t key) {
-  TasteSenden(injector_, key, false);
+  if (halter_[key]++ == 0) TasteSenden(injector_, key, false);
   keyRepeat_.WiederholungStarten(items_, text_);
 }
 
-void HeldKeys::TasteLoslassen(std::int32_t key) { TasteSenden(injector_, key, true); }
+void HeldKeys::TasteLoslassen(std::int32_t key) {
+  const auto it = halter_.find(key);
+  if (it == halter_.end()) return;
+  if (--it->second > 0) return;
+  halter_.erase(it);
+  TasteSenden(injector_, key, true);
+}
 
-void HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
+bool HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
+  bool geaendert = false;
   if (!remove) {
-    if (std::find(items_.begin(), items_.end(), item) == items_.end()) items_.push_back(item);
+    if (std::find(items_.begin(), items_.end(), item) == items_.end()) {
+      items_.push_back(item);
+      geaendert = true;
+    }
   } else {
     const std::string quelle = QuelleVon(item);
     const auto it = std::find_if(items_.begin(), items_.end(),
@@ -48,15 +58,17 @@ void HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
       const std::string taste = TasteVon(*it);
       items_.erase(it);
       TasteLoslassen(store::zahl(taste));
+      geaendert = true;
     }
   }
   rebuild();
+  return geaendert;
 }
 
 void HeldKeys::AlleLoslassen() {
-  const std::vector<std::string> held = std::move(items_);
   items_.clear();
-  for (const auto& item : held) TasteLoslassen(store::zahl(TasteVon(item)));
+  for (const auto& [key, anzahl] : halter_) TasteSenden(injector_, key, true);
+  halter_.clear();
   rebuild();
   keyRepeat_.GehalteneTastenAlt.clear();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Key injection and the held-key list: which source holds which key. The list
-// is the run window's caption; the keys on it repeat while they are held.
+// is the run window's caption; the keys on it repeat while they are held. Two
+// sources may hold the same key: it goes down at its first holder and up at its
+// last, and no key-up ever goes out for a key that is not down.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,29 +19,34 @@ class HeldKeys {
  public:
   HeldKeys(platform::Injector& injector, KeyRepeat& keyRepeat, RunWindowControls& runWindow);
 
-  // A source presses a key it holds: adds the item, shows the list and sends the key-down.
+  // A source presses a key it holds: adds the item, shows the list and presses the key.
+  // A source that holds that key already changes nothing.
   void Halten(int quelle, std::int32_t key);
-  // Releases the held key of one source (stops its repeat, removes its item, key-up)
-  // and shows the list; nothing when the source holds none.
+  // Releases the held key of one source (stops its repeat, removes its item, lets go
+  // of the key it stored) and shows the list; nothing when the source holds none.
   void GehalteneTasteLoesen(int quelle, std::int32_t key);
 
-  // One key-down (then the auto-repeat of newly held keys starts) / one key-up.
+  // A holder outside the list (a throttle field) presses / lets go of a key. The
+  // key-down goes out for the first holder (then the auto-repeat of newly held keys
+  // starts), the key-up for the last.
   void TasteDruecken(std::int32_t key);
   void TasteLoslassen(std::int32_t key);
-  // item: source "-" key ","; adds it when absent, or removes the first item of its
-  // source and sends the key-up for the key that item stored.
-  void GehalteneTastenPflegen(const std::string& item, bool remove);
 
   // All items concatenated in list order; "" when empty.
   const std::string& GehalteneTasten() const { return text_; }
   const std::vector<std::string>& items() const { return items_; }
+  // Whether any holder holds key down.
+  bool gedrueckt(std::int32_t key) const { return halter_.contains(key); }
 
-  // Sends the key-up for every held key and empties the list (the stop, the end of the program).
+  // Lets go of every held key and empties the list (the stop, the end of the program).
   void AlleLoslassen();
   // The run window's caption := the list.
   void ListeZeigen();
 
  private:
+  // Adds item when absent (true), or removes the first item of its source and lets go of
+  // the key that item stored.
+  bool GehalteneTastenPflegen(const std::string& item, bool remove);
   void rebuild();
 
   platform::Injector& injector_;
@@ -46,6 +54,8 @@ class HeldKeys {
   RunWindowControls& runWindow_;
   std::vector<std::string> items_;
   std::string text_;
+  // Per key that is down: how many holders hold it.
+  std::map<std::int32_t, int> halter_;
 };
 
 }  // namespace tolvani::engine

@@ -21,7 +21,7 @@ class KeyRepeat {
   // Starts the repeat of the items that are new in the held-key list (items, as one text).
   void WiederholungStarten(const std::vector<std::string>& items, const std::string& text);
   void TimerKill(const std::string& item);
-  // Empties slots 0..19 without touching the timers (the button evaluation).
+  // Empties slots 0..19 without touching the timers (the button evaluation, the pause).
   void SlotsLeeren();
   // Loads / unloads the hidden repeat window: its timers start idle / end. The unload
   // also empties every slot, so no repeat outlives the run.

@@ -6,7 +6,7 @@
 
 namespace tolvani::engine {
 
-RunWindow::RunWindow(store::Store& store, platform::PadReader& pad, platform::TimerHost& windowTimers,
+RunWindow::RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
                      store::ZoneTableLoader& zoneTables, RunParts parts)
     : store_(store), pad_(pad), windowTimers_(windowTimers), zoneTables_(zoneTables), p_(parts) {}
 
@@ -31,6 +31,7 @@ void RunWindow::tmrSpielStarten() {
 }
 
 void RunWindow::tmrSpiel_Timer() {
+  const PadRunde::Runde runde(pad_);
   platform::JoyInfo joy;
   const bool gelesen = pad_.read(joy);
   // A pad that cannot be read counts as a pad at rest, so whatever it held is let go.
@@ -55,11 +56,9 @@ void RunWindow::Command1_Click(int index) {
     windowTimers_.killTimer(window_timer_id::tmrSpiel);
     tmrSpielAktiv_ = false;
     caption = "Start";
-    if (p_.sampling.AbtastungAktiv()) {
-      p_.sampling.AbtastungBeenden(false);
-      p_.timers.KillTimer(timer_id::TimerAbsolutRechts);
-      p_.timers.KillTimer(timer_id::TimerAbsolutLinks);
-    }
+    // Nothing the run holds outlives the pause; the repeat window stays loaded, idle.
+    allesBeenden();
+    p_.keyRepeat.Laden();
     if (index == 1) c.Hoehe = RunWindowControls::kHoeheTestfeld;
   } else {
     tmrSpielStarten();
@@ -97,8 +96,6 @@ void RunWindow::Form_Unload() {
   p_.throttle.StufenLeeren();
   p_.keyRepeat.Entladen();
   beenden();
-  // The window goes, and every timer set on it with it.
-  p_.timers.AlleKillen();
 }
 
 void RunWindow::beenden() {
@@ -107,15 +104,23 @@ void RunWindow::beenden() {
   p_.sampling.AbtastungBeenden(false);
   store::SensibleLesenSchreiben(store_, *this, 1);
   store::SensibleRLesenSchreiben(store_, *this, 1);
-  p_.timers.AlleTimerKillen();
   windowTimers_.killTimer(window_timer_id::tmrSpiel);
   tmrSpielAktiv_ = false;
+  allesBeenden();
+}
+
+void RunWindow::allesBeenden() {
+  p_.sampling.AbtastungBeenden(false);
+  p_.timers.AlleTimerKillen();
   // Nothing the run pressed stays pressed.
   p_.sticks.AlleBeenden();
   p_.throttle.AlleBeenden();
   p_.buttons.AlleBeenden();
   p_.heldKeys.AlleLoslassen();
-  // The next run begins afresh.
+  p_.mouseButtons.AlleLoslassen();
+  p_.keyRepeat.SlotsLeeren();
+  // Every timer of the run ends, whatever its id; the next tick begins afresh.
+  p_.timers.AlleKillen();
   p_.shiftLayers.frischBeginnen();
   p_.dpad.frischBeginnen();
   PadVerloren = false;

@@ -8,7 +8,9 @@
 #include "engine/button_actions.h"
 #include "engine/dpad.h"
 #include "engine/held_keys.h"
+#include "engine/held_mouse_buttons.h"
 #include "engine/key_repeat.h"
+#include "engine/pad_round.h"
 #include "engine/run_window_controls.h"
 #include "engine/sampling.h"
 #include "engine/shift_layers.h"
@@ -16,7 +18,6 @@
 #include "engine/throttle.h"
 #include "engine/timers.h"
 #include "platform/form.h"
-#include "platform/pad.h"
 #include "platform/timer_host.h"
 #include "store/store.h"
 #include "store/window_links.h"
@@ -38,6 +39,7 @@ struct RunParts {
   Timers& timers;
   KeyRepeat& keyRepeat;
   HeldKeys& heldKeys;
+  HeldMouseButtons& mouseButtons;
   ButtonActions& buttons;
   Sampling& sampling;
   Sticks& sticks;
@@ -52,13 +54,14 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
  public:
   // windowTimers: the window's own timers (tmrSpiel). The parts are only kept here:
   // they may be made after the window, which gives them its controls.
-  RunWindow(store::Store& store, platform::PadReader& pad, platform::TimerHost& windowTimers,
+  RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
             store::ZoneTableLoader& zoneTables, RunParts parts);
 
   // The evaluation tick (tmrSpiel).
   void tmrSpiel_Timer();
   bool tmrSpielAktiv() const { return tmrSpielAktiv_; }
-  // Command1(0) "Stop"/"Start" and Command1(1) "SensiTast"/"Start".
+  // Command1(0) "Stop"/"Start" and Command1(1) "SensiTast"/"Start". The pause lets go of
+  // everything the run holds, as the stop does; the run then goes on as a fresh one.
   void Command1_Click(int index);
 
   // store::FilterBars / store::OutputOptions: setting raises the change / click handler.
@@ -86,9 +89,11 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   void Option1_Click(int index);
   void tmrSpielStarten();
   void beenden();
+  // Ends every action of the run and lets go of whatever it holds.
+  void allesBeenden();
 
   store::Store& store_;
-  platform::PadReader& pad_;
+  PadRunde& pad_;
   platform::TimerHost& windowTimers_;
   store::ZoneTableLoader& zoneTables_;
   RunParts p_;

@@ -4,7 +4,7 @@
 
 namespace tolvani::engine {
 
-Sampling::Sampling(platform::PadReader& pad, Timers& timers, const store::ProgramState& state,
+Sampling::Sampling(PadRunde& pad, Timers& timers, const store::ProgramState& state,
                    RunWindowControls& runWindow)
     : pad_(pad), timers_(timers), state_(state), runWindow_(runWindow) {}
 
@@ -54,6 +54,7 @@ void Sampling::AbtastungBeenden(bool flag) {
 }
 
 void Sampling::AchsenAbtasten() {
+  const PadRunde::Runde runde(pad_);
   EntwackelnLX();
   EntwackelnLY();
   EntwackelnRX();
@@ -65,10 +66,12 @@ void Sampling::entwackeln(const FilterZeile& zeile, Entwackler& filter) {
   const auto raw = achse(zeile.achse);
   if (!raw) return;
   const auto& bars = runWindow_.HScroll1;
+  // The report boxes stand in the test panel; the report is only written while it shows.
+  const bool berichten = runWindow_.Hoehe == RunWindowControls::kHoeheTestfeld;
   filter.Entwackeln(*raw, bars[static_cast<std::size_t>(zeile.fenster)].value,
                     bars[static_cast<std::size_t>(zeile.mindestzahl)].value,
                     bars[static_cast<std::size_t>(zeile.toleranz)].value,
-                    runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text);
+                    berichten ? &runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text : nullptr);
 }
 
 }  // namespace tolvani::engine

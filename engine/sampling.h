@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/filters.h"
+#include "engine/pad_round.h"
 #include "engine/run_window_controls.h"
 #include "engine/timers.h"
-#include "platform/pad.h"
 #include "store/filter_bars.h"
 #include "store/logical_axes.h"
 #include "store/program_state.h"
@@ -44,10 +44,10 @@ class Sampling {
  public:
   // The axes come from the pad through the program-wide axis assignment Zuordnung; the
   // filters run with the run window's bars and write their reports into its Text3.
-  Sampling(platform::PadReader& pad, Timers& timers, const store::ProgramState& state,
-           RunWindowControls& runWindow);
+  // The reports are written only while the run window shows its test panel.
+  Sampling(PadRunde& pad, Timers& timers, const store::ProgramState& state, RunWindowControls& runWindow);
 
-  // Reads joystick 0 and rebuilds Achsen from Zuordnung.
+  // Reads joystick 0 (once per wake-up of the run) and rebuilds Achsen from Zuordnung.
   void AchsenLesen();
   // The position filed under a logical axis name by the last AchsenLesen.
   std::optional<std::int32_t> achse(const std::string& name) const;
@@ -76,7 +76,7 @@ class Sampling {
   // An axis that the assignment does not provide leaves its filter at rest.
   void entwackeln(const FilterZeile& zeile, Entwackler& filter);
 
-  platform::PadReader& pad_;
+  PadRunde& pad_;
   Timers& timers_;
   const store::ProgramState& state_;
   RunWindowControls& runWindow_;

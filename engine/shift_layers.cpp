@@ -106,6 +106,8 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
 }
 
 void ShiftLayers::frischBeginnen() {
+  // The standard layer's zones come back with it.
+  if (Ebene > 0) zoneTables_.ZonenTabellenLadenLinks(0);
   Ebene = 0;
   Umschalt1Fest = 0;
   Umschalt2Fest = 0;

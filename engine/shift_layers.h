@@ -28,7 +28,7 @@ class ShiftLayers {
   // button that switches the layer leaves its bit out of it. sticksDa: the pad was read,
   // so the sticks may be evaluated.
   void Beschriften(platform::JoyInfo& joy, bool sticksDa);
-  // Back to the standard layer with nothing latched and no button down (the stop).
+  // Back to the standard layer with nothing latched and no button down (the stop, the pause).
   void frischBeginnen();
 
   std::int16_t Umschalt1Maske = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/held_keys.h"
+#include "engine/held_mouse_buttons.h"
 #include "engine/run_window_controls.h"
 #include "engine/sampling.h"
 #include "engine/timers.h"
@@ -56,8 +57,9 @@ class Stick {
 
   // The stick's run window labels are Erg(zeile.ergZone..., zeile.ergAktion...); its keys go
   // onto the held-key list under the channels' sources.
-  Stick(const StickZeile& zeile, Timers& timers, HeldKeys& heldKeys, Sampling& sampling,
-        platform::Injector& injector, const store::ProgramState& state, RunWindowControls& runWindow);
+  Stick(const StickZeile& zeile, Timers& timers, HeldKeys& heldKeys, HeldMouseButtons& mouseButtons,
+        Sampling& sampling, platform::Injector& injector, const store::ProgramState& state,
+        RunWindowControls& runWindow);
 
   // Zone evaluation.
   // The stick's part of StickAuswerten in layer ebene.
@@ -78,7 +80,8 @@ class Stick {
   // The move timer of a channel: replays its move (channel 1 merged while Diagonal holds).
   void MausBewegenTakt(int kanal);
   void MausTasteDruecken(int kanal, const std::string& aktion);
-  void MausTasteLoslassen(int kanal, const std::string& aktion);
+  // Lets go of the mouse button the channel holds down, if any.
+  void MausTasteLoslassen(int kanal);
 
   // Zone key actions.
   void TasteDruecken(int kanal, const std::string& aktion);
@@ -104,8 +107,8 @@ class Stick {
   std::string LaufendeAbsolut;
 
   struct EgoDaten {
-    std::int32_t breite = 0;
-    std::int32_t hoehe = 0;
+    std::int64_t breite = 0;
+    std::int64_t hoehe = 0;
     std::int32_t xmin = 0;
     std::int32_t ymin = 0;
     std::string aktion;
@@ -118,21 +121,19 @@ class Stick {
   void lesen(std::int32_t& x, std::int32_t& y);
   void bewegen(int kanal, const std::string& aktion);
   void sperrfeld();
-  void mausTasteEnde(int kanal, const std::string& aktion);
-  // Sends the button-up of the mouse option the channel holds down.
-  void mausTasteHoch(int kanal);
-  void egoAchse(std::int32_t pos, std::int32_t min, std::int32_t weite, std::optional<std::int32_t> skala,
+  void egoAchse(std::int32_t pos, std::int32_t min, std::int64_t weite, std::optional<std::int32_t> skala,
                 std::int32_t& ziel, bool waagrecht);
 
   const StickZeile& z_;
   Timers& timers_;
   HeldKeys& heldKeys_;
+  HeldMouseButtons& mouseButtons_;
   Sampling& sampling_;
   platform::Injector& injector_;
   const store::ProgramState& state_;
   RunWindowControls& runWindow_;
-  // The mouse-up flags of the button a channel holds down, 0 for none.
-  std::array<std::uint32_t, 2> gedrueckteMaustaste_{};
+  // The mouse option whose button a channel holds down.
+  std::array<std::optional<std::int32_t>, 2> gedrueckteMaustaste_{};
 };
 
 }  // namespace tolvani::engine

@@ -14,8 +14,13 @@ namespace m = platform::mouse;
 
 namespace {
 
-// Halves go to the even neighbour.
+// Halves go to the even neighbour; wert lies within 32 bits.
 std::int32_t gerundet(double wert) { return static_cast<std::int32_t>(std::nearbyint(wert)); }
+
+// The middle between two bounds, in 64 bits.
+double mitte(std::int32_t max, std::int32_t min) {
+  return static_cast<double>(std::int64_t{max} - min) / 2.0 + min;
+}
 
 constexpr std::int32_t EgoIntervall = 4;
 
@@ -24,8 +29,8 @@ constexpr std::int32_t EgoIntervall = 4;
 void Stick::AbsolutePosition(const std::string& aktion) {
   const int modus = store::AbsolutModus(aktion);
   if (modus == 0) {
-    const std::int32_t x = gerundet((Zone[0] - Zone[1]) / 2.0 + Zone[1]);
-    const std::int32_t y = gerundet((Zone[2] - Zone[3]) / 2.0 + Zone[3]);
+    const std::int32_t x = gerundet(mitte(Zone[0], Zone[1]));
+    const std::int32_t y = gerundet(mitte(Zone[2], Zone[3]));
     injector_.mouse({m::Move | m::Absolute, x, y, 0});
   } else if (modus == 1) {
     std::int32_t x = 0;
@@ -36,7 +41,7 @@ void Stick::AbsolutePosition(const std::string& aktion) {
     timers_.SetTimer(z_.timerAbsolut, z_.folgeIntervall, [this] { AbsolutePositionTakt(); });
     timers_.TimerMerken(z_.merkAbsolut);
   } else {
-    Ego = {Zone[0] - Zone[1], Zone[2] - Zone[3], Zone[1], Zone[3], aktion};
+    Ego = {std::int64_t{Zone[0]} - Zone[1], std::int64_t{Zone[2]} - Zone[3], Zone[1], Zone[3], aktion};
     AchsenSperre = 0;
     EgoshooterSchritt();
   }
@@ -63,19 +68,21 @@ void Stick::EgoshooterSchritt() {
   timers_.TimerMerken(z_.merkEgo);
 }
 
-void Stick::egoAchse(std::int32_t pos, std::int32_t min, std::int32_t weite,
+void Stick::egoAchse(std::int32_t pos, std::int32_t min, std::int64_t weite,
                      std::optional<std::int32_t> schritte, std::int32_t& ziel, bool waagrecht) {
   // A zone without width or a scale that is no positive number leaves the axis still.
   if (!schritte || *schritte <= 0 || weite <= 0) return;
   // More steps than joystick units cannot be told apart; the clamp keeps one step's
   // burst of single moves bounded when the stick stands outside the zone.
   const std::int32_t s = std::min(*schritte, std::int32_t{65535});
-  const std::int32_t t = std::clamp(gerundet((pos - min) / (static_cast<double>(weite) / s)), 0, s);
+  // A narrow zone and a far stick give a step number far beyond 32 bits: held into 0..s first.
+  const double schritt = static_cast<double>(std::int64_t{pos} - min) / (static_cast<double>(weite) / s);
+  const std::int32_t t = gerundet(std::clamp(schritt, 0.0, static_cast<double>(s)));
   if (t == ziel || t == 0) return;
-  const std::int32_t d = t - ziel;
+  const std::int64_t d = std::int64_t{t} - ziel;
   ziel = t;
   const std::int32_t einheit = d < 0 ? -1 : 1;
-  for (std::int32_t i = 0; i < std::abs(d); ++i)
+  for (std::int64_t i = 0; i < std::abs(d); ++i)
     injector_.mouse({m::Move, waagrecht ? einheit : 0, waagrecht ? 0 : einheit, 0});
 }
 

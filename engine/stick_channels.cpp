@@ -8,11 +8,6 @@ namespace tolvani::engine {
 using store::AbsolutModus;
 using store::ZonenArt;
 
-void Stick::mausTasteEnde(int kanal, const std::string& aktion) {
-  // The record outlives its end: only a button the channel still holds goes up.
-  if (gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] != 0) MausTasteLoslassen(kanal, aktion);
-}
-
 void Stick::sperrfeld() {
   timers_.KillTimer(z_.timerAbsolut);
   timers_.KillTimer(z_.kanal[Kanal1].timerMaus);
@@ -25,7 +20,7 @@ void Stick::AktionBeenden(const std::string& neu) {
 
   switch (ZonenArt(r1)) {
     case '0': timers_.KillTimer(z_.kanal[Kanal1].timerMaus); break;
-    case '1': mausTasteEnde(Kanal1, r1); break;
+    case '1': MausTasteLoslassen(Kanal1); break;
     case '2': TasteLoslassen(Kanal1, r1); break;
     case '5':
       AchsenSperre = 0;
@@ -43,7 +38,7 @@ void Stick::AktionBeenden(const std::string& neu) {
 
   switch (ZonenArt(r2)) {
     case '0': timers_.KillTimer(z_.kanal[Kanal2].timerMaus); break;
-    case '1': mausTasteEnde(Kanal2, r2); break;
+    case '1': MausTasteLoslassen(Kanal2); break;
     case '2': TasteLoslassen(Kanal2, r2); break;
     case '5': {
       // Channel 1 has already killed the shared timer when it ended a follow action.
@@ -117,7 +112,7 @@ void Stick::AlleBeenden() {
     timers_.TimerVergessen(kanal.merkMaus);
     // Whatever key the channel's source holds goes up, whichever action pressed it.
     heldKeys_.GehalteneTasteLoesen(kanal.quelle, 0);
-    mausTasteHoch(k);
+    MausTasteLoslassen(k);
     LaufendeTaste[i].clear();
     LaufendeMaus[i].clear();
     LaufendeAktion[i].clear();

@@ -1,6 +1,8 @@
 // Zone mouse actions: relative moves on a channel's timer (channel 1 may merge a
 // vertical move of channel 2 into one diagonal move), mouse buttons and the wheel.
 
+#include <utility>
+
 #include "engine/mouse_options.h"
 #include "engine/stick.h"
 #include "store/zone_action_text.h"
@@ -63,29 +65,21 @@ void Stick::bewegen(int kanal, const std::string& aktion) {
 void Stick::MausTasteDruecken(int kanal, const std::string& aktion) {
   const auto t = store::MausTasteLesen(aktion);
   if (!t) return;
-  const MausOption& option = kMausOptionen[static_cast<std::size_t>(t->option)];
-  if (option.rad == 0) {
-    injector_.mouse({option.runter, 0, 0, 0});
-    gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] = option.hoch;
-  } else if (t->rad) {
-    injector_.mouse({option.runter, 0, 0, radMenge(option, *t->rad)});
+  auto& gehalten = gedrueckteMaustaste_[static_cast<std::size_t>(kanal)];
+  if (!istMausknopf(t->option)) {
+    if (t->rad) mouseButtons_.Druecken(t->option, *t->rad);
+    return;
   }
+  // A channel holds one button at a time.
+  MausTasteLoslassen(kanal);
+  mouseButtons_.Druecken(t->option);
+  gehalten = t->option;
 }
 
-void Stick::MausTasteLoslassen(int kanal, const std::string& aktion) {
-  const auto t = store::MausTasteLesen(aktion);
+void Stick::MausTasteLoslassen(int kanal) {
   // A wheel turn has no release.
-  if (!t) return;
-  if (const std::uint32_t hoch = kMausOptionen[static_cast<std::size_t>(t->option)].hoch; hoch != 0) {
-    injector_.mouse({hoch, 0, 0, 0});
-    gedrueckteMaustaste_[static_cast<std::size_t>(kanal)] = 0;
-  }
-}
-
-void Stick::mausTasteHoch(int kanal) {
-  auto& hoch = gedrueckteMaustaste_[static_cast<std::size_t>(kanal)];
-  if (hoch != 0) injector_.mouse({hoch, 0, 0, 0});
-  hoch = 0;
+  if (const auto gehalten = std::exchange(gedrueckteMaustaste_[static_cast<std::size_t>(kanal)], std::nullopt))
+    mouseButtons_.Loslassen(*gehalten);
 }
 
 }  // namespace tolvani::engine

@@ -27,16 +27,16 @@ const StickZeile RechterStick{
     .tabelle = store::kRechterStick,
     .lesen = &Sampling::RechterStickLesen};
 
-Stick::Stick(const StickZeile& zeile, Timers& timers, HeldKeys& heldKeys, Sampling& sampling,
-             platform::Injector& injector, const store::ProgramState& state,
+Stick::Stick(const StickZeile& zeile, Timers& timers, HeldKeys& heldKeys, HeldMouseButtons& mouseButtons,
+             Sampling& sampling, platform::Injector& injector, const store::ProgramState& state,
              RunWindowControls& runWindow)
-    : z_(zeile), timers_(timers), heldKeys_(heldKeys), sampling_(sampling), injector_(injector),
-      state_(state), runWindow_(runWindow) {}
+    : z_(zeile), timers_(timers), heldKeys_(heldKeys), mouseButtons_(mouseButtons), sampling_(sampling),
+      injector_(injector), state_(state), runWindow_(runWindow) {}
 
-Sticks::Sticks(Timers& timers, HeldKeys& heldKeys, Sampling& sampling, platform::Injector& injector,
-               const store::ProgramState& state, RunWindowControls& runWindow)
-    : links(LinkerStick, timers, heldKeys, sampling, injector, state, runWindow),
-      rechts(RechterStick, timers, heldKeys, sampling, injector, state, runWindow) {}
+Sticks::Sticks(Timers& timers, HeldKeys& heldKeys, HeldMouseButtons& mouseButtons, Sampling& sampling,
+               platform::Injector& injector, const store::ProgramState& state, RunWindowControls& runWindow)
+    : links(LinkerStick, timers, heldKeys, mouseButtons, sampling, injector, state, runWindow),
+      rechts(RechterStick, timers, heldKeys, mouseButtons, sampling, injector, state, runWindow) {}
 
 void Sticks::StickAuswerten(int ebene) {
   links.Auswerten(ebene);

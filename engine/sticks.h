@@ -7,8 +7,8 @@ namespace tolvani::engine {
 
 class Sticks {
  public:
-  Sticks(Timers& timers, HeldKeys& heldKeys, Sampling& sampling, platform::Injector& injector,
-         const store::ProgramState& state, RunWindowControls& runWindow);
+  Sticks(Timers& timers, HeldKeys& heldKeys, HeldMouseButtons& mouseButtons, Sampling& sampling,
+         platform::Injector& injector, const store::ProgramState& state, RunWindowControls& runWindow);
 
   // Evaluates both sticks in layer ebene.
   void StickAuswerten(int ebene);

@@ -1,5 +1,7 @@
 #include "engine/throttle.h"
 
+#include <utility>
+
 #include "engine/mouse_options.h"
 #include "store/axis_file.h"
 #include "store/text_fields.h"
@@ -17,8 +19,9 @@ constexpr std::int32_t Mitte = 32767;
 }  // namespace
 
 Throttle::Throttle(store::Store& store, Sampling& sampling, Timers& timers, HeldKeys& heldKeys,
-                   platform::Injector& injector)
-    : store_(store), sampling_(sampling), timers_(timers), heldKeys_(heldKeys), injector_(injector) {}
+                   HeldMouseButtons& mouseButtons, platform::Injector& injector)
+    : store_(store), sampling_(sampling), timers_(timers), heldKeys_(heldKeys),
+      mouseButtons_(mouseButtons), injector_(injector) {}
 
 void Throttle::Schubregler_erstellen() {
   store::ZuordnungLaden(store_);
@@ -126,17 +129,18 @@ void Throttle::SchubMausBewegenEnde() {
 // Kind "1": a mouse button held while the field's action runs, or one wheel step.
 void Throttle::SchubMausTaste(const store::SchubFeld& eintrag) {
   SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), {}, {}};
-  const MausOption* option = SchubTeile->m ? mausOption(*SchubTeile->m) : nullptr;
-  if (option == nullptr) return;
-  if (option->rad == 0)
-    injector_.mouse({option->runter, 0, 0, 0});
-  else if (SchubTeile->P1)
-    injector_.mouse({option->runter, 0, 0, radMenge(*option, *SchubTeile->P1)});
+  if (!SchubTeile->m) return;
+  const std::int32_t option = *SchubTeile->m;
+  if (istMausknopf(option)) {
+    mouseButtons_.Druecken(option);
+    gehalteneMaustaste_ = option;
+  } else if (SchubTeile->P1) {
+    mouseButtons_.Druecken(option, *SchubTeile->P1);
+  }
 }
 
 void Throttle::SchubMausTasteEnde() {
-  const MausOption* option = SchubTeile && SchubTeile->m ? mausOption(*SchubTeile->m) : nullptr;
-  if (option != nullptr && option->hoch != 0) injector_.mouse({option->hoch, 0, 0, 0});
+  if (const auto option = std::exchange(gehalteneMaustaste_, std::nullopt)) mouseButtons_.Loslassen(*option);
   SchubTeile.reset();
 }
 
@@ -148,17 +152,23 @@ void Throttle::SchubTasteDruecken(const store::SchubFeld& eintrag) {
   const Parameter& t = *SchubTeile;
   if (!t.m || !t.P1) return;
   if (*t.m == 0) {
-    heldKeys_.TasteDruecken(*t.P1);
+    tasteDruecken(*t.P1);
   } else if (*t.m == 1 && t.P2) {
-    heldKeys_.TasteDruecken(*t.P1);
+    tasteDruecken(*t.P1);
     TastPause = t.P3.value_or(0);
     timers_.SetTimer(timer_id::TimerSchub, *t.P2, [this] { SchubTasteLoslassen(); });
   }
 }
 
+void Throttle::tasteDruecken(std::int32_t key) {
+  heldKeys_.TasteDruecken(key);
+  gehalteneTaste_ = key;
+}
+
 void Throttle::SchubTasteLoslassen() {
   timers_.KillTimer(timer_id::TimerSchub);
-  if (SchubTeile && SchubTeile->P1) heldKeys_.TasteLoslassen(*SchubTeile->P1);
+  // Between two presses of a timed key nothing is down.
+  if (const auto key = std::exchange(gehalteneTaste_, std::nullopt)) heldKeys_.TasteLoslassen(*key);
   if (TastPause == 0) {
     SchubTeile.reset();
     return;
@@ -169,7 +179,7 @@ void Throttle::SchubTasteLoslassen() {
 void Throttle::SchubTasteWiederholen() {
   timers_.KillTimer(timer_id::TimerSchub);
   if (!SchubTeile || !SchubTeile->P1 || !SchubTeile->P2) return;
-  heldKeys_.TasteDruecken(*SchubTeile->P1);
+  tasteDruecken(*SchubTeile->P1);
   timers_.SetTimer(timer_id::TimerSchub, *SchubTeile->P2, [this] { SchubTasteLoslassen(); });
 }
 

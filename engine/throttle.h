@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/held_keys.h"
+#include "engine/held_mouse_buttons.h"
 #include "engine/sampling.h"
 #include "engine/timers.h"
 #include "platform/injector.h"
@@ -20,7 +21,7 @@ class Throttle {
   // The fields come from the scheme's record of the axis-assignment file; the lever
   // position from the sampling's axis read.
   Throttle(store::Store& store, Sampling& sampling, Timers& timers, HeldKeys& heldKeys,
-           platform::Injector& injector);
+           HeldMouseButtons& mouseButtons, platform::Injector& injector);
 
   // Builds the fields of the current scheme (the run window's load).
   void Schubregler_erstellen();
@@ -57,14 +58,19 @@ class Throttle {
   void SchubTasteDruecken(const store::SchubFeld& eintrag);
   void SchubTasteLoslassen();
   void SchubTasteWiederholen();
+  void tasteDruecken(std::int32_t key);
   void mausSchritt();
 
   store::Store& store_;
   Sampling& sampling_;
   Timers& timers_;
   HeldKeys& heldKeys_;
+  HeldMouseButtons& mouseButtons_;
   platform::Injector& injector_;
   std::optional<Parameter> SchubTeile;
+  // What the running field holds down: its end lets go of that and of nothing else.
+  std::optional<std::int32_t> gehalteneTaste_;
+  std::optional<std::int32_t> gehalteneMaustaste_;
   std::int32_t TastPause = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "store/zone_tables.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -7,6 +8,15 @@
 #include "store/stick_lines.h"
 
 namespace tolvani::store {
+
+namespace {
+
+// A position in joystick units; a damaged database may hold any number.
+std::int32_t position(const platform::Value& v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v.toInt(), 0, 65535));
+}
+
+}  // namespace
 
 void ZoneTableLoader::ZonenTabellenLadenLinks(int layer) {
   fehlerGemeldet_ = false;
@@ -31,9 +41,7 @@ void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
                                            {{"Schemaname", scheme}, {"Umschalt", layer}}, "Links");
     for (; !rows.eof(); rows.moveNext()) {
       ZoneAction a;
-      for (int d = 0; d < 4; ++d)
-        a.key[static_cast<std::size_t>(d)] =
-            static_cast<std::int32_t>(rows.get(LinienSpalte(0, d)).toInt());
+      for (int d = 0; d < 4; ++d) a.key[static_cast<std::size_t>(d)] = position(rows.get(LinienSpalte(0, d)));
       a.aktion = rows.get("Aktion").toText();
       geladen.aktionen.push_back(std::move(a));
     }
@@ -45,7 +53,7 @@ void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
       const auto& zeile = zeilen[k][static_cast<std::size_t>(layer)];
       if (zeile == std::array<std::int32_t, 4>{}) break;
       for (std::size_t d = 0; d < 4; ++d)
-        if (zeile[d] != 0) geladen.grenzen[d].push_back(zeile[d]);
+        if (zeile[d] != 0) geladen.grenzen[d].push_back(std::clamp(zeile[d], 0, 65535));
     }
 
     zonen = std::move(geladen);

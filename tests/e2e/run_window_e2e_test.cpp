@@ -46,9 +46,9 @@ TEST_F(RunWindowEndToEnd, PadInputArrivesAsKeysAndButtonsAndNothingStaysDown) {
     pad->button(0, false);
     ASSERT_TRUE(waitFor(""));
     pad->button(1, true);
-    ASSERT_TRUE(waitUntil([&] { return engine.buttons.MausGedrueckt[1] != 0; }));
+    ASSERT_TRUE(waitUntil([&] { return engine.buttons.MausGedrueckt[1].has_value(); }));
     pad->button(1, false);
-    ASSERT_TRUE(waitUntil([&] { return engine.buttons.MausGedrueckt[1] == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return !engine.buttons.MausGedrueckt[1].has_value(); }));
     pad->hat(SDL_HAT_UP);
     ASSERT_TRUE(waitFor("12-87,"));
     pad->hat(SDL_HAT_RIGHTUP);

@@ -12,7 +12,7 @@ struct Lauf {
   std::string bericht;
   // Feeds raw positions with window n, minimum count m and tolerance t; returns the last result.
   std::int32_t mit(const std::vector<std::int32_t>& roh, int n, int m = 0, int t = 0) {
-    for (auto r : roh) filter.Entwackeln(r, n, m, t, bericht);
+    for (auto r : roh) filter.Entwackeln(r, n, m, t, &bericht);
     return filter.Gefiltert();
   }
 };

@@ -12,38 +12,59 @@ using HeldKeysTest = EngineFixture;
 
 TEST_F(HeldKeysTest, AddingKeepsOrderAndRefusesAnIdenticalItem) {
   auto& h = engine->heldKeys;
-  h.GehalteneTastenPflegen("3-65,", false);
-  h.GehalteneTastenPflegen("17-87,", false);
-  h.GehalteneTastenPflegen("3-65,", false);
-  h.GehalteneTastenPflegen("5-65,", false);
+  h.Halten(3, 65);
+  h.Halten(17, 87);
+  h.Halten(3, 65);
+  h.Halten(5, 65);
   EXPECT_EQ(h.GehalteneTasten(), "3-65,17-87,5-65,");
-  EXPECT_TRUE(injector.entries.empty());
+  EXPECT_EQ(rw().c.Caption, "3-65,17-87,5-65,");
+  // A key that a second source holds is down already.
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 87"}));
 }
 
-TEST_F(HeldKeysTest, RemovingGoesBySourceAndReleasesTheStoredKey) {
+TEST_F(HeldKeysTest, ReleasingGoesBySourceAndTheKeyGoesUpWithItsLastHolder) {
+  struct Halter {
+    int quelle;
+    std::int32_t taste;
+  };
   struct Case {
     const char* name;
-    std::vector<std::string> held;
-    std::string removed;
+    std::vector<Halter> held;
+    Halter released;
     std::string left;
     std::vector<std::string> sent;
   };
   const Case cases[] = {
-      {"same key held twice", {"3-65,", "5-65,"}, "3-65,", "5-65,", {"up 65"}},
-      {"source 1 is not source 11", {"11-65,"}, "1-65,", "11-65,", {}},
-      {"stored key wins", {"0-50,"}, "0-51,", "", {"up 50"}},
-      {"first item of the source only", {"2-10,", "2-11,"}, "2-0,", "2-11,", {"up 10"}},
-      {"empty list", {}, "4-65,", "", {}},
+      {"same key held twice", {{3, 65}, {5, 65}}, {3, 65}, "5-65,", {}},
+      {"source 1 is not source 11", {{11, 65}}, {1, 65}, "11-65,", {}},
+      {"stored key wins", {{0, 50}}, {0, 51}, "", {"up 50"}},
+      {"first item of the source only", {{2, 10}, {2, 11}}, {2, 0}, "2-11,", {"up 10"}},
+      {"empty list", {}, {4, 65}, "", {}},
   };
   for (const auto& c : cases) {
     auto& h = engine->heldKeys;
     h.AlleLoslassen();
-    for (const auto& item : c.held) h.GehalteneTastenPflegen(item, false);
+    for (const auto& halter : c.held) h.Halten(halter.quelle, halter.taste);
     injector.clear();
-    h.GehalteneTastenPflegen(c.removed, true);
+    h.GehalteneTasteLoesen(c.released.quelle, c.released.taste);
     EXPECT_EQ(h.GehalteneTasten(), c.left) << c.name;
     EXPECT_EQ(keys(), c.sent) << c.name;
   }
+}
+
+TEST_F(HeldKeysTest, NoKeyUpForAKeyThatIsNotDown) {
+  auto& h = engine->heldKeys;
+  h.TasteLoslassen(65);
+  h.GehalteneTasteLoesen(3, 65);
+  EXPECT_TRUE(injector.entries.empty());
+  // A holder outside the list and a source share the key.
+  h.TasteDruecken(65);
+  h.Halten(3, 65);
+  h.GehalteneTasteLoesen(3, 65);
+  EXPECT_TRUE(h.gedrueckt(65));
+  h.TasteLoslassen(65);
+  h.TasteLoslassen(65);
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 }
 
 TEST_F(HeldKeysTest, KeyEventsCarryScanCodeAndExtendedFlag) {
@@ -66,16 +87,18 @@ TEST_F(HeldKeysTest, KeyEventsCarryScanCodeAndExtendedFlag) {
   }
 }
 
-TEST_F(HeldKeysTest, AlleLoslassenReleasesEveryItemAndForgetsTheList) {
+TEST_F(HeldKeysTest, AlleLoslassenReleasesEveryHeldKeyOnceAndForgetsTheList) {
   auto& h = engine->heldKeys;
-  h.GehalteneTastenPflegen("3-65,", false);
-  h.GehalteneTastenPflegen("5-65,", false);
-  h.GehalteneTastenPflegen("12-38,", false);
-  engine->keyRepeat.GehalteneTastenAlt = h.GehalteneTasten();
+  h.Halten(3, 65);
+  h.Halten(5, 65);
+  h.Halten(12, 38);
+  h.TasteDruecken(70);
+  injector.clear();
   h.AlleLoslassen();
-  EXPECT_EQ(keys(), (std::vector<std::string>{"up 65", "up 65", "up 38"}));
+  EXPECT_EQ(keys(), (std::vector<std::string>{"up 38", "up 65", "up 70"}));
   EXPECT_EQ(h.GehalteneTasten(), "");
   EXPECT_EQ(engine->keyRepeat.GehalteneTastenAlt, "");
+  EXPECT_FALSE(h.gedrueckt(65));
 }
 
 }  // namespace

@@ -93,13 +93,11 @@ TEST_F(KeyRepeatTest, NewnessComparesWholeItems) {
   load();
   engine->runWindow.Command1_Click(0);  // no evaluation: the slots stay as set here
   auto& h = engine->heldKeys;
-  h.GehalteneTastenPflegen("11-65,", false);
-  h.TasteDruecken(65);
-  h.GehalteneTastenPflegen("11-65,", true);
-  h.GehalteneTastenPflegen("1-65,", false);
-  h.TasteDruecken(65);
-  EXPECT_EQ(engine->keyRepeat.Wiederholslots[0], "1-65,");
-  EXPECT_TRUE(windowTimers.isRunning(window_timer_id::Wiederholung(0)));
+  h.Halten(11, 65);
+  // "1-65," stands inside "11-65," as text, but it is another item.
+  h.Halten(1, 65);
+  EXPECT_EQ(engine->keyRepeat.Wiederholslots[1], "1-65,");
+  EXPECT_TRUE(windowTimers.isRunning(window_timer_id::Wiederholung(1)));
 }
 
 TEST_F(KeyRepeatTest, OnlySixteenKeysRepeat) {
@@ -107,10 +105,7 @@ TEST_F(KeyRepeatTest, OnlySixteenKeysRepeat) {
   load();
   engine->runWindow.Command1_Click(0);
   auto& h = engine->heldKeys;
-  for (int i = 0; i < 17; ++i) {
-    h.GehalteneTastenPflegen(std::to_string(i) + "-" + std::to_string(60 + i) + ",", false);
-    h.TasteDruecken(60 + i);
-  }
+  for (int i = 0; i < 17; ++i) h.Halten(i, 60 + i);
   injector.clear();
   clock.advance(100);
   for (int i = 0; i < 16; ++i) EXPECT_EQ(downs(static_cast<std::uint16_t>(60 + i), 0).size(), 1U);

@@ -45,12 +45,13 @@ TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
 
   const int reads = pad.reads;
   clock.advance(1);
-  // One sampling tick: four filters, each reading the pad through AchsenLesen.
-  EXPECT_EQ(pad.reads - reads, 4);
+  // One sampling tick: four filters, each through AchsenLesen, and one read of the pad.
+  EXPECT_EQ(pad.reads - reads, 1);
   engine->sampling.LinkerStickLesen(x, y);
   EXPECT_EQ(x, 1000);
   EXPECT_EQ(y, 2000);
-  EXPECT_EQ(rw().c.Text3[0].text, "0 --- 1\r\n\r\n0 --- 0");
+  // The reports stand in the test panel, which is closed: nothing was written.
+  EXPECT_EQ(rw().c.Text3[0].text, "Text3");
 
   // Later reads start nothing while the sampling counts as running, even when its
   // timer was ended without clearing the flag.
@@ -74,6 +75,7 @@ TEST_F(SamplingTest, EachFilterUsesItsOwnAxisScrollBarsAndReportBox) {
   pad.state = {100, 200, 300, 400, 32767, 32767, 0, 65535};
   const int balken[12] = {7, 0, 2, 0, 0, 0, 3, 0, 4, 0, 0, 0};  // windows: ly 7, lx 2, rx 3, ry 4
   for (std::size_t i = 0; i < 12; ++i) rw().c.HScroll1[i].value = balken[i];
+  rw().c.Hoehe = RunWindowControls::kHoeheTestfeld;  // the test panel shows the reports
   engine->sampling.AchsenAbtasten();
   EXPECT_EQ(rw().c.Text3[0].text, "0 --- 2\r\n\r\n0 --- 0");  // lx
   EXPECT_EQ(rw().c.Text3[1].text, "0 --- 7\r\n\r\n0 --- 0");  // ly

@@ -92,8 +92,8 @@ TEST_F(ThrottleTest, KeyFieldsHoldOrPressAndRepeat) {
       {"2-1(65,100,250)",
        780,
        {"0 down 65", "100 up 65", "350 down 65", "450 up 65", "700 down 65", "780 up 65"}},
-      // Leaving while the key is up between presses still sends one key-up.
-      {"2-1(65,100,250)", 200, {"0 down 65", "100 up 65", "200 up 65"}},
+      // Leaving while the key is up between presses sends nothing more.
+      {"2-1(65,100,250)", 200, {"0 down 65", "100 up 65"}},
       // One press without a pause; leaving afterwards sends nothing.
       {"2-1(65,100,)", 300, {"0 down 65", "100 up 65"}},
       {"0-3(20,5,)", 50, {"0 move 0,5", "20 move 0,5", "40 move 0,5"}},
@@ -103,7 +103,10 @@ TEST_F(ThrottleTest, KeyFieldsHoldOrPressAndRepeat) {
       // Parameters that are not numbers send nothing.
       {"2-0(A,,)", 50, {}},
       {"0-3(,5,)", 50, {}},
-      {"2-7(65,,)", 50, {"50 up 65"}},
+      // A field that pressed nothing lets go of nothing.
+      {"2-7(65,,)", 50, {}},
+      {"2-2(65,50,0)", 50, {}},
+      {"2-1(65,,0)", 50, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.eintrag);

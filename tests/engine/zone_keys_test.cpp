@@ -75,11 +75,13 @@ TEST_F(ZoneKeysTest, EachChannelReleasesOnlyItsOwnSource) {
   EXPECT_FALSE(timers.isRunning(timer_id::TimerTaste1Rechts));
 }
 
-TEST_F(ZoneKeysTest, AZoneKeyAlsoHeldByAButtonKeepsTheButtonsItem) {
-  engine->heldKeys.GehalteneTastenPflegen("3-65,", false);
+TEST_F(ZoneKeysTest, AZoneKeyAlsoHeldByAButtonStaysDownForTheButton) {
+  engine->heldKeys.Halten(3, 65);
   links().TasteDruecken(Stick::Kanal1, "2,0,65,0,0");
   links().TasteLoslassen(Stick::Kanal1, "2,0,65,0,0");
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "3-65,");
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
+  engine->heldKeys.GehalteneTasteLoesen(3, 65);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 }
 

@@ -100,7 +100,7 @@ TEST_F(ZoneMouseTest, ButtonsAreHeldAndTheWheelTurnsOnce) {
         s.MausTasteDruecken(kanal, c.aktion);
         EXPECT_EQ(log(), c.druecken);
         injector.clear();
-        s.MausTasteLoslassen(kanal, c.aktion);
+        s.MausTasteLoslassen(kanal);
         EXPECT_EQ(log(), c.loslassen);
       }
 }
