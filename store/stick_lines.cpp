@@ -1,5 +1,6 @@
 #include "store/stick_lines.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -15,7 +16,10 @@ constexpr std::array<const char*, 4> kRichtungen{"Links", "Rechts", "Oben", "Unt
 constexpr std::array<const char*, 3> kEbenenEndung{"", "2", "3"};
 constexpr int kMaskenZeile = 20;
 
-std::int32_t alsPosition(const platform::Value& v) { return static_cast<std::int32_t>(v.toInt()); }
+// A position in joystick units; a damaged database may hold any number.
+std::int32_t alsPosition(const platform::Value& v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v.toInt(), 0, 65535));
+}
 
 platform::RecordSet zeilenWaehlen(platform::Database& db, const std::string& table,
                                   const std::string& scheme) {

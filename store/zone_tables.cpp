@@ -53,7 +53,7 @@ void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
       const auto& zeile = zeilen[k][static_cast<std::size_t>(layer)];
       if (zeile == std::array<std::int32_t, 4>{}) break;
       for (std::size_t d = 0; d < 4; ++d)
-        if (zeile[d] != 0) geladen.grenzen[d].push_back(std::clamp(zeile[d], 0, 65535));
+        if (zeile[d] != 0) geladen.grenzen[d].push_back(zeile[d]);
     }
 
     zonen = std::move(geladen);

@@ -39,6 +39,12 @@ TimerHost& SimClock::makeHost() {
   return *hosts_.back();
 }
 
+std::size_t SimClock::runningTimers() const {
+  std::size_t n = 0;
+  for (const auto& h : hosts_) n += h->timers_.size();
+  return n;
+}
+
 void SimClock::advance(std::int64_t ms) {
   const std::int64_t end = now_ + ms;
   for (;;) {

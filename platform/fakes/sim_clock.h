@@ -23,6 +23,8 @@ class SimClock {
 
   // A new timer host on this clock; the clock keeps it alive.
   TimerHost& makeHost();
+  // How many timers run, over all hosts.
+  std::size_t runningTimers() const;
 
  private:
   class Host;

@@ -69,7 +69,7 @@ class StoreFixture : public ::testing::Test {
   }
 
   // Sets one line of the current scheme's row `index` in a line table.
-  void linieSetzen(const std::string& table, int index, const std::string& column, int value) {
+  void linieSetzen(const std::string& table, int index, const std::string& column, std::int64_t value) {
     auto d = db();
     auto rows = d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
     rows.set(column, value);

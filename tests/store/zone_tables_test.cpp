@@ -182,3 +182,23 @@ TEST_F(ZoneTablesTest, FailedLoadLeavesNoZonesAndReportsOnce) {
 
 }  // namespace
 }  // namespace tolvani::store
+
+namespace tolvani::store {
+namespace {
+
+TEST_F(ZoneTablesTest, PositionsOfADamagedDatabaseAreHeldToTheSquare) {
+  standardZeilen("tblStick");
+  standardZeilen("tblStickR");
+  linieSetzen("tblStick", 2, "Links", -5);
+  linieSetzen("tblStick", 2, "Rechts", 3000000000);
+  db().insertInOrder("tblStickAktion", {"Flug", 0, 0, std::int64_t{3000000000}, 0, 0, "4"});
+  loader.ZonenTabellenLadenLinks(0);
+  // A line at 0 is no line.
+  EXPECT_EQ(state.ZonenLinks.grenzen[0], (std::vector<std::int32_t>{27072}));
+  EXPECT_EQ(state.ZonenLinks.grenzen[1], (std::vector<std::int32_t>{38399, 65535}));
+  ASSERT_EQ(state.ZonenLinks.aktionen.size(), 1U);
+  EXPECT_EQ(state.ZonenLinks.aktionen[0].key, (std::array<std::int32_t, 4>{0, 65535, 0, 0}));
+}
+
+}  // namespace
+}  // namespace tolvani::store

@@ -1,0 +1,193 @@
+// Random schemes driven by random pad sequences, stopped at random moments by the
+// pause, the unload, a lost pad and the end of the engine: after every stop nothing
+// stays down, and no key or mouse button ever goes up that is not down.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+
+#include "engine_fixture.h"
+#include "store/axis_file.h"
+#include "store/stick_lines.h"
+
+namespace tolvani::engine::testing {
+namespace {
+
+class HeldInputRandomTest : public EngineFixture {
+ protected:
+  using Zufall = std::mt19937;
+
+  static int wahl(Zufall& z, int n) { return std::uniform_int_distribution<int>(0, n - 1)(z); }
+  template <typename T>
+  static const T& eins(Zufall& z, std::initializer_list<T> werte) {
+    return *(werte.begin() + wahl(z, static_cast<int>(werte.size())));
+  }
+
+  static std::string tastenEintrag(Zufall& z) {
+    const std::string taste = std::to_string(eins(z, {65, 66, 87, 49}));
+    const std::string zeiten = std::to_string(wahl(z, 2)) + "-" + std::to_string(eins(z, {0, 30, 100})) + "-" +
+                               std::to_string(eins(z, {0, 50}));
+    switch (wahl(z, 5)) {
+      case 0: return "0,0," + zeiten;
+      case 1: return "1," + taste + "," + zeiten;
+      case 2: return "2,0," + zeiten;
+      case 3: return "5,0," + std::to_string(wahl(z, 5)) + "-120-0";
+      default: return store::LeereTastenAktion;
+    }
+  }
+
+  static std::string zonenAktion(Zufall& z) {
+    const std::string taste = std::to_string(eins(z, {65, 66, 87}));
+    switch (wahl(z, 9)) {
+      case 0: return "0," + std::to_string(wahl(z, 4)) + ",3," + std::to_string(eins(z, {10, 25}));
+      case 1: return "1," + std::to_string(wahl(z, 3));
+      case 2: return "1," + std::to_string(3 + wahl(z, 2)) + ",120";
+      case 3: return "2,0," + taste + ",0,0";
+      case 4: return "2,1," + taste + ",40," + (wahl(z, 2) == 0 ? "0,0" : "1,60");
+      case 5: return "4";
+      case 6: return "5," + std::to_string(wahl(z, 2));
+      case 7: return "5,2,300,300";
+      default: return "3";
+    }
+  }
+
+  // A scheme with random entries in every layer, both shift buttons, zone actions
+  // for the default zones of both sticks and a throttle of random fields.
+  void zufallsSchema(Zufall& z) {
+    for (int layer = 0; layer < 3; ++layer)
+      for (int row = 0; row < 16; ++row) setEntry(layer, row, tastenEintrag(z));
+    setEntry(0, 4, "3,0," + std::to_string(wahl(z, 2)) + "-0-0");
+    setEntry(0, 5, "4,0," + std::to_string(wahl(z, 2)) + "-0-0");
+    setSetting("Sensible", "Wiederholrate", eins(z, {0, 40}));
+    for (const char* fenster : {"FensterLX", "FensterLY"}) setSetting("Sensible", fenster, 1);
+    for (const char* fenster : {"FensterRX", "FensterRY"}) setSetting("SensibleR", fenster, 1);
+
+    auto d = db();
+    using Key = std::array<std::int32_t, 4>;
+    for (const char* linien : {"tblStick", "tblStickR"}) store::StandardLinienAnlegen(store, d, linien);
+    for (const char* aktionen : {"tblStickAktion", "tblStickAktionR"})
+      for (int layer = 0; layer < 3; ++layer)
+        for (const Key& k : {Key{0, 0, 0, 0}, Key{27072, 0, 0, 0}, Key{0, 38399, 0, 0}, Key{0, 0, 25941, 0},
+                             Key{0, 0, 0, 39679}, Key{27072, 0, 25941, 0}})
+          if (wahl(z, 4) != 0) d.insertInOrder(aktionen, {kSchema, layer, k[0], k[1], k[2], k[3], zonenAktion(z)});
+
+    std::string schub = "4";
+    for (int f = 1; f <= 4; ++f) {
+      const int art = wahl(z, 4);
+      schub += "/0-" + std::to_string(f) + "-" + std::to_string(art) + "-";
+      if (art == 0) schub += std::to_string(wahl(z, 4)) + "(20,3,)";
+      if (art == 1) schub += std::to_string(wahl(z, 5)) + "(120,,)";
+      if (art == 2) schub += std::to_string(wahl(z, 3)) + "(66," + std::to_string(eins(z, {0, 40})) + ",30)";
+      if (art == 3) schub += "0(,,)";
+    }
+    store::ZuordnungAnlegen(store);
+    store::ZuordnungSpeichern(store, schub);
+  }
+
+  void zufallsPad(Zufall& z) {
+    static constexpr std::uint32_t kWinkel[] = {65535, 0, 4500, 9000, 13500, 18000, 22500, 27000, 31500};
+    static constexpr std::uint32_t kAchse[] = {0, 1000, 20000, 32767, 45000, 65535};
+    auto& s = pad.state;
+    // Mostly one button or none, now and then several, the shift buttons among them.
+    const int anzahl = eins(z, {0, 0, 1, 1, 1, 2, 3});
+    s.dwButtons = 0;
+    for (int i = 0; i < anzahl; ++i) s.dwButtons |= 1U << wahl(z, 12);
+    s.dwPOV = kWinkel[wahl(z, 9)];
+    for (std::uint32_t* achse : {&s.dwXpos, &s.dwYpos, &s.dwZpos, &s.dwRpos, &s.dwUpos})
+      if (wahl(z, 3) == 0) *achse = kAchse[wahl(z, 6)];
+  }
+
+  // Follows every event sent since the last call: a key or mouse button goes up only
+  // while it is down.
+  void verfolgen() {
+    namespace m = platform::mouse;
+    for (; gesehen_ < injector.entries.size(); ++gesehen_) {
+      const auto& e = injector.entries[gesehen_].event;
+      if (const auto* k = std::get_if<platform::KeyEvent>(&e)) {
+        if (k->up) {
+          EXPECT_TRUE(unten_[k->vk]) << "key-up for key " << k->vk << " that is not down, at " << injector.entries[gesehen_].timeMs;
+          unten_.erase(k->vk);
+        } else {
+          unten_[k->vk] = true;
+        }
+        continue;
+      }
+      const auto& maus = std::get<platform::MouseEvent>(e);
+      for (const auto& [runter, hoch, knopf] : {std::tuple{m::LeftDown, m::LeftUp, 1000},
+                                                std::tuple{m::RightDown, m::RightUp, 1001},
+                                                std::tuple{m::MiddleDown, m::MiddleUp, 1002}}) {
+        if ((maus.flags & runter) != 0) unten_[knopf] = true;
+        if ((maus.flags & hoch) != 0) {
+          EXPECT_TRUE(unten_[knopf]) << "mouse-up of button " << knopf - 1000 << " that is not down";
+          unten_.erase(knopf);
+        }
+      }
+    }
+  }
+
+  void nichtsUnten(const char* anlass) {
+    verfolgen();
+    for (const auto& [taste, unten] : unten_) EXPECT_FALSE(unten) << taste << " still down after " << anlass;
+  }
+
+  std::size_t gesehen_ = 0;
+  std::map<int, bool> unten_;  // keys by code, mouse buttons as 1000 + option
+};
+
+TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Zufall z(seed);
+    {
+      auto d = db();
+      for (const char* t : {"tblStick", "tblStickR", "tblStickAktion", "tblStickAktionR"})
+        for (auto rows = d.select(t); !rows.eof();) rows.remove();
+    }
+    zufallsSchema(z);
+    rw().Load();
+    for (int schritt = 0; schritt < 300; ++schritt) {
+      zufallsPad(z);
+      clock.advance(1 + wahl(z, 30));
+      verfolgen();
+      if (wahl(z, 25) != 0) continue;
+      switch (wahl(z, 4)) {
+        case 0: {
+          const int knopf = wahl(z, 2);
+          rw().Command1_Click(knopf);
+          nichtsUnten("the pause");
+          EXPECT_EQ(clock.runningTimers(), 0U);
+          clock.advance(wahl(z, 50));
+          rw().Command1_Click(knopf);
+          break;
+        }
+        case 1:
+          rw().Unload();
+          nichtsUnten("the unload");
+          EXPECT_EQ(clock.runningTimers(), 0U);
+          rw().Load();
+          break;
+        case 2:
+          pad.connected = false;
+          clock.advance(5);
+          nichtsUnten("a lost pad");
+          clock.advance(wahl(z, 30));
+          pad.connected = true;
+          break;
+        default:
+          engine.reset();
+          nichtsUnten("the end of the program");
+          EXPECT_EQ(clock.runningTimers(), 0U);
+          engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
+          rw().Load();
+          break;
+      }
+    }
+    rw().Unload();
+    nichtsUnten("the last unload");
+    pad.state = platform::JoyInfo::neutral();
+  }
+}
+
+}  // namespace
+}  // namespace tolvani::engine::testing
