@@ -27,7 +27,7 @@ struct Kasten {
 
 // The box of the zone keyed (Links, Rechts, Oben, Unten) as met in the pass. Outer zones reach
 // the square's edges; a Links or Rechts key that matches no line gives that side's outermost
-// zone. Nothing when an Oben or Unten key matches no line or a list the zone needs is empty.
+// zone. Nothing when an Oben or Unten key matches no line or a direction has no line.
 std::optional<Kasten> ZonenKasten(Durchgang durchgang,
                                   const std::array<std::int32_t, 4>& schluessel,
                                   const Linienlisten& linien);
