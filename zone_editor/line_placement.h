@@ -1,0 +1,26 @@
+#pragma once
+// Where the line element and the arrow handle of one line stand on the square.
+
+#include <cstdint>
+#include <optional>
+
+#include "zone_editor/square.h"
+
+namespace tolvani::zone_editor {
+
+struct LinienPlatz {
+  // Line and arrow are shown only for a line that exists.
+  bool sichtbar;
+  // The line element, stretched across the whole square.
+  std::int32_t x1, y1, x2, y2;
+  // The arrow's left and top edge, on the outer side of the line.
+  std::int32_t pfeilLinks, pfeilOben;
+  bool operator==(const LinienPlatz&) const = default;
+};
+
+// Line `linie` (1..20) of a direction in one layer; element linie - 1 of the direction's line
+// and arrow arrays shows it. Nothing for a direction outside 0..3 or a line outside 1..20.
+std::optional<LinienPlatz> LinieUndPfeilPlatzieren(const EbenenLinien& linien, int richtung,
+                                                   int linie);
+
+}  // namespace tolvani::zone_editor
