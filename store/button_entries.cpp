@@ -6,6 +6,7 @@
 
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/stick_lines.h"
 
 namespace tolvani::store {
 
@@ -15,16 +16,6 @@ using platform::DbError;
 
 constexpr int kButtons = 12;
 constexpr int kLayers = 3;
-
-// Button n (0..11) of layer L lies in btn1..btn12, btn101..btn112, btn1001..btn1012.
-std::string buttonColumn(int layer, int button) {
-  static constexpr int kOffset[kLayers] = {0, 100, 1000};
-  return "btn" + std::to_string(button + 1 + kOffset[layer]);
-}
-
-// The d-pad entry of row 12 + m - 1 (m 1..4: Oben, Rechts, Unten, Links) of layer L
-// lies at position 4L + m of tblSteuerKreuz.
-int crossPosition(int layer, int m) { return 4 * layer + m; }
 
 std::vector<std::string> split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -76,21 +67,32 @@ std::optional<std::int64_t> wholeNumber(const platform::Value& v) {
 
 }  // namespace
 
+std::string TastenSpalte(int layer, int button) {
+  static constexpr int kOffset[kLayers] = {0, 100, 1000};
+  return "btn" + std::to_string(button + 1 + kOffset[layer]);
+}
+
+std::string KreuzSpalte(int layer, int richtung) {
+  // Named like the line column of the same direction, after "Kreuz".
+  static constexpr int kRichtung[4] = {2, 1, 3, 0};
+  return "Kreuz" + LinienSpalte(layer, kRichtung[richtung]);
+}
+
 void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme) {
   table = {};
   auto db = DatenbankOeffnen(store);
   if (!db) return;
   try {
-    auto keys = schemeRow(*db, "tblTastatur", scheme);
+    auto keys = schemeRow(*db, kTastaturTabelle, scheme);
     if (!keys.eof())
       for (int layer = 0; layer < kLayers; ++layer)
         for (int n = 0; n < kButtons; ++n)
-          setFields(table, n, layer, keys.get(buttonColumn(layer, n)).toText());
-    auto cross = schemeRow(*db, "tblSteuerKreuz", scheme);
+          setFields(table, n, layer, keys.get(TastenSpalte(layer, n)).toText());
+    auto cross = schemeRow(*db, kSteuerKreuzTabelle, scheme);
     if (!cross.eof())
       for (int layer = 0; layer < kLayers; ++layer)
         for (int m = 1; m <= 4; ++m)
-          setFields(table, 11 + m, layer, cross.get(crossPosition(layer, m)).toText());
+          setFields(table, 11 + m, layer, cross.get(KreuzSpalte(layer, m - 1)).toText());
   } catch (const DbError& e) {
     DatenbankFehlerMelden(store, e);
   }
@@ -102,18 +104,18 @@ void BelegungLesen(Store& store, BelegungTabelle& table) {
   if (!db) return;
   const std::string& scheme = store.state.AktuellesSchema;
   try {
-    auto keys = schemeRow(*db, "tblTastatur", scheme);
+    auto keys = schemeRow(*db, kTastaturTabelle, scheme);
     if (!keys.eof())
       for (int layer = 0; layer < kLayers; ++layer)
         for (int n = 0; n < kButtons; ++n)
           table[static_cast<std::size_t>(layer)][static_cast<std::size_t>(n)] =
-              keys.get(buttonColumn(layer, n)).toText();
-    auto cross = schemeRow(*db, "tblSteuerKreuz", scheme);
+              keys.get(TastenSpalte(layer, n)).toText();
+    auto cross = schemeRow(*db, kSteuerKreuzTabelle, scheme);
     if (!cross.eof())
       for (int layer = 0; layer < kLayers; ++layer)
         for (int m = 1; m <= 4; ++m)
           table[static_cast<std::size_t>(layer)][static_cast<std::size_t>(11 + m)] =
-              cross.get(crossPosition(layer, m)).toText();
+              cross.get(KreuzSpalte(layer, m - 1)).toText();
   } catch (const DbError& e) {
     DatenbankFehlerMelden(store, e);
   }
@@ -124,17 +126,17 @@ void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBele
   if (!db) return;
   try {
     Transaction tx(*db);
-    auto keys = schemeRow(*db, "tblTastatur", scheme);
+    auto keys = schemeRow(*db, kTastaturTabelle, scheme);
     if (keys.eof()) return;
     for (int layer = 0; layer < kLayers; ++layer)
       for (int n = 0; n < kButtons; ++n)
-        keys.set(buttonColumn(layer, n), joinEntry(table, n, layer));
+        keys.set(TastenSpalte(layer, n), joinEntry(table, n, layer));
     keys.update();
-    auto cross = schemeRow(*db, "tblSteuerKreuz", scheme);
+    auto cross = schemeRow(*db, kSteuerKreuzTabelle, scheme);
     if (!cross.eof()) {
       for (int layer = 0; layer < kLayers; ++layer)
         for (int m = 1; m <= 4; ++m)
-          cross.set(crossPosition(layer, m), joinEntry(table, 11 + m, layer));
+          cross.set(KreuzSpalte(layer, m - 1), joinEntry(table, 11 + m, layer));
       cross.update();
     }
     tx.commit();
@@ -149,7 +151,7 @@ void FunktionLesen(Store& store, OutputOptions& options) {
     auto db = DatenbankOeffnen(store);
     if (!db) return;
     try {
-      auto keys = schemeRow(*db, "tblTastatur", store.state.AktuellesSchema);
+      auto keys = schemeRow(*db, kTastaturTabelle, store.state.AktuellesSchema);
       if (keys.eof()) return;
       n = wholeNumber(keys.get("Funktion"));
     } catch (const DbError& e) {
@@ -165,7 +167,7 @@ void FunktionSpeichern(Store& store, int n) {
   auto db = DatenbankOeffnen(store);
   if (!db) return;
   try {
-    auto keys = schemeRow(*db, "tblTastatur", store.state.AktuellesSchema);
+    auto keys = schemeRow(*db, kTastaturTabelle, store.state.AktuellesSchema);
     if (keys.eof()) return;
     keys.set("Funktion", n);
     keys.update();

@@ -105,16 +105,25 @@ bool DatenbankVorbereiten(Store& store) {
 }
 
 std::optional<platform::Database> DatenbankOeffnen(Store& store) {
+  return DatenbankOeffnen(store.dialogs, store.state.DatenbankPfad);
+}
+
+std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
+                                                   const std::string& path) {
   try {
-    return platform::Database::openExisting(store.state.DatenbankPfad);
+    return platform::Database::openExisting(path);
   } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
+    DatenbankFehlerMelden(dialogs, e);
     return std::nullopt;
   }
 }
 
 void DatenbankFehlerMelden(Store& store, const platform::DbError& error) {
-  store.dialogs.show(
+  DatenbankFehlerMelden(store.dialogs, error);
+}
+
+void DatenbankFehlerMelden(platform::DialogService& dialogs, const platform::DbError& error) {
+  dialogs.show(
       std::string("Die Schemadatenbank konnte nicht benutzt werden.\r\n") + error.what(), "",
       platform::Buttons::Ok, platform::Icon::Critical);
 }
