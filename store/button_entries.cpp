@@ -5,6 +5,7 @@
 #include "platform/record_set.h"
 #include "store/button_entry_text.h"
 #include "store/database.h"
+#include "store/stick_lines.h"
 #include "store/text_fields.h"
 
 namespace tolvani::store {
@@ -13,16 +14,6 @@ namespace {
 
 constexpr int kButtons = 12;
 constexpr int kLayers = 3;
-
-// Button n (0..11) of layer L lies in btn1..btn12, btn101..btn112, btn1001..btn1012.
-std::string buttonColumn(int layer, int button) {
-  static constexpr int kOffset[kLayers] = {0, 100, 1000};
-  return "btn" + std::to_string(button + 1 + kOffset[layer]);
-}
-
-// The d-pad entry of row 12 + m - 1 (m 1..4: Oben, Rechts, Unten, Links) of layer L
-// lies at position 4L + m of tblSteuerKreuz.
-int crossPosition(int layer, int m) { return 4 * layer + m; }
 
 // "leer" and the empty text (a missing value reads as empty) leave a button's fields empty.
 void setFields(TastenBelegung& table, int row, int layer, const std::string& entry) {
@@ -44,17 +35,28 @@ platform::RecordSet schemeRow(platform::Database& db, const char* table,
 // the scheme's row gives none of its entries.
 template <typename Visit>
 void eintraegeLesen(platform::Database& db, const std::string& scheme, Visit&& visit) {
-  auto keys = schemeRow(db, "tblTastatur", scheme);
+  auto keys = schemeRow(db, kTastaturTabelle, scheme);
   if (!keys.eof())
     for (int layer = 0; layer < kLayers; ++layer)
-      for (int n = 0; n < kButtons; ++n) visit(n, layer, keys.get(buttonColumn(layer, n)).toText());
-  auto cross = schemeRow(db, "tblSteuerKreuz", scheme);
+      for (int n = 0; n < kButtons; ++n) visit(n, layer, keys.get(TastenSpalte(layer, n)).toText());
+  auto cross = schemeRow(db, kSteuerKreuzTabelle, scheme);
   if (!cross.eof())
     for (int layer = 0; layer < kLayers; ++layer)
-      for (int m = 1; m <= 4; ++m) visit(11 + m, layer, cross.get(crossPosition(layer, m)).toText());
+      for (int m = 1; m <= 4; ++m) visit(11 + m, layer, cross.get(KreuzSpalte(layer, m - 1)).toText());
 }
 
 }  // namespace
+
+std::string TastenSpalte(int layer, int button) {
+  static constexpr int kOffset[kLayers] = {0, 100, 1000};
+  return "btn" + std::to_string(button + 1 + kOffset[layer]);
+}
+
+std::string KreuzSpalte(int layer, int richtung) {
+  // Named like the line column of the same direction, after "Kreuz".
+  static constexpr int kRichtung[4] = {2, 1, 3, 0};
+  return "Kreuz" + LinienSpalte(layer, kRichtung[richtung]);
+}
 
 void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme) {
   table = {};
@@ -77,15 +79,15 @@ void BelegungLesen(Store& store, BelegungTabelle& table) {
 void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table) {
   DatenbankArbeit(store, [&](platform::Database& db) {
     Transaction tx(db);
-    auto keys = schemeRow(db, "tblTastatur", scheme);
+    auto keys = schemeRow(db, kTastaturTabelle, scheme);
     if (keys.eof()) return;
     for (int layer = 0; layer < kLayers; ++layer)
-      for (int n = 0; n < kButtons; ++n) keys.set(buttonColumn(layer, n), entryOf(table, n, layer));
+      for (int n = 0; n < kButtons; ++n) keys.set(TastenSpalte(layer, n), entryOf(table, n, layer));
     keys.update();
-    auto cross = schemeRow(db, "tblSteuerKreuz", scheme);
+    auto cross = schemeRow(db, kSteuerKreuzTabelle, scheme);
     if (!cross.eof()) {
       for (int layer = 0; layer < kLayers; ++layer)
-        for (int m = 1; m <= 4; ++m) cross.set(crossPosition(layer, m), entryOf(table, 11 + m, layer));
+        for (int m = 1; m <= 4; ++m) cross.set(KreuzSpalte(layer, m - 1), entryOf(table, 11 + m, layer));
       cross.update();
     }
     tx.commit();
@@ -96,7 +98,7 @@ void FunktionLesen(Store& store, OutputOptions& options) {
   std::optional<std::int32_t> n;
   // Closed before the option's handler stores the value again.
   DatenbankArbeit(store, [&](platform::Database& db) {
-    auto keys = schemeRow(db, "tblTastatur", store.state.AktuellesSchema);
+    auto keys = schemeRow(db, kTastaturTabelle, store.state.AktuellesSchema);
     if (keys.eof()) return;
     // A missing value or a text that is no whole number selects no option.
     if (const auto& v = keys.get("Funktion"); !v.isNull()) n = ganzeZahl(v.toText());
@@ -106,7 +108,7 @@ void FunktionLesen(Store& store, OutputOptions& options) {
 
 void FunktionSpeichern(Store& store, int n) {
   DatenbankArbeit(store, [&](platform::Database& db) {
-    auto keys = schemeRow(db, "tblTastatur", store.state.AktuellesSchema);
+    auto keys = schemeRow(db, kTastaturTabelle, store.state.AktuellesSchema);
     if (keys.eof()) return;
     keys.set("Funktion", n);
     keys.update();

@@ -11,6 +11,16 @@
 
 namespace tolvani::store {
 
+// The tables of the button entries and of the d-pad entries: one row per scheme.
+inline constexpr const char* kTastaturTabelle = "tblTastatur";
+inline constexpr const char* kSteuerKreuzTabelle = "tblSteuerKreuz";
+
+// The column of pad button 0..11 in layer 0..2: btn1..btn12, btn101..btn112, btn1001..btn1012.
+std::string TastenSpalte(int layer, int button);
+// The column of the d-pad direction 0..3 (Oben, Rechts, Unten, Links) in layer 0..2:
+// KreuzOben .. KreuzLinks, then with the suffix "2" and "3".
+std::string KreuzSpalte(int layer, int richtung);
+
 // The run window's entry table: [layer 0..2][row 0..15], texts as stored.
 using BelegungTabelle = std::array<std::array<std::string, 16>, 3>;
 // The button dialog's field table: [row 0..15][layer 0..2] -> the entry's five fields.

@@ -5,8 +5,10 @@
 #include <map>
 
 #include "platform/virtual_keys.h"
+#include "store/button_entries.h"
 #include "store/button_entry_text.h"
 #include "store/filter_bars.h"
+#include "store/stick_lines.h"
 
 namespace tolvani::store {
 
@@ -14,29 +16,27 @@ namespace {
 
 const std::string kLeererEintrag = std::string(" TEXT DEFAULT '") + LeereTastenAktion + "'";
 
-// Button entry columns prefix+from .. prefix+to; a new scheme's entries are the empty entry.
-std::string entryColumns(const std::string& prefix, int from, int to) {
+// The button columns of one layer; a new scheme's entries are the empty entry.
+std::string entryColumns(int layer) {
   std::string out;
-  for (int i = from; i <= to; ++i)
-    out += ", \"" + prefix + std::to_string(i) + "\"" + kLeererEintrag;
+  for (int n = 0; n < 12; ++n) out += ", \"" + TastenSpalte(layer, n) + "\"" + kLeererEintrag;
   return out;
 }
 
-// For each layer (suffix "", "2", "3") one column per direction word, in the given order.
-std::string layerColumns(const std::string& prefix, const std::array<const char*, 4>& words,
-                         const std::string& type) {
-  std::string out;
-  for (const char* suffix : {"", "2", "3"})
-    for (const char* word : words) out += ", \"" + prefix + word + suffix + "\"" + type;
-  return out;
-}
-
+// For each layer the line columns Links, Rechts, Oben, Unten.
 std::string lineColumns() {
-  return layerColumns("", {"Links", "Rechts", "Oben", "Unten"}, " INTEGER DEFAULT 0");
+  std::string out;
+  for (int layer = 0; layer < 3; ++layer)
+    for (int d = 0; d < 4; ++d) out += ", \"" + LinienSpalte(layer, d) + "\" INTEGER DEFAULT 0";
+  return out;
 }
 
+// For each layer the d-pad columns Oben, Rechts, Unten, Links.
 std::string crossColumns() {
-  return layerColumns("Kreuz", {"Oben", "Rechts", "Unten", "Links"}, kLeererEintrag);
+  std::string out;
+  for (int layer = 0; layer < 3; ++layer)
+    for (int r = 0; r < 4; ++r) out += ", \"" + KreuzSpalte(layer, r) + "\"" + kLeererEintrag;
+  return out;
 }
 
 // Sensible / SensibleR: the filter bars of the stick (and for the left one the repeat
@@ -60,8 +60,8 @@ std::string filterTabelle(const char* table, bool linkerStick) {
 std::string schemaText() {
   std::string s;
   s += "CREATE TABLE \"tblTastatur\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
-       entryColumns("btn", 1, 12) + ", \"Programmpfad\" TEXT" + entryColumns("btn", 101, 112) +
-       ", \"Funktion\" INTEGER DEFAULT 0" + entryColumns("btn", 1001, 1012) + ");";
+       entryColumns(0) + ", \"Programmpfad\" TEXT" + entryColumns(1) + ", \"Funktion\" INTEGER DEFAULT 0" +
+       entryColumns(2) + ");";
   s += "CREATE TABLE \"tblSteuerKreuz\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
        crossColumns() + ");";
   for (const char* t : {"tblStick", "tblStickR"}) {
@@ -115,16 +115,25 @@ bool DatenbankVorbereiten(Store& store) {
 }
 
 std::optional<platform::Database> DatenbankOeffnen(Store& store) {
+  return DatenbankOeffnen(store.dialogs, store.state.DatenbankPfad);
+}
+
+std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
+                                                   const std::string& path) {
   try {
-    return platform::Database::openExisting(store.state.DatenbankPfad);
+    return platform::Database::openExisting(path);
   } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
+    DatenbankFehlerMelden(dialogs, e);
     return std::nullopt;
   }
 }
 
 void DatenbankFehlerMelden(Store& store, const platform::DbError& error) {
-  store.dialogs.show(
+  DatenbankFehlerMelden(store.dialogs, error);
+}
+
+void DatenbankFehlerMelden(platform::DialogService& dialogs, const platform::DbError& error) {
+  dialogs.show(
       std::string("Die Schemadatenbank konnte nicht benutzt werden.\r\n") + error.what(), "",
       platform::Buttons::Ok, platform::Icon::Critical);
 }

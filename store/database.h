@@ -21,9 +21,13 @@ bool DatenbankVorbereiten(Store& store);
 // Opens the database at DatenbankPfad for one operation. When it cannot be opened the
 // user is told why and the result is empty.
 std::optional<platform::Database> DatenbankOeffnen(Store& store);
+// The same for the database file at path; a missing file is never created.
+std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
+                                                   const std::string& path);
 
 // Tells the user that a database operation failed; nothing that was stored before is lost.
 void DatenbankFehlerMelden(Store& store, const platform::DbError& error);
+void DatenbankFehlerMelden(platform::DialogService& dialogs, const platform::DbError& error);
 
 // One store operation: opens the database, runs arbeit on it and closes it again.
 // When the file cannot be opened or a step fails, the user is told why and the result

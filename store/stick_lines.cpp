@@ -14,20 +14,20 @@ namespace {
 
 constexpr std::array<const char*, 4> kRichtungen{"Links", "Rechts", "Oben", "Unten"};
 constexpr std::array<const char*, 3> kEbenenEndung{"", "2", "3"};
-constexpr int kMaskenZeile = 20;
 
 // A position in joystick units; a damaged database may hold any number.
 std::int32_t alsPosition(const platform::Value& v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v.toInt(), 0, 65535));
 }
 
-platform::RecordSet zeilenWaehlen(platform::Database& db, const std::string& table,
-                                  const std::string& scheme) {
+}  // namespace
+
+platform::RecordSet LinienZeilenWaehlen(platform::Database& db, const std::string& table,
+                                        const std::string& scheme) {
   return db.select(table, {{"Schemaname", scheme}}, "Index");
 }
 
-// Row i is the first row whose Index is i; rows with other numbers are passed over.
-std::array<std::optional<std::size_t>, 21> zeilenNachIndex(platform::RecordSet& rows) {
+std::array<std::optional<std::size_t>, 21> ZeilenNachIndex(platform::RecordSet& rows) {
   std::array<std::optional<std::size_t>, 21> out;
   for (std::size_t n = 0; n < rows.count(); ++n) {
     rows.move(n);
@@ -38,23 +38,34 @@ std::array<std::optional<std::size_t>, 21> zeilenNachIndex(platform::RecordSet& 
   return out;
 }
 
-}  // namespace
-
 std::string LinienSpalte(int layer, int direction) {
   return std::string(kRichtungen.at(direction)) + kEbenenEndung.at(layer);
 }
 
+LinienZeilen StandardLinienZeilen() {
+  LinienZeilen out{};
+  out[1].fill(StandardMittelzone);
+  return out;
+}
+
 void StandardLinienAnlegen(Store& store, platform::Database& db, const std::string& table) {
-  const std::string& scheme = store.state.AktuellesSchema;
+  StandardLinienAnlegen(db, table, store.state.AktuellesSchema);
+}
+
+void StandardLinienAnlegen(platform::Database& db, const std::string& table, const std::string& scheme) {
+  const LinienZeilen zeilen = StandardLinienZeilen();
   // All or none: an incomplete set would never be completed later.
   db.execute("SAVEPOINT standardlinien");
   try {
-    std::vector<platform::Condition> erste{{"Schemaname", scheme}, {"Index", 1}};
-    for (int layer = 0; layer < 3; ++layer)
-      for (int d = 0; d < 4; ++d)
-        erste.emplace_back(LinienSpalte(layer, d), StandardMittelzone[static_cast<std::size_t>(d)]);
-    db.insert(table, erste);
-    for (int k = 2; k <= kMaskenZeile; ++k) db.insert(table, {{"Schemaname", scheme}, {"Index", k}});
+    for (int k = 1; k <= kMaskenZeile; ++k) {
+      std::vector<platform::Condition> zeile{{"Schemaname", scheme}, {"Index", k}};
+      for (int layer = 0; layer < 3; ++layer)
+        for (int d = 0; d < 4; ++d)
+          zeile.emplace_back(LinienSpalte(layer, d),
+                             zeilen[static_cast<std::size_t>(k)][static_cast<std::size_t>(layer)]
+                                   [static_cast<std::size_t>(d)]);
+      db.insert(table, zeile);
+    }
   } catch (const platform::DbError&) {
     db.execute("ROLLBACK TO standardlinien; RELEASE standardlinien");
     throw;
@@ -65,14 +76,14 @@ void StandardLinienAnlegen(Store& store, platform::Database& db, const std::stri
 LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
                                bool neuMelden) {
   const std::string& scheme = store.state.AktuellesSchema;
-  platform::RecordSet rows = zeilenWaehlen(db, table, scheme);
+  platform::RecordSet rows = LinienZeilenWaehlen(db, table, scheme);
   if (rows.count() == 0) {
     if (neuMelden) store.dialogs.message("Es wird ein neues Schema erstellen!");
     StandardLinienAnlegen(store, db, table);
-    rows = zeilenWaehlen(db, table, scheme);
+    rows = LinienZeilenWaehlen(db, table, scheme);
   }
   LinienZeilen out{};
-  const auto zeilen = zeilenNachIndex(rows);
+  const auto zeilen = ZeilenNachIndex(rows);
   for (std::size_t i = 1; i < zeilen.size(); ++i) {
     if (!zeilen[i]) continue;
     rows.move(*zeilen[i]);
@@ -102,8 +113,8 @@ void StickLinienSpeichern(Store& store, const Linien& linien) {
   const std::int32_t maske = store.state.*stick.aus;
   DatenbankArbeit(store, [&](platform::Database& db) {
     Transaction tx(db);
-    platform::RecordSet rows = zeilenWaehlen(db, stick.linien, store.state.AktuellesSchema);
-    const auto zeilen = zeilenNachIndex(rows);
+    platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, store.state.AktuellesSchema);
+    const auto zeilen = ZeilenNachIndex(rows);
     // A missing row is not created; only columns whose value changed are written.
     for (std::size_t i = 1; i < kMaskenZeile; ++i) {
       if (!zeilen[i]) continue;

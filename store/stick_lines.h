@@ -3,7 +3,9 @@
 // of every direction and shift layer, row 20 holds the stick's layer-off mask.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/record_set.h"
@@ -18,20 +20,36 @@ using Linien = std::array<std::array<std::array<std::int32_t, 4>, 21>, 3>;
 // Row 1 of a new scheme in every layer: Links, Rechts, Oben, Unten.
 inline constexpr std::array<std::int32_t, 4> StandardMittelzone{27072, 38399, 25941, 39679};
 
+// The last line row: its Links column holds the stick's layer-off mask, not a line.
+inline constexpr int kMaskenZeile = 20;
+
+// The stored rows of one scheme by Index: (row 0..20, layer, direction); row 0 stays 0,
+// a missing row holds zeros, and the mask is row 20, layer 0, direction 0.
+using LinienZeilen = std::array<std::array<std::array<std::int32_t, 4>, 3>, 21>;
+
 // Reads the lines of AktuellesSchema from the table that StickFensterName chooses and sets
 // that stick's mask; a scheme without rows gets its default rows first, with a message.
 void StickLinienLesen(Store& store, Linien& linien);
 // Adds the 20 default rows of AktuellesSchema to table (tblStick or tblStickR), all or none.
 void StandardLinienAnlegen(Store& store, platform::Database& db, const std::string& table);
+// The same for scheme.
+void StandardLinienAnlegen(platform::Database& db, const std::string& table,
+                           const std::string& scheme);
+// The rows a new scheme gets: row 1 holds StandardMittelzone in every layer, the others 0.
+LinienZeilen StandardLinienZeilen();
 // Writes rows 1..19 of all layers and the chosen stick's mask into row 20.
 void StickLinienSpeichern(Store& store, const Linien& linien);
 
 // The column of direction (0..3) in layer (0..2): "Links", "Links2", "Links3", ...
 std::string LinienSpalte(int layer, int direction);
 
-// The stored rows of one scheme by Index: (row 0..20, layer, direction); row 0 stays 0,
-// a missing row holds zeros, and the mask is row 20, layer 0, direction 0.
-using LinienZeilen = std::array<std::array<std::array<std::int32_t, 4>, 3>, 21>;
+// The line rows of scheme in table, in ascending Index.
+platform::RecordSet LinienZeilenWaehlen(platform::Database& db, const std::string& table,
+                                        const std::string& scheme);
+// For each Index 1..20 the position in rows of the first row with that Index; empty where
+// there is none. Rows with other numbers are passed over.
+std::array<std::optional<std::size_t>, 21> ZeilenNachIndex(platform::RecordSet& rows);
+
 // Reads the line rows of AktuellesSchema from table. A scheme without any row gets the default
 // rows first; with neuMelden the user is told before they are made.
 LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,

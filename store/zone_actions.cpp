@@ -11,9 +11,6 @@ namespace tolvani::store {
 
 namespace {
 
-// A key column is named like the direction's line column of layer 0.
-std::string schluesselSpalte(int direction) { return LinienSpalte(0, direction); }
-
 bool gueltigeRichtung(int direction) { return direction >= 0 && direction <= 3; }
 
 std::string tabelle(const Store& store) { return GewaehlterStick(store.state).aktionen; }
@@ -34,6 +31,9 @@ std::vector<std::int64_t> linienPositionen(Store& store, platform::Database& db,
 }
 
 }  // namespace
+
+// A key column is named like the direction's line column of layer 0.
+std::string SchluesselSpalte(int direction) { return LinienSpalte(0, direction); }
 
 std::optional<std::string> ZonenAktionLesen(Store& store,
                                             const std::array<std::int32_t, 5>& schluessel) {
@@ -79,7 +79,7 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
     Transaction tx(db);
     platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
                                                           {"Umschalt", layer},
-                                                          {schluesselSpalte(direction), position}});
+                                                          {SchluesselSpalte(direction), position}});
     while (!rows.eof()) {
       if (rows.get("Aktion").toText() == "3") {
         rows.remove();
@@ -96,7 +96,7 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
 void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction, std::int32_t neu,
                        std::int32_t alt) {
   if (!gueltigeRichtung(direction) || layer < 0 || layer > 2) return;
-  const std::string spalte = schluesselSpalte(direction);
+  const std::string spalte = SchluesselSpalte(direction);
   DatenbankArbeit(store, [&](platform::Database& db) {
     Transaction tx(db);
     const std::string& scheme = store.state.AktuellesSchema;

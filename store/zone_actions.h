@@ -19,8 +19,12 @@ struct ZonenAktionSatz {
   std::string aktion;
 };
 
+// The zone key column of direction 0..3: Links, Rechts, Oben, Unten.
+std::string SchluesselSpalte(int direction);
+
 // The action of the zone (layer, Links, Rechts, Oben, Unten); nothing when it has no row.
-std::optional<std::string> ZonenAktionLesen(Store& store, const std::array<std::int32_t, 5>& schluessel);
+std::optional<std::string> ZonenAktionLesen(Store& store,
+                                            const std::array<std::int32_t, 5>& schluessel);
 // Stores the zone's action: changes the zone's row or adds one.
 void ZonenAktionSpeichern(Store& store, const ZonenAktionSatz& satz);
 // True when no action but cleared ones ("3") is keyed by the line at position; the cleared

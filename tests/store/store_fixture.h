@@ -19,6 +19,14 @@
 
 namespace tolvani::store {
 
+// Lets the SQL operation op (INSERT, UPDATE, DELETE) on table of db fail for the rows where
+// the condition holds, as a full disk would, after the statements before it succeeded.
+inline void schreibFehlerEinbauen(platform::Database& db, const std::string& table,
+                                  const std::string& op, const std::string& condition = "1") {
+  db.execute("CREATE TRIGGER \"fehler_" + table + "_" + op + "\" BEFORE " + op + " ON \"" + table +
+             "\" WHEN " + condition + " BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
+}
+
 class StoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,13 +54,11 @@ class StoreFixture : public ::testing::Test {
     check();
   }
 
-  // Lets the SQL operation op (INSERT, UPDATE, DELETE) on table fail for the rows where
-  // the condition holds, as a full disk would, after the statements before it succeeded.
+  // schreibFehlerEinbauen on the scheme database.
   void schreibFehler(const std::string& table, const std::string& op,
                      const std::string& condition = "1") {
-    db().execute("CREATE TRIGGER \"fehler_" + table + "_" + op + "\" BEFORE " + op + " ON \"" +
-                 table + "\" WHEN " + condition +
-                 " BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
+    auto d = db();
+    schreibFehlerEinbauen(d, table, op, condition);
   }
 
   // The current scheme's default rows in a line table (tblStick, tblStickR).

@@ -1,0 +1,562 @@
+#include "ui/scheme_parts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/fakes/scripted_dialogs.h"
+#include "platform/record_set.h"
+#include "store/database.h"
+#include "store/stick_lines.h"
+#include "tests/store/store_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace tolvani::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Database;
+
+// What one part and layer of a scheme holds, read by the column positions of the table
+// layout: for a stick each line row by Index with the layer's four fields, then the
+// layer's zone actions (key and action, sorted); for buttons the twelve button entries
+// and the four d-pad entries of the layer.
+using Inhalt = std::vector<std::string>;
+using Abbild = std::map<std::tuple<std::string, std::string, int>, Inhalt>;
+
+const char* const kLinien[] = {"tblStick", "tblStickR"};
+const char* const kAktionen[] = {"tblStickAktion", "tblStickAktionR"};
+const char* const kTabellen[] = {"tblTastatur", "tblSteuerKreuz", "tblStick",
+                                 "tblStickR",   "tblStickAktion", "tblStickAktionR"};
+constexpr const char* kFertig = "Aktion Wechsel ist durchgeführt!";
+constexpr const char* kFrage = "Die Aktionen wurden gelöscht, möchten Sie die Felder auch löschen?";
+
+// Index of the stick tables: 0 left, 1 right.
+std::size_t stick(int teil) { return teil < 3 ? 0 : 1; }
+
+// A stick layer in the rows of a new scheme: the bare centre field, no zone actions.
+Inhalt mittelzone() {
+  Inhalt out{"Zeile 1: 27072 38399 25941 39679"};
+  for (int i = 2; i <= 20; ++i) out.push_back("Zeile " + std::to_string(i) + ": 0 0 0 0");
+  return out;
+}
+
+ZielTeile angekreuzt(std::initializer_list<int> teile) {
+  ZielTeile z;
+  for (int k : teile) z.set(static_cast<std::size_t>(k));
+  return z;
+}
+
+class SchemeParts : public ::testing::Test {
+ protected:
+  void SetUp() override { dateienAnlegen(); }
+
+  // Both files afresh, each with two schemes whose every layer holds content of its own.
+  void dateienAnlegen() {
+    for (const auto& datei : {eins, zwei}) {
+      fs::remove(datei);
+      store::DatenbankAnlegen(datei);
+    }
+    for (const auto& ort : schemata) schemaAnlegen(ort);
+    dialogs.shown.clear();
+  }
+
+  Database db(const std::string& datei) { return Database::openExisting(datei); }
+
+  // A scheme as the main window and the zone editors leave it, with a distinct value in
+  // every field: lines in all 20 rows (row 20 included), 3, 0 and 2 zone actions in the
+  // layers of the left stick, 1, 3 and 0 in those of the right, and every entry.
+  void schemaAnlegen(const SchemaOrt& ort, bool mitLinien = true) {
+    auto d = db(ort.datei);
+    d.insert("tblTastatur", {{"Schemaname", ort.schema}});
+    d.insert("tblSteuerKreuz", {{"Schemaname", ort.schema}});
+    auto tasten = d.select("tblTastatur", {{"Schemaname", ort.schema}});
+    for (int p = 1; p < 39; ++p)
+      if (p % 13 != 0) tasten.set(p, "1," + std::to_string(++wert_) + ",0-0-0");
+    tasten.update();
+    auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", ort.schema}});
+    for (int p = 1; p <= 12; ++p) kreuz.set(p, "1," + std::to_string(++wert_) + ",1-0-0");
+    kreuz.update();
+    if (!mitLinien) return;
+    const int anzahl[2][3] = {{3, 0, 2}, {1, 3, 0}};
+    for (std::size_t s = 0; s < 2; ++s) {
+      store::StandardLinienAnlegen(d, kLinien[s], ort.schema);
+      auto rows = d.select(kLinien[s], {{"Schemaname", ort.schema}});
+      for (; !rows.eof(); rows.moveNext()) {
+        for (int p = 2; p <= 13; ++p) rows.set(p, ++wert_);
+        rows.update();
+      }
+      for (int ebene = 0; ebene < 3; ++ebene)
+        for (int k = 0; k < anzahl[s][ebene]; ++k)
+          d.insertInOrder(kAktionen[s], {ort.schema, ebene, ++wert_, 0, ++wert_, 0,
+                                         "2,1," + std::to_string(++wert_) + ",0,0,0"});
+    }
+  }
+
+  Inhalt inhalt(const SchemaOrt& ort, int teil) {
+    auto d = db(ort.datei);
+    const int ebene = teil % 3;
+    Inhalt out;
+    if (teil / 3 == 1) {
+      auto tasten = d.select("tblTastatur", {{"Schemaname", ort.schema}});
+      for (int p = 13 * ebene + 1; !tasten.eof() && p <= 13 * ebene + 12; ++p)
+        out.push_back(tasten.get(p).toText());
+      auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", ort.schema}});
+      for (int p = 4 * ebene + 1; !kreuz.eof() && p <= 4 * ebene + 4; ++p)
+        out.push_back(kreuz.get(p).toText());
+      return out;
+    }
+    auto rows = d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}}, "Index");
+    for (; !rows.eof(); rows.moveNext()) {
+      std::string zeile = "Zeile " + rows.get(1).toText() + ":";
+      for (int p = 4 * ebene + 2; p <= 4 * ebene + 5; ++p) zeile += " " + rows.get(p).toText();
+      out.push_back(zeile);
+    }
+    Inhalt aktionen;
+    auto a = d.select(kAktionen[stick(teil)], {{"Schemaname", ort.schema}, {"Umschalt", ebene}});
+    for (; !a.eof(); a.moveNext()) {
+      std::string zeile = "Aktion";
+      for (int p = 2; p <= 6; ++p) zeile += " " + a.get(p).toText();
+      aktionen.push_back(zeile);
+    }
+    std::sort(aktionen.begin(), aktionen.end());
+    out.insert(out.end(), aktionen.begin(), aktionen.end());
+    return out;
+  }
+
+  // Every part and layer of every scheme in both files.
+  Abbild abbild() {
+    Abbild out;
+    for (const auto& ort : schemata)
+      for (int teil = 0; teil < kTeilEbenen; ++teil)
+        out[{ort.datei, ort.schema, teil}] = inhalt(ort, teil);
+    return out;
+  }
+
+  // Every row of the scheme tables of a file, sorted; empty when the file is missing.
+  std::vector<std::string> zeilen(const std::string& datei) {
+    std::vector<std::string> out;
+    if (!fs::exists(datei)) return out;
+    auto d = db(datei);
+    for (const char* t : kTabellen)
+      for (auto rows = d.select(t); !rows.eof(); rows.moveNext()) {
+        std::string zeile = t;
+        for (std::size_t p = 0; p < rows.columnNames().size(); ++p)
+          zeile += "|" + rows.get(static_cast<int>(p)).toText();
+        out.push_back(zeile);
+      }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  // Row 20's first line field of the layer: the layer-off mask for layer 0.
+  std::int64_t zeile20(const SchemaOrt& ort, int teil) {
+    return db(ort.datei)
+        .select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", 20}})
+        .get(4 * (teil % 3) + 2)
+        .toInt();
+  }
+
+  void zeile20Setzen(const SchemaOrt& ort, int teil, int wert) {
+    auto d = db(ort.datei);
+    auto row = d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", 20}});
+    row.set(4 * (teil % 3) + 2, wert);
+    row.update();
+  }
+
+  void zeilenEntfernen(const SchemaOrt& ort, int teil, std::initializer_list<int> indices) {
+    auto d = db(ort.datei);
+    for (int index : indices)
+      d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", index}}).remove();
+  }
+
+  void schreibFehler(const std::string& datei, const std::string& table, const std::string& op) {
+    auto d = db(datei);
+    store::schreibFehlerEinbauen(d, table, op);
+  }
+
+  tests::TempFolder temp{"tolvani-parts"};
+  const std::string eins = (temp.path() / "eins.qmb").string();
+  const std::string zwei = (temp.path() / "zwei.qmb").string();
+  // The same file as eins, spelled otherwise.
+  const std::string einsAnders = (temp.path() / "." / "eins.qmb").string();
+  const SchemaOrt flug1{eins, "Flug"}, renn1{eins, "Renn"}, flug2{zwei, "Flug"}, zug2{zwei, "Zug"};
+  std::vector<SchemaOrt> schemata{flug1, renn1, flug2, zug2};
+  platform::fakes::ScriptedDialogs dialogs;
+
+ private:
+  int wert_ = 100;
+};
+
+TEST_F(SchemeParts, ExchangeSwapsTheTwoPartsAndNothingElseAndTwiceGivesAllBack) {
+  const struct {
+    const char* fall;
+    SchemaOrt quelle;
+    int teil;
+    SchemaOrt ziel;
+    int zielTeil;
+  } faelle[] = {
+      {"Tasten Standart und Umschalt 1 eines Schemas", flug1, 3, flug1, 4},
+      {"Tasten über zwei Dateien", flug1, 3, zug2, 5},
+      {"linker und rechter Stick, Ebene 0, ein Schema", flug1, 0, flug1, 6},
+      {"linker Stick Ebenen 0 und 2 eines Schemas", flug1, 0, flug1, 2},
+      {"ohne Aktionen gegen drei Aktionen", flug1, 1, renn1, 7},
+      {"gleicher Name in zwei Dateien", flug1, 8, flug2, 0},
+      {"eine Datei unter zwei Schreibweisen", flug1, 1, {einsAnders, "Renn"}, 6},
+  };
+  const Abbild vorher = abbild();
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    const auto a = std::make_tuple(eins, f.quelle.schema, f.teil);
+    const auto b = std::make_tuple(f.ziel.datei == zwei ? zwei : eins, f.ziel.schema, f.zielTeil);
+    Abbild erwartet = vorher;
+    std::swap(erwartet[a], erwartet[b]);
+
+    SchemaTeilTauschen(dialogs, f.quelle, f.teil, f.ziel, angekreuzt({f.zielTeil}));
+    EXPECT_EQ(abbild(), erwartet);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
+    EXPECT_EQ(dialogs.shown.at(0).icon, platform::Icon::None);
+    EXPECT_EQ(dialogs.shown.at(0).title, "");
+
+    SchemaTeilTauschen(dialogs, f.ziel, f.zielTeil, f.quelle, angekreuzt({f.teil}));
+    EXPECT_EQ(abbild(), vorher);
+    dialogs.shown.clear();
+  }
+}
+
+TEST_F(SchemeParts, ExchangeTakesTheLowestTickedTargetOfTheSameKind) {
+  const std::vector<std::string> vorher = zeilen(eins);
+  // No target, or one of the other kind: nothing happens, nothing is said.
+  SchemaTeilTauschen(dialogs, flug1, 0, renn1, {});
+  SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({4, 6}));
+  SchemaTeilTauschen(dialogs, flug1, 3, renn1, angekreuzt({2, 4}));
+  EXPECT_EQ(zeilen(eins), vorher);
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  Abbild erwartet = abbild();
+  std::swap(erwartet[{eins, "Flug", 0}], erwartet[{eins, "Renn", 7}]);
+  SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({7, 8}));
+  EXPECT_EQ(abbild(), erwartet);
+}
+
+TEST_F(SchemeParts, ExchangeWithItselfChangesNothing) {
+  const struct {
+    const char* fall;
+    int teil;
+    SchemaOrt ziel;
+  } faelle[] = {
+      {"Stick", 7, flug1},
+      {"Tasten", 4, flug1},
+      {"Name in anderer Schreibung", 2, {eins, "FLUG"}},
+      {"Pfad in anderer Schreibung", 5, {einsAnders, "Flug"}},
+  };
+  const std::vector<std::string> vorher = zeilen(eins);
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    dialogs.shown.clear();
+    SchemaTeilTauschen(dialogs, flug1, f.teil, f.ziel, angekreuzt({f.teil}));
+    EXPECT_EQ(zeilen(eins), vorher);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
+  }
+}
+
+TEST_F(SchemeParts, CopyWritesTheSourceLayerIntoEveryTickedStickLayer) {
+  const struct {
+    const char* fall;
+    SchemaOrt quelle;
+    int teil;
+    SchemaOrt ziel;
+    std::vector<int> ziele;  // the stick layers that change
+    ZielTeile angekreuzt;
+  } faelle[] = {
+      {"links 0 nach rechts 1 und 2 in anderer Datei", flug1, 0, zug2, {7, 8}, angekreuzt({7, 8})},
+      {"rechts nach links", renn1, 7, flug1, {0}, angekreuzt({0})},
+      {"auf sich selbst und eine andere Ebene", flug1, 0, flug1, {0, 1}, angekreuzt({0, 1})},
+      {"ohne Aktionen, gleicher Name in anderer Datei", flug1, 1, flug2, {2}, angekreuzt({2})},
+      {"angekreuzte Tasten zählen nicht", renn1, 2, flug2, {6}, angekreuzt({3, 6})},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    dateienAnlegen();
+    Abbild erwartet = abbild();
+    const Inhalt quelle = erwartet.at({eins, f.quelle.schema, f.teil});
+    for (int k : f.ziele) erwartet[{f.ziel.datei, f.ziel.schema, k}] = quelle;
+    SchemaTeilKopieren(dialogs, f.quelle, f.teil, f.ziel, f.angekreuzt);
+    EXPECT_EQ(abbild(), erwartet);
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
+}
+
+TEST_F(SchemeParts, CopyOfAButtonPartOrWithoutAStickTargetChangesNothing) {
+  const std::vector<std::string> vorher = zeilen(eins);
+  SchemaTeilKopieren(dialogs, flug1, 3, renn1, angekreuzt({4, 5}));
+  SchemaTeilKopieren(dialogs, flug1, 0, renn1, {});
+  SchemaTeilKopieren(dialogs, flug1, 0, renn1, angekreuzt({3, 4, 5}));
+  EXPECT_EQ(zeilen(eins), vorher);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SchemeParts, DeleteEmptiesThePartAndLeavesTheOtherLayers) {
+  const struct {
+    const char* fall;
+    int teil;
+    Answer antwort;
+    bool linienWeg;
+  } faelle[] = {
+      {"rechts Umschalt 1, Nein", 7, Answer::No, false},
+      {"rechts Umschalt 1, Ja", 7, Answer::Yes, true},
+      {"links Standart, Ja: auch die Maske in Zeile 20", 0, Answer::Yes, true},
+      {"Tasten Umschalt 2", 5, Answer::Yes, false},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    dateienAnlegen();
+    Abbild erwartet = abbild();
+    Inhalt& teil = erwartet[{eins, "Flug", f.teil}];
+    if (f.teil / 3 == 1) {
+      teil.assign(16, "10,0,0-0-0");
+    } else {
+      teil.resize(20);  // the zone actions go
+      if (f.linienWeg) teil = mittelzone();
+    }
+    dialogs.answers = {f.antwort};
+    SchemaTeilLoeschen(dialogs, flug1, f.teil);
+    EXPECT_EQ(abbild(), erwartet);
+    if (f.teil / 3 == 1) {
+      EXPECT_TRUE(dialogs.shown.empty());
+    } else {
+      ASSERT_EQ(dialogs.shown.size(), 1u);
+      EXPECT_EQ(dialogs.shown[0].text, kFrage);
+      EXPECT_EQ(dialogs.shown[0].title, "");
+      EXPECT_EQ(dialogs.shown[0].buttons, platform::Buttons::YesNo);
+      EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
+    }
+  }
+}
+
+TEST_F(SchemeParts, Row20TheLayerOffMaskMovesWithLayer0) {
+  zeile20Setzen(flug1, 0, 5);
+  zeile20Setzen(flug1, 1, 0);
+  zeile20Setzen(renn1, 6, 2);
+
+  SchemaTeilTauschen(dialogs, flug1, 0, flug1, angekreuzt({1}));
+  EXPECT_EQ(zeile20(flug1, 0), 0);
+  EXPECT_EQ(zeile20(flug1, 1), 5);
+  SchemaTeilTauschen(dialogs, flug1, 1, renn1, angekreuzt({6}));
+  EXPECT_EQ(zeile20(flug1, 1), 2);
+  EXPECT_EQ(zeile20(renn1, 6), 5);
+
+  SchemaTeilKopieren(dialogs, renn1, 6, flug2, angekreuzt({0, 8}));
+  EXPECT_EQ(zeile20(flug2, 0), 5);
+  EXPECT_EQ(zeile20(flug2, 8), 5);
+
+  dialogs.answers = {Answer::Yes, Answer::Yes};
+  SchemaTeilLoeschen(dialogs, renn1, 7);
+  EXPECT_EQ(zeile20(renn1, 6), 5);
+  SchemaTeilLoeschen(dialogs, renn1, 6);
+  EXPECT_EQ(zeile20(renn1, 6), 0);
+}
+
+TEST_F(SchemeParts, RowsPairByIndexAndMissingRowsStayMissing) {
+  zeilenEntfernen(flug1, 0, {3, 20});
+  const Inhalt flug = inhalt(flug1, 0);
+  const Inhalt renn = inhalt(renn1, 0);
+  ASSERT_EQ(flug.size(), 18u + 3u);  // 18 rows, 3 zone actions
+
+  SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({0}));
+  const Inhalt flugNach = inhalt(flug1, 0);
+  const Inhalt rennNach = inhalt(renn1, 0);
+  ASSERT_EQ(flugNach.size(), 18u + 3u);
+  // Row 2 and row 4 change places with the rows of the same Index; Renn's rows 3 and 20,
+  // which Flug lacks, stay.
+  EXPECT_EQ(flugNach[1], renn[1]);
+  EXPECT_EQ(flugNach[2], renn[3]);
+  EXPECT_EQ(rennNach[3], flug[2]);
+  EXPECT_EQ(rennNach[2], renn[2]);
+  EXPECT_EQ(rennNach[19], renn[19]);
+  EXPECT_EQ(std::vector<std::string>(flugNach.begin() + 18, flugNach.end()),
+            std::vector<std::string>(renn.begin() + 20, renn.end()));
+
+  dialogs.shown.clear();
+  SchemaTeilKopieren(dialogs, renn1, 1, flug1, angekreuzt({0}));
+  const Inhalt kopiert = inhalt(flug1, 0);
+  const Inhalt quelle = inhalt(renn1, 1);
+  ASSERT_EQ(kopiert.size(), 18u);    // Renn's layer 1 has no zone actions
+  EXPECT_EQ(kopiert[2], quelle[3]);  // row 4
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SchemeParts, AButtonTableWithoutTheSchemesRowIsPassedOver) {
+  {
+    auto d = db(zwei);
+    d.select("tblSteuerKreuz", {{"Schemaname", "Flug"}}).remove();
+  }
+  const Inhalt flug = inhalt(flug1, 3);
+  const Inhalt ohneKreuz = inhalt(flug2, 4);
+  ASSERT_EQ(ohneKreuz.size(), 12u);
+
+  SchemaTeilTauschen(dialogs, flug1, 3, flug2, angekreuzt({4}));
+  Inhalt erwartet(ohneKreuz);
+  erwartet.insert(erwartet.end(), flug.begin() + 12, flug.end());
+  EXPECT_EQ(inhalt(flug1, 3), erwartet);
+  EXPECT_EQ(inhalt(flug2, 4), Inhalt(flug.begin(), flug.begin() + 12));
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
+
+  SchemaTeilLoeschen(dialogs, flug2, 4);
+  EXPECT_EQ(inhalt(flug2, 4), Inhalt(12, "10,0,0-0-0"));
+  EXPECT_EQ(zeilen(zwei).size(), zeilen(eins).size() - 1);  // no d-pad row was added
+}
+
+TEST_F(SchemeParts, AWrittenSchemeWithoutLineRowsGetsTheRowsOfANewScheme) {
+  const SchemaOrt neu2{zwei, "Neu"};
+  schemaAnlegen(neu2, false);
+  schemata.push_back(neu2);
+  const Abbild vorher = abbild();
+  ASSERT_TRUE(vorher.at({zwei, "Neu", 7}).empty());
+
+  // As a source it has the lines of a new scheme, and it is not written.
+  SchemaTeilKopieren(dialogs, neu2, 0, flug2, angekreuzt({1}));
+  Abbild erwartet = vorher;
+  erwartet[{zwei, "Flug", 1}] = mittelzone();
+  EXPECT_EQ(abbild(), erwartet);
+
+  SchemaTeilKopieren(dialogs, flug1, 0, neu2, angekreuzt({7}));
+  erwartet[{zwei, "Neu", 7}] = vorher.at({eins, "Flug", 0});
+  erwartet[{zwei, "Neu", 6}] = erwartet[{zwei, "Neu", 8}] = mittelzone();
+  EXPECT_EQ(abbild(), erwartet);
+
+  // The exchange gives it the rows of the left stick too; Flug's layer 2 gets the bare
+  // centre field of the new rows.
+  SchemaTeilTauschen(dialogs, neu2, 0, flug1, angekreuzt({2}));
+  erwartet[{zwei, "Neu", 0}] = vorher.at({eins, "Flug", 2});
+  erwartet[{eins, "Flug", 2}] = erwartet[{zwei, "Neu", 1}] = erwartet[{zwei, "Neu", 2}] =
+      mittelzone();
+  EXPECT_EQ(abbild(), erwartet);
+}
+
+TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
+  const std::string fehlt = (temp.path() / "fehlt.qmb").string();
+  const SchemaOrt weg{fehlt, "Flug"};
+  const struct {
+    const char* fall;
+    std::function<void()> op;
+  } faelle[] = {
+      {"Löschen", [&] { SchemaTeilLoeschen(dialogs, weg, 0); }},
+      {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, weg, 0, flug1, angekreuzt({1})); }},
+      {"Kopieren nach", [&] { SchemaTeilKopieren(dialogs, flug1, 0, weg, angekreuzt({1})); }},
+      {"Tauschen aus", [&] { SchemaTeilTauschen(dialogs, weg, 3, flug1, angekreuzt({4})); }},
+      {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flug1, 3, weg, angekreuzt({4})); }},
+  };
+  const std::vector<std::string> vorher = zeilen(eins);
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    dialogs.shown.clear();
+    f.op();
+    EXPECT_FALSE(fs::exists(fehlt));
+    EXPECT_EQ(zeilen(eins), vorher);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Die Schemadatenbank konnte nicht benutzt werden.\r\n"
+              "Die Datenbank " +
+                  fehlt + " ist nicht vorhanden.");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
+  }
+}
+
+TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
+  // A scheme with only the left stick's line rows is there for the left stick alone.
+  {
+    auto d = db(zwei);
+    store::StandardLinienAnlegen(d, "tblStick", "NurLinks");
+  }
+  const SchemaOrt gibtsNicht{zwei, "Gibtsnicht"};
+  const SchemaOrt nurLinks{zwei, "NurLinks"};
+  const struct {
+    const char* fall;
+    std::function<void()> op;
+    SchemaOrt fehlt;
+  } faelle[] = {
+      {"Löschen", [&] { SchemaTeilLoeschen(dialogs, gibtsNicht, 7); }, gibtsNicht},
+      {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, gibtsNicht, 0, flug1, angekreuzt({1})); },
+       gibtsNicht},
+      {"Kopieren nach", [&] { SchemaTeilKopieren(dialogs, flug1, 0, gibtsNicht, angekreuzt({1})); },
+       gibtsNicht},
+      {"Kopieren nach dem Stick ohne Zeilen",
+       [&] {
+         SchemaTeilKopieren(dialogs, flug1, 0, nurLinks, angekreuzt({0, 6}));
+       },
+       nurLinks},
+      {"Tauschen aus", [&] { SchemaTeilTauschen(dialogs, gibtsNicht, 1, flug1, angekreuzt({2})); },
+       gibtsNicht},
+      {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flug1, 6, gibtsNicht, angekreuzt({7})); },
+       gibtsNicht},
+      {"Tasten tauschen mit",
+       [&] { SchemaTeilTauschen(dialogs, flug1, 3, nurLinks, angekreuzt({3})); }, nurLinks},
+  };
+  const std::vector<std::string> vorher1 = zeilen(eins);
+  const std::vector<std::string> vorher2 = zeilen(zwei);
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    dialogs.shown.clear();
+    f.op();
+    EXPECT_EQ(zeilen(eins), vorher1);
+    EXPECT_EQ(zeilen(zwei), vorher2);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                   "Das Schema „" + f.fehlt.schema + "“ gibt es in der Datenbank " +
+                                   f.fehlt.datei + " nicht.\r\nEs wurde nichts geändert."});
+  }
+
+  // For its left stick the scheme is there: the copy goes ahead.
+  dialogs.shown.clear();
+  SchemaTeilKopieren(dialogs, flug1, 0, nurLinks, angekreuzt({1}));
+  EXPECT_EQ(inhalt(nurLinks, 1), inhalt(flug1, 0));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
+  const struct {
+    const char* fall;
+    std::string datei;
+    const char* table;
+    const char* op;
+    std::function<void()> lauf;
+  } faelle[] = {
+      {"Stick tauschen, zweite Datei", zwei, "tblStickAktionR", "INSERT",
+       [&] { SchemaTeilTauschen(dialogs, flug1, 0, zug2, angekreuzt({6})); }},
+      {"Tasten tauschen, zweite Datei", zwei, "tblSteuerKreuz", "UPDATE",
+       [&] { SchemaTeilTauschen(dialogs, flug1, 4, zug2, angekreuzt({5})); }},
+      {"Stick tauschen, eine Datei", eins, "tblStickAktion", "INSERT",
+       [&] { SchemaTeilTauschen(dialogs, flug1, 6, renn1, angekreuzt({2})); }},
+      {"Kopieren, zweites Ziel", zwei, "tblStickAktionR", "INSERT",
+       [&] {
+         SchemaTeilKopieren(dialogs, flug1, 0, zug2, angekreuzt({1, 6}));
+       }},
+      {"Löschen mit Ja", eins, "tblStickR", "UPDATE",
+       [&] { SchemaTeilLoeschen(dialogs, flug1, 7); }},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.fall);
+    dateienAnlegen();
+    schreibFehler(f.datei, f.table, f.op);
+    const std::vector<std::string> vorher1 = zeilen(eins);
+    const std::vector<std::string> vorher2 = zeilen(zwei);
+    f.lauf();
+    EXPECT_EQ(zeilen(eins), vorher1);
+    EXPECT_EQ(zeilen(zwei), vorher2);
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().icon, platform::Icon::Critical);
+    EXPECT_NE(dialogs.shown.back().text.find("Datenträger voll"), std::string::npos);
+    for (const auto& s : dialogs.shown) EXPECT_NE(s.text, kFertig);
+  }
+}
+
+}  // namespace
+}  // namespace tolvani::ui

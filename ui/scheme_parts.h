@@ -1,0 +1,48 @@
+#pragma once
+// The scheme database dialog's work on parts of schemes: deleting, copying and
+// exchanging one stick layer or one button-and-d-pad layer of a scheme, also
+// between two scheme database files.
+//
+// Each operation is all or nothing: it runs in one transaction per file (one
+// connection when source and target are the same file), and a failure before its
+// commit leaves both files as they were; the user learns why through the dialog
+// service. No operation creates a database file or writes into a scheme that its
+// file does not hold.
+
+#include <bitset>
+#include <string>
+
+#include "platform/dialogs.h"
+
+namespace tolvani::ui {
+
+// TeilEbenenIndex, the code of a part and a shift layer: 0..2 the layers 0..2 of the
+// left stick, 3..5 those of the buttons and d-pad, 6..8 those of the right stick.
+inline constexpr int kTeilEbenen = 9;
+// The ticked target boxes: bit k stands for TeilEbenenIndex k.
+using ZielTeile = std::bitset<kTeilEbenen>;
+
+// A scheme in a scheme database file, as a path box and a scheme box name them.
+struct SchemaOrt {
+  std::string datei;
+  std::string schema;
+};
+
+// Empties part teil of quelle. A stick layer loses its zone actions; then the user is
+// asked whether its lines go too, and on Yes the layer is back to the bare centre field
+// (for layer 0 this also clears the stick's layer-off mask). A button layer gets the
+// empty entry for every button and d-pad direction.
+void SchemaTeilLoeschen(platform::DialogService& dialogs, const SchemaOrt& quelle, int teil);
+
+// Copies stick layer teil of quelle, its lines and zone actions, into every ticked stick
+// layer of ziel, either stick. A button part is not copied, ticked button boxes are no target.
+void SchemaTeilKopieren(platform::DialogService& dialogs, const SchemaOrt& quelle, int teil,
+                        const SchemaOrt& ziel, const ZielTeile& ziele);
+
+// Exchanges part teil of quelle with the lowest ticked part of ziel: two stick layers of
+// either stick, lines and zone actions, or two button layers; says so when done. Without a
+// ticked target, or with one of the other kind, nothing happens.
+void SchemaTeilTauschen(platform::DialogService& dialogs, const SchemaOrt& quelle, int teil,
+                        const SchemaOrt& ziel, const ZielTeile& ziele);
+
+}  // namespace tolvani::ui
