@@ -12,9 +12,8 @@
 namespace tolvani::engine {
 
 struct RunWindowControls : platform::Controls {
-  // Layout in twips: the width, the client area at design time, and the two window heights.
+  // Layout in twips: the width and the two window heights.
   static constexpr int kBreite = 5835;
-  static constexpr int kClientHoehe = 2415;
   static constexpr int kHoeheKompakt = 2800;
   static constexpr int kHoeheTestfeld = 7605;
 

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <memory>
 
 #include "tests/e2e/qt_app.h"
+#include "tests/e2e/widget_lookup.h"
 #include "tests/engine/engine_fixture.h"
 #include "ui/view/run_window_view.h"
 
@@ -24,16 +23,7 @@ class RunWindowViewTest : public engine::testing::EngineFixture {
     view = std::make_unique<ui::RunWindowView>(engine->runWindow);
   }
 
-  QPushButton* button(const QString& caption) {
-    for (auto* b : view->findChildren<QPushButton*>())
-      if (b->text() == caption) return b;
-    return nullptr;
-  }
-  bool labelShows(const QString& text) {
-    for (auto* l : view->findChildren<QLabel*>())
-      if (l->text() == text) return true;
-    return false;
-  }
+  QPushButton* button(const QString& caption) { return buttonWith(*view, caption); }
 
   std::unique_ptr<ui::RunWindowView> view;
 };
@@ -64,7 +54,7 @@ TEST_F(RunWindowViewTest, ShowsTheRunWindowAndHandsTheUsersActionsToIt) {
     break;
   }
   EXPECT_TRUE(std::any_of(rw.c.HScroll1.begin(), rw.c.HScroll1.end(), [](const auto& bar) { return bar.value == 777; }));
-  EXPECT_TRUE(waitUntil([&] { return labelShows("777"); }));
+  EXPECT_TRUE(waitUntil([&] { return labelShows(*view, "777"); }));
 
   // The caption follows the held-key list.
   rw.setCaption("3-65,");

@@ -12,14 +12,7 @@
 
 namespace tolvani::ui {
 
-namespace {
-
 using engine::RunWindowControls;
-
-// The frame the window height includes beyond its client area.
-constexpr int kRahmen = RunWindowControls::kHoeheKompakt - RunWindowControls::kClientHoehe;
-
-}  // namespace
 
 RunWindowView::RunWindowView(engine::RunWindow& runWindow, QWidget* parent)
     : FormView(runWindow, parent), rw_(runWindow) {
@@ -113,7 +106,7 @@ void RunWindowView::anzeigen() {
   zeigen(lblUmschalt_, c.lblUmschalt);
   zeigen(label1_, c.Label1[0]);
   zeigen(option1_, c.Option1);
-  setFixedHeight(px(c.Hoehe - kRahmen));
+  setFixedHeight(px(c.Hoehe - kRahmenHoehe));
 }
 
 }  // namespace tolvani::ui

@@ -6,6 +6,8 @@
 namespace tolvani::ui {
 
 inline constexpr int kTwipsProPixel = 15;
+// What a window's outer height holds beyond its client area: title bar and border.
+inline constexpr int kRahmenHoehe = 385;
 
 constexpr int px(int twips) { return twips / kTwipsProPixel; }
 inline QRect tw(int left, int top, int width, int height) {

@@ -1,0 +1,35 @@
+#pragma once
+// Every window of the program, each as its logic and its view, made once at start-up
+// and kept to the end of the program.
+//
+// Windows still to come plug in here: add the window's logic and its view as members
+// above frmHaupt (with a timer host of their own where they need one), and hand the
+// window to frmHaupt in the constructor through ui::MainWindowDialogs. Until then the
+// main window's command for it does its own steps and opens nothing.
+
+#include "engine/engine.h"
+#include "platform/file_opener.h"
+#include "store/store.h"
+#include "ui/main_window.h"
+#include "ui/view/main_window_view.h"
+#include "ui/view/run_window_view.h"
+
+namespace tolvani::app {
+
+struct Fenster {
+  Fenster(store::Store& store, engine::Engine& engine, platform::FileOpener& files);
+  // Detaches the main window from the run window and the store, which outlive it.
+  ~Fenster();
+  Fenster(const Fenster&) = delete;
+  Fenster& operator=(const Fenster&) = delete;
+
+  ui::MainWindow frmHaupt;
+  ui::MainWindowView frmHauptView;
+  ui::RunWindowView runWindowView;
+
+ private:
+  store::Store& store_;
+  engine::RunWindow& runWindow_;
+};
+
+}  // namespace tolvani::app

@@ -1,0 +1,13 @@
+#pragma once
+// Files opened through the desktop's handlers, as a file URL: no shell is involved.
+
+#include "platform/file_opener.h"
+
+namespace tolvani::platform {
+
+class QtFileOpener : public FileOpener {
+ public:
+  void open(const std::string& path) override;
+};
+
+}  // namespace tolvani::platform

@@ -1,0 +1,94 @@
+#pragma once
+// The main window in the world of the window fixture, started in the folder of the
+// temporary database (its load resolves the paths against the current directory),
+// with small test forms for the windows it opens and a recording file opener.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/fakes/recording_file_opener.h"
+#include "platform/gamepad_xml.h"
+#include "store/axis_file.h"
+#include "store/scheme_db.h"
+#include "tests/ui/window_fixture.h"
+#include "ui/main_window.h"
+
+namespace tolvani::ui::testing {
+
+// A window the main window opens; it counts its loads.
+class TestFenster : public platform::FormWith<platform::Controls> {
+ public:
+  int ladungen = 0;
+
+ protected:
+  void Form_Load() override { ++ladungen; }
+};
+
+using Achsen = std::array<std::string, 6>;
+
+class MainWindowFixture : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    vorher_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    store.schemeBoxText = [this] { return mw.c.Combo1.text; };
+    engine.runWindow.setMainWindow(&mw);
+  }
+  void TearDown() override {
+    engine.runWindow.setMainWindow(nullptr);
+    store.schemeBoxText = [] { return std::string{}; };
+    std::filesystem::current_path(vorher_);
+  }
+
+  void schema(const std::string& name, const std::string& path = {}) {
+    ASSERT_TRUE(store::SchemaSpeichern(store, name, path)) << name;
+  }
+
+  // Writes the record of name in Gamepad.xml, as the axis and throttle dialogs do.
+  void achsenSpeichern(const std::string& name, const Achsen& achsen, const std::string& schubregler = {}) {
+    const auto kasten = store.schemeBoxText;
+    store.schemeBoxText = [&] { return name; };
+    store::ZuordnungLaden(store);
+    state.Zuordnung = achsen;
+    store::ZuordnungSpeichern(store, schubregler);
+    store.schemeBoxText = kasten;
+  }
+
+  // The axis names of name's record in Gamepad.xml; empty without one.
+  std::optional<Achsen> achsen(const std::string& name) const {
+    const auto table = platform::readXmlTable(dir / "Gamepad.xml");
+    const auto schema = static_cast<std::size_t>(table.fieldIndex("Schema"));
+    for (const auto& row : table.rows) {
+      if (row[schema] != name) continue;
+      Achsen out;
+      for (std::size_t a = 0; a < 6; ++a) {
+        const std::string feld = std::string("dw") + "XYZRUV"[a] + "Pos";
+        out[a] = row[static_cast<std::size_t>(table.fieldIndex(feld))].value_or("");
+      }
+      return out;
+    }
+    return std::nullopt;
+  }
+
+  // The scheme names the database holds, in its order.
+  std::vector<std::string> gespeicherteSchemas() {
+    std::vector<std::string> namen, pfade;
+    store::SchemaListeLesen(store, namen, pfade);
+    namen.pop_back();
+    return namen;
+  }
+
+  platform::fakes::RecordingFileOpener files;
+  TestFenster frmJoyKonfic, AchzenKalib, SchubreglerKonfic, frmJust, frmJustr;
+  MainWindow mw{store, engine.runWindow, files,
+                {&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr}};
+
+ private:
+  std::filesystem::path vorher_;
+};
+
+}  // namespace tolvani::ui::testing

@@ -1,0 +1,430 @@
+#include "ui/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/ui/main_window_fixture.h"
+
+namespace tolvani::ui::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using C = MainWindowControls;
+using Strings = std::vector<std::string>;
+
+const Achsen kStandard = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
+const Achsen kRennen = {"ly", "lx", "ry", "rx", "Z2", "Z1"};
+const Achsen kFlug = {"rx", "ry", "lx", "ly", "Z1", ""};
+
+class MainWindowTest : public MainWindowFixture {
+ protected:
+  // Rennen and Flug with their program paths and axis records, and Boot without either.
+  void dreiSchemas() {
+    schema("Rennen", "/spiele/rennen");
+    schema("Flug", "/spiele/flug");
+    schema("Boot");
+    achsenSpeichern("Rennen", kRennen, "2/0-1-2-0(65,0,)");
+    achsenSpeichern("Flug", kFlug);
+  }
+  void starten() {
+    mw.Load();
+    mw.Show();
+  }
+  // The texts of the messages shown since the last call.
+  Strings meldungen() {
+    Strings out = dialogs.texts();
+    dialogs.shown.clear();
+    return out;
+  }
+  // The messages since the last call are the one that tells of a database failure.
+  void fehlerGemeldet() {
+    const Strings texte = meldungen();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].find("konnte nicht benutzt werden"), std::string::npos);
+  }
+  // "Schema neu", the name typed, "Schema Speichern".
+  void anlegen(const std::string& name) {
+    mw.Command1_Click(2);
+    mw.typeInBox(name);
+    mw.Command1_Click(2);
+  }
+};
+
+TEST_F(MainWindowTest, StartShowsTheFirstSchemeWithItsPathAndAxisAssignment) {
+  dreiSchemas();
+  state.Zuordnung = {};
+  starten();
+  EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(mw.c.Combo1.text, "Rennen");
+  EXPECT_EQ(mw.c.Combo1.listIndex, 0);
+  EXPECT_EQ(state.AktuellesSchema, "Rennen");
+  EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
+  EXPECT_EQ(state.Zuordnung, kRennen);
+  EXPECT_EQ(state.SchubreglerText, "2/0-1-2-0(65,0,)");
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_TRUE(mw.visible());
+  EXPECT_EQ(meldungen(), Strings{});
+  // The paths are those of the current directory.
+  const std::string hier = fs::current_path().string();
+  EXPECT_EQ(state.HilfePfad, hier + "/Beschreibung/Startfenster.htm");
+  EXPECT_EQ(state.DatenbankPfad, hier + "/Belegung.qmb");
+  EXPECT_EQ(state.BilderPfad, hier + "/Bilder/");
+  // Nothing of the hidden controls is shown.
+  EXPECT_FALSE(mw.c.Command1[4].visible);
+  EXPECT_FALSE(mw.c.Text1[0].visible);
+  EXPECT_FALSE(mw.c.Label1[1].visible);
+}
+
+TEST_F(MainWindowTest, WithoutSchemesTheFirstIsCreatedInTwoPhases) {
+  starten();
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Combo1.items, Strings{});
+  EXPECT_EQ(mw.c.Combo1.text, "");
+
+  mw.Command1_Click(2);
+  EXPECT_EQ(mw.c.Command1[2].caption, "Schema Speichern");
+  EXPECT_FALSE(mw.c.Command1[3].enabled);
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+
+  // Typing names the scheme at every keystroke.
+  mw.typeInBox("N");
+  EXPECT_EQ(state.AktuellesSchema, "N");
+  mw.typeInBox("Neu");
+  EXPECT_EQ(state.AktuellesSchema, "Neu");
+
+  mw.Command1_Click(2);
+  EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
+  EXPECT_TRUE(mw.c.Command1[3].enabled);
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Combo1.items, Strings{"Neu"});
+  EXPECT_EQ(mw.c.Combo1.text, "Neu");
+  EXPECT_EQ(state.AktuellesSchema, "Neu");
+  EXPECT_EQ(gespeicherteSchemas(), Strings{"Neu"});
+  EXPECT_EQ(achsen("Neu"), kStandard);
+  EXPECT_EQ(meldungen(), Strings{});
+}
+
+TEST_F(MainWindowTest, AMissingDatabaseIsCreatedAtStartAndSaidOnce) {
+  fs::remove(dir / "Belegung.qmb");
+  starten();
+  EXPECT_TRUE(fs::exists(dir / "Belegung.qmb"));
+  const Strings texte = meldungen();
+  ASSERT_EQ(texte.size(), 1u);
+  EXPECT_NE(texte[0].find("neu angelegt"), std::string::npos);
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Combo1.items, Strings{});
+}
+
+// A database that cannot be read: the store says why; the window starts empty and
+// stays usable, and nothing is added that was not stored.
+TEST_F(MainWindowTest, AnUnreadableDatabaseLeavesAnEmptyUsableWindow) {
+  fs::remove(dir / "Belegung.qmb");
+  std::ofstream(dir / "Belegung.qmb") << "keine Datenbank";
+  starten();
+  fehlerGemeldet();
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Combo1.items, Strings{});
+
+  anlegen("Neu");
+  fehlerGemeldet();
+  EXPECT_EQ(mw.c.Combo1.items, Strings{});
+  EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
+  EXPECT_EQ(achsen("Neu"), std::nullopt);
+
+  mw.Command1_Click(5);
+  EXPECT_EQ(meldungen(), Strings{"Es muß ein Schema erstellt werden"});
+  EXPECT_FALSE(engine.runWindow.loaded());
+}
+
+TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
+  dreiSchemas();
+  starten();
+  mw.typeInBox("Flu");
+  mw.typeInBox("Flug");
+  EXPECT_EQ(state.AktuellesSchema, "Flug");
+  EXPECT_EQ(mw.c.Combo1.listIndex, -1);
+  EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
+  EXPECT_EQ(state.Zuordnung, kRennen);
+
+  // A command then works on the typed name.
+  state.AktuellesSchema.clear();
+  mw.Command1_Click(6);
+  EXPECT_EQ(state.AktuellesSchema, "Flug");
+  EXPECT_EQ(state.StickFensterName, "frmJustr");
+  EXPECT_TRUE(frmJustr.visible());
+}
+
+TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
+  dreiSchemas();
+  starten();
+  mw.pickFromBox(1);
+  EXPECT_EQ(mw.c.Combo1.text, "Flug");
+  EXPECT_EQ(state.AktuellesSchema, "Flug");
+  EXPECT_EQ(mw.c.Text1[0].text, "/spiele/flug");
+  EXPECT_EQ(state.Zuordnung, kFlug);
+
+  // A scheme without a record gets the default one.
+  mw.pickFromBox(2);
+  EXPECT_EQ(mw.c.Text1[0].text, "");
+  EXPECT_EQ(state.Zuordnung, kStandard);
+  EXPECT_EQ(achsen("Boot"), kStandard);
+
+  mw.pickFromBox(0);
+  EXPECT_EQ(state.Zuordnung, kRennen);
+  EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
+}
+
+TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
+  schema("Einzig");
+  starten();
+  mw.Command1_Click(3);
+  // The last scheme is gone: the box is empty and the window keeps its height.
+  EXPECT_EQ(gespeicherteSchemas(), Strings{});
+  EXPECT_EQ(mw.c.Combo1.items, Strings{});
+  EXPECT_EQ(mw.c.Combo1.text, "");
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  meldungen();
+
+  for (const int index : {0, 1, 3, 4, 5, 6}) {
+    SCOPED_TRACE(index);
+    mw.Command1_Click(index);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Es muß ein Schema erstellt werden");
+    EXPECT_EQ(dialogs.shown[0].title, "Kein Schema!");
+    EXPECT_EQ(dialogs.shown[0].icon, Icon::Information);
+    EXPECT_EQ(dialogs.shown[0].buttons, Buttons::Ok);
+    EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+    dialogs.shown.clear();
+  }
+  EXPECT_FALSE(engine.runWindow.loaded());
+  for (const TestFenster* f : {&frmJoyKonfic, &frmJust, &frmJustr}) EXPECT_EQ(f->ladungen, 0);
+  EXPECT_EQ(state.StickFensterName, "");
+
+  mw.Command1_Click(2);
+  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(mw.c.Command1[2].caption, "Schema Speichern");
+}
+
+TEST_F(MainWindowTest, DeletingDropsTheSchemeAndItsRecordAndShowsTheNextOne) {
+  dreiSchemas();
+  starten();
+  mw.Command1_Click(3);
+  const Strings texte = meldungen();
+  ASSERT_FALSE(texte.empty());
+  EXPECT_EQ(texte[0], "Möchten Sie das Schema wirklich löschen?");
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Flug", "Boot"}));
+  EXPECT_EQ(achsen("Rennen"), std::nullopt);
+  EXPECT_EQ(mw.c.Combo1.items, (Strings{"Flug", "Boot"}));
+  EXPECT_EQ(mw.c.Combo1.text, "Flug");
+  EXPECT_EQ(state.AktuellesSchema, "Flug");
+  EXPECT_EQ(mw.c.Text1[0].text, "/spiele/flug");
+  // The assignment in memory is the shown scheme's, so the dialogs never write the
+  // deleted one's into it.
+  EXPECT_EQ(state.Zuordnung, kFlug);
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+}
+
+TEST_F(MainWindowTest, AnsweringNoDeletesNothingAndShowsTheFirstScheme) {
+  dreiSchemas();
+  starten();
+  mw.pickFromBox(1);
+  dialogs.answers = {Answer::No};
+  mw.Command1_Click(3);
+  EXPECT_EQ(meldungen(), Strings{"Möchten Sie das Schema wirklich löschen?"});
+  EXPECT_EQ(dialogs.shown.size(), 0u);
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(achsen("Flug"), kFlug);
+  EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(mw.c.Combo1.text, "Rennen");
+  EXPECT_EQ(state.AktuellesSchema, "Rennen");
+  EXPECT_EQ(state.Zuordnung, kRennen);
+}
+
+// Saving under a name the database holds never adds it to the box again and never
+// writes the assignment in memory (here Flug's) into that scheme's record.
+TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
+  struct Fall {
+    const char* name;
+    Answer antwort;
+  };
+  dreiSchemas();
+  for (const Fall& f : {Fall{"Rennen", Answer::No}, Fall{"Rennen", Answer::Yes}, Fall{"rennen", Answer::Yes}}) {
+    SCOPED_TRACE(std::string(f.name) + (f.antwort == Answer::Yes ? " Ja" : " Nein"));
+    mw.Unload();
+    starten();
+    mw.pickFromBox(1);
+    mw.Command1_Click(2);
+    mw.typeInBox(f.name);
+    dialogs.shown.clear();
+    dialogs.answers = {f.antwort};
+    mw.Command1_Click(2);
+    EXPECT_EQ(meldungen(), Strings{"Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern"});
+    EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+    EXPECT_EQ(achsen("Rennen"), kRennen);
+    EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
+    EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  }
+}
+
+// The box may still hold a name whose rows went from the database meanwhile: storing
+// it again adds no second entry.
+TEST_F(MainWindowTest, ANameTheBoxHoldsIsNeverAddedTwice) {
+  dreiSchemas();
+  starten();
+  db().execute("DELETE FROM tblTastatur WHERE Schemaname = 'Flug'");
+  db().execute("DELETE FROM tblSteuerKreuz WHERE Schemaname = 'Flug'");
+  anlegen("Flug");
+  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Boot", "Flug"}));
+  EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+}
+
+TEST_F(MainWindowTest, AnEmptyNameStoresNothing) {
+  // With schemes the window goes back to the first one, whole.
+  dreiSchemas();
+  starten();
+  mw.pickFromBox(1);
+  mw.Command1_Click(2);
+  mw.Command1_Click(2);
+  EXPECT_EQ(mw.c.Combo1.text, "Rennen");
+  EXPECT_EQ(mw.c.Combo1.listIndex, 0);
+  EXPECT_EQ(state.AktuellesSchema, "Rennen");
+  EXPECT_EQ(state.Zuordnung, kRennen);
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_TRUE(mw.c.Command1[3].enabled);
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(meldungen(), Strings{});
+}
+
+TEST_F(MainWindowTest, AnEmptyNameWithoutSchemesEndsCompact) {
+  starten();
+  mw.Command1_Click(2);
+  mw.Command1_Click(2);
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
+  EXPECT_TRUE(mw.c.Command1[3].enabled);
+  EXPECT_EQ(gespeicherteSchemas(), Strings{});
+}
+
+TEST_F(MainWindowTest, StartAndStopFollowTheRunWindow) {
+  dreiSchemas();
+  starten();
+  mw.pickFromBox(1);
+  mw.Command1_Click(5);
+  EXPECT_TRUE(engine.runWindow.loaded());
+  EXPECT_TRUE(engine.runWindow.visible());
+  EXPECT_FALSE(mw.visible());
+  EXPECT_EQ(mw.c.Command1[5].caption, "Schema stoppen");
+  EXPECT_EQ(state.AktuellesSchema, "Flug");
+
+  mw.Command1_Click(5);
+  EXPECT_FALSE(engine.runWindow.loaded());
+  EXPECT_TRUE(mw.visible());
+  EXPECT_EQ(mw.c.Command1[5].caption, "Schema starten");
+
+  // The run window's own close box: the caption goes back and the window comes back.
+  mw.Command1_Click(5);
+  engine.runWindow.Unload();
+  EXPECT_EQ(mw.c.Command1[5].caption, "Schema starten");
+  EXPECT_TRUE(mw.visible());
+
+  // Closing the main window ends the run.
+  mw.Command1_Click(5);
+  ASSERT_TRUE(engine.runWindow.loaded());
+  mw.Unload();
+  EXPECT_FALSE(engine.runWindow.loaded());
+  EXPECT_FALSE(mw.loaded());
+}
+
+TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
+  dreiSchemas();
+  starten();
+  struct Fall {
+    const char* name;
+    std::function<void()> klick;
+    TestFenster& fenster;
+  };
+  const Fall faelle[] = {
+      {"Button bearbeiten", [&] { mw.Command1_Click(0); }, frmJoyKonfic},
+      {"Linken Stick", [&] { mw.Command1_Click(1); }, frmJust},
+      {"Rechten Stick", [&] { mw.Command1_Click(6); }, frmJustr},
+      {"Achsen kalibrieren", [&] { mw.Command3_Click(); }, AchzenKalib},
+      {"Schubregler", [&] { mw.Command4_Click(); }, SchubreglerKonfic},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    f.klick();
+    EXPECT_TRUE(f.fenster.visible());
+    f.fenster.Hide();
+    f.klick();
+    EXPECT_TRUE(f.fenster.visible());
+    EXPECT_EQ(f.fenster.ladungen, 1);
+  }
+  EXPECT_TRUE(mw.visible());
+
+  // Each stick editor is named before it opens.
+  mw.Command1_Click(1);
+  EXPECT_EQ(state.StickFensterName, "frmJust");
+  mw.Command1_Click(6);
+  EXPECT_EQ(state.StickFensterName, "frmJustr");
+}
+
+TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
+  MainWindow ohne{store, engine.runWindow, files, MainWindowDialogs{}};
+  schema("Rennen");
+  ohne.Load();
+  ohne.Command1_Click(1);
+  EXPECT_EQ(state.StickFensterName, "frmJust");
+  EXPECT_EQ(state.AktuellesSchema, "Rennen");
+  ohne.Command1_Click(0);
+  ohne.Command3_Click();
+  ohne.Command4_Click();
+  EXPECT_TRUE(ohne.loaded());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheHelpPageOfTheCurrentDirectory) {
+  starten();
+  mw.Command2_Click();
+  EXPECT_EQ(files.opened, Strings{fs::current_path().string() + "/Beschreibung/Startfenster.htm"});
+}
+
+// A database step that fails inside a command is told by a message; nothing is
+// half-done and the window goes on working.
+TEST_F(MainWindowTest, DatabaseFailuresInCommandsAreToldAndTheWindowGoesOn) {
+  dreiSchemas();
+  starten();
+  schreibFehler("tblSteuerKreuz", "DELETE");
+  mw.Command1_Click(3);
+  // The question, then what failed.
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  dialogs.shown.erase(dialogs.shown.begin());
+  fehlerGemeldet();
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(achsen("Rennen"), kRennen);
+  EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+
+  schreibFehler("tblSteuerKreuz", "INSERT");
+  anlegen("Neu");
+  fehlerGemeldet();
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(achsen("Neu"), std::nullopt);
+  EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
+
+  // The window works on.
+  db().execute("DROP TRIGGER \"fehler_tblSteuerKreuz_INSERT\"");
+  anlegen("Neu");
+  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot", "Neu"}));
+  EXPECT_EQ(achsen("Neu"), kStandard);
+}
+
+}  // namespace
+}  // namespace tolvani::ui::testing

@@ -1,0 +1,200 @@
+#include "ui/main_window.h"
+
+#include <algorithm>
+
+#include "platform/process_priority.h"
+#include "store/axis_file.h"
+#include "store/database.h"
+#include "store/program_state.h"
+#include "store/scheme_db.h"
+
+namespace tolvani::ui {
+
+namespace {
+
+using C = MainWindowControls;
+
+void oeffnen(platform::Form* fenster) {
+  if (fenster == nullptr) return;
+  fenster->Load();
+  fenster->Show();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(store::Store& store, engine::RunWindow& runWindow, platform::FileOpener& files,
+                       MainWindowDialogs dialogs)
+    : store_(store), runWindow_(runWindow), files_(files), dialogs_(dialogs) {}
+
+void MainWindow::Form_Load() {
+  platform::raiseProcessPriority();
+  store::PfadeSetzen(store_.state);
+  // A missing database is made fresh. When even that fails the user has been told,
+  // and the window starts without schemes rather than saying it twice.
+  if (store::DatenbankVorbereiten(store_)) {
+    store::SchemaListeLesen(store_, schemaNamen_, programmPfade_);
+  } else {
+    schemaNamen_.assign(1, {});
+    programmPfade_.assign(1, {});
+  }
+  NamenEintragen();
+  if (!c.Combo1.items.empty()) {
+    setListIndex(c.Combo1, 0, [this] { Combo1_Click(); });
+    store_.state.AktuellesSchema = c.Combo1.text;
+    c.Text1[0].text = programmPfade_[0];
+  } else {
+    HoeheSetzen(C::kHoeheKompakt);
+  }
+  store::ZuordnungLaden(store_);
+}
+
+void MainWindow::Form_Unload() { runWindow_.Unload(); }
+
+void MainWindow::typeInBox(const std::string& text) {
+  setText(c.Combo1, text, [this] { Combo1_Change(); });
+}
+
+void MainWindow::pickFromBox(int index) {
+  setListIndex(c.Combo1, index, [this] { Combo1_Click(); });
+}
+
+void MainWindow::Combo1_Change() { store_.state.AktuellesSchema = c.Combo1.text; }
+
+void MainWindow::Combo1_Click() {
+  const auto it = std::find(schemaNamen_.begin(), schemaNamen_.end(), c.Combo1.text);
+  if (it != schemaNamen_.end())
+    c.Text1[0].text = programmPfade_[static_cast<std::size_t>(it - schemaNamen_.begin())];
+  store_.state.AktuellesSchema = c.Combo1.text;
+  store::ZuordnungLaden(store_);
+}
+
+void MainWindow::Command1_Click(int index) {
+  if (index < 0 || index > 6 || !SchemaVorhanden(index)) return;
+  switch (index) {
+    case 0:
+      oeffnen(dialogs_.frmJoyKonfic);
+      break;
+    case 1:
+      StickEditorOeffnen("frmJust", dialogs_.frmJust);
+      break;
+    case 2:
+      SchemaAnlegen();
+      break;
+    case 3:
+      SchemaEntfernen();
+      break;
+    case 5:
+      StartenStoppen();
+      break;
+    case 6:
+      StickEditorOeffnen("frmJustr", dialogs_.frmJustr);
+      break;
+    default:
+      break;
+  }
+}
+
+// The common first step of every scheme command: it works on the scheme in the box;
+// with none, only "Schema neu" goes on.
+bool MainWindow::SchemaVorhanden(int index) {
+  if (!c.Combo1.items.empty()) {
+    store_.state.AktuellesSchema = c.Combo1.text;
+    return true;
+  }
+  if (index == 2) return true;
+  HoeheSetzen(C::kHoeheKompakt);
+  store_.dialogs.show("Es muß ein Schema erstellt werden", "Kein Schema!", platform::Buttons::Ok,
+                      platform::Icon::Information);
+  return false;
+}
+
+void MainWindow::SchemaAnlegen() {
+  auto& neu = c.Command1[2];
+  if (neu.caption == C::kSchemaNeu) {
+    // Phase 1: the box empties for the new name; the view gives it the focus.
+    c.Command1[3].enabled = false;
+    HoeheSetzen(C::kHoeheKompakt);
+    neu.caption = C::kSchemaSpeichern;
+    c.Text1[0].text.clear();
+    changed();
+    setText(c.Combo1, "", [this] { Combo1_Change(); });
+    return;
+  }
+
+  c.Command1[3].enabled = true;
+  HoeheSetzen(C::kHoeheVoll);
+  bool neuGespeichert = false;
+  if (!c.Combo1.text.empty()) {
+    neuGespeichert = store::SchemaSpeichern(store_, c.Combo1.text, c.Text1[0].text);
+  } else if (!c.Combo1.items.empty()) {
+    // No name given: back to the first scheme, rather than a compact window that
+    // hides the commands while schemes exist.
+    setListIndex(c.Combo1, 0, [this] { Combo1_Click(); });
+  } else {
+    HoeheSetzen(C::kHoeheKompakt);
+  }
+  store_.state.AktuellesSchema = c.Combo1.text;
+  neu.caption = C::kSchemaNeu;
+  changed();
+  if (!neuGespeichert) return;
+  const auto& items = c.Combo1.items;
+  if (std::find(items.begin(), items.end(), c.Combo1.text) == items.end()) addItem(c.Combo1, c.Combo1.text);
+  store::ZuordnungSpeichern(store_);
+}
+
+void MainWindow::SchemaEntfernen() {
+  const bool geloescht = store::SchemaLoeschenFragen(store_);
+  store::SchemaListeLesen(store_, schemaNamen_, programmPfade_);
+  // Only the record of a scheme that is gone: the box still names it.
+  if (geloescht) store::ZuordnungLoeschen(store_);
+  setText(c.Combo1, schemaNamen_[0], [this] { Combo1_Change(); });
+  c.Text1[0].text = programmPfade_[0];
+  while (!c.Combo1.items.empty()) removeItem(c.Combo1, 0);
+  NamenEintragen();
+  store_.state.AktuellesSchema = c.Combo1.text;
+  // The dialogs work on the assignment in memory: it must be the shown scheme's,
+  // never the deleted one's.
+  if (!c.Combo1.text.empty()) store::ZuordnungLaden(store_);
+}
+
+void MainWindow::StartenStoppen() {
+  auto& knopf = c.Command1[5];
+  if (knopf.caption == C::kSchemaStarten) {
+    runWindow_.Load();
+    runWindow_.Show();
+    knopf.caption = C::kSchemaStoppen;
+  } else {
+    runWindow_.Unload();
+    knopf.caption = C::kSchemaStarten;
+  }
+  changed();
+}
+
+void MainWindow::StickEditorOeffnen(const char* name, platform::Form* editor) {
+  store_.state.AktuellesSchema = c.Combo1.text;
+  store_.state.StickFensterName = name;
+  oeffnen(editor);
+}
+
+void MainWindow::Command2_Click() { files_.open(store_.state.HilfePfad); }
+
+void MainWindow::Command3_Click() { oeffnen(dialogs_.AchzenKalib); }
+
+void MainWindow::Command4_Click() { oeffnen(dialogs_.SchubreglerKonfic); }
+
+void MainWindow::setStartCaption(const std::string& caption) {
+  c.Command1[5].caption = caption;
+  changed();
+}
+
+// The scheme names into the box, in list order, without the closing empty element.
+void MainWindow::NamenEintragen() {
+  for (std::size_t i = 0; i + 1 < schemaNamen_.size(); ++i) addItem(c.Combo1, schemaNamen_[i]);
+}
+
+void MainWindow::HoeheSetzen(int hoehe) {
+  c.Hoehe = hoehe;
+  changed();
+}
+
+}  // namespace tolvani::ui
