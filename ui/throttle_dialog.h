@@ -27,6 +27,7 @@ struct ThrottleDialogControls : platform::Controls {
   struct Linie {
     double y = 0;
     bool visible = true;
+    bool operator==(const Linie&) const = default;
   };
 
   // The flag C of the configuration.

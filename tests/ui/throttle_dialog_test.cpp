@@ -42,6 +42,14 @@ class ThrottleDialogTest : public testing::WindowFixture {
       }
     }
   }
+  // Picks field index feld, kind k and option m of that kind's group.
+  static void waehlen(ThrottleDialog& d, int feld, int k, int m) {
+    d.List1Waehlen(feld);
+    d.Option1Waehlen(k);
+    if (k == 0) d.Option2Waehlen(m);
+    if (k == 1) d.optMausWaehlen(m);
+    if (k == 2) d.optEigWaehlen(m);
+  }
   int sichtbaresPanel() const {
     int out = -1;
     for (int k = 0; k < 4; ++k)
@@ -212,43 +220,30 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
     std::string eintrag;
   } cases[] = {
       {"field 3 without action", [](ThrottleDialog& d) { d.List1Waehlen(2); }, "3-3-(,,)"},
-      {"right mouse button",
-       [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(1);
-         d.optMausWaehlen(1);
-       },
-       "1-1-1(,,)"},
+      {"right mouse button", [](ThrottleDialog& d) { waehlen(d, 0, 1, 1); }, "1-1-1(,,)"},
       {"wheel up",
        [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(1);
-         d.optMausWaehlen(3);
+         waehlen(d, 0, 1, 3);
          d.eingeben(d.c.txtScrollPlus, "5");
          d.eingeben(d.c.txtScrollMinus, "x");
        },
        "1-1-3(5,,)"},
       {"wheel down",
        [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(1);
-         d.optMausWaehlen(4);
+         waehlen(d, 0, 1, 4);
          d.eingeben(d.c.txtScrollMinus, "7");
        },
        "1-1-4(7,,)"},
       {"mouse movement up",
        [](ThrottleDialog& d) {
-         d.List1Waehlen(19);
-         d.Option1Waehlen(0);
-         d.Option2Waehlen(2);
+         waehlen(d, 19, 0, 2);
          d.eingeben(d.c.txtSchritt[0], "50");
          d.eingeben(d.c.txtSchritt[1], "10");
        },
        "20-0-2(50,10,)"},
       {"key held in the field",
        [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(2);
+         waehlen(d, 0, 2, 0);
          d.txtTaste_KeyUp(65);
          d.Check1Setzen(1);
          d.eingeben(d.c.txtZeit[1], "x");
@@ -256,20 +251,16 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
        "1-2-0(65,,)"},
       {"key pressed and released",
        [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(2);
+         waehlen(d, 0, 2, 1);
          d.txtTaste_KeyUp(65);
-         d.optEigWaehlen(1);
          d.eingeben(d.c.txtZeit[0], "100");
          d.eingeben(d.c.txtZeit[1], "x");
        },
        "1-2-1(65,100,)"},
       {"key repeated",
        [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(2);
+         waehlen(d, 0, 2, 1);
          d.txtTaste_KeyUp(32);
-         d.optEigWaehlen(1);
          d.eingeben(d.c.txtZeit[0], "100");
          d.Check1Setzen(1);
          d.eingeben(d.c.txtZeit[1], "250");
@@ -301,27 +292,20 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
   } cases[] = {
       {"no field", [](ThrottleDialog&) {}, "Es wurde kein Feld in der Liste makiert!",
        [](const ThrottleDialog&) -> const void* { return nullptr; }},
-      {"no key",
-       [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(2);
-       },
+      {"no key", [](ThrottleDialog& d) { waehlen(d, 0, 2, 0); },
        "Sie müssen eine Taste drücken!",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtTaste; }},
       {"no interval",
        [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(0);
+         waehlen(d, 0, 0, 0);
          d.eingeben(d.c.txtSchritt[0], "");
        },
        "Sie müssen eine Zahl eingeben",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtSchritt[0]; }},
       {"no repeat pause",
        [](ThrottleDialog& d) {
-         d.List1Waehlen(0);
-         d.Option1Waehlen(2);
+         waehlen(d, 0, 2, 1);
          d.txtTaste_KeyUp(65);
-         d.optEigWaehlen(1);
          d.Check1Setzen(1);
          d.eingeben(d.c.txtZeit[1], "2a");
        },
@@ -344,8 +328,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
                                  "a", "99999999999"}) {
     dialogs.shown.clear();
     dlg.Show();
-    dlg.List1Waehlen(0);
-    dlg.Option1Waehlen(0);
+    waehlen(dlg, 0, 0, 0);
     dlg.eingeben(dlg.c.txtSchritt[1], wert);
     dlg.Command2_Click();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"}) << wert;
@@ -436,9 +419,7 @@ TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDi
   dlg.Show();
   dlg.List1Waehlen(2);
   dlg.Command2_Click();
-  dlg.List1Waehlen(0);
-  dlg.Option1Waehlen(1);
-  dlg.optMausWaehlen(1);
+  waehlen(dlg, 0, 1, 1);
   dlg.Command2_Click();
   dlg.Check2Setzen(1);
   dlg.Command3_Click();
