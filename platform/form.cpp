@@ -53,6 +53,11 @@ void Form::changed() {
   if (listener_ != nullptr) listener_->formChanged();
 }
 
+void Form::setFocus(const void* control) {
+  focused_ = control;
+  if (listener_ != nullptr) listener_->formFocus(control);
+}
+
 void Form::clear(std::span<OptionButton> group) {
   for (auto& option : group) option.value = false;
   changed();

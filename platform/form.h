@@ -25,6 +25,8 @@ class FormListener {
   virtual void formUnloaded() = 0;
   // A caption, value, enabled state, visibility or size changed.
   virtual void formChanged() = 0;
+  // The form asks that control (a member of its controls struct) get the keyboard focus.
+  virtual void formFocus(const void* /*control*/) {}
 };
 
 // The base of a form's controls struct. The struct's default member values are
@@ -87,6 +89,7 @@ struct OptionButton {
 };
 
 struct Frame {
+  std::string caption;
   bool visible = true;
   bool enabled = true;
 };
@@ -143,6 +146,9 @@ class Form {
   // Tells the view that something it shows changed.
   void changed();
 
+  // The control the form last gave the keyboard focus, nullptr before any.
+  const void* focusedControl() const { return focused_; }
+
  protected:
   // Puts the controls back to their design values.
   virtual void resetControls() = 0;
@@ -193,6 +199,9 @@ class Form {
     click();
   }
 
+  // Gives control (a member of the form's controls struct) the keyboard focus.
+  void setFocus(const void* control);
+
   // Takes every option of group off; no handler runs.
   void clear(std::span<OptionButton> group);
 
@@ -235,6 +244,7 @@ class Form {
 
  private:
   FormListener* listener_ = nullptr;
+  const void* focused_ = nullptr;
   bool loaded_ = false;
   bool visible_ = false;
   bool enabled_ = true;

@@ -64,14 +64,20 @@ void standardSetzen(ProgramState& state) {
   for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = AchsenName[a];
 }
 
-// Appends a record with the default axis names.
-void standardAnhaengen(XmlTable& table, const Spalten& s, const std::string& name,
-                       platform::XmlValue schubregler) {
+// Appends a record with these axis names.
+template <typename Namen>
+void anhaengen(XmlTable& table, const Spalten& s, const std::string& name, const Namen& achsen,
+               platform::XmlValue schubregler) {
   std::vector<platform::XmlValue> row(table.fields.size());
   row[s.schema] = name;
-  for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = std::string(AchsenName[a]);
+  for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = std::string(achsen[a]);
   row[s.schubregler] = std::move(schubregler);
   table.rows.push_back(std::move(row));
+}
+
+void standardAnhaengen(XmlTable& table, const Spalten& s, const std::string& name,
+                       platform::XmlValue schubregler) {
+  anhaengen(table, s, name, AchsenName, std::move(schubregler));
 }
 
 // Reads the file. A file that cannot be read is left alone for good: the user
@@ -105,6 +111,28 @@ void speichern(Store& store, const XmlTable& table) {
 bool dateiDa(const Store& store) {
   std::error_code ec;
   return fs::exists(dateiPfad(store), ec);
+}
+
+// What a save writes for a scheme that has no record yet.
+enum class NeuerEintrag { Standardnamen, Zuordnung };
+
+void zuordnungSchreiben(Store& store, const std::string& schubreglerText, NeuerEintrag neu) {
+  if (!dateiDa(store)) return;
+  std::optional<XmlTable> table = lesen(store);
+  if (!table) return;
+  const Spalten s = spaltenSichern(*table);
+  const std::string name = store.schemeBoxText();
+  if (const auto r = suchen(*table, s, name)) {
+    auto& row = table->rows[*r];
+    for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
+    if (!schubreglerText.empty()) row[s.schubregler] = schubreglerText;
+  } else if (neu == NeuerEintrag::Zuordnung) {
+    anhaengen(*table, s, name, store.state.Zuordnung, schubreglerText);
+  } else {
+    standardAnhaengen(*table, s, name, schubreglerText);
+    standardSetzen(store.state);
+  }
+  speichern(store, *table);
 }
 
 }  // namespace
@@ -147,20 +175,7 @@ void ZuordnungAnlegen(Store& store) {
 }
 
 void ZuordnungSpeichern(Store& store, const std::string& schubreglerText) {
-  if (!dateiDa(store)) return;
-  std::optional<XmlTable> table = lesen(store);
-  if (!table) return;
-  const Spalten s = spaltenSichern(*table);
-  const std::string name = store.schemeBoxText();
-  if (const auto r = suchen(*table, s, name)) {
-    auto& row = table->rows[*r];
-    for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
-    if (!schubreglerText.empty()) row[s.schubregler] = schubreglerText;
-  } else {
-    standardAnhaengen(*table, s, name, schubreglerText);
-    standardSetzen(store.state);
-  }
-  speichern(store, *table);
+  zuordnungSchreiben(store, schubreglerText, NeuerEintrag::Standardnamen);
 }
 
 void ZuordnungLoeschen(Store& store) {
@@ -190,7 +205,8 @@ void AchsenZuordnen(Store& store,
     }
     store.state.Zuordnung[i] = name;
   }
-  ZuordnungSpeichern(store);
+  // The user's choice is what a scheme without a record gets, not the default names.
+  zuordnungSchreiben(store, {}, NeuerEintrag::Zuordnung);
 }
 
 }  // namespace tolvani::store

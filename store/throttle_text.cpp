@@ -63,11 +63,12 @@ std::optional<SchubreglerKonfig> SchubreglerLesen(const std::string& text) {
 
 std::string SchubreglerSchreiben(const SchubreglerKonfig& konfig) {
   std::string out = std::to_string(konfig.N);
-  for (const SchubFeld& f : konfig.felder) {
-    out += "/" + std::to_string(f.C) + "-" + std::to_string(f.F) + "-" + f.k + "-" + f.m + "(" +
-           f.P1 + "," + f.P2 + "," + f.P3 + ")";
-  }
+  for (const SchubFeld& f : konfig.felder) out += "/" + std::to_string(f.C) + "-" + SchubFeldEintrag(f);
   return out;
+}
+
+std::string SchubFeldEintrag(const SchubFeld& f) {
+  return std::to_string(f.F) + "-" + f.k + "-" + f.m + "(" + f.P1 + "," + f.P2 + "," + f.P3 + ")";
 }
 
 int SchubFeldIndex(int N, std::int32_t p) {

@@ -26,6 +26,8 @@ struct SchubreglerKonfig {
 // nullopt for the empty text (no throttle configuration).
 std::optional<SchubreglerKonfig> SchubreglerLesen(const std::string& text);
 std::string SchubreglerSchreiben(const SchubreglerKonfig& konfig);
+// One field's entry as the throttle dialog holds it: the part without its C, F "-" k "-" m "(" P1 "," P2 "," P3 ")".
+std::string SchubFeldEintrag(const SchubFeld& feld);
 // The field (1..N) that holds position p, or 0 when p lies in no field.
 int SchubFeldIndex(int N, std::int32_t p);
 

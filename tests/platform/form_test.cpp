@@ -41,6 +41,7 @@ class TestForm : public FormWith<TestControls> {
   void setScroll(int value) { setValue(c.HScroll1, value, [this] { handler(Scroll, "HScroll1_Change"); }); }
   using Form::clear;
   using Form::select;
+  using Form::setFocus;
 
   Log log;
   std::array<std::function<void()>, 4> more;
@@ -67,7 +68,9 @@ class RecordingListener : public FormListener {
   void formLoaded() override { calls.push_back("loaded"); }
   void formUnloaded() override { calls.push_back("unloaded"); }
   void formChanged() override { calls.push_back("changed"); }
+  void formFocus(const void* control) override { focus.push_back(control); }
   Log calls;
+  std::vector<const void*> focus;
 };
 
 TEST(Form, SettersRaiseTheirHandlerOnceAndOnlyOnARealChange) {
@@ -107,6 +110,18 @@ TEST(Form, AHandlerMaySetFurtherControlsAndItsOwnControlAgain) {
   form.setScroll(4);
   EXPECT_EQ(form.log, (Log{"HScroll1_Change", "HScroll1_Change"}));
   EXPECT_EQ(form.c.HScroll1.value, 2);
+}
+
+TEST(Form, AFocusRequestReachesTheViewAndIsRemembered) {
+  TestForm form;
+  RecordingListener view;
+  form.setListener(&view);
+  form.Load();
+  EXPECT_EQ(form.focusedControl(), nullptr);
+  form.setFocus(&form.c.Text1);
+  form.setFocus(&form.c.Check1);
+  EXPECT_EQ(view.focus, (std::vector<const void*>{&form.c.Text1, &form.c.Check1}));
+  EXPECT_EQ(form.focusedControl(), &form.c.Check1);
 }
 
 TEST(Form, ScrollBarsClampAndOptionGroupsKeepOneSelected) {

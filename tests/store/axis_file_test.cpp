@@ -179,6 +179,26 @@ TEST_F(AxisFileTest, AxisChoicesBecomeNamesAndAreSaved) {
   EXPECT_EQ(state.Zuordnung, (std::array<std::string, 6>{"", "", "rx", "l", "", ""}));
 }
 
+// The axis dialog's choice for a scheme that has no record yet (the scheme box was
+// changed to a new name) is stored as chosen, not replaced by the default names.
+TEST_F(AxisFileTest, AxisChoicesForASchemeWithoutRecordAreStoredAsChosen) {
+  select("Flug");
+  box = "Neu";
+  const std::array<std::pair<std::string, std::string>, 6> auswahl = {{{"Rechts", "Links/Rechts"},
+                                                                        {"Rechts", "Oben/Unten"},
+                                                                        {"Links", "Links/Rechts"},
+                                                                        {"Links", "Oben/Unten"},
+                                                                        {"Schubregler", ""},
+                                                                        {"Z-Achse", ""}}};
+  AchsenZuordnen(store, auswahl);
+  const std::array<std::string, 6> chosen = {"rx", "ry", "lx", "ly", "Z2", "Z1"};
+  EXPECT_EQ(state.Zuordnung, chosen);
+  EXPECT_EQ(records(), (std::vector<Row>{record("Flug", kStandard, std::nullopt),
+                                         record("Neu", chosen, "")}));
+  select("Neu");
+  EXPECT_EQ(state.Zuordnung, chosen);
+}
+
 // Gamepad.xml as the format's original writer leaves it: single quotes, CRLF,
 // a record still pending as an insert. Its records survive our save.
 TEST_F(AxisFileTest, ReadsAndKeepsAFileWrittenElsewhere) {

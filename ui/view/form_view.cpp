@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,10 +50,57 @@ void FormView::formChanged() {
   });
 }
 
+void FormView::formFocus(const void* control) {
+  // After the controls are shown: the box may only now become visible.
+  fokusWunsch_ = control;
+  formChanged();
+}
+
 void FormView::auffrischen() {
   anzeigen();
   setEnabled(form_.enabled());
   if (form_.visible() != isVisible()) setVisible(form_.visible());
+  if (fokusWunsch_ == nullptr) return;
+  const auto ziel = fokusZiele_.find(fokusWunsch_);
+  fokusWunsch_ = nullptr;
+  if (ziel == fokusZiele_.end()) return;
+  fokusSetzen_ = true;
+  ziel->second->setFocus(Qt::OtherFocusReason);
+  fokusSetzen_ = false;
+}
+
+void FormView::fokusZiel(const void* control, QWidget* widget) { fokusZiele_[control] = widget; }
+
+namespace {
+
+class FokusWaechter : public QObject {
+ public:
+  FokusWaechter(QWidget* widget, std::function<void()> verlust)
+      : QObject(widget), verlust_(std::move(verlust)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+      if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) verlust_();
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> verlust_;
+};
+
+}  // namespace
+
+void FormView::beiFokusVerlust(QWidget* widget, std::function<void()> lost) {
+  new FokusWaechter(widget, [this, lost = std::move(lost)] {
+    if (fokusSetzen_) return;
+    // Once the focus has moved on: the handler may open a message box and move it back.
+    QTimer::singleShot(0, this, lost);
+  });
 }
 
 void FormView::closeEvent(QCloseEvent* event) {
@@ -109,6 +158,11 @@ void FormView::zeigen(std::span<QRadioButton* const> options, std::span<const pl
 }
 
 void FormView::zeigen(QWidget* frame, const platform::Frame& control) {
+  zustand(frame, control.visible, control.enabled);
+}
+
+void FormView::zeigen(QGroupBox* frame, const platform::Frame& control) {
+  frame->setTitle(text(control.caption));
   zustand(frame, control.visible, control.enabled);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 
@@ -15,6 +16,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QLineEdit;
@@ -32,6 +34,7 @@ class FormView : public QWidget, public platform::FormListener {
   void formLoaded() override;
   void formUnloaded() override;
   void formChanged() override;
+  void formFocus(const void* control) override;
 
  protected:
   // Shows the form's controls on the widgets. The view's constructor calls it once
@@ -48,6 +51,7 @@ class FormView : public QWidget, public platform::FormListener {
   static void zeigen(QPlainTextEdit* box, const platform::TextBox& control);
   static void zeigen(std::span<QRadioButton* const> options, std::span<const platform::OptionButton> group);
   static void zeigen(QWidget* frame, const platform::Frame& control);
+  static void zeigen(QGroupBox* frame, const platform::Frame& control);
   static void zeigen(QComboBox* box, const platform::ComboBox& control);
   static void zeigen(QListWidget* list, const platform::ListBox& control);
   // A combo box as the windows use it: an editable text that never adds what is typed
@@ -57,6 +61,12 @@ class FormView : public QWidget, public platform::FormListener {
                               std::function<void(int)> picked);
   // A window title, set only when it changes (Qt redraws the title bar on every call).
   void titelZeigen(const std::string& title);
+  // The widget that shows control, for the form's focus requests.
+  void fokusZiel(const void* control, QWidget* widget);
+  // Runs lost after widget lost the focus to another widget of this window by the user's
+  // doing: not when the window itself loses it (a message box opens, another window is
+  // clicked), and not when the form moved the focus, so two boxes never pass it to and fro.
+  void beiFokusVerlust(QWidget* widget, std::function<void()> lost);
 
  private:
   void auffrischen();
@@ -64,6 +74,9 @@ class FormView : public QWidget, public platform::FormListener {
   platform::Form& form_;
   bool vorgemerkt_ = false;
   bool schliessend_ = false;
+  std::map<const void*, QWidget*> fokusZiele_;
+  const void* fokusWunsch_ = nullptr;
+  bool fokusSetzen_ = false;
 };
 
 }  // namespace tolvani::ui

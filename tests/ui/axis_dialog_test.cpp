@@ -1,0 +1,239 @@
+#include "ui/axis_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/gamepad_xml.h"
+#include "store/axis_file.h"
+#include "tests/ui/window_fixture.h"
+
+namespace tolvani::ui {
+namespace {
+
+using Namen = std::array<std::string, 6>;
+using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
+
+const Namen kStandard = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
+const std::string LR = "Links/Rechts";
+const std::string OU = "Oben/Unten";
+
+class AxisDialogTest : public testing::WindowFixture {
+ protected:
+  AxisDialogTest() { store.schemeBoxText = [this] { return box; }; }
+  void SetUp() override {
+    WindowFixture::SetUp();
+    store::ZuordnungLaden(store);  // the main window's load: Gamepad.xml with the scheme's record
+  }
+
+  // The names stored in the record of the scheme called name.
+  Namen gespeichert(const std::string& name) {
+    const auto table = platform::readXmlTable(dir / "Gamepad.xml");
+    for (const auto& row : table.rows) {
+      if (row[0] != name) continue;
+      Namen out;
+      for (std::size_t a = 0; a < 6; ++a) out[a] = row[a + 1].value_or("");
+      return out;
+    }
+    ADD_FAILURE() << "no record " << name;
+    return {};
+  }
+  Auswahl angezeigt() const {
+    Auswahl out;
+    for (std::size_t i = 0; i < 6; ++i) out[i] = {dlg.c.Auswahl[i].text, dlg.c.Richtung[i].text};
+    return out;
+  }
+  void eingeben(const Auswahl& auswahl) {
+    for (int i = 0; i < 6; ++i) {
+      dlg.AuswahlEingeben(i, auswahl[static_cast<std::size_t>(i)].first);
+      dlg.RichtungEingeben(i, auswahl[static_cast<std::size_t>(i)].second);
+    }
+  }
+
+  std::string box = "Flug";
+  AxisDialog dlg{store, clock.makeHost(), pad};
+};
+
+TEST_F(AxisDialogTest, TheDefaultAssignmentLoadsAsBothSticksAndThrottlesAndPassesUnchanged) {
+  dlg.Show();
+  EXPECT_EQ(angezeigt(), (Auswahl{{{"Links", LR},
+                                   {"Links", OU},
+                                   {"Rechts", LR},
+                                   {"Rechts", OU},
+                                   {"Z-Achse", LR},
+                                   {"Schubregler", LR}}}));
+  dlg.Command1_Click(0);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_FALSE(dlg.loaded());
+  EXPECT_EQ(gespeichert("Flug"), kStandard);
+}
+
+// Each name on raw axis Z, whose boxes start at "Schubregler" and "Links/Rechts".
+TEST_F(AxisDialogTest, LoadShowsEachNameExactlyAndLeavesTheRestAtTheDesignTexts) {
+  const struct {
+    std::string name;
+    std::string seite, richtung;
+  } cases[] = {
+      {"lx", "Links", LR},        {"ly", "Links", OU},        {"rx", "Rechts", LR},
+      {"ry", "Rechts", OU},       {"Z1", "Z-Achse", LR},      {"Z2", "Schubregler", LR},
+      {"r", "Rechts", LR},        {"lz", "Links", LR},        {"rxy", "Rechts", OU},
+      {"Zx1", "Z-Achse", LR},     {"LX", "Schubregler", LR},  {"Ry", "Schubregler", LR},
+      {"Z3", "Schubregler", LR},  {"z1", "Schubregler", LR},  {"", "Schubregler", LR},
+      {"Z", "Schubregler", LR},   {"y", "Schubregler", LR},
+  };
+  for (const auto& k : cases) {
+    state.Zuordnung = {"ly", "lx", k.name, "", "", ""};
+    dlg.Load();
+    EXPECT_EQ(dlg.c.Auswahl[2].text, k.seite) << k.name;
+    EXPECT_EQ(dlg.c.Richtung[2].text, k.richtung) << k.name;
+    // The dialog reads the assignment in memory; the neighbours show theirs.
+    EXPECT_EQ(dlg.c.Richtung[0].text, OU);
+    dlg.Unload();
+  }
+}
+
+TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
+  const struct {
+    const char* fall;
+    Auswahl auswahl;
+    std::optional<Namen> namen;  // nothing: "Falsche Eingabe"
+  } cases[] = {
+      {"swapped sticks and throttles",
+       {{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", "x"}}},
+       Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}},
+      {"any order, picked or typed",
+       {{{"Z-Achse", OU}, {"Links", OU}, {"Rechts", OU}, {"Schubregler", LR}, {"Links", LR}, {"Rechts", LR}}},
+       Namen{"Z1", "ly", "ry", "Z2", "lx", "rx"}},
+      {"left across twice",
+       {{{"Links", LR}, {"Links", LR}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       std::nullopt},
+      {"left across three times",
+       {{{"Links", LR}, {"Links", LR}, {"Links", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       std::nullopt},
+      {"two Z-Achse",
+       {{{"Links", LR}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Z-Achse", LR}}},
+       std::nullopt},
+      {"two Schubregler",
+       {{{"Links", LR}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Schubregler", LR}, {"Schubregler", LR}}},
+       std::nullopt},
+      {"typed in lower case",
+       {{{"links", LR}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       std::nullopt},
+      {"a direction typed empty",
+       {{{"Links", ""}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       std::nullopt},
+      {"a blank after the side",
+       {{{"Links ", LR}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       std::nullopt},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.fall);
+    dialogs.shown.clear();
+    state.Zuordnung = kStandard;
+    store::ZuordnungSpeichern(store);
+    dlg.Show();
+    eingeben(k.auswahl);
+    dlg.Command1_Click(0);
+    if (k.namen) {
+      EXPECT_TRUE(dialogs.texts().empty());
+      EXPECT_FALSE(dlg.loaded());
+      EXPECT_EQ(state.Zuordnung, *k.namen) << "in effect at once";
+      EXPECT_EQ(gespeichert("Flug"), *k.namen);
+    } else {
+      EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Falsche Eingabe"});
+      EXPECT_EQ(dialogs.shown[0].title, "");
+      EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
+      EXPECT_TRUE(dlg.loaded());
+      EXPECT_EQ(angezeigt(), k.auswahl) << "the entries stay as they are";
+      EXPECT_EQ(state.Zuordnung, kStandard);
+      EXPECT_EQ(gespeichert("Flug"), kStandard);
+      dlg.Command1_Click(1);
+    }
+  }
+}
+
+TEST_F(AxisDialogTest, PickingFromTheListSetsTheTextThatIsStored) {
+  dlg.Show();
+  dlg.AuswahlWaehlen(0, 1);  // "Rechts"
+  dlg.AuswahlWaehlen(2, 0);  // "Links"
+  dlg.RichtungWaehlen(2, 1);  // "Links/Rechts"
+  dlg.AuswahlWaehlen(5, 7);  // beyond the list: nothing
+  EXPECT_EQ(dlg.c.Auswahl[0].text, "Rechts");
+  EXPECT_EQ(dlg.c.Auswahl[5].text, "Schubregler");
+  dlg.Command1_Click(0);
+  EXPECT_FALSE(dlg.loaded());
+  EXPECT_EQ(gespeichert("Flug"), (Namen{"rx", "ly", "lx", "ry", "Z1", "Z2"}));
+}
+
+// The record written is the one of the scheme named in the main window's box at the
+// click, and a scheme that has no record yet gets the axes as chosen.
+TEST_F(AxisDialogTest, UebernehmenWritesTheSchemeNamedInTheBoxAtTheClick) {
+  dlg.Show();
+  eingeben({{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", ""}}});
+  box = "Neu";
+  dlg.Command1_Click(0);
+  EXPECT_EQ(gespeichert("Flug"), kStandard);
+  EXPECT_EQ(gespeichert("Neu"), (Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
+}
+
+TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
+  state.Zuordnung = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
+  store::ZuordnungSpeichern(store);
+  dlg.Show();
+  dlg.AuswahlEingeben(0, "Links");
+  dlg.RichtungEingeben(1, "quer");
+  dlg.Command1_Click(1);
+  EXPECT_FALSE(dlg.loaded());
+  EXPECT_EQ(gespeichert("Flug"), (Namen{"ry", "rx", "ly", "lx", "Z2", "Z1"}));
+  dlg.Show();
+  EXPECT_EQ(angezeigt(), (Auswahl{{{"Rechts", OU},
+                                   {"Rechts", LR},
+                                   {"Links", OU},
+                                   {"Links", LR},
+                                   {"Schubregler", LR},
+                                   {"Z-Achse", LR}}}));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The bar's value is the position scaled to 0 .. 32767 and rounded to the nearest whole
+// number. (An exact half cannot arise: p * 32767 / 65535 has an odd denominator.)
+TEST_F(AxisDialogTest, TheBarsFollowTheRawAxesEvery200Ms) {
+  const struct {
+    std::uint32_t p;
+    int wert;
+  } cases[] = {{0, 0},         {1, 0},         {2, 1},         {3, 1},        {32767, 16383},
+               {32768, 16384}, {49151, 24575}, {65533, 32766}, {65534, 32767}, {65535, 32767}};
+  dlg.Show();
+  for (const auto& k : cases) {
+    pad.state = {.dwXpos = k.p, .dwYpos = 65535 - k.p, .dwZpos = k.p, .dwRpos = k.p, .dwUpos = k.p,
+                 .dwVpos = k.p};
+    clock.advance(200);
+    for (std::size_t i = 0; i < 6; ++i)
+      EXPECT_EQ(dlg.c.VScroll1[i].value, i == 1 ? 32767 - k.wert : k.wert) << k.p << " axis " << i;
+  }
+
+  pad.state.dwXpos = 0;
+  clock.advance(199);
+  EXPECT_EQ(dlg.c.VScroll1[0].value, 32767) << "not before the next tick";
+  clock.advance(1);
+  EXPECT_EQ(dlg.c.VScroll1[0].value, 0);
+}
+
+TEST_F(AxisDialogTest, WithoutAPadTheBarsStandAtZeroAndTheTimerEndsWithTheDialog) {
+  dlg.Show();
+  pad.state = {.dwXpos = 65535, .dwYpos = 65535, .dwZpos = 65535, .dwRpos = 65535, .dwUpos = 65535,
+               .dwVpos = 65535};
+  clock.advance(200);
+  EXPECT_EQ(dlg.c.VScroll1[3].value, 32767);
+  pad.connected = false;
+  clock.advance(200);
+  for (const auto& bar : dlg.c.VScroll1) EXPECT_EQ(bar.value, 0);
+
+  dlg.Command1_Click(1);
+  const int reads = pad.reads;
+  clock.advance(1000);
+  EXPECT_EQ(pad.reads, reads);
+}
+
+}  // namespace
+}  // namespace tolvani::ui

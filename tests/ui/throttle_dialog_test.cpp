@@ -1,0 +1,487 @@
+#include "ui/throttle_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "store/axis_file.h"
+#include "tests/ui/window_fixture.h"
+
+namespace tolvani::ui {
+namespace {
+
+constexpr double H = ThrottleDialogControls::kBalkenHoehe;
+using Eingabe = std::function<void(ThrottleDialog&)>;
+
+class ThrottleDialogTest : public testing::WindowFixture {
+ protected:
+  ThrottleDialogTest() { store.schemeBoxText = [this] { return box; }; }
+  void SetUp() override {
+    WindowFixture::SetUp();
+    store::ZuordnungLaden(store);  // the main window's load: Gamepad.xml with the scheme's record
+  }
+
+  // The throttle configuration stored for the scheme in the box.
+  void speichern(const std::string& text) { store::ZuordnungSpeichern(store, text); }
+  std::string gespeichert() {
+    store::ZuordnungLaden(store);
+    return state.SchubreglerText;
+  }
+  static std::vector<std::string> feldListe(const std::string& vorsatz, int n) {
+    std::vector<std::string> out;
+    for (int i = 1; i <= n; ++i) out.push_back(vorsatz + std::to_string(i));
+    return out;
+  }
+  // Lines 0 .. n - 1 shown and evenly spaced, the others hidden.
+  void linienPruefen(int n) {
+    for (int i = 0; i < 20; ++i) {
+      const auto& linie = dlg.c.Line1[static_cast<std::size_t>(i)];
+      EXPECT_EQ(linie.visible, i < n) << "line " << i;
+      if (i < n) {
+        EXPECT_DOUBLE_EQ(linie.y, i * H / n) << "line " << i;
+      }
+    }
+  }
+  // Picks field index feld, kind k and option m of that kind's group.
+  static void waehlen(ThrottleDialog& d, int feld, int k, int m) {
+    d.List1Waehlen(feld);
+    d.Option1Waehlen(k);
+    if (k == 0) d.Option2Waehlen(m);
+    if (k == 1) d.optMausWaehlen(m);
+    if (k == 2) d.optEigWaehlen(m);
+  }
+  int sichtbaresPanel() const {
+    int out = -1;
+    for (int k = 0; k < 4; ++k)
+      if (dlg.c.Frame1[static_cast<std::size_t>(k)].visible) out = out == -1 ? k : -2;
+    return out;
+  }
+
+  std::string box = "Flug";
+  ThrottleDialog dlg{store, clock.makeHost(), engine.sampling};
+};
+
+TEST_F(ThrottleDialogTest, WithoutAConfigurationTwentyEmptyFieldsAndSavingStoresTwenty) {
+  dlg.Show();
+  EXPECT_EQ(dlg.LinienAnzahl, 19);
+  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 20));
+  linienPruefen(20);
+  EXPECT_TRUE(dlg.FeldAktionen.empty());
+  EXPECT_EQ(sichtbaresPanel(), -1);
+  EXPECT_EQ(dlg.c.Check2.value, 0);
+  dlg.Command3_Click();
+  EXPECT_FALSE(dlg.loaded());
+  EXPECT_EQ(gespeichert(), "20");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) {
+  const std::string text = "4/0-2-2-1(65,200,)/0-1-3-(,,)";
+  speichern(text);
+  dlg.Show();
+  EXPECT_EQ(dlg.LinienAnzahl, 3);
+  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 4));
+  linienPruefen(4);
+
+  dlg.List1Waehlen(1);
+  EXPECT_TRUE(dlg.c.Option1[2].value);
+  EXPECT_EQ(sichtbaresPanel(), 2);
+  EXPECT_EQ(dlg.c.txtTaste.text, "65");
+  EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 65 - A");
+  EXPECT_TRUE(dlg.c.optEig[1].value);
+  EXPECT_EQ(dlg.c.txtZeit[0].text, "200");
+  EXPECT_EQ(dlg.c.txtZeit[1].text, "0");
+  EXPECT_EQ(dlg.c.Check1[0].value, 0);
+
+  dlg.List1Waehlen(0);
+  EXPECT_TRUE(dlg.c.Option1[3].value);
+  EXPECT_EQ(sichtbaresPanel(), 3);
+  EXPECT_EQ(dlg.c.Check2.value, 0);
+
+  dlg.Command3_Click();
+  EXPECT_EQ(gespeichert(), text);
+}
+
+// Load and save without a change. What the reader cannot take falls back the way the
+// run reads it; nothing breaks and nothing is made up.
+TEST_F(ThrottleDialogTest, StoredTextsComeBackAsTheyWereOrAsTheyCanBeRead) {
+  const struct {
+    std::string gespeichert, danach;
+  } cases[] = {
+      {"20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)", "20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)"},
+      {"5/0-4-1-1(,,)/0-2-1-0(,,)", "5/0-4-1-1(,,)/0-2-1-0(,,)"},  // the parts keep their order
+      {"1/0-1-2-0(65,,)", "1/0-1-2-0(65,,)"},
+      {"5", "5"},
+      {"3/0-1-9-7(a,b,c)", "3/0-1-9-7(a,b,c)"},  // kinds the dialog does not know are kept
+      {"25/0-3-1-0(,,)/0-22-1-1(,,)", "20/0-3-1-0(,,)"},  // more fields than the bar shows
+      {"x/0-1-1-0(,,)", "20"},
+      {"0", "20"},
+      {"-4/0-1-1-0(,,)", "20"},
+      {"4/0-2-1-0(,,)/0-2-2-0(65,,)", "4/0-2-1-0(,,)"},  // a field named twice: the first part
+      {"4/0-1-1-0(,,)/0-9-1-0(,,)/0-3-1-1(", "4/0-1-1-0(,,)"},
+      {"4/0-1-1-0(,,)/1-2-1-0(,,)", "4/1-1-1-0(,,)/1-2-1-0(,,)"},  // the flag of the last part
+      {"3/2-1-1-0(,,)", "3/0-1-1-0(,,)"},  // a flag other than 1 is not ticked
+  };
+  for (const auto& k : cases) {
+    speichern(k.gespeichert);
+    dlg.Show();
+    dlg.Command3_Click();
+    EXPECT_EQ(gespeichert(), k.danach) << k.gespeichert;
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Adding or deleting a line re-spaces all lines; the entries keep their field numbers.
+TEST_F(ThrottleDialogTest, LineCommandsRespaceTheLinesAndDeletingDropsTheLastFieldsEntry) {
+  speichern("4/0-4-1-0(,,)/0-2-3-(,,)");
+  dlg.Show();
+  dlg.List1Waehlen(1);
+  dlg.Command1_Click(0);
+  EXPECT_EQ(dlg.LinienAnzahl, 4);
+  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld: ", 5));
+  EXPECT_EQ(dlg.c.List1.listIndex, -1);
+  linienPruefen(5);
+
+  dlg.Command1_Click(1);  // field 5 has no entry
+  dlg.Command1_Click(1);  // field 4's entry goes
+  EXPECT_EQ(dlg.LinienAnzahl, 2);
+  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld: ", 3));
+  linienPruefen(3);
+  dlg.Command3_Click();
+  EXPECT_EQ(gespeichert(), "3/0-2-3-(,,)");
+}
+
+TEST_F(ThrottleDialogTest, NoLineBeyondTwentyFieldsOrBelowOneAndNotEvenAListRebuild) {
+  dlg.Show();
+  dlg.List1Waehlen(4);
+  dlg.Command1_Click(0);
+  EXPECT_EQ(dlg.LinienAnzahl, 19);
+  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 20));
+  EXPECT_EQ(dlg.c.List1.listIndex, 4);
+  dlg.Command4_Click();
+
+  speichern("1/0-1-1-0(,,)");
+  dlg.Show();
+  dlg.Command1_Click(1);
+  EXPECT_EQ(dlg.LinienAnzahl, 0);
+  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 1));
+  EXPECT_EQ(dlg.FeldAktionen.size(), 1u);
+}
+
+// The field under the marker is the one the run picks for the same position; the end of
+// the travel shows the last field.
+TEST_F(ThrottleDialogTest, TheMarkerAndTheFieldFollowTheThrottleEvery25Ms) {
+  const struct {
+    int N;
+    std::uint32_t z;
+    int feld;
+  } cases[] = {{20, 0, 1},     {20, 3276, 1},  {20, 3277, 2},  {20, 65535, 20}, {4, 16383, 1},
+               {4, 16384, 2},  {4, 49151, 3},  {4, 49152, 4},  {4, 65534, 4},   {4, 65535, 4},
+               {1, 0, 1},      {1, 65535, 1},  {3, 21844, 1},  {3, 21845, 2},   {3, 43690, 3}};
+  for (const auto& k : cases) {
+    speichern(std::to_string(k.N));
+    dlg.Show();
+    pad.state.dwUpos = k.z;
+    clock.advance(24);
+    EXPECT_EQ(dlg.c.Label1.caption, "Feld:") << "not before the first tick";
+    clock.advance(1);
+    EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(k.feld)) << k.N << " " << k.z;
+    EXPECT_NEAR(dlg.c.Shape1Top, k.z * H / 65535 - 97.5, 1e-6) << k.z;
+    dlg.Command4_Click();
+  }
+  // At the ends the marker's centre stands on the bar's edges.
+  speichern("20");
+  dlg.Show();
+  pad.state.dwUpos = 65535;
+  clock.advance(25);
+  EXPECT_NEAR(dlg.c.Shape1Top, 6915 - 97.5, 1e-9);
+  dlg.Command1_Click(1);
+  clock.advance(25);
+  EXPECT_EQ(dlg.c.Label1.caption, "Feld: 19") << "the label follows the new division";
+}
+
+TEST_F(ThrottleDialogTest, WithoutAThrottleAxisTheMarkerStaysWhereItIs) {
+  dlg.Show();
+  pad.state.dwUpos = 65535;
+  clock.advance(25);
+  const double top = dlg.c.Shape1Top;
+  // The axis dialog takes the throttle's name from raw axis U while this dialog is open.
+  state.Zuordnung = {"lx", "ly", "rx", "ry", "Z2", ""};
+  pad.state.dwUpos = 0;
+  clock.advance(100);
+  EXPECT_EQ(dlg.c.Label1.caption, "Feld: 20");
+  EXPECT_EQ(dlg.c.Shape1Top, top);
+}
+
+TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
+  const struct {
+    const char* fall;
+    Eingabe eingabe;
+    std::string eintrag;
+  } cases[] = {
+      {"field 3 without action", [](ThrottleDialog& d) { d.List1Waehlen(2); }, "3-3-(,,)"},
+      {"right mouse button", [](ThrottleDialog& d) { waehlen(d, 0, 1, 1); }, "1-1-1(,,)"},
+      {"wheel up",
+       [](ThrottleDialog& d) {
+         waehlen(d, 0, 1, 3);
+         d.eingeben(d.c.txtScrollPlus, "5");
+         d.eingeben(d.c.txtScrollMinus, "x");
+       },
+       "1-1-3(5,,)"},
+      {"wheel down",
+       [](ThrottleDialog& d) {
+         waehlen(d, 0, 1, 4);
+         d.eingeben(d.c.txtScrollMinus, "7");
+       },
+       "1-1-4(7,,)"},
+      {"mouse movement up",
+       [](ThrottleDialog& d) {
+         waehlen(d, 19, 0, 2);
+         d.eingeben(d.c.txtSchritt[0], "50");
+         d.eingeben(d.c.txtSchritt[1], "10");
+       },
+       "20-0-2(50,10,)"},
+      {"key held in the field",
+       [](ThrottleDialog& d) {
+         waehlen(d, 0, 2, 0);
+         d.txtTaste_KeyUp(65);
+         d.Check1Setzen(1);
+         d.eingeben(d.c.txtZeit[1], "x");
+       },
+       "1-2-0(65,,)"},
+      {"key pressed and released",
+       [](ThrottleDialog& d) {
+         waehlen(d, 0, 2, 1);
+         d.txtTaste_KeyUp(65);
+         d.eingeben(d.c.txtZeit[0], "100");
+         d.eingeben(d.c.txtZeit[1], "x");
+       },
+       "1-2-1(65,100,)"},
+      {"key repeated",
+       [](ThrottleDialog& d) {
+         waehlen(d, 0, 2, 1);
+         d.txtTaste_KeyUp(32);
+         d.eingeben(d.c.txtZeit[0], "100");
+         d.Check1Setzen(1);
+         d.eingeben(d.c.txtZeit[1], "250");
+       },
+       "1-2-1(32,100,250)"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.fall);
+    dialogs.shown.clear();
+    dlg.Show();
+    k.eingabe(dlg);
+    dlg.Command2_Click();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.eintrag});
+    EXPECT_EQ(dialogs.shown.at(0).title, "");
+    ASSERT_EQ(dlg.FeldAktionen.size(), 1u);
+    EXPECT_EQ(store::SchubFeldEintrag(dlg.FeldAktionen[0]), k.eintrag);
+    dlg.Command4_Click();
+    EXPECT_TRUE(dlg.FeldAktionen.empty()) << "the unload empties the entries";
+  }
+}
+
+// Decision: no text that breaks the stored configuration gets in; the values must be digits.
+TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
+  const struct {
+    const char* fall;
+    Eingabe eingabe;
+    std::string meldung;
+    const void* (*fokus)(const ThrottleDialog&);
+  } cases[] = {
+      {"no field", [](ThrottleDialog&) {}, "Es wurde kein Feld in der Liste makiert!",
+       [](const ThrottleDialog&) -> const void* { return nullptr; }},
+      {"no key", [](ThrottleDialog& d) { waehlen(d, 0, 2, 0); },
+       "Sie müssen eine Taste drücken!",
+       [](const ThrottleDialog& d) -> const void* { return &d.c.txtTaste; }},
+      {"no interval",
+       [](ThrottleDialog& d) {
+         waehlen(d, 0, 0, 0);
+         d.eingeben(d.c.txtSchritt[0], "");
+       },
+       "Sie müssen eine Zahl eingeben",
+       [](const ThrottleDialog& d) -> const void* { return &d.c.txtSchritt[0]; }},
+      {"no repeat pause",
+       [](ThrottleDialog& d) {
+         waehlen(d, 0, 2, 1);
+         d.txtTaste_KeyUp(65);
+         d.Check1Setzen(1);
+         d.eingeben(d.c.txtZeit[1], "2a");
+       },
+       "Sie müssen eine Zahl eingeben",
+       [](const ThrottleDialog& d) -> const void* { return &d.c.txtZeit[1]; }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.fall);
+    dialogs.shown.clear();
+    dlg.Show();
+    k.eingabe(dlg);
+    dlg.Command2_Click();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.meldung});
+    EXPECT_EQ(dlg.focusedControl(), k.fokus(dlg));
+    EXPECT_TRUE(dlg.FeldAktionen.empty());
+    dlg.Command4_Click();
+  }
+
+  for (const std::string wert : {"", "-5", "+5", " 5", "5 ", "1,5", "1.5", "5)", "(5", "1/2", "1-2",
+                                 "a", "99999999999"}) {
+    dialogs.shown.clear();
+    dlg.Show();
+    waehlen(dlg, 0, 0, 0);
+    dlg.eingeben(dlg.c.txtSchritt[1], wert);
+    dlg.Command2_Click();
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"}) << wert;
+    EXPECT_EQ(dlg.focusedControl(), &dlg.c.txtSchritt[1]);
+    EXPECT_EQ(dlg.c.txtSchritt[1].text, wert) << "the text stays";
+    EXPECT_TRUE(dlg.FeldAktionen.empty()) << wert;
+    dlg.Command4_Click();
+  }
+}
+
+TEST_F(ThrottleDialogTest, AValueBoxThatLosesTheFocusWithoutANumberTakesItBack) {
+  const struct {
+    const char* fall;
+    std::function<void(ThrottleDialog&)> verlust;
+    platform::TextBox& (*box)(ThrottleDialog&);
+  } cases[] = {
+      {"txtSchritt(0)", [](ThrottleDialog& d) { d.txtSchritt_LostFocus(0); },
+       [](ThrottleDialog& d) -> platform::TextBox& { return d.c.txtSchritt[0]; }},
+      {"txtSchritt(1)", [](ThrottleDialog& d) { d.txtSchritt_LostFocus(1); },
+       [](ThrottleDialog& d) -> platform::TextBox& { return d.c.txtSchritt[1]; }},
+      {"txtScrollPlus", [](ThrottleDialog& d) { d.txtScrollPlus_LostFocus(); },
+       [](ThrottleDialog& d) -> platform::TextBox& { return d.c.txtScrollPlus; }},
+      {"txtScrollMinus", [](ThrottleDialog& d) { d.txtScrollMinus_LostFocus(); },
+       [](ThrottleDialog& d) -> platform::TextBox& { return d.c.txtScrollMinus; }},
+      {"txtZeit(0)", [](ThrottleDialog& d) { d.txtZeit_LostFocus(0); },
+       [](ThrottleDialog& d) -> platform::TextBox& { return d.c.txtZeit[0]; }},
+      {"txtZeit(1)", [](ThrottleDialog& d) { d.txtZeit_LostFocus(1); },
+       [](ThrottleDialog& d) -> platform::TextBox& { return d.c.txtZeit[1]; }},
+  };
+  dlg.Show();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.fall);
+    dialogs.shown.clear();
+    platform::TextBox& wert = k.box(dlg);
+    dlg.eingeben(wert, "12");
+    k.verlust(dlg);
+    EXPECT_TRUE(dialogs.shown.empty());
+    dlg.eingeben(wert, "1a");
+    k.verlust(dlg);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
+    EXPECT_EQ(dlg.focusedControl(), &wert);
+    EXPECT_EQ(wert.text, "1a");
+  }
+  // A box that loses the focus to the click that closed the window says nothing.
+  dialogs.shown.clear();
+  dlg.Command4_Click();
+  for (const auto& k : cases) k.verlust(dlg);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Decision: showing a field sets the repeat tick from the field, so confirming a stored
+// field again keeps its repeat, or its lack of one.
+TEST_F(ThrottleDialogTest, ShowingAKeyFieldTicksTheRepeatWhenItHasOne) {
+  speichern("3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
+  dlg.Show();
+  dlg.List1Waehlen(0);
+  EXPECT_EQ(dlg.c.Check1[0].value, 1);
+  EXPECT_EQ(dlg.c.txtZeit[1].text, "250");
+  dlg.Command2_Click();
+  dlg.List1Waehlen(1);
+  EXPECT_EQ(dlg.c.Check1[0].value, 0);
+  EXPECT_EQ(dlg.c.txtZeit[1].text, "250") << "an empty repeat leaves the box";
+  dlg.Command2_Click();
+  EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"1-2-1(65,100,250)", "2-2-1(66,120,)"}));
+  dlg.Command3_Click();
+  EXPECT_EQ(gespeichert(), "3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
+}
+
+// A kind or option outside its range (a hand-edited file) selects nothing and shows nothing.
+TEST_F(ThrottleDialogTest, AnEntryWithUnknownKindOrOptionSelectsNothing) {
+  speichern("4/0-1-9-7(a,b,c)/0-2-0-9(5,6,)/0-3-2-x(13,,)");
+  dlg.Show();
+  dlg.List1Waehlen(0);
+  EXPECT_TRUE(dlg.c.Option1[3].value);
+  EXPECT_EQ(sichtbaresPanel(), -1);
+  dlg.List1Waehlen(1);
+  EXPECT_EQ(sichtbaresPanel(), 0);
+  EXPECT_TRUE(dlg.c.Option2[0].value);
+  EXPECT_EQ(dlg.c.txtSchritt[0].text, "5");
+  EXPECT_EQ(dlg.c.txtSchritt[1].text, "6");
+  dlg.List1Waehlen(2);
+  EXPECT_EQ(sichtbaresPanel(), 2);
+  EXPECT_TRUE(dlg.c.optEig[0].value);
+  EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 13 - Eingabe");
+}
+
+TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDialog) {
+  dlg.Show();
+  dlg.List1Waehlen(2);
+  dlg.Command2_Click();
+  waehlen(dlg, 0, 1, 1);
+  dlg.Command2_Click();
+  dlg.Check2Setzen(1);
+  dlg.Command3_Click();
+  EXPECT_EQ(gespeichert(), "20/1-3-3-(,,)/1-1-1-1(,,)");
+
+  // Assigning a field again moves its part to the end.
+  dlg.Show();
+  EXPECT_EQ(dlg.c.Check2.value, 1);
+  dlg.List1Waehlen(2);
+  dlg.Command2_Click();
+  dlg.Command3_Click();
+  EXPECT_EQ(gespeichert(), "20/1-1-1-1(,,)/1-3-3-(,,)");
+}
+
+TEST_F(ThrottleDialogTest, ACapturedKeyIsShownWithItsName) {
+  dlg.Show();
+  dlg.Option1Waehlen(2);
+  EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 13 - Enter");
+  const struct {
+    int code;
+    std::string caption;
+  } cases[] = {{65, "Taste: 65 - A"}, {13, "Taste: 13 - Eingabe"}, {7, "Taste: 7 - "}};
+  for (const auto& k : cases) {
+    dlg.txtTaste_KeyUp(k.code);
+    EXPECT_EQ(dlg.c.Frame1[2].caption, k.caption);
+    EXPECT_EQ(dlg.c.txtTaste.text, std::to_string(k.code));
+  }
+  // A database that cannot be read names the key by its code; nothing stops.
+  withUnusableDatabase("DROP TABLE tblKeyCode", [&] {
+    dlg.txtTaste_KeyUp(66);
+    EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 66 - 66");
+    EXPECT_TRUE(dialogs.shown.empty());
+  });
+}
+
+TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer) {
+  speichern("4/0-2-3-(,,)");
+  dlg.Show();
+  dlg.Command1_Click(0);
+  dlg.List1Waehlen(0);
+  dlg.Command2_Click();
+  dlg.Check2Setzen(1);
+  dlg.Command4_Click();
+  EXPECT_FALSE(dlg.loaded());
+  const int reads = pad.reads;
+  clock.advance(100);
+  EXPECT_EQ(pad.reads, reads);
+  EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
+
+  dlg.Show();
+  EXPECT_EQ(dlg.LinienAnzahl, 3);
+  EXPECT_EQ(dlg.c.Check2.value, 0);
+  ASSERT_EQ(dlg.FeldAktionen.size(), 1u);
+  EXPECT_EQ(dlg.FeldAktionen[0].F, 2);
+
+  // Saving writes into the record of the scheme named in the box at the click.
+  box = "Auto";
+  dlg.Command3_Click();
+  EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
+  box = "Flug";
+  EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
+}
+
+}  // namespace
+}  // namespace tolvani::ui

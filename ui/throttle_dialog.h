@@ -1,0 +1,135 @@
+#pragma once
+// The throttle dialog SchubreglerKonfic: divides the travel of the throttle axis "Z1"
+// into 1 to 20 equal fields, gives each field an action and sets the one flag of the
+// throttle. A bar shows the division lines and a marker that follows the throttle
+// live; "Schema speichern" writes the throttle configuration into the scheme's record
+// of Gamepad.xml.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/sampling.h"
+#include "platform/form.h"
+#include "platform/timer_host.h"
+#include "store/store.h"
+#include "store/throttle_text.h"
+
+namespace tolvani::ui {
+
+struct ThrottleDialogControls : platform::Controls {
+  // H, the outer height of the bar Picture1 in twips: the throttle's travel on screen.
+  static constexpr int kBalkenHoehe = 6915;
+  static constexpr int kMarkerHoehe = 195;
+  static constexpr int kFelderMax = 20;
+
+  // A division line Line1(i): its place in twips below the bar's inner top edge.
+  struct Linie {
+    double y = 0;
+    bool visible = true;
+    bool operator==(const Linie&) const = default;
+  };
+
+  // The flag C of the configuration.
+  platform::CheckBox Check2;
+  // "Feld:", then the field under the marker.
+  platform::Label Label1{"Feld:"};
+  std::array<Linie, kFelderMax> Line1 = linien();
+  // Shape1, the marker: the top of its circle in twips, its centre where the throttle stands.
+  double Shape1Top = -kMarkerHoehe / 2.0;
+  // One entry per field, the top field first.
+  platform::ListBox List1;
+  // The kind: 0 "Mausbewegung", 1 "Maustaste drücken", 2 "Tastatur drücken", 3 "Leerfeld".
+  std::array<platform::OptionButton, 4> Option1{{{}, {}, {}, {.value = true}}};
+  // The property panel of each kind; panel 2's caption names the captured key.
+  std::array<platform::Frame, 4> Frame1{{{"Eigenschaft"},
+                                         {"Eigenschaft"},
+                                         {"Taste: 13 - Enter"},
+                                         {"Eigenschaft", false}}};
+  // Panel 0: the direction, the interval ("Geschwindigkeit") and the step ("Schrittlänge").
+  std::array<platform::OptionButton, 4> Option2{{{.value = true}, {}, {}, {}}};
+  std::array<platform::TextBox, 2> txtSchritt{{{"1"}, {"1"}}};
+  // Panel 1: the mouse option and the wheel steps.
+  std::array<platform::OptionButton, 5> optMaus{{{.value = true}, {}, {}, {}, {}}};
+  platform::TextBox txtScrollPlus{"1"};
+  platform::TextBox txtScrollMinus{"1"};
+  // Panel 2: the key mode, the key box, the hold time and the repeat pause.
+  std::array<platform::OptionButton, 2> optEig{{{.value = true}, {}}};
+  platform::TextBox txtTaste{"Hier Klicken"};
+  std::array<platform::TextBox, 2> txtZeit{{{"1"}, {"0"}}};
+  std::array<platform::CheckBox, 1> Check1{};
+
+ private:
+  static std::array<Linie, kFelderMax> linien() {
+    std::array<Linie, kFelderMax> out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].y = static_cast<double>(i) * kBalkenHoehe / kFelderMax;
+    return out;
+  }
+};
+
+class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
+ public:
+  // timers: the dialog's own window timer Timer1; sampling: the throttle read through
+  // the axis assignment.
+  ThrottleDialog(store::Store& store, platform::TimerHost& timers, engine::Sampling& sampling);
+
+  // Every 25 ms: the marker and the field number follow the throttle.
+  void Timer1_Timer();
+  // 0 "Neue Linie", 1 "Linie löschen".
+  void Command1_Click(int index);
+  // "Aktion übernehmen".
+  void Command2_Click();
+  // "Schema speichern".
+  void Command3_Click();
+  // "Abbrechen".
+  void Command4_Click();
+  // A key released in the key box, as a virtual-key code.
+  void txtTaste_KeyUp(int code);
+  // The number checks when a value box loses the focus.
+  void txtSchritt_LostFocus(int index);
+  void txtScrollPlus_LostFocus();
+  void txtScrollMinus_LostFocus();
+  void txtZeit_LostFocus(int index);
+
+  // Shows the panel of kind index, hides the others.
+  void Eigenschaft(int index);
+  // Shows a field's entry on the panel of its kind k.
+  void Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag);
+
+  // What the user does: picks a field or an option, ticks a box, types into a box.
+  void List1Waehlen(int index);
+  void Option1Waehlen(int index);
+  void Option2Waehlen(int index);
+  void optMausWaehlen(int index);
+  void optEigWaehlen(int index);
+  void Check1Setzen(int value);
+  void Check2Setzen(int value);
+  void eingeben(platform::TextBox& box, std::string text);
+
+  // The number of division lines, the number of fields less one.
+  int LinienAnzahl = 0;
+  // The field entries in the order they were made; each field at most once, its F the
+  // field number. C is written at saving.
+  std::vector<store::SchubFeld> FeldAktionen;
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+
+ private:
+  void Option1_Click(int index);
+  void List1_Click();
+  void TasteZeigen(const std::string& code);
+  void LinienSetzen();
+  void ListeAufbauen();
+  // Says so and gives box the focus when its text is no number; false then.
+  bool ZahlPruefen(platform::TextBox& box);
+  const store::SchubFeld* Eintrag(int feld) const;
+  void EintragEntfernen(int feld);
+
+  store::Store& store_;
+  platform::TimerHost& timers_;
+  engine::Sampling& sampling_;
+};
+
+}  // namespace tolvani::ui

@@ -1,0 +1,81 @@
+#include "ui/view/axis_dialog_view.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "ui/view/twips.h"
+
+namespace tolvani::ui {
+
+namespace {
+
+// A frame per raw axis, X Y Z above, R U V below.
+constexpr int kRahmenBreite = 3300;
+constexpr int kRahmenHoehe = 1815;
+constexpr int kRahmenOben = 540;
+constexpr int kBreite = 120 + 3 * (kRahmenBreite + 120);
+constexpr int kHoehe = 5760;
+
+}  // namespace
+
+AxisDialogView::AxisDialogView(AxisDialog& dialog, QWidget* parent)
+    : FormView(dialog, parent), dlg_(dialog) {
+  titelZeigen("Achsen zuordnen");
+  resize(px(kBreite), px(kHoehe));
+
+  auto* label2 = platziert(
+      new QLabel("Bitte mit Ihrem Controller die Achsen testen und nach Ihren Bedürfnissen einstellen", this),
+      tw(120, 120, kBreite - 240, 375));
+  label2->setWordWrap(true);
+
+  const char* achsen[] = {"X - Achse", "Y - Achse", "Z - Achse", "R - Achse", "U - Achse", "V - Achse"};
+  for (int i = 0; i < 6; ++i) {
+    const auto a = static_cast<std::size_t>(i);
+    const int links = 120 + (i % 3) * (kRahmenBreite + 120);
+    const int oben = kRahmenOben + (i / 3) * (kRahmenHoehe + 120);
+    auto* frame = platziert(new QGroupBox(achsen[i], this), tw(links, oben, kRahmenBreite, kRahmenHoehe));
+    platziert(new QLabel("Stick:", frame), tw(150, 420, 960, 255));
+    auswahl_[a] = platziert(
+        schemaBox(frame, [this, i](const std::string& t) { dlg_.AuswahlEingeben(i, t); },
+                  [this, i](int index) { dlg_.AuswahlWaehlen(i, index); }),
+        tw(1110, 360, 1710, 375));
+    platziert(new QLabel("Richtung", frame), tw(150, 1080, 960, 255));
+    richtung_[a] = platziert(
+        schemaBox(frame, [this, i](const std::string& t) { dlg_.RichtungEingeben(i, t); },
+                  [this, i](int index) { dlg_.RichtungWaehlen(i, index); }),
+        tw(1110, 1020, 1710, 375));
+    vScroll1_[a] = platziert(new QScrollBar(Qt::Vertical, frame), tw(2940, 300, 255, 1395));
+    // The bar shows the axis; it takes no input.
+    vScroll1_[a]->setFocusPolicy(Qt::NoFocus);
+    vScroll1_[a]->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+  auto* label3 = platziert(new QLabel(
+                               "Bitte immer nur 2 mal den Stick Links mit den Richtungen Links/Rechts-Oben/Unten "
+                               "Bitte immer nur 2 mal den Stick Rechts mit den Richtungen  (siehe oben)        "
+                               "              Bitte immer beide Schubvarianten einstellen",
+                               this),
+                           tw(120, 4440, kBreite - 240, 735));
+  label3->setWordWrap(true);
+
+  auto* uebernehmen = platziert(new QPushButton("Übernehmen", this), tw(kBreite - 3120, 5250, 1440, 375));
+  auto* abbrechen = platziert(new QPushButton("Abbrechen", this), tw(kBreite - 1560, 5250, 1440, 375));
+  connect(uebernehmen, &QPushButton::clicked, this, [this] { dlg_.Command1_Click(0); });
+  connect(abbrechen, &QPushButton::clicked, this, [this] { dlg_.Command1_Click(1); });
+
+  anzeigen();
+}
+
+void AxisDialogView::anzeigen() {
+  const AxisDialogControls& c = dlg_.c;
+  for (std::size_t i = 0; i < 6; ++i) {
+    zeigen(auswahl_[i], c.Auswahl[i]);
+    zeigen(richtung_[i], c.Richtung[i]);
+    zeigen(vScroll1_[i], c.VScroll1[i]);
+  }
+}
+
+}  // namespace tolvani::ui
