@@ -4,8 +4,14 @@
 
 namespace tolvani::app {
 
-Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::FileOpener& files)
-    : frmHaupt(store, engine.runWindow, files, ui::MainWindowDialogs{}),
+Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReader& pad,
+                 platform::FileOpener& files)
+    : AchzenKalib(store, achsenTimer, pad),
+      AchzenKalibView(AchzenKalib),
+      SchubreglerKonfic(store, schubTimer, engine.sampling),
+      SchubreglerKonficView(SchubreglerKonfic),
+      frmHaupt(store, engine.runWindow, files,
+               ui::MainWindowDialogs{.AchzenKalib = &AchzenKalib, .SchubreglerKonfic = &SchubreglerKonfic}),
       frmHauptView(frmHaupt),
       runWindowView(engine.runWindow),
       store_(store),

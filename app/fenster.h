@@ -9,19 +9,32 @@
 
 #include "engine/engine.h"
 #include "platform/file_opener.h"
+#include "platform/linux/qt_timer_host.h"
+#include "platform/pad.h"
 #include "store/store.h"
+#include "ui/axis_dialog.h"
 #include "ui/main_window.h"
+#include "ui/throttle_dialog.h"
+#include "ui/view/axis_dialog_view.h"
 #include "ui/view/main_window_view.h"
 #include "ui/view/run_window_view.h"
+#include "ui/view/throttle_dialog_view.h"
 
 namespace tolvani::app {
 
 struct Fenster {
-  Fenster(store::Store& store, engine::Engine& engine, platform::FileOpener& files);
+  Fenster(store::Store& store, engine::Engine& engine, platform::PadReader& pad, platform::FileOpener& files);
   // Detaches the main window from the run window and the store, which outlive it.
   ~Fenster();
   Fenster(const Fenster&) = delete;
   Fenster& operator=(const Fenster&) = delete;
+
+  platform::QtTimerHost achsenTimer;
+  ui::AxisDialog AchzenKalib;
+  ui::AxisDialogView AchzenKalibView;
+  platform::QtTimerHost schubTimer;
+  ui::ThrottleDialog SchubreglerKonfic;
+  ui::ThrottleDialogView SchubreglerKonficView;
 
   ui::MainWindow frmHaupt;
   ui::MainWindowView frmHauptView;

@@ -40,7 +40,7 @@ int laufen(QApplication& anwendung, Ausgabe& ausgabe) {
                      .dialogs = dialogs,
                      .programFolder = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())};
   engine::Engine engine{store, {ausgabe.pad, ausgabe.injector, runTimers, runWindowTimers}};
-  app::Fenster fenster{store, engine, files};
+  app::Fenster fenster{store, engine, ausgabe.pad, files};
   fenster.frmHaupt.Load();
   fenster.frmHaupt.Show();
   return anwendung.exec();

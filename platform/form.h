@@ -50,19 +50,19 @@ class Controls {
 
 // The control kinds, each with the properties the windows use.
 struct Label {
-  std::string caption;
+  std::string caption{};
   bool visible = true;
   bool enabled = true;
 };
 
 struct CommandButton {
-  std::string caption;
+  std::string caption{};
   bool visible = true;
   bool enabled = true;
 };
 
 struct TextBox {
-  std::string text;
+  std::string text{};
   bool visible = true;
   bool enabled = true;
 };
@@ -89,7 +89,7 @@ struct OptionButton {
 };
 
 struct Frame {
-  std::string caption;
+  std::string caption{};
   bool visible = true;
   bool enabled = true;
 };
@@ -97,15 +97,15 @@ struct Frame {
 // A combo box with an editable text and a drop-down list. listIndex is the entry
 // picked from the list, -1 when the text was typed or set to a name not picked from it.
 struct ComboBox {
-  std::vector<std::string> items;
-  std::string text;
+  std::vector<std::string> items{};
+  std::string text{};
   int listIndex = -1;
   bool visible = true;
   bool enabled = true;
 };
 
 struct ListBox {
-  std::vector<std::string> items;
+  std::vector<std::string> items{};
   int listIndex = -1;  // -1: no entry selected
   bool visible = true;
   bool enabled = true;
@@ -113,7 +113,7 @@ struct ListBox {
 
 // A picture box or image: the picture file it shows (empty for none).
 struct PictureBox {
-  std::string picture;
+  std::string picture{};
   bool visible = true;
   bool enabled = true;
 };

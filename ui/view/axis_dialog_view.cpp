@@ -14,7 +14,7 @@ namespace {
 
 // A frame per raw axis, X Y Z above, R U V below.
 constexpr int kRahmenBreite = 3300;
-constexpr int kRahmenHoehe = 1815;
+constexpr int kAchsRahmenHoehe = 1815;
 constexpr int kRahmenOben = 540;
 constexpr int kBreite = 120 + 3 * (kRahmenBreite + 120);
 constexpr int kHoehe = 5760;
@@ -35,8 +35,8 @@ AxisDialogView::AxisDialogView(AxisDialog& dialog, QWidget* parent)
   for (int i = 0; i < 6; ++i) {
     const auto a = static_cast<std::size_t>(i);
     const int links = 120 + (i % 3) * (kRahmenBreite + 120);
-    const int oben = kRahmenOben + (i / 3) * (kRahmenHoehe + 120);
-    auto* frame = platziert(new QGroupBox(achsen[i], this), tw(links, oben, kRahmenBreite, kRahmenHoehe));
+    const int oben = kRahmenOben + (i / 3) * (kAchsRahmenHoehe + 120);
+    auto* frame = platziert(new QGroupBox(achsen[i], this), tw(links, oben, kRahmenBreite, kAchsRahmenHoehe));
     platziert(new QLabel("Stick:", frame), tw(150, 420, 960, 255));
     auswahl_[a] = platziert(
         schemaBox(frame, [this, i](const std::string& t) { dlg_.AuswahlEingeben(i, t); },
