@@ -1,5 +1,7 @@
 #include "store/key_names.h"
 
+#include <string_view>
+
 #include "platform/record_set.h"
 
 namespace tolvani::store {
@@ -15,6 +17,25 @@ std::optional<std::string> KeyCodeNachschlagen(Store& store, std::int16_t /*flag
   } catch (const platform::DbError&) {
     return key;
   }
+}
+
+namespace {
+
+constexpr std::string_view kTaste = "Taste: ";
+constexpr std::string_view kTrenner = " - ";
+
+}  // namespace
+
+std::string TastenAnzeige(Store& store, const std::string& code) {
+  return std::string(kTaste) + code + std::string(kTrenner) +
+         KeyCodeNachschlagen(store, 0, code).value_or("");
+}
+
+std::string TastenCode(const std::string& anzeige) {
+  const std::size_t start = anzeige.find(kTaste);
+  if (start == std::string::npos) return {};
+  const std::size_t von = start + kTaste.size();
+  return anzeige.substr(von, anzeige.find(kTrenner, von) - von);
 }
 
 }  // namespace tolvani::store

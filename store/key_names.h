@@ -15,4 +15,10 @@ namespace tolvani::store {
 std::optional<std::string> KeyCodeNachschlagen(Store& store, std::int16_t flag,
                                                const std::string& key);
 
+// The key display of a window that captures a key: "Taste: " code " - " the key's name.
+std::string TastenAnzeige(Store& store, const std::string& code);
+// The code a key display holds: the text after its first "Taste: " up to the first " - "
+// after that (to the end when there is none); empty without "Taste: ".
+std::string TastenCode(const std::string& anzeige);
+
 }  // namespace tolvani::store

@@ -129,9 +129,9 @@ void SchemaBilderLoeschen(Store& store) {
   const std::string& folder = store.state.BilderPfad;
   // An empty folder would mean the current directory; an unsafe name could leave the folder.
   if (folder.empty() || !platform::isSafePictureName(scheme)) return;
-  for (const char layer : {'0', '1', '2'})
+  for (const int layer : {0, 1, 2})
     for (const StickTabelle* stick : {&kLinkerStick, &kRechterStick})
-      platform::removeCaseInsensitive(folder, scheme + layer + stick->bildSeite + ".bmp");
+      platform::removeCaseInsensitive(folder, HintergrundBild(scheme, layer, *stick));
 }
 
 }  // namespace tolvani::store

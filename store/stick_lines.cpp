@@ -108,30 +108,33 @@ void StickLinienLesen(Store& store, Linien& linien) {
   });
 }
 
-void StickLinienSpeichern(Store& store, const Linien& linien) {
+void LinienSchreiben(Store& store, platform::Database& db, const Linien& linien) {
   const StickTabelle& stick = GewaehlterStick(store.state);
-  const std::int32_t maske = store.state.*stick.aus;
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, store.state.AktuellesSchema);
+  const auto zeilen = ZeilenNachIndex(rows);
+  // A missing row is not created; only columns whose value changed are written.
+  for (std::size_t i = 1; i < kMaskenZeile; ++i) {
+    if (!zeilen[i]) continue;
+    rows.move(*zeilen[i]);
+    for (int layer = 0; layer < 3; ++layer)
+      for (int d = 0; d < 4; ++d) {
+        const std::string spalte = LinienSpalte(layer, d);
+        const std::int32_t neu = linien[static_cast<std::size_t>(layer)][i][static_cast<std::size_t>(d)];
+        if (rows.get(spalte).toInt() != neu) rows.set(spalte, neu);
+      }
+    rows.update();
+  }
+  if (const auto maskenZeile = zeilen[kMaskenZeile]) {
+    rows.move(*maskenZeile);
+    rows.set("Links", store.state.*stick.aus);
+    rows.update();
+  }
+}
+
+bool StickLinienSpeichern(Store& store, const Linien& linien) {
+  return DatenbankArbeit(store, [&](platform::Database& db) {
     Transaction tx(db);
-    platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, store.state.AktuellesSchema);
-    const auto zeilen = ZeilenNachIndex(rows);
-    // A missing row is not created; only columns whose value changed are written.
-    for (std::size_t i = 1; i < kMaskenZeile; ++i) {
-      if (!zeilen[i]) continue;
-      rows.move(*zeilen[i]);
-      for (int layer = 0; layer < 3; ++layer)
-        for (int d = 0; d < 4; ++d) {
-          const std::string spalte = LinienSpalte(layer, d);
-          const std::int32_t neu = linien[static_cast<std::size_t>(layer)][i][static_cast<std::size_t>(d)];
-          if (rows.get(spalte).toInt() != neu) rows.set(spalte, neu);
-        }
-      rows.update();
-    }
-    if (const auto maskenZeile = zeilen[kMaskenZeile]) {
-      rows.move(*maskenZeile);
-      rows.set("Links", maske);
-      rows.update();
-    }
+    LinienSchreiben(store, db, linien);
     tx.commit();
   });
 }

@@ -37,8 +37,11 @@ void StandardLinienAnlegen(platform::Database& db, const std::string& table,
                            const std::string& scheme);
 // The rows a new scheme gets: row 1 holds StandardMittelzone in every layer, the others 0.
 LinienZeilen StandardLinienZeilen();
-// Writes rows 1..19 of all layers and the chosen stick's mask into row 20.
-void StickLinienSpeichern(Store& store, const Linien& linien);
+// Writes rows 1..19 of all layers and the chosen stick's mask into row 20, all or nothing.
+// False when the database failed; the user has been told.
+bool StickLinienSpeichern(Store& store, const Linien& linien);
+// The writing itself, on an open database and inside the caller's transaction.
+void LinienSchreiben(Store& store, platform::Database& db, const Linien& linien);
 
 // The column of direction (0..3) in layer (0..2): "Links", "Links2", "Links3", ...
 std::string LinienSpalte(int layer, int direction);

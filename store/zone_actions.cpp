@@ -30,15 +30,43 @@ std::vector<std::int64_t> linienPositionen(Store& store, platform::Database& db,
   return out;
 }
 
+// The re-keying of GrenzeVerschieben on an open database, inside the caller's transaction.
+void grenzeVerschieben(Store& store, platform::Database& db, std::int16_t layer,
+                       std::int32_t direction, std::int32_t neu, std::int32_t alt) {
+  const std::string spalte = SchluesselSpalte(direction);
+  const std::string& scheme = store.state.AktuellesSchema;
+  platform::RecordSet rows =
+      db.select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
+  const bool genau = !rows.eof();
+  std::vector<std::int64_t> linien;
+  if (!genau) {
+    // No key holds the old position exactly: take keys that lie within 9 units of it,
+    // but never the key of another line, and never a 0 (the centre column or row).
+    linien = linienPositionen(store, db, layer, direction);
+    rows = db.select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}});
+  }
+  for (; !rows.eof(); rows.moveNext()) {
+    if (!genau) {
+      const std::int64_t wert = rows.get(spalte).toInt();
+      if (wert == 0 || wert <= std::int64_t{alt} - 10 || wert >= std::int64_t{alt} + 10 ||
+          std::find(linien.begin(), linien.end(), wert) != linien.end())
+        continue;
+    }
+    rows.set(spalte, neu);
+    rows.update();
+  }
+}
+
 }  // namespace
 
 // A key column is named like the direction's line column of layer 0.
 std::string SchluesselSpalte(int direction) { return LinienSpalte(0, direction); }
 
 std::optional<std::string> ZonenAktionLesen(Store& store,
-                                            const std::array<std::int32_t, 5>& schluessel) {
+                                            const std::array<std::int32_t, 5>& schluessel,
+                                            bool* gelesen) {
   std::optional<std::string> aktion;
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  const bool ok = DatenbankArbeit(store, [&](platform::Database& db) {
     platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
                                                           {"Umschalt", schluessel[0]},
                                                           {"Links", schluessel[1]},
@@ -47,6 +75,7 @@ std::optional<std::string> ZonenAktionLesen(Store& store,
                                                           {"Unten", schluessel[4]}});
     if (!rows.eof()) aktion = rows.get("Aktion").toText();
   });
+  if (gelesen != nullptr) *gelesen = ok;
   return aktion;
 }
 
@@ -71,11 +100,12 @@ void ZonenAktionSpeichern(Store& store, const ZonenAktionSatz& satz) {
 }
 
 bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
-                     std::int32_t position) {
+                     std::int32_t position, bool* gelesen) {
+  if (gelesen != nullptr) *gelesen = true;
   // Without a valid direction the line cannot be checked, so it stays.
   if (!gueltigeRichtung(direction)) return false;
   bool unbenutzt = true;
-  const bool gelesen = DatenbankArbeit(store, [&](platform::Database& db) {
+  const bool ok = DatenbankArbeit(store, [&](platform::Database& db) {
     Transaction tx(db);
     platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
                                                           {"Umschalt", layer},
@@ -90,36 +120,28 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
     }
     tx.commit();
   });
-  return gelesen && unbenutzt;
+  if (gelesen != nullptr) *gelesen = ok;
+  return ok && unbenutzt;
 }
 
 void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction, std::int32_t neu,
                        std::int32_t alt) {
   if (!gueltigeRichtung(direction) || layer < 0 || layer > 2) return;
-  const std::string spalte = SchluesselSpalte(direction);
   DatenbankArbeit(store, [&](platform::Database& db) {
     Transaction tx(db);
-    const std::string& scheme = store.state.AktuellesSchema;
-    platform::RecordSet rows =
-        db.select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
-    const bool genau = !rows.eof();
-    std::vector<std::int64_t> linien;
-    if (!genau) {
-      // No key holds the old position exactly: take keys that lie within 9 units of it,
-      // but never the key of another line, and never a 0 (the centre column or row).
-      linien = linienPositionen(store, db, layer, direction);
-      rows = db.select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}});
-    }
-    for (; !rows.eof(); rows.moveNext()) {
-      if (!genau) {
-        const std::int64_t wert = rows.get(spalte).toInt();
-        if (wert == 0 || wert <= std::int64_t{alt} - 10 || wert >= std::int64_t{alt} + 10 ||
-            std::find(linien.begin(), linien.end(), wert) != linien.end())
-          continue;
-      }
-      rows.set(spalte, neu);
-      rows.update();
-    }
+    grenzeVerschieben(store, db, layer, direction, neu, alt);
+    tx.commit();
+  });
+}
+
+bool LinienAblegen(Store& store, const Linien& linien, std::int16_t layer,
+                   std::span<const GrenzVerschiebung> verschiebungen) {
+  return DatenbankArbeit(store, [&](platform::Database& db) {
+    Transaction tx(db);
+    LinienSchreiben(store, db, linien);
+    if (layer >= 0 && layer <= 2)
+      for (const GrenzVerschiebung& v : verschiebungen)
+        if (gueltigeRichtung(v.richtung)) grenzeVerschieben(store, db, layer, v.richtung, v.neu, v.alt);
     tx.commit();
   });
 }

@@ -29,6 +29,18 @@ std::size_t suchenOderAussen(const Liste& linien, std::int32_t position) {
 
 }  // namespace
 
+Linienlisten LinienlistenLesen(const store::LinienZeilen& zeilen, int layer) {
+  Linienlisten listen;
+  if (layer < 0 || layer > 2) return listen;
+  for (std::size_t d = 0; d < listen.size(); ++d)
+    for (std::size_t k = 1; k < store::kMaskenZeile; ++k) {
+      const std::int32_t position = zeilen[k][static_cast<std::size_t>(layer)][d];
+      if (position == 0) break;
+      listen[d].push_back(position);
+    }
+  return listen;
+}
+
 std::optional<Kasten> ZonenKasten(Durchgang durchgang,
                                   const std::array<std::int32_t, 4>& schluessel,
                                   const Linienlisten& linien) {

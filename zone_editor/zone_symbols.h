@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "store/stick_lines.h"
+
 namespace tolvani::zone_editor {
 
 // The drawing's three passes over the zone actions of a layer: rows with Links not 0, rows
@@ -18,6 +20,10 @@ enum class Durchgang { Links, Rechts, Mitte };
 // The line positions of one layer per direction (Links, Rechts, Oben, Unten), line 1 first and
 // running outward, up to the first empty row.
 using Linienlisten = std::array<std::vector<std::int32_t>, 4>;
+
+// The lists of one layer from the stored line rows: per direction the rows 1..19 up to the first
+// row that holds no line in that direction.
+Linienlisten LinienlistenLesen(const store::LinienZeilen& zeilen, int layer);
 
 // A zone's box in joystick units, x0 <= x1 and y0 <= y1.
 struct Kasten {

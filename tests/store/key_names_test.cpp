@@ -31,5 +31,18 @@ TEST_F(KeyNamesTest, AnUnreadableTableGivesTheCodeItselfSilently) {
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt.qmb"));
 }
 
+TEST_F(KeyNamesTest, KeyDisplayShowsCodeAndNameAndGivesTheCodeBack) {
+  EXPECT_EQ(TastenAnzeige(store, "65"), "Taste: 65 - A");
+  EXPECT_EQ(TastenAnzeige(store, "255"), "Taste: 255 - ");
+  const struct {
+    const char* anzeige;
+    const char* code;
+  } cases[] = {
+      {"Taste: 65 - A", "65"}, {"Taste: 255 - ", "255"}, {"Taste: 109 - - (Num)", "109"},
+      {"Taste: 13", "13"},     {"Tast 13 - Enter", ""},  {"x Taste: 9 - Tab - y", "9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TastenCode(c.anzeige), c.code) << c.anzeige;
+}
+
 }  // namespace
 }  // namespace tolvani::store

@@ -121,7 +121,7 @@ TEST_F(StickLinesTest, SaveWritesLinesOfRows1To19AndTheMask) {
   l[0][0][0] = 123;   // never stored
   l[2][20][1] = 456;  // never stored: row 20 holds only the mask
   state.StickAusLinks = 5;
-  StickLinienSpeichern(store, l);
+  EXPECT_TRUE(StickLinienSpeichern(store, l));
 
   const std::vector<std::string> layer0{"Links", "Rechts", "Oben", "Unten"};
   const std::vector<std::string> layer1{"Links2", "Rechts2", "Oben2", "Unten2"};
@@ -188,7 +188,7 @@ TEST_F(StickLinesTest, ASaveThatFailsHalfwayWritesNoLine) {
   l[2][5][3] = 60000;
   state.StickAusLinks = 2;
   schreibFehler("tblStick", "UPDATE", "NEW.\"Index\" = 20");
-  StickLinienSpeichern(store, l);
+  EXPECT_FALSE(StickLinienSpeichern(store, l));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
   EXPECT_EQ(wert("tblStick", 1, "Links"), StandardMittelzone[0]);
@@ -203,7 +203,7 @@ TEST_F(StickLinesTest, DatabaseFailuresAreReportedAndChangeNothing) {
     StickLinienLesen(store, l);
     EXPECT_EQ(l, gefuellt(9));
     EXPECT_EQ(state.StickAusLinks, 3);
-    StickLinienSpeichern(store, l);
+    EXPECT_FALSE(StickLinienSpeichern(store, l));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
   });

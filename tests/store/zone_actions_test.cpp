@@ -183,14 +183,56 @@ TEST_F(ZoneActionsTest, LineOperationsThatFailHalfwayChangeNoRow) {
 TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
   hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "3"});
   withUnusableDatabase("ALTER TABLE tblStickAktion RENAME TO weg", [&] {
-    EXPECT_EQ(ZonenAktionLesen(store, {0, 27072, 0, 0, 0}), std::nullopt);
+    bool gelesen = true;
+    EXPECT_EQ(ZonenAktionLesen(store, {0, 27072, 0, 0, 0}, &gelesen), std::nullopt);
+    EXPECT_FALSE(gelesen);
     ZonenAktionSpeichern(store, {"Flug", 0, 27072, 0, 0, 0, "4"});
-    EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 27072));
+    gelesen = true;
+    EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 27072, &gelesen));
+    EXPECT_FALSE(gelesen);
     GrenzeVerschieben(store, 0, 0, 27000, 27072);
     ASSERT_EQ(dialogs.shown.size(), 4u);
     for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
   });
   EXPECT_EQ(zeilen("weg"), (std::vector<Zeile>{{"Flug", 0, 27072, 0, 0, 0, "3"}}));
+}
+
+TEST_F(ZoneActionsTest, ReadsTellAZoneWithoutActionFromAFailure) {
+  hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "4"});
+  bool gelesen = false;
+  EXPECT_EQ(ZonenAktionLesen(store, {0, 0, 0, 0, 0}, &gelesen), std::nullopt);
+  EXPECT_TRUE(gelesen);
+  gelesen = false;
+  EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 27072, &gelesen));
+  EXPECT_TRUE(gelesen);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Dropped lines go to the database together with the keys of their actions, or not at all.
+TEST_F(ZoneActionsTest, DroppedLinesAreStoredWithTheirReKeyedActionsAllOrNothing) {
+  Linien l{};
+  StickLinienLesen(store, l);
+  dialogs.shown.clear();
+  hinzu("tblStickAktion", {"Flug", 1, 27072, 0, 25941, 0, "4"});
+  hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, "1,0"});
+  l[1][1][0] = 25000;
+  l[1][1][2] = 24000;
+  const GrenzVerschiebung beide[] = {{0, 25000, 27072}, {2, 24000, 25941}};
+
+  schreibFehler("tblStickAktion", "UPDATE", "NEW.Oben = 24000");
+  EXPECT_FALSE(LinienAblegen(store, l, 1, beide));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  Linien gespeichert{};
+  StickLinienLesen(store, gespeichert);
+  EXPECT_EQ(gespeichert[1][1][0], 27072);
+  EXPECT_EQ(zeilen("tblStickAktion")[0].links, 27072);
+
+  db().execute("DROP TRIGGER \"fehler_tblStickAktion_UPDATE\"");
+  EXPECT_TRUE(LinienAblegen(store, l, 1, beide));
+  StickLinienLesen(store, gespeichert);
+  EXPECT_EQ(gespeichert, l);
+  EXPECT_EQ(zeilen("tblStickAktion"), (std::vector<Zeile>{{"Flug", 1, 25000, 0, 24000, 0, "4"},
+                                                          {"Flug", 0, 27072, 0, 25941, 0, "1,0"}}));
 }
 
 }  // namespace

@@ -52,6 +52,23 @@ TEST(ZonenKastenTest, ZonesOfEveryPassReachTheEdges) {
   }
 }
 
+TEST(LinienlistenLesenTest, EachDirectionEndsAtItsFirstEmptyRowAndTheMaskRowIsNoLine) {
+  store::LinienZeilen zeilen{};
+  for (std::size_t k = 1; k <= 19; ++k) zeilen[k][1] = {50000 - static_cast<std::int32_t>(k), 0, 0, 0};
+  zeilen[1][1] = {27000, 38000, 25000, 39000};
+  zeilen[2][1][1] = 40000;
+  zeilen[4][1][1] = 45000;  // beyond the gap in row 3
+  zeilen[20][1][0] = 7;      // the layer-off mask
+  zeilen[1][0] = {1, 2, 3, 4};
+  const Linienlisten listen = LinienlistenLesen(zeilen, 1);
+  EXPECT_EQ(listen[0].size(), 19u);
+  EXPECT_EQ(listen[0].back(), 50000 - 19);
+  EXPECT_EQ(listen[1], (std::vector<std::int32_t>{38000, 40000}));
+  EXPECT_EQ(listen[2], (std::vector<std::int32_t>{25000}));
+  EXPECT_EQ(LinienlistenLesen(zeilen, 0)[3], (std::vector<std::int32_t>{4}));
+  EXPECT_TRUE(LinienlistenLesen(zeilen, 3)[0].empty());
+}
+
 TEST(SymbolBildenTest, KindColourAndRoundedSizes) {
   // w 11327, h 13738: centre (32735.5, 32810) and r 2831.75, qw 2831.75, qh 3434.5.
   const Kasten mitte{27072, 25941, 38399, 39679};

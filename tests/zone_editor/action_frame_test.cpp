@@ -1,0 +1,334 @@
+// The zone action frame: what it stores for each kind and setting, how it opens a stored
+// action, its number boxes and its key capture.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "store/key_names.h"
+#include "tests/zone_editor/editor_fixture.h"
+
+namespace tolvani::zone_editor::testing {
+namespace {
+
+using store::kLinkerStick;
+
+class ActionFrame : public EditorFixture {
+ protected:
+  void SetUp() override {
+    EditorFixture::SetUp();
+    oeffnen(links);
+    dialogs.shown.clear();
+  }
+
+  // A right press on the centre field, selected first.
+  void oeffnenMitte() {
+    klick(links, 30000, 30000);
+    klick(links, 30000, 30000, kRechteTaste);
+  }
+  // A left press closes the frame, which stores, and clears the selection.
+  void schliessen() { klick(links, 30000, 30000); }
+
+  std::vector<Aktion> mitte(const std::string& aktion) { return {{"Flug", 0, {0, 0, 0, 0}, aktion}}; }
+};
+
+TEST_F(ActionFrame, StoresTheTextOfEveryKindAndSetting) {
+  const struct {
+    const char* name;
+    std::function<void(ZoneEditor&)> bearbeiten;
+    const char* text;
+  } cases[] = {
+      {"Sperrfeld", [](ZoneEditor& e) { e.selectOption1(4); }, "4"},
+      {"Taste nie gewählt", [](ZoneEditor& e) { e.selectOption1(2); }, "2,0,13,0,0"},
+      {"Taste A mit Wiederholung",
+       [](ZoneEditor& e) {
+         e.selectOption1(2);
+         e.txtTaste_KeyDown(65);
+         e.selectOptEig(1);
+         e.typeTxtZeit(0, "200");
+         e.setCheck1(1);
+         e.typeTxtZeit(1, "50");
+       },
+       "2,1,65,200,1,50"},
+      {"Taste A ohne Wiederholung",
+       [](ZoneEditor& e) {
+         e.selectOption1(2);
+         e.txtTaste_KeyDown(65);
+         e.selectOptEig(1);
+         e.typeTxtZeit(0, "200");
+         e.typeTxtZeit(1, "50");
+       },
+       "2,1,65,200,0,0"},
+      {"Taste A real",
+       [](ZoneEditor& e) {
+         e.selectOption1(2);
+         e.txtTaste_KeyDown(65);
+         e.typeTxtZeit(0, "200");
+         e.setCheck1(1);
+         e.typeTxtZeit(1, "");
+       },
+       "2,0,65,0,0"},
+      {"Tab per Doppelklick",
+       [](ZoneEditor& e) {
+         e.selectOption1(2);
+         e.txtTaste_Click();
+         e.txtTaste_DblClick();
+       },
+       "2,0,9,0,0"},
+      {"Rechte Maustaste",
+       [](ZoneEditor& e) {
+         e.selectOption1(1);
+         e.selectOptMaus(1);
+       },
+       "1,1"},
+      {"Scrollrad Minus",
+       [](ZoneEditor& e) {
+         e.selectOption1(1);
+         e.typeTxtScrollPlus("8");
+         e.selectOptMaus(4);
+         e.typeTxtScrollMinus("3");
+       },
+       "1,4,3"},
+      {"Mausbewegung oben",
+       [](ZoneEditor& e) {
+         e.selectOption1(0);
+         e.selectOption2(2);
+         e.typeTxtSchritt(0, "20");
+         e.typeTxtSchritt(1, "5");
+       },
+       "0,2,5,20"},
+      // Only digits reach a box: a comma can add no field.
+      {"Geschwindigkeit mit Komma",
+       [](ZoneEditor& e) {
+         e.selectOption1(0);
+         e.typeTxtSchritt(0, "1,5");
+       },
+       "0,0,1,15"},
+      {"Im Feld binden",
+       [](ZoneEditor& e) {
+         e.selectOption1(5);
+         e.selectOption3(1);
+       },
+       "5,1"},
+      {"Egoshooter",
+       [](ZoneEditor& e) {
+         e.selectOption1(5);
+         e.selectOption3(2);
+         e.setHScroll1(0, 120);
+         e.setHScroll1(1, 80);
+       },
+       "5,2,120,80"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    links.Unload();
+    db().execute("DELETE FROM tblStickAktion");
+    oeffnen(links);
+    oeffnenMitte();
+    ASSERT_TRUE(links.c.fraAktion.visible);
+    c.bearbeiten(links);
+    schliessen();
+    EXPECT_FALSE(links.c.fraAktion.visible);
+    EXPECT_EQ(aktionen(kLinkerStick), mitte(c.text));
+    EXPECT_EQ(links.c.Zeichnung.size(), 1u);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ActionFrame, AZoneWithoutActionOpensAsEmptyFieldAndStaysWithoutARow) {
+  hauptfenster.Show();
+  klick(links, 10000, 50000);
+  klick(links, 10000, 50000, kRechteTaste);
+  EXPECT_FALSE(hauptfenster.visible());
+  EXPECT_TRUE(links.c.Option1[3].value);
+  EXPECT_TRUE(links.c.Frame1[3].visible);
+  EXPECT_FALSE(links.c.Frame1[0].visible || links.c.Frame1[2].visible);
+  // "Egoshooter" is for the centre field only.
+  EXPECT_FALSE(links.c.Option3[2].visible);
+  klick(links, 10000, 50000);
+  EXPECT_TRUE(aktionen(kLinkerStick).empty());
+  EXPECT_TRUE(links.c.Zeichnung.empty());
+  oeffnenMitte();
+  EXPECT_TRUE(links.c.Option3[2].visible);
+  EXPECT_EQ(rechts.stick().egoshooter, std::string("Ego Shooter"));
+}
+
+TEST_F(ActionFrame, FramePlacementFollowsThePointer) {
+  klick(links, 60000, 50000);
+  klick(links, 60000, 50000, kRechteTaste);
+  EXPECT_DOUBLE_EQ(links.c.fraAktion.left, 65535 - links.aktionBreite());
+  EXPECT_DOUBLE_EQ(links.c.fraAktion.top, 50000 - links.aktionHoehe());
+  klick(links, 60000, 50000);
+  klick(links, 5000, 5000);
+  klick(links, 5000, 5000, kRechteTaste);
+  EXPECT_EQ(links.c.fraAktion.left, 0);
+  EXPECT_EQ(links.c.fraAktion.top, 5000);
+}
+
+TEST_F(ActionFrame, OpensStoredActionsAndStoresThemAgainUnchanged) {
+  const std::string name = *store::KeyCodeNachschlagen(store, 0, "65");
+  const struct {
+    const char* text;
+    std::function<void(const ZoneEditorControls&)> pruefen;
+  } cases[] = {
+      {"0,2,5,20",
+       [](const ZoneEditorControls& c) {
+         EXPECT_TRUE(c.Option1[0].value && c.Option2[2].value);
+         EXPECT_EQ(c.txtSchritt[0].text, "20");
+         EXPECT_EQ(c.txtSchritt[1].text, "5");
+       }},
+      {"1,3,7",
+       [](const ZoneEditorControls& c) {
+         EXPECT_TRUE(c.optMaus[3].value);
+         EXPECT_EQ(c.txtScrollPlus.text, "7");
+       }},
+      {"2,1,65,200,1,50",
+       [&](const ZoneEditorControls& c) {
+         EXPECT_TRUE(c.Option1[2].value && c.optEig[1].value);
+         EXPECT_EQ(c.Frame1[2].caption, "Taste: 65 - " + name);
+         EXPECT_EQ(c.txtZeit[0].text, "200");
+         EXPECT_EQ(c.txtZeit[1].text, "50");
+         EXPECT_TRUE(c.Check1.value == 1 && c.txtZeit[1].enabled);
+       }},
+      // Right after a zone that repeats: the repeat box goes off.
+      {"2,1,65,200,0,0",
+       [](const ZoneEditorControls& c) {
+         EXPECT_EQ(c.Check1.value, 0);
+         EXPECT_FALSE(c.txtZeit[1].enabled);
+         EXPECT_TRUE(c.txtZeit[0].enabled);
+       }},
+      {"2,0,66,0,0",
+       [](const ZoneEditorControls& c) {
+         EXPECT_TRUE(c.optEig[0].value);
+         EXPECT_FALSE(c.txtZeit[0].enabled || c.Check1.enabled);
+       }},
+      {"5,2,120,80",
+       [](const ZoneEditorControls& c) {
+         EXPECT_TRUE(c.Option3[2].value && c.HScroll1[0].enabled && c.Text1[0].visible);
+         EXPECT_EQ(c.HScroll1[0].value, 120);
+         EXPECT_EQ(c.Text1[1].text, "80");
+       }},
+      // The sensitivities stay from the zone before.
+      {"5,0",
+       [](const ZoneEditorControls& c) {
+         EXPECT_TRUE(c.Option3[0].value);
+         EXPECT_FALSE(c.HScroll1[0].enabled || c.Text1[0].visible);
+         EXPECT_EQ(c.HScroll1[0].value, 120);
+       }},
+      {"4", [](const ZoneEditorControls& c) { EXPECT_TRUE(c.Option1[4].value && c.Frame1[4].visible); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    db().execute("DELETE FROM tblStickAktion");
+    aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, c.text});
+    oeffnenMitte();
+    c.pruefen(links.c);
+    schliessen();
+    EXPECT_EQ(aktionen(kLinkerStick), mitte(c.text));
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Texts the frame never writes open with the nearest valid setting.
+TEST_F(ActionFrame, StoredTextsOutOfRangeOpenWithTheNearestValidSetting) {
+  const struct {
+    const char* gespeichert;
+    const char* wieder;
+  } cases[] = {
+      {"0,7,5,20", "0,3,5,20"},         {"0,-1,5,20", "0,0,5,20"},   {"0,1,abc,-20", "0,1,1,0"},
+      {"1,9", "1,4,1"},                 {"1,3,99999", "1,3,32767"},  {"2,4,65,100,1,20", "2,1,65,100,1,20"},
+      {"2,0,999,0,0", "2,0,13,0,0"},    {"5,2,5000,-3", "5,2,3000,1"}, {"5,9", "5,2,1,1"},
+      {"7,1", "5,0"},                   {"x", "0,0,1,1"},            {"0", "0,0,1,1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gespeichert);
+    links.Unload();
+    db().execute("DELETE FROM tblStickAktion");
+    oeffnen(links);
+    aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, c.gespeichert});
+    oeffnenMitte();
+    schliessen();
+    EXPECT_EQ(aktionen(kLinkerStick), mitte(c.wieder));
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ActionFrame, ABoxWithoutANumberKeepsTheOldActionAndSaysWhy) {
+  aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
+  oeffnenMitte();
+  links.selectOption1(0);
+  links.typeTxtSchritt(1, "abc");
+  EXPECT_EQ(links.c.txtSchritt[1].text, "");
+  links.typeTxtSchritt(0, "12a3");
+  EXPECT_EQ(links.c.txtSchritt[0].text, "123");
+  schliessen();
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
+                                 "Im Feld \"Schrittlänge\" steht keine Zahl. Die Aktion der Zone bleibt, wie sie war."});
+  EXPECT_EQ(aktionen(kLinkerStick), mitte("4"));
+
+  oeffnenMitte();
+  links.selectOption1(0);
+  links.typeTxtSchritt(1, "99999999999999999999");
+  EXPECT_EQ(links.c.txtSchritt[1].text, "32767");
+  schliessen();
+  EXPECT_EQ(aktionen(kLinkerStick), mitte("0,0,32767,123"));
+}
+
+TEST_F(ActionFrame, KeyCaptureTakesEveryKeyAndTabByDoubleClick) {
+  oeffnenMitte();
+  links.selectOption1(2);
+  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 13 - Enter");
+  const int fokus = links.c.txtTasteFokus;
+  links.selectOptEig(1);
+  EXPECT_GT(links.c.txtTasteFokus, fokus);
+  links.txtTaste_KeyDown(16);
+  EXPECT_EQ(links.c.txtTaste.text, "16");
+  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 16 - " + *store::KeyCodeNachschlagen(store, 0, "16"));
+  links.txtTaste_LostFocus();
+  EXPECT_EQ(links.c.txtTaste.text, "Hier Klicken");
+  links.txtTaste_DblClick();
+  EXPECT_EQ(links.c.txtTaste.text, "Hier Klicken");
+  links.txtTaste_Click();
+  EXPECT_EQ(links.c.txtTaste.text, "Tab");
+  links.txtTaste_DblClick();
+  EXPECT_EQ(links.c.txtTaste.text, "9");
+  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 9 - " + *store::KeyCodeNachschlagen(store, 0, "9"));
+  // A code the key table does not know shows without a name.
+  links.txtTaste_KeyDown(255);
+  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 255 - ");
+  // Switching the kind away and back keeps the key and the boxes but resets the mode.
+  links.selectOption1(0);
+  links.selectOption1(2);
+  EXPECT_TRUE(links.c.optEig[0].value);
+  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 255 - ");
+}
+
+TEST_F(ActionFrame, ARightPressReloadsTheFrameAndALayerSwitchStoresIntoTheLayerItWasOpenedFor) {
+  aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
+  oeffnenMitte();
+  links.selectOption1(4);
+  klick(links, 30000, 30000, kRechteTaste);
+  EXPECT_TRUE(links.c.optMaus[2].value && links.c.Option1[1].value);
+
+  links.selectOption1(4);
+  links.selectUschalt(1);
+  EXPECT_FALSE(links.c.fraAktion.visible);
+  EXPECT_EQ(links.aktUmschalt(), 1);
+  EXPECT_EQ(aktionen(kLinkerStick), mitte("4"));
+}
+
+TEST_F(ActionFrame, AnActionThatCannotBeReadOpensNoFrame) {
+  aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
+  klick(links, 30000, 30000);
+  const std::string pfad = state.DatenbankPfad;
+  state.DatenbankPfad = (dir / "weg.qmb").string();
+  klick(links, 30000, 30000, kRechteTaste);
+  EXPECT_FALSE(links.c.fraAktion.visible);
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+  state.DatenbankPfad = pfad;
+  schliessen();
+  EXPECT_EQ(aktionen(kLinkerStick), mitte("1,2"));
+}
+
+}  // namespace
+}  // namespace tolvani::zone_editor::testing

@@ -1,0 +1,95 @@
+#include "zone_editor/zone_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/store/store_fixture.h"
+#include "zone_editor/colours.h"
+
+namespace tolvani::zone_editor {
+namespace {
+
+class ZoneDrawing : public store::StoreFixture {
+ protected:
+  void SetUp() override {
+    StoreFixture::SetUp();
+    state.AktuellesSchema = "Flug";
+    for (const char* table : {"tblStick", "tblStickR"}) {
+      standardZeilen(table);
+      linieSetzen(table, 2, "Links", 20000);
+    }
+  }
+
+  void hinzu(const char* table, int layer, std::array<int, 4> key, const char* aktion) {
+    std::vector<platform::Condition> zeile{{"Schemaname", "Flug"}, {"Umschalt", layer}, {"Links", key[0]},
+                                           {"Rechts", key[1]},     {"Oben", key[2]},    {"Unten", key[3]}};
+    // No text at all: the column stays NULL.
+    if (aktion != nullptr) zeile.emplace_back("Aktion", aktion);
+    db().insert(table, zeile);
+  }
+
+  std::vector<std::string> texte(const char* table) {
+    std::vector<std::string> out;
+    auto d = db();
+    for (auto rows = d.select(table); !rows.eof(); rows.moveNext())
+      out.push_back(std::to_string(rows.get("Umschalt").toInt()) + ":" + rows.get("Aktion").toText());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_F(ZoneDrawing, ThreePassesDrawEveryActionAndDeleteTheEmptyFields) {
+  for (const char* table : {"tblStickAktion", "tblStickAktionR"}) {
+    hinzu(table, 0, {27072, 0, 0, 0}, "0,0,1,1");
+    hinzu(table, 0, {20000, 0, 25941, 0}, "4");
+    hinzu(table, 0, {0, 38399, 0, 39679}, "1,0");
+    hinzu(table, 0, {0, 0, 0, 0}, "2,0,13,0,0");
+    hinzu(table, 0, {27072, 0, 25941, 0}, "9");
+    hinzu(table, 0, {0, 0, 25941, 0}, "3");
+    hinzu(table, 0, {0, 0, 0, 39679}, "");
+    hinzu(table, 0, {1, 0, 0, 0}, nullptr);
+    hinzu(table, 1, {0, 0, 0, 0}, "3");
+  }
+  // A symbol drawn before is gone with the next drawing.
+  std::vector<Symbol> zeichnung{*SymbolBilden("4", Kasten{0, 0, 1, 1})};
+  const Kasten mitteZeile{27072, 25941, 38399, 39679};
+  const std::vector<Symbol> erwartet{
+      // Pass Links, by Links: the corner zone first, then the zone beside the centre field.
+      *SymbolBilden("4", Kasten{0, 0, 20000, 25941}),
+      *SymbolBilden("0,0,1,1", Kasten{20000, mitteZeile.y0, 27072, mitteZeile.y1}),
+      // Pass Rechts, then the centre column.
+      *SymbolBilden("1,0", Kasten{38399, 39679, 65535, 65535}),
+      *SymbolBilden("2,0,13,0,0", mitteZeile),
+  };
+  const std::vector<std::string> bleiben{"0:0,0,1,1", "0:1,0", "0:2,0,13,0,0", "0:4", "0:9", "1:3"};
+
+  for (const char* fenster : {"frmJust", "frmJustr"}) {
+    SCOPED_TRACE(fenster);
+    state.StickFensterName = fenster;
+    BereicheZeichnen(store, 0, zeichnung);
+    EXPECT_EQ(zeichnung, erwartet);
+    EXPECT_EQ(texte(std::string(fenster) == "frmJust" ? "tblStickAktion" : "tblStickAktionR"), bleiben);
+  }
+  EXPECT_EQ(zeichnung[0].farbe, kRot);
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  // A layer without actions is drawn empty.
+  BereicheZeichnen(store, 2, zeichnung);
+  EXPECT_TRUE(zeichnung.empty());
+}
+
+TEST_F(ZoneDrawing, ADatabaseThatCannotBeReadIsReportedAndDrawsNothing) {
+  withUnusableDatabase("DROP TABLE tblStickAktion", [&] {
+    state.StickFensterName = "frmJust";
+    std::vector<Symbol> zeichnung{*SymbolBilden("4", Kasten{0, 0, 1, 1})};
+    BereicheZeichnen(store, 0, zeichnung);
+    EXPECT_TRUE(zeichnung.empty());
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+  });
+}
+
+}  // namespace
+}  // namespace tolvani::zone_editor

@@ -1,0 +1,292 @@
+// The zone action frame fraAktion: opened with the selected zone's stored action, edited by
+// its kind options and boxes, and stored for the zone and layer when it closes.
+
+#include <algorithm>
+#include <numeric>
+
+#include "store/key_names.h"
+#include "store/text_fields.h"
+#include "store/zone_action_text.h"
+#include "store/zone_actions.h"
+#include "zone_editor/action_boxes.h"
+#include "zone_editor/zone_editor.h"
+
+namespace tolvani::zone_editor {
+
+namespace {
+
+// The kinds, the indices of Option1 and Frame1.
+enum Art { kMausbewegung, kMaustaste, kTastatur, kLeerfeld, kSperrfeld, kAbsolutePosition };
+
+// The mouse options whose action carries a wheel step.
+constexpr int kScrollPlus = 3;
+constexpr int kScrollMinus = 4;
+constexpr int kEgoshooter = 2;
+// Virtual-key codes.
+constexpr std::int32_t kHoechsterCode = 255;
+constexpr const char* kTab = "9";
+
+constexpr const char* kHierKlicken = "Hier Klicken";
+
+// A stored number field as an index into options 0..hoechster; anything else the nearest one.
+int auswahl(const std::string& feld, int hoechster) { return std::clamp(store::zahl(feld), 0, hoechster); }
+
+std::string keineZahl(const std::string& feld) {
+  return "Im Feld \"" + feld + "\" steht keine Zahl. Die Aktion der Zone bleibt, wie sie war.";
+}
+
+}  // namespace
+
+void ZoneEditor::AktionBearbeiten() {
+  const std::array<std::int32_t, 5> schluessel{AktUmschalt_, Bereich_[0], Bereich_[1], Bereich_[2],
+                                               Bereich_[3]};
+  c.Option3[kEgoshooter].visible = std::accumulate(Bereich_.begin(), Bereich_.end(), std::int64_t{0}) == 0;
+  eigenerStick();
+  bool gelesen = true;
+  const std::string aktion = store::ZonenAktionLesen(store_, schluessel, &gelesen).value_or("");
+  // A zone whose action could not be read gets no frame, which would store over it.
+  if (!gelesen) {
+    changed();
+    return;
+  }
+  c.fraAktion.visible = true;
+  changed();
+  if (aktion.empty()) {
+    selectOption1(kLeerfeld);
+    return;
+  }
+
+  const std::vector<std::string> a = store::split(aktion, ',');
+  const std::string& art = a[0];
+  selectOption1(std::clamp(store::zahl(art), 0, 5));
+  if (art == "0") {
+    selectOption2(auswahl(store::feld(a, 1), 3));
+    FeldSetzen(c.txtSchritt[0], store::feld(a, 3));
+    FeldSetzen(c.txtSchritt[1], store::feld(a, 2));
+  } else if (art == "1") {
+    const int m = auswahl(store::feld(a, 1), 4);
+    selectOptMaus(m);
+    if (m == kScrollPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
+    if (m == kScrollMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
+  } else if (art == "2") {
+    const int modus = auswahl(store::feld(a, 1), 1);
+    selectOptEig(modus);
+    const auto code = store::ganzeZahl(store::feld(a, 2));
+    if (code && *code >= 0 && *code <= kHoechsterCode) TasteAnzeigen(std::to_string(*code));
+    if (modus == 1) FeldSetzen(c.txtZeit[0], store::feld(a, 3));
+    if (store::zahl(store::feld(a, 4)) == 1) {
+      setCheck1(1);
+      FeldSetzen(c.txtZeit[1], store::feld(a, 5));
+    } else {
+      setCheck1(0);
+    }
+  } else if (art == "5") {
+    const int modus = auswahl(store::feld(a, 1), 2);
+    selectOption3(modus);
+    if (modus == kEgoshooter)
+      for (std::size_t i = 0; i < 2; ++i)
+        // The bars hold their range: a stored value outside it takes the nearest end.
+        if (const auto wert = store::ganzeZahl(store::feld(a, 2 + i)))
+          setHScroll1(static_cast<int>(i), *wert);
+  }
+  changed();
+}
+
+void ZoneEditor::AktionSpeichern() {
+  std::string text;
+  if (!AktionText(text)) return;
+  if (!text.empty() && text != "0") {
+    eigenerStick();
+    store::ZonenAktionSpeichern(store_, {schema_, static_cast<std::int16_t>(AktUmschalt_), Bereich_[0],
+                                         Bereich_[1], Bereich_[2], Bereich_[3], text});
+  }
+  Zeichnen();
+}
+
+bool ZoneEditor::AktionText(std::string& text) {
+  // The number a box holds; a box without one is named to the user.
+  const auto zahl = [this](const platform::TextBox& box, const char* name) {
+    const auto wert = FeldZahl(box.text);
+    if (!wert) store_.dialogs.message(keineZahl(name));
+    return wert;
+  };
+  // Within a kind the first chosen option counts; a kind without one stores nothing.
+  switch (platform::selectedOption(c.Option1)) {
+    case kMausbewegung: {
+      const int d = platform::selectedOption(c.Option2);
+      if (d < 0) return true;
+      const auto schritt = zahl(c.txtSchritt[1], "Schrittlänge");
+      if (!schritt) return false;
+      const auto intervall = zahl(c.txtSchritt[0], "Geschwindigkeit");
+      if (!intervall) return false;
+      text = store::MausBewegungSchreiben({d, *schritt, *intervall});
+      return true;
+    }
+    case kMaustaste: {
+      const int m = platform::selectedOption(c.optMaus);
+      if (m < 0) return true;
+      std::optional<std::int32_t> rad;
+      if (m == kScrollPlus || m == kScrollMinus) {
+        rad = zahl(m == kScrollPlus ? c.txtScrollPlus : c.txtScrollMinus, "Scrollsprung");
+        if (!rad) return false;
+      }
+      text = store::MausTasteSchreiben({m, rad});
+      return true;
+    }
+    case kTastatur: {
+      const int modus = platform::selectedOption(c.optEig);
+      if (modus < 0) return true;
+      store::ZonenTaste taste;
+      taste.taste = store::zahl(store::TastenCode(c.Frame1[kTastatur].caption));
+      taste.real = modus == 0;
+      if (!taste.real) {
+        const auto halten = zahl(c.txtZeit[0], "Zeit");
+        if (!halten) return false;
+        taste.haltezeit = *halten;
+        taste.wiederholen = c.Check1.value == 1;
+        if (taste.wiederholen) {
+          const auto pause = zahl(c.txtZeit[1], "Zeit (Tastendruck wiederholen)");
+          if (!pause) return false;
+          taste.pause = *pause;
+        }
+      }
+      text = store::ZonenTasteSchreiben(taste);
+      return true;
+    }
+    case kLeerfeld:
+      text = std::string(1, store::kLeerfeld);
+      return true;
+    case kSperrfeld:
+      text = std::string(1, store::kSperrfeld);
+      return true;
+    case kAbsolutePosition: {
+      const int modus = platform::selectedOption(c.Option3);
+      text = modus == 0 || modus == 1
+                 ? store::AbsolutePositionSchreiben(modus)
+                 : store::AbsolutePositionSchreiben(kEgoshooter, c.HScroll1[0].value, c.HScroll1[1].value);
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+void ZoneEditor::selectOption1(int k) { select(c.Option1, k, [this, k] { Option1_Click(k); }); }
+void ZoneEditor::selectOption2(int d) { select(c.Option2, d, [] {}); }
+void ZoneEditor::selectOptMaus(int m) { select(c.optMaus, m, [] {}); }
+void ZoneEditor::selectOptEig(int e) { select(c.optEig, e, [this, e] { optEig_Click(e); }); }
+void ZoneEditor::selectOption3(int m) { select(c.Option3, m, [this, m] { Option3_Click(m); }); }
+void ZoneEditor::setCheck1(int value) { setValue(c.Check1, value, [this] { Check1_Click(); }); }
+
+void ZoneEditor::setHScroll1(int i, int value) {
+  if (i < 0 || i > 1) return;
+  setValue(c.HScroll1[static_cast<std::size_t>(i)], value, [this, i] { HScroll1_Change(i); });
+}
+
+void ZoneEditor::Option1_Click(int k) {
+  for (Rahmen& rahmen : c.Frame1) rahmen.visible = false;
+  c.Frame1[static_cast<std::size_t>(k)].visible = true;
+  switch (k) {
+    case kMausbewegung:
+      selectOption2(0);
+      break;
+    case kMaustaste:
+      selectOptMaus(0);
+      break;
+    case kTastatur:
+      selectOptEig(0);
+      ++c.txtTasteFokus;
+      break;
+    case kAbsolutePosition:
+      selectOption3(0);
+      break;
+    default:
+      break;
+  }
+  changed();
+}
+
+void ZoneEditor::Option3_Click(int m) {
+  const bool ego = m == kEgoshooter;
+  for (std::size_t i = 0; i < 2; ++i) {
+    c.HScroll1[i].enabled = ego;
+    c.Text1[i].visible = ego;
+  }
+  changed();
+}
+
+void ZoneEditor::optEig_Click(int e) {
+  ++c.txtTasteFokus;
+  const bool loslassen = e == 1;
+  c.Check1.enabled = loslassen;
+  c.txtZeit[0].enabled = loslassen;
+  c.txtZeit[1].enabled = loslassen && c.Check1.value == 1;
+  changed();
+}
+
+void ZoneEditor::Check1_Click() {
+  c.txtZeit[1].enabled = c.Check1.value == 1;
+  changed();
+}
+
+void ZoneEditor::HScroll1_Change(int i) {
+  const auto k = static_cast<std::size_t>(i);
+  c.Text1[k].text = std::to_string(c.HScroll1[k].value);
+}
+
+void ZoneEditor::typeTxtSchritt(int i, const std::string& text) {
+  if (i < 0 || i > 1) return;
+  c.txtSchritt[static_cast<std::size_t>(i)].text = Ziffernfeld(text);
+  changed();
+}
+
+void ZoneEditor::typeTxtScrollPlus(const std::string& text) {
+  c.txtScrollPlus.text = Ziffernfeld(text);
+  changed();
+}
+
+void ZoneEditor::typeTxtScrollMinus(const std::string& text) {
+  c.txtScrollMinus.text = Ziffernfeld(text);
+  changed();
+}
+
+void ZoneEditor::typeTxtZeit(int i, const std::string& text) {
+  if (i < 0 || i > 1) return;
+  c.txtZeit[static_cast<std::size_t>(i)].text = Ziffernfeld(text);
+  changed();
+}
+
+void ZoneEditor::FeldSetzen(platform::TextBox& box, std::string_view feld) {
+  if (const auto text = FeldAusAktion(feld)) box.text = *text;
+}
+
+void ZoneEditor::TasteAnzeigen(const std::string& code) {
+  c.Frame1[kTastatur].caption = store::TastenAnzeige(store_, code);
+  changed();
+}
+
+void ZoneEditor::txtTaste_KeyDown(std::uint16_t keyCode) {
+  TasteAnzeigen(std::to_string(keyCode));
+  c.txtTaste.text = std::to_string(keyCode);
+  changed();
+}
+
+void ZoneEditor::txtTaste_Click() {
+  if (c.txtTaste.text != kHierKlicken) return;
+  c.txtTaste.text = "Tab";
+  changed();
+}
+
+void ZoneEditor::txtTaste_DblClick() {
+  if (c.txtTaste.text != "Tab") return;
+  TasteAnzeigen(kTab);
+  c.txtTaste.text = kTab;
+  changed();
+}
+
+void ZoneEditor::txtTaste_LostFocus() {
+  c.txtTaste.text = kHierKlicken;
+  changed();
+}
+
+}  // namespace tolvani::zone_editor

@@ -1,0 +1,76 @@
+#pragma once
+// A stick zone editor on screen. The window's client area is the stick's square:
+// it paints the background picture, the zone symbols, the lines, the arrows, the
+// two highlights and the live dot, in joystick units scaled to its size. Presses
+// and moves on the square reach the editor's form handlers, presses on an arrow
+// its arrow handler; the two panels and the action frame keep their own.
+
+#include <QImage>
+#include <array>
+
+#include "platform/image.h"
+#include "ui/view/form_view.h"
+#include "zone_editor/zone_editor.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace tolvani::zone_editor {
+
+class ZoneEditorView : public ui::FormView {
+ public:
+  explicit ZoneEditorView(ZoneEditor& editor, QWidget* parent = nullptr);
+
+ protected:
+  void anzeigen() override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void leistenBauen();
+  void aktionBauen();
+  // Window units from a point of the client area, and back.
+  QPointF einheiten(const QPointF& punkt) const;
+  double px(double x) const;
+  double py(double y) const;
+  // The arrow under a point: its direction and element, or -1.
+  std::pair<int, int> pfeilBei(const QPointF& punkt) const;
+  QRectF pfeilRechteck(const PfeilElement& pfeil) const;
+
+  ZoneEditor& editor_;
+  // The picture last shown, and as Qt paints it.
+  platform::Image bild_;
+  QImage qtBild_;
+  int fokusGesehen_ = 0;
+
+  QWidget* umschalten_ = nullptr;
+  QWidget* schaltflaeche_ = nullptr;
+  std::array<QRadioButton*, 3> uschalt_{};
+  std::array<QPushButton*, 3> command1_{};
+
+  QGroupBox* aktion_ = nullptr;
+  std::array<QRadioButton*, 6> option1_{};
+  std::array<QGroupBox*, 6> frame1_{};
+  std::array<QRadioButton*, 4> option2_{};
+  std::array<QLineEdit*, 2> txtSchritt_{};
+  std::array<QRadioButton*, 5> optMaus_{};
+  QLineEdit* txtScrollPlus_ = nullptr;
+  QLineEdit* txtScrollMinus_ = nullptr;
+  std::array<QRadioButton*, 2> optEig_{};
+  QLineEdit* txtTaste_ = nullptr;
+  std::array<QLineEdit*, 2> txtZeit_{};
+  QCheckBox* check1_ = nullptr;
+  std::array<QRadioButton*, 3> option3_{};
+  std::array<QScrollBar*, 2> hScroll1_{};
+  std::array<QLineEdit*, 2> text1_{};
+};
+
+}  // namespace tolvani::zone_editor

@@ -1,0 +1,101 @@
+#include "zone_editor/zone_drawing.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <tuple>
+
+#include "store/database.h"
+#include "store/stick_lines.h"
+#include "store/stick_table.h"
+#include "store/zone_action_text.h"
+#include "store/zone_actions.h"
+#include "zone_editor/square.h"
+
+namespace tolvani::zone_editor {
+
+namespace {
+
+struct Zeile {
+  std::size_t position;  // in the record set
+  std::array<std::int32_t, 4> schluessel;
+  std::string aktion;
+};
+
+std::int32_t schluesselWert(const platform::Value& v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      v.toInt(), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+bool imDurchgang(Durchgang d, const Zeile& z) {
+  switch (d) {
+    case Durchgang::Links:
+      return z.schluessel[Links] != 0;
+    case Durchgang::Rechts:
+      return z.schluessel[Rechts] != 0;
+    default:
+      return z.schluessel[Links] == 0 && z.schluessel[Rechts] == 0;
+  }
+}
+
+// The order of a pass: by its own column (none in the middle), then Oben, then Unten falling.
+auto reihenfolge(Durchgang d, const Zeile& z) {
+  const std::int32_t spalte =
+      d == Durchgang::Links ? z.schluessel[Links] : d == Durchgang::Rechts ? z.schluessel[Rechts] : 0;
+  return std::make_tuple(spalte, z.schluessel[Oben], -std::int64_t{z.schluessel[Unten]});
+}
+
+bool leeresFeld(const std::string& aktion) {
+  return aktion.empty() || aktion == std::string(1, store::kLeerfeld);
+}
+
+}  // namespace
+
+void BereicheZeichnen(store::Store& store, int layer, std::vector<Symbol>& zeichnung) {
+  zeichnung.clear();
+  const store::StickTabelle& stick = store::GewaehlterStick(store.state);
+  store::DatenbankArbeit(store, [&](platform::Database& db) {
+    const Linienlisten linien =
+        LinienlistenLesen(store::LinienZeilenLesen(store, db, stick.linien, false), layer);
+
+    platform::RecordSet rows =
+        db.select(stick.aktionen, {{"Schemaname", store.state.AktuellesSchema}, {"Umschalt", layer}});
+    std::vector<Zeile> zeilen;
+    for (std::size_t n = 0; n < rows.count(); ++n) {
+      rows.move(n);
+      Zeile z{n, {}, rows.get("Aktion").toText()};
+      for (int d = 0; d < 4; ++d)
+        z.schluessel[static_cast<std::size_t>(d)] = schluesselWert(rows.get(store::SchluesselSpalte(d)));
+      zeilen.push_back(std::move(z));
+    }
+
+    std::vector<std::size_t> weg;
+    for (const Durchgang d : {Durchgang::Links, Durchgang::Rechts, Durchgang::Mitte}) {
+      std::vector<const Zeile*> durchgang;
+      for (const Zeile& z : zeilen)
+        if (imDurchgang(d, z) && std::find(weg.begin(), weg.end(), z.position) == weg.end())
+          durchgang.push_back(&z);
+      std::stable_sort(durchgang.begin(), durchgang.end(),
+                       [d](const Zeile* a, const Zeile* b) { return reihenfolge(d, *a) < reihenfolge(d, *b); });
+      for (const Zeile* z : durchgang) {
+        if (leeresFeld(z->aktion)) {
+          weg.push_back(z->position);
+          continue;
+        }
+        const auto kasten = ZonenKasten(d, z->schluessel, linien);
+        if (!kasten) continue;
+        if (const auto symbol = SymbolBilden(z->aktion, *kasten)) zeichnung.push_back(*symbol);
+      }
+    }
+
+    // From the last row back, so that the positions of the others stay.
+    std::sort(weg.rbegin(), weg.rend());
+    for (const std::size_t position : weg) {
+      rows.move(position);
+      rows.remove();
+    }
+  });
+}
+
+}  // namespace tolvani::zone_editor

@@ -1,0 +1,18 @@
+#pragma once
+// The zone drawing: one symbol for every zone of a layer that holds an action, read from the
+// scheme database in three passes (zones left of the centre column, right of it, in it).
+
+#include <vector>
+
+#include "store/store.h"
+#include "zone_editor/zone_symbols.h"
+
+namespace tolvani::zone_editor {
+
+// Draws layer (0..2) of AktuellesSchema on the stick that StickFensterName chooses: clears
+// zeichnung and fills it with the symbols, and deletes the layer's zone actions that hold the
+// empty field ("3"), no text or none. When the database fails the user is told and zeichnung
+// keeps the symbols drawn so far.
+void BereicheZeichnen(store::Store& store, int layer, std::vector<Symbol>& zeichnung);
+
+}  // namespace tolvani::zone_editor

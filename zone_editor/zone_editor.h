@@ -1,0 +1,171 @@
+#pragma once
+// A stick zone editor: frmJust edits the left stick, frmJustr the right one, both
+// from this one class and a stick table. The client area is the stick's square of
+// travel; lines divide it into zones, each zone has an action per shift layer, a
+// symbol shows each action over the background picture, a dot follows the live
+// stick, and two panels at the bottom edge switch the layer and hold the commands.
+//
+// The editor keeps the scheme it loaded and its own stick: before every store
+// operation and drawing it names them again in AktuellesSchema and
+// StickFensterName, whatever another window has put there meanwhile.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/run_window.h"
+#include "engine/sampling.h"
+#include "platform/form.h"
+#include "platform/pictures.h"
+#include "platform/timer_host.h"
+#include "store/stick_lines.h"
+#include "store/stick_table.h"
+#include "store/store.h"
+#include "store/zone_actions.h"
+#include "zone_editor/background_opener.h"
+#include "zone_editor/hit_test.h"
+#include "zone_editor/square.h"
+#include "zone_editor/zone_editor_controls.h"
+
+namespace tolvani::zone_editor {
+
+// Mouse buttons as the handlers receive them.
+inline constexpr int kLinkeTaste = 1;
+inline constexpr int kRechteTaste = 2;
+inline constexpr int kMittlereTaste = 4;
+
+class ZoneEditor : public platform::FormWith<ZoneEditorControls> {
+ public:
+  // mainWindow is hidden when the action frame opens and shown when the editor closes;
+  // timers are the editor's own window timers; hintergrund opens the background-picture
+  // window, nullptr while there is none.
+  ZoneEditor(store::Store& store, const store::StickTabelle& stick, engine::Sampling& sampling,
+             engine::RunWindow& runWindow, platform::Form& mainWindow, platform::TimerHost& timers,
+             platform::PictureFiles& pictures, HintergrundOeffner* hintergrund);
+
+  const store::StickTabelle& stick() const { return stick_; }
+  // The scheme of the last load, shown as the caption.
+  const std::string& schema() const { return schema_; }
+
+  // The window. Other windows switch the layer through selectUschalt as a click does.
+  void selectUschalt(int n);
+  void Command1_Click(int n);
+  // The pointer moves over a panel's own area (not over a control in it).
+  void Umschalten_MouseMove();
+  void Schaltflaeche_MouseMove();
+
+  // The square, in window units: a press (button kLinkeTaste, kRechteTaste or kMittlereTaste)
+  // anywhere but on an arrow, a panel or the action frame; every pointer move over it; a press
+  // on any arrow of a direction.
+  void Form_MouseDown(int button, double x, double y);
+  void Form_MouseMove(double x, double y);
+  void Pfeil_MouseDown(int richtung, int button);
+
+  // The action frame.
+  void selectOption1(int k);
+  void selectOption2(int d);
+  void selectOptMaus(int m);
+  void selectOptEig(int e);
+  void selectOption3(int m);
+  void setCheck1(int value);
+  void setHScroll1(int i, int value);
+  // Typing into a number box: it keeps the digits, held to its range.
+  void typeTxtSchritt(int i, const std::string& text);
+  void typeTxtScrollPlus(const std::string& text);
+  void typeTxtScrollMinus(const std::string& text);
+  void typeTxtZeit(int i, const std::string& text);
+  void txtTaste_KeyDown(std::uint16_t keyCode);
+  void txtTaste_Click();
+  void txtTaste_DblClick();
+  void txtTaste_LostFocus();
+
+  // Redraws the zone symbols of the edited layer.
+  void Zeichnen();
+
+  // The window's state.
+  const store::Linien& linien() const { return Linien_; }
+  int aktUmschalt() const { return AktUmschalt_; }
+  // The zone key of the last click: Links, Rechts, Oben, Unten.
+  const std::array<std::int32_t, 4>& bereich() const { return Bereich_; }
+  // The number of the picked-up line of a direction, 0 for none.
+  int auswahlLinie(int richtung) const { return AuswahlLinie_[slot(richtung)]; }
+  bool sperreWaagrecht() const { return SperreWaagrecht_; }
+  bool sperreSenkrecht() const { return SperreSenkrecht_; }
+  // The action frame's own width and height in window units.
+  double aktionBreite() const;
+  double aktionHoehe() const;
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+
+ private:
+  // The window, its layer, commands, live tick and panels (zone_editor.cpp).
+  struct LeistenArt;
+  static const LeistenArt kUmschalten;
+  static const LeistenArt kSchaltflaeche;
+  class EigeneMaske;
+  void eigenerStick();
+  bool LinienSpeichern();
+  bool LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen);
+  bool BildLaden(const std::string& datei);
+  void HintergrundLaden(int layer);
+  void PositionFestlegen(int d, int i);
+  void Uschalt_Click(int n);
+  void Check2_Click();
+  void Timer1_Timer();
+  void LeisteBewegt(const LeistenArt& art);
+  void LeisteSchieben(const LeistenArt& art);
+  void LeisteEinklappen(const LeistenArt& art);
+  // Frees both panels, or docks and locks them.
+  void LeistenFreigeben(bool frei);
+
+  // Lines and zones (line_editing.cpp).
+  static std::size_t slot(int richtung);
+  static int achse(int richtung);
+  EbenenLinien& ebene() { return Linien_[static_cast<std::size_t>(AktUmschalt_)]; }
+  void LinieZuruecklegen(int d);
+  void BereichFestlegen();
+  void BereichFestlegen2();
+
+  // The action frame (action_frame.cpp).
+  void AktionBearbeiten();
+  void AktionSpeichern();
+  bool AktionText(std::string& text);
+  void Option1_Click(int k);
+  void Option3_Click(int m);
+  void optEig_Click(int e);
+  void Check1_Click();
+  void HScroll1_Change(int i);
+  void TasteAnzeigen(const std::string& code);
+  void FeldSetzen(platform::TextBox& box, std::string_view feld);
+
+  store::Store& store_;
+  const store::StickTabelle& stick_;
+  engine::Sampling& sampling_;
+  engine::RunWindow& runWindow_;
+  platform::Form& mainWindow_;
+  platform::TimerHost& timers_;
+  platform::PictureFiles& pictures_;
+  HintergrundOeffner* hintergrund_;
+
+  std::string schema_;
+  // The stick's layer-off mask as this editor read it.
+  std::int32_t maske_ = 0;
+  store::Linien Linien_{};
+  int AktUmschalt_ = 0;
+  std::array<std::int32_t, 4> Bereich_{};
+  LiveHervorhebung live_;
+  std::int32_t KlickX_ = 0;
+  std::int32_t KlickY_ = 0;
+  // In the slot order Links, Oben, Rechts, Unten.
+  std::array<std::int16_t, 4> AuswahlLinie_{};
+  // 0 for the Links or Rechts line, 1 for the Oben or Unten line.
+  std::array<std::int32_t, 2> AltePosition_{};
+  bool SperreWaagrecht_ = false;
+  bool SperreSenkrecht_ = false;
+};
+
+}  // namespace tolvani::zone_editor
