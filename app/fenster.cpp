@@ -11,9 +11,17 @@ Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReade
       SchubreglerKonfic(store, schubTimer, engine.sampling),
       SchubreglerKonficView(SchubreglerKonfic),
       frmHaupt(store, engine.runWindow, files,
-               ui::MainWindowDialogs{.AchzenKalib = &AchzenKalib, .SchubreglerKonfic = &SchubreglerKonfic}),
+               ui::MainWindowDialogs{.AchzenKalib = &AchzenKalib,
+                                     .SchubreglerKonfic = &SchubreglerKonfic,
+                                     .frmJust = &frmJust,
+                                     .frmJustr = &frmJustr}),
       frmHauptView(frmHaupt),
       runWindowView(engine.runWindow),
+      frmJust(store, store::kLinkerStick, engine.sampling, engine.runWindow, frmHaupt, justTimer, bilder, nullptr),
+      frmJustView(frmJust),
+      frmJustr(store, store::kRechterStick, engine.sampling, engine.runWindow, frmHaupt, justrTimer, bilder,
+               nullptr),
+      frmJustrView(frmJustr),
       store_(store),
       runWindow_(engine.runWindow) {
   // The axis-assignment file keys its records by the text of the main window's scheme box.

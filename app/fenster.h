@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "platform/file_opener.h"
+#include "platform/linux/bmp_pictures.h"
 #include "platform/linux/qt_timer_host.h"
 #include "platform/pad.h"
 #include "store/store.h"
@@ -19,6 +20,8 @@
 #include "ui/view/main_window_view.h"
 #include "ui/view/run_window_view.h"
 #include "ui/view/throttle_dialog_view.h"
+#include "zone_editor/view/zone_editor_view.h"
+#include "zone_editor/zone_editor.h"
 
 namespace tolvani::app {
 
@@ -39,6 +42,15 @@ struct Fenster {
   ui::MainWindow frmHaupt;
   ui::MainWindowView frmHauptView;
   ui::RunWindowView runWindowView;
+
+  // The stick zone editors hide and show the main window, which opens them.
+  platform::BmpPictureFiles bilder;
+  platform::QtTimerHost justTimer;
+  zone_editor::ZoneEditor frmJust;
+  zone_editor::ZoneEditorView frmJustView;
+  platform::QtTimerHost justrTimer;
+  zone_editor::ZoneEditor frmJustr;
+  zone_editor::ZoneEditorView frmJustrView;
 
  private:
   store::Store& store_;
