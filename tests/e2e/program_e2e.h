@@ -13,16 +13,12 @@
 #include "platform/record_set.h"
 #include "tests/e2e/x_test_client.h"
 #include "tests/support/program_driver.h"
-#include "ui/main_window.h"
-#include "ui/view/twips.h"
+#include "tests/support/program_steps.h"
 
 namespace tolvani::e2e {
 
 class ProgramEndToEnd : public ::testing::Test {
  protected:
-  using Fenster = ProgramDriver::Fenster;
-  using Punkt = ProgramDriver::Punkt;
-
   // The program's pad is appended to the pads SDL finds: it is joystick 0 only without a real one.
   void SetUp() override {
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {
@@ -37,36 +33,11 @@ class ProgramEndToEnd : public ::testing::Test {
     ASSERT_NE(haupt, 0u) << programm->protokoll();
   }
 
-  // The main window's commands in twips.
-  static QRect schemaNeu() { return ui::tw(120, 480, 2520, 375); }
-  static QRect buttonBearbeiten() { return ui::tw(120, 3660, 2520, 375); }
-  static QRect linkerStick() { return ui::tw(120, 2700, 2520, 375); }
-  static QRect schemaStarten() { return ui::tw(120, 4320, 5160, 495); }
-
-  // The main window's client height at an outer height in twips.
-  static int hoehe(int aussen) { return ui::px(aussen - ui::kRahmenHoehe); }
-
-  // "Schema neu", the name typed into the emptied box, "Schema Speichern".
-  void schemaAnlegen(const std::string& name) {
-    using C = ui::MainWindowControls;
-    programm->klicken(haupt, mitte(schemaNeu()));
-    ASSERT_TRUE(warten([&] { return programm->groesse(haupt).y == hoehe(C::kHoeheKompakt); }));
-    programm->fokus(haupt);
-    programm->tippen(name);
-    programm->klicken(haupt, mitte(schemaNeu()));
-    ASSERT_TRUE(warten([&] { return programm->groesse(haupt).y == hoehe(C::kHoeheVoll); }));
-    ASSERT_TRUE(warten([&] { return zeilen("tblTastatur", name) == 1; })) << programm->protokoll();
-  }
-
-  // The rows of scheme in table of the program's database.
-  std::size_t zeilen(const std::string& table, const std::string& scheme) {
-    return datenbank().select(table, {{"Schemaname", scheme}}).count();
-  }
   platform::Database datenbank() {
     return platform::Database::openExisting((programm->ordner() / "Belegung.qmb").string());
   }
 
-  // The program's windows close one after the other; the last one ends it cleanly.
+  // The last window closed ends the program cleanly.
   void beenden() {
     programm->schliessen(haupt);
     EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
