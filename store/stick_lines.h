@@ -34,9 +34,12 @@ std::string LinienSpalte(int layer, int direction);
 // The stored rows of one scheme by Index: (row 0..20, layer, direction); row 0 stays 0,
 // a missing row holds zeros, and the mask is row 20, layer 0, direction 0.
 using LinienZeilen = std::array<std::array<std::array<std::int32_t, 4>, 3>, 21>;
-// Reads the line rows of AktuellesSchema from table. A scheme without any row gets the default
-// rows first; with neuMelden the user is told before they are made.
-LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
-                               bool neuMelden);
+// The select of one scheme's rows of table (the scheme name is its one value), in Index order,
+// kept by whoever reads them again and again.
+platform::PreparedSelect LinienAbfrage(platform::Database& db, const std::string& table);
+// Reads the line rows of AktuellesSchema through abfrage, a LinienAbfrage on db. A scheme
+// without any row gets the default rows first; with neuMelden the user is told first.
+LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db,
+                               platform::PreparedSelect& abfrage, bool neuMelden);
 
 }  // namespace tolvani::store
