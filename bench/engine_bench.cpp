@@ -108,8 +108,8 @@ void ZonenwechselTick(benchmark::State& state) {
     state.SetIterationTime(ticks.count() / kPaar);
   }
   // Share of the ticks that changed zone: 1 when every tick did.
-  state.counters["Wechsel"] = benchmark::Counter(
-      static_cast<double>(wechsel) / kPaar, benchmark::Counter::kAvgIterations);
+  state.counters["Wechsel"] =
+      benchmark::Counter(static_cast<double>(wechsel) / kPaar, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(ZonenwechselTick)->UseManualTime();
 
@@ -139,7 +139,10 @@ void Ebenenwechsel(benchmark::State& state) {
     s.engine->sticks.StickAuswerten();
   }
 }
-BENCHMARK(Ebenenwechsel)->Arg(bench::kTypischeZonenAktionen)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ebenenwechsel)
+    ->Arg(bench::kTypischeZonenAktionen)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tolvani::engine

@@ -58,8 +58,8 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
       if (k <= n)
         for (std::size_t d = 0; d < 4; ++d)
           for (const char* suffix : {"", "2"})
-            zeile.push_back({std::string(richtung[d]) + suffix,
-                             linien[d][static_cast<std::size_t>(k - 1)]});
+            zeile.push_back(
+                {std::string(richtung[d]) + suffix, linien[d][static_cast<std::size_t>(k - 1)]});
       db.insert(tabelle, zeile);
     }
   }

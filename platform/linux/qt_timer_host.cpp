@@ -65,7 +65,8 @@ void QtTimerHost::setTimer(int id, int intervalMs, TimerCallback callback) {
     }
     slot.notifier = new QSocketNotifier(slot.fd, QSocketNotifier::Read);
     // std::map keeps the slot where it is for the host's lifetime.
-    QObject::connect(slot.notifier, &QSocketNotifier::activated, [this, &slot] { Ausloesen(slot); });
+    QObject::connect(slot.notifier, &QSocketNotifier::activated,
+                     [this, &slot] { Ausloesen(slot); });
   }
   slot.callback = std::move(callback);
   Stellen(slot, std::max(intervalMs, 1));

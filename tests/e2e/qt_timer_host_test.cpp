@@ -123,7 +123,8 @@ TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
   // some calls, which moves the median little, and never adds calls.
   std::map<int, std::vector<Uhr::time_point>> aufrufe;
   const auto start = Uhr::now();
-  for (int ms : {1, 5}) host.setTimer(ms, ms, [&aufrufe, ms] { aufrufe[ms].push_back(Uhr::now()); });
+  for (int ms : {1, 5})
+    host.setTimer(ms, ms, [&aufrufe, ms] { aufrufe[ms].push_back(Uhr::now()); });
   ASSERT_TRUE(waitUntil([&] { return aufrufe[5].size() >= 60; }));
   host.killAll();
   const auto vergangen = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
@@ -132,7 +133,8 @@ TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
     EXPECT_LE(static_cast<double>(zeiten.size()), vergangen / ms) << ms << " ms";
     std::vector<double> abstaende;
     for (std::size_t i = 1; i < zeiten.size(); ++i)
-      abstaende.push_back(std::chrono::duration<double, std::milli>(zeiten[i] - zeiten[i - 1]).count());
+      abstaende.push_back(
+          std::chrono::duration<double, std::milli>(zeiten[i] - zeiten[i - 1]).count());
     std::nth_element(abstaende.begin(), abstaende.begin() + abstaende.size() / 2, abstaende.end());
     EXPECT_NEAR(abstaende[abstaende.size() / 2], ms, 0.03 * ms) << ms << " ms";
   }
