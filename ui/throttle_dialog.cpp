@@ -145,8 +145,7 @@ void ThrottleDialog::Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag
 void ThrottleDialog::txtTaste_KeyUp(int code) { TasteZeigen(std::to_string(code)); }
 
 void ThrottleDialog::TasteZeigen(const std::string& code) {
-  c.Frame1[2].caption =
-      "Taste: " + code + " - " + store::KeyCodeNachschlagen(store_, 0, code).value_or("");
+  c.Frame1[2].caption = store::TastenAnzeige(store_, code);
   c.changed();
   setText(c.txtTaste, code, [] {});
 }

@@ -184,7 +184,7 @@ void ZoneEditor::setHScroll1(int i, int value) {
 }
 
 void ZoneEditor::Option1_Click(int k) {
-  for (Rahmen& rahmen : c.Frame1) rahmen.visible = false;
+  for (platform::Frame& rahmen : c.Frame1) rahmen.visible = false;
   c.Frame1[static_cast<std::size_t>(k)].visible = true;
   switch (k) {
     case kMausbewegung:
@@ -195,7 +195,7 @@ void ZoneEditor::Option1_Click(int k) {
       break;
     case kTastatur:
       selectOptEig(0);
-      ++c.txtTasteFokus;
+      setFocus(&c.txtTaste);
       break;
     case kAbsolutePosition:
       selectOption3(0);
@@ -216,7 +216,7 @@ void ZoneEditor::Option3_Click(int m) {
 }
 
 void ZoneEditor::optEig_Click(int e) {
-  ++c.txtTasteFokus;
+  setFocus(&c.txtTaste);
   const bool loslassen = e == 1;
   c.Check1.enabled = loslassen;
   c.txtZeit[0].enabled = loslassen;

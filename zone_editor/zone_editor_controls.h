@@ -46,12 +46,6 @@ struct Leiste {
   bool enabled = true;
 };
 
-// A frame with a caption.
-struct Rahmen {
-  std::string caption;
-  bool visible = true;
-};
-
 // The zone action frame fraAktion, by its left and top edge.
 struct Aktionsrahmen {
   double left = 0, top = 0;
@@ -102,7 +96,7 @@ struct ZoneEditorControls : platform::Controls {
   Aktionsrahmen fraAktion;
   // The kinds, and per kind its property frame; Frame1(2)'s caption is the key display.
   std::array<platform::OptionButton, 6> Option1{};
-  std::array<Rahmen, 6> Frame1{{{"Eigenschaft", false},
+  std::array<platform::Frame, 6> Frame1{{{"Eigenschaft", false},
                                 {"Eigenschaft", false},
                                 {"Taste: 13 - Enter", false},
                                 {"Eigenschaft", false},
@@ -126,7 +120,6 @@ struct ZoneEditorControls : platform::Controls {
                                                {.value = 1, .min = 1, .max = 3000}}};
   std::array<platform::TextBox, 2> Text1{{{"X-"}, {"Y-"}}};
   // Counts the requests to move the keyboard focus into txtTaste.
-  int txtTasteFokus = 0;
 
  private:
   template <typename Self>

@@ -278,9 +278,9 @@ TEST_F(ActionFrame, KeyCaptureTakesEveryKeyAndTabByDoubleClick) {
   oeffnenMitte();
   links.selectOption1(2);
   EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 13 - Enter");
-  const int fokus = links.c.txtTasteFokus;
+  EXPECT_EQ(links.focusedControl(), &links.c.txtTaste) << "choosing the key kind puts the focus into the key box";
   links.selectOptEig(1);
-  EXPECT_GT(links.c.txtTasteFokus, fokus);
+  EXPECT_EQ(links.focusedControl(), &links.c.txtTaste);
   links.txtTaste_KeyDown(16);
   EXPECT_EQ(links.c.txtTaste.text, "16");
   EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 16 - " + *store::KeyCodeNachschlagen(store, 0, "16"));

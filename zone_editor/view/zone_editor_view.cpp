@@ -188,6 +188,8 @@ void ZoneEditorView::aktionBauen() {
   auto* capture = new ui::KeyCapture(txtTaste_);
   connect(capture, &ui::KeyCapture::pressed, this, [this](std::uint16_t vk) { editor_.txtTaste_KeyDown(vk); });
   txtTaste_->installEventFilter(this);
+  fokusZiel(&editor_.c.txtTaste, txtTaste_);
+  beiFokusVerlust(txtTaste_, [this] { editor_.txtTaste_LostFocus(); });
   for (int i = 0; i < 2; ++i) {
     const int oben = 1140 + 840 * i;
     platziert(new QLabel("Zeit:", f), tw(480, oben + 30, 600, 285));
@@ -267,10 +269,6 @@ void ZoneEditorView::anzeigen() {
   zeigen(txtTaste_, c.txtTaste);
   zeigen(check1_, c.Check1);
   zeigen(option3_, c.Option3);
-  if (c.txtTasteFokus != fokusGesehen_) {
-    fokusGesehen_ = c.txtTasteFokus;
-    if (c.fraAktion.visible) txtTaste_->setFocus();
-  }
   update();
 }
 
@@ -421,9 +419,6 @@ bool ZoneEditorView::eventFilter(QObject* watched, QEvent* event) {
         break;
       case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) editor_.txtTaste_DblClick();
-        break;
-      case QEvent::FocusOut:
-        editor_.txtTaste_LostFocus();
         break;
       default:
         break;

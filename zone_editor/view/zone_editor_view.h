@@ -49,7 +49,6 @@ class ZoneEditorView : public ui::FormView {
   // The picture last shown, and as Qt paints it.
   platform::Image bild_;
   QImage qtBild_;
-  int fokusGesehen_ = 0;
 
   QWidget* umschalten_ = nullptr;
   QWidget* schaltflaeche_ = nullptr;
