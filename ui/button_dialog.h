@@ -61,7 +61,7 @@ struct ButtonDialogControls : platform::Controls {
   std::array<platform::CommandButton, 1> Command10{{{"Taste neu"}}};
 };
 
-// The number boxes, for the view to know which one asks for the focus.
+// The number boxes: Text1(0), Text2(0), txtScrollPlus, txtScrollMinus.
 enum class Zahlenbox : std::uint8_t { Text1, Text2, ScrollPlus, ScrollMinus };
 
 class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
