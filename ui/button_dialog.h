@@ -100,9 +100,6 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
   void Text3_KeyUp(int code);
   void Text3_LostFocus();
 
-  // The live capture tick.
-  void Timer1_Timer();
-
   // The window's own state.
   int gewaehlteTaste() const { return GewaehlteTaste; }
   int aktUmschalt() const { return AktUmschalt; }
@@ -121,7 +118,8 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
   void Form_Unload() override;
 
  private:
-  // Display (button_dialog.cpp).
+  // Display and the live capture tick (button_dialog.cpp).
+  void Timer1_Timer();
   void labelBeschriften(bool alle);
   void TastenEreignissFestlegen();
   void Eigenschaftfestlegen(const std::string& art);
