@@ -132,6 +132,16 @@ constexpr auto kIndex = [] {
 
 static_assert(std::size(kKeys) < 255);
 
+// Which side a modifier was pressed on is not kept: both give the generic code.
+constexpr struct {
+  std::uint32_t keysym;
+  std::uint16_t vk;
+} kModifiers[] = {
+    {XK_Shift_L, 16},   {XK_Shift_R, 16}, {XK_Control_L, 17},
+    {XK_Control_R, 17}, {XK_Alt_L, 18},   {XK_Alt_R, 18},
+    {XK_Meta_L, 18},    {XK_Meta_R, 18},  {XK_ISO_Level3_Shift, 18},
+};
+
 }  // namespace
 
 std::span<const VirtualKey> virtualKeys() { return kKeys; }
@@ -139,6 +149,21 @@ std::span<const VirtualKey> virtualKeys() { return kKeys; }
 const VirtualKey* findVirtualKey(std::uint16_t vk) {
   if (vk >= kIndex.size() || kIndex[vk] == 0) return nullptr;
   return &kKeys[kIndex[vk] - 1];
+}
+
+const VirtualKey* findVirtualKeyByKeysym(std::uint32_t keysym) {
+  for (const auto& modifier : kModifiers)
+    if (modifier.keysym == keysym) return findVirtualKey(modifier.vk);
+  for (const auto& key : kKeys)
+    if (key.keysym == keysym) return &key;
+  return nullptr;
+}
+
+std::vector<const VirtualKey*> findVirtualKeysByScan(std::uint16_t scan) {
+  std::vector<const VirtualKey*> keys;
+  for (const auto& key : kKeys)
+    if (key.scan == scan) keys.push_back(&key);
+  return keys;
 }
 
 }  // namespace tolvani::platform

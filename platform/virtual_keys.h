@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace tolvani::platform {
 
@@ -20,5 +21,14 @@ struct VirtualKey {
 std::span<const VirtualKey> virtualKeys();
 // nullptr when the code is not in the table.
 const VirtualKey* findVirtualKey(std::uint16_t vk);
+
+// The table read backwards, for key capture.
+// The row whose keysym this is, the first in table order; a Shift, Control or
+// Alt keysym of either side (AltGr and Meta count as Alt) gives the row of the
+// generic code 16, 17 or 18. nullptr when the table lacks the keysym.
+const VirtualKey* findVirtualKeyByKeysym(std::uint32_t keysym);
+// The rows at a set-1 position, in table order: a key and a keypad key may
+// share one, as "Ende" and "Num 1" do.
+std::vector<const VirtualKey*> findVirtualKeysByScan(std::uint16_t scan);
 
 }  // namespace tolvani::platform

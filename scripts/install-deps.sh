@@ -9,4 +9,4 @@ $SUDO apt-get install -y --no-install-recommends \
   cmake ninja-build g++ pkg-config \
   qt6-base-dev libsdl2-dev libpugixml-dev libsqlite3-dev libxtst-dev libx11-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth
+  xvfb xauth x11-xkb-utils

@@ -16,9 +16,6 @@ namespace tolvani::platform {
 
 namespace {
 
-// X keycodes of the evdev keymaps are the set-1 make code plus 8.
-constexpr unsigned kEvdevOffset = 8;
-
 constexpr unsigned kButtonLeft = 1;
 constexpr unsigned kButtonMiddle = 2;
 constexpr unsigned kButtonRight = 3;
@@ -33,11 +30,10 @@ int toPixel(std::int32_t normalised, int pixels) {
   return static_cast<int>(std::lround(v * (pixels - 1) / 65535.0));
 }
 
-}  // namespace
-
-XTestInjector::XTestInjector() {
-  display_ = XOpenDisplay(nullptr);
-  if (display_ == nullptr) {
+// $DISPLAY with XTest, or an error that says what input cannot be sent.
+Display* anzeigeMitXTest() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
     const char* name = std::getenv("DISPLAY");
     throw std::runtime_error(std::string("Keine Verbindung zur X-Anzeige \"") +
                              (name != nullptr ? name : "") +
@@ -47,47 +43,28 @@ XTestInjector::XTestInjector() {
   int errorBase = 0;
   int major = 0;
   int minor = 0;
-  if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor)) {
-    XCloseDisplay(display_);
+  if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+    XCloseDisplay(display);
     throw std::runtime_error(
         "Die X-Anzeige kennt die Erweiterung XTEST nicht: Tastatur- und Mauseingaben können "
         "nicht gesendet werden.");
   }
+  return display;
 }
+
+}  // namespace
+
+XTestInjector::XTestInjector() : display_(anzeigeMitXTest()), keymap_(display_) {}
 
 XTestInjector::~XTestInjector() { XCloseDisplay(display_); }
-
-// Nobody reads events on this connection but the keymap notices; taking them in
-// before every event keeps keysym lookups on the current map.
-void XTestInjector::followKeyboardMapping() {
-  while (XPending(display_) > 0) {
-    XEvent event;
-    XNextEvent(display_, &event);
-    if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
-  }
-}
-
-unsigned XTestInjector::keycodeOf(std::uint32_t keysym, std::uint16_t scan) {
-  const unsigned keycode = XKeysymToKeycode(display_, keysym);
-  if (keycode != 0) return keycode;
-  // A keysym the map lacks still reaches the key at that position.
-  int minKeycode = 0;
-  int maxKeycode = 0;
-  XDisplayKeycodes(display_, &minKeycode, &maxKeycode);
-  const unsigned byPosition = scan + kEvdevOffset;
-  if (scan == 0 || byPosition < static_cast<unsigned>(minKeycode) ||
-      byPosition > static_cast<unsigned>(maxKeycode))
-    return 0;
-  return byPosition;
-}
 
 // X has no extended keys: the keysym alone names the key.
 void XTestInjector::key(const KeyEvent& event) {
   const VirtualKey* key = findVirtualKey(event.vk);
   if (key == nullptr) return;
-  followKeyboardMapping();
+  keymap_.follow();
   unsigned& held = pressed_[key->vk];
-  const unsigned keycode = held != 0 ? held : keycodeOf(key->keysym, event.scan);
+  const unsigned keycode = held != 0 ? held : keymap_.keycodeOf(key->keysym, event.scan);
   if (keycode == 0) return;
   held = event.up ? 0 : keycode;
   XTestFakeKeyEvent(display_, keycode, event.up ? False : True, CurrentTime);
@@ -95,7 +72,8 @@ void XTestInjector::key(const KeyEvent& event) {
 }
 
 void XTestInjector::mouse(const MouseEvent& event) {
-  followKeyboardMapping();
+  // Keymap notices are taken in here too, so that they never pile up.
+  keymap_.follow();
   const std::uint32_t f = event.flags;
   if ((f & mouse::Move) != 0) {
     if ((f & mouse::Absolute) != 0) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/injector.h"
+#include "platform/linux/x_keymap.h"
 
 typedef struct _XDisplay Display;
 
@@ -26,12 +27,11 @@ class XTestInjector : public Injector {
   void mouse(const MouseEvent& event) override;
 
  private:
-  void followKeyboardMapping();
-  unsigned keycodeOf(std::uint32_t keysym, std::uint16_t scan);
   void click(unsigned button);
   void wheel(std::int32_t amount);
 
-  Display* display_ = nullptr;
+  Display* display_;
+  XKeymap keymap_;
   // The keycode each virtual key holds down, 0 when it is up.
   std::array<unsigned, 256> pressed_{};
   // Wheel amounts short of a whole detent, kept per direction.

@@ -19,6 +19,7 @@ constexpr Type kMotion = Type::Motion;
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace tolvani::e2e {
 
@@ -192,6 +193,13 @@ void XTestClient::bindKeycode(unsigned keycode, unsigned long keysym) {
 void XTestClient::warpPointer(int x, int y) {
   XWarpPointer(display_, None, RootWindow(display_, DefaultScreen(display_)), 0, 0, 0, 0, x, y);
   XSync(display_, False);
+}
+
+void tapKeycode(unsigned keycode) {
+  Display* display = openDisplay();
+  XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+  XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+  XCloseDisplay(display);
 }
 
 }  // namespace tolvani::e2e

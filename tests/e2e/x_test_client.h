@@ -70,4 +70,8 @@ class XTestClient {
   unsigned long window_ = 0;
 };
 
+// Presses and releases a keycode through XTest on a connection of its own, for
+// keys that no virtual-key code reaches.
+void tapKeycode(unsigned keycode);
+
 }  // namespace tolvani::e2e

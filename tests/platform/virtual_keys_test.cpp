@@ -3,6 +3,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -77,6 +79,46 @@ TEST(VirtualKeys, KnownRows) {
     EXPECT_STREQ(key->name, row.name);
     EXPECT_EQ(key->keysym, row.keysym);
     EXPECT_EQ(key->scan, row.scan);
+  }
+}
+
+TEST(VirtualKeys, EveryRowIsFoundByItsKeysymButSidedModifiersGiveTheGenericCode) {
+  const std::map<std::uint16_t, std::uint16_t> generic = {{160, 16}, {161, 16}, {162, 17},
+                                                          {163, 17}, {164, 18}, {165, 18}};
+  for (const auto& key : virtualKeys()) {
+    SCOPED_TRACE(key.name);
+    const VirtualKey* found = findVirtualKeyByKeysym(key.keysym);
+    ASSERT_NE(found, nullptr);
+    const auto it = generic.find(key.vk);
+    EXPECT_EQ(found->vk, it != generic.end() ? it->second : key.vk);
+  }
+}
+
+TEST(VirtualKeys, KeysymsWithoutARowOfTheirOwn) {
+  // Alt and Meta of either side are Alt; shifted and Num-Lock-off symbols find
+  // nothing, as capture reads the key's own symbols.
+  const std::pair<std::uint32_t, std::uint16_t> cases[] = {
+      {XK_Alt_R, 18},     {XK_Meta_L, 18}, {XK_Meta_R, 18},     {0, 0},         {XK_A, 0},
+      {XK_Udiaeresis, 0}, {XK_exclam, 0},  {XK_bracketleft, 0}, {XK_KP_End, 0}, {XK_F13, 0}};
+  for (const auto& [keysym, vk] : cases) {
+    const VirtualKey* found = findVirtualKeyByKeysym(keysym);
+    EXPECT_EQ(found != nullptr ? found->vk : 0, vk) << keysym;
+  }
+}
+
+TEST(VirtualKeys, ScanCodesGiveEveryRowAtThatPositionInTableOrder) {
+  auto codes = [](std::uint16_t scan) {
+    std::vector<std::uint16_t> vks;
+    for (const VirtualKey* key : findVirtualKeysByScan(scan)) vks.push_back(key->vk);
+    return vks;
+  };
+  const std::pair<std::uint16_t, std::vector<std::uint16_t>> cases[] = {
+      {0x1E, {65}},       {0x15, {90}}, {0x4F, {35, 97}}, {0x1D, {17, 162, 163}},
+      {0x35, {111, 189}}, {0x7F, {}},   {0, {}}};
+  for (const auto& [scan, vks] : cases) EXPECT_EQ(codes(scan), vks) << scan;
+  for (const auto& key : virtualKeys()) {
+    const auto at = findVirtualKeysByScan(key.scan);
+    EXPECT_NE(std::find(at.begin(), at.end(), &key), at.end()) << key.name;
   }
 }
 
