@@ -1,15 +1,19 @@
 // The button dialog on screen: the pad picture shows, a click on a label selects its
-// button, and the dialog's marks and property frame appear.
+// button, and the dialog's marks and property frame appear; the key box takes keys.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <memory>
 
+#include "platform/linux/xtest_injector.h"
+#include "platform/virtual_keys.h"
 #include "store/button_entries.h"
 #include "store/button_entry_text.h"
 #include "store/scheme_db.h"
@@ -87,6 +91,39 @@ TEST_F(ButtonDialogViewTest, ClickingALabelSelectsItsButtonAndShowsItsMarksAndFr
   clock.advance(ui::ButtonDialog::kTimer1Intervall);
   EXPECT_TRUE(waitUntil([&] { return marksShown() == 1; }));
   EXPECT_FALSE(frame("Mausdruckeigenschaft")->isVisible());
+}
+
+TEST_F(ButtonDialogViewTest, TheKeyBoxTakesAReleasedKeyAndTabByDoubleClick) {
+  dlg.Show();
+  ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
+  dlg.lblInfo_Click(0);
+  dlg.selectKind(1);
+  QLineEdit* box = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    for (auto* e : view->findChildren<QLineEdit*>())
+      if (e->isVisible() && e->text() == "Hier Klicken") box = e;
+    return box != nullptr;
+  }));
+  EXPECT_EQ(box->toolTip(), "Mit Doppelklick Tabtaste bestätigen");
+  const QPointF mitte(box->width() / 2.0, box->height() / 2.0);
+  for (const auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+    QMouseEvent e(typ, mitte, box->mapToGlobal(mitte), Qt::LeftButton,
+                  typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &e);
+  }
+  EXPECT_EQ(dlg.tastenBelegung()[0][0][store::Code], "9");
+  EXPECT_TRUE(waitUntil([&] { return box->text() == "Tab" && label(0)->text() == "Tabulator"; }));
+
+  // A key pressed on the keyboard while the box has the focus.
+  view->activateWindow();
+  box->setFocus();
+  ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == view->windowHandle() && box->hasFocus(); }));
+  platform::XTestInjector tastatur;
+  const std::uint16_t scan = platform::findVirtualKey(65)->scan;
+  tastatur.key(platform::KeyEvent{65, scan, false, false});
+  tastatur.key(platform::KeyEvent{65, scan, true, false});
+  EXPECT_TRUE(waitUntil([&] { return dlg.tastenBelegung()[0][0][store::Code] == "65"; }));
+  EXPECT_TRUE(waitUntil([&] { return box->text() == "65" && label(0)->text() == "A"; }));
 }
 
 }  // namespace

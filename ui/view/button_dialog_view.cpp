@@ -1,6 +1,7 @@
 #include "ui/view/button_dialog_view.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
@@ -13,10 +14,8 @@
 
 #include "ui/pad_picture.h"
 #include "ui/view/clickable_label.h"
+#include "ui/view/key_capture.h"
 #include "ui/view/twips.h"
-
-// The pictures are compiled into the library; a static library needs them named once.
-static void bilderEinbinden() { Q_INIT_RESOURCE(pictures); }
 
 namespace tolvani::ui {
 
@@ -26,12 +25,14 @@ namespace {
 constexpr int kBreite = 13965;
 constexpr int kHoehe = 8250;
 
-// The key capture box: it takes clicks, double clicks, released keys and the loss of
-// the focus, and shows only what the dialog says (typing writes nothing into it).
+// The key capture box: clicks, double clicks and the loss of the focus go to the dialog,
+// released keys come through a KeyCapture; it shows only what the dialog says.
 class Tastenfeld : public QLineEdit {
  public:
   explicit Tastenfeld(ButtonDialog& dialog, QWidget* parent) : QLineEdit(parent), dlg_(dialog) {
     setReadOnly(true);
+    auto* capture = new KeyCapture(this);
+    QObject::connect(capture, &KeyCapture::released, this, [this](std::uint16_t vk) { dlg_.Text3_KeyUp(vk); });
   }
 
  protected:
@@ -43,9 +44,12 @@ class Tastenfeld : public QLineEdit {
     QLineEdit::mouseDoubleClickEvent(event);
     dlg_.Text3_DblClick();
   }
+  // Only a focus that moves to another control of the window is lost: not one taken by
+  // another window, a message box or a menu.
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
-    dlg_.Text3_LostFocus();
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+      dlg_.Text3_LostFocus();
   }
 
  private:
@@ -85,7 +89,6 @@ QLabel* beschriftung(const char* text, QWidget* parent, const QRect& place) {
 }  // namespace
 
 ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : FormView(dialog, parent), dlg_(dialog) {
-  bilderEinbinden();
   setFixedSize(px(kBreite), px(kHoehe));
   weiss(this);
   // The small face the layout is made for.
