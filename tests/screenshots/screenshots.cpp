@@ -6,6 +6,8 @@
 //
 // Needs an X display without a window manager (scripts/screenshots.sh gives it one).
 
+#include <X11/keysym.h>
+
 #include <QImage>
 #include <filesystem>
 #include <iostream>
@@ -127,6 +129,28 @@ void dialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const Q
   pruefen(programm.verschwunden(window), "\"" + titel + "\" did not close");
 }
 
+// The button dialog with pad button 0 chosen by pressing it on the pad, given the key "j"
+// with its property frame; not saved.
+void knopfDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
+  programm.klicken(haupt, e2e::mitte(e2e::haupt::buttonBearbeiten()));
+  const Fenster dialog = programm.fenster(e2e::knopfDialog::titel());
+  pruefen(dialog != 0, "the button dialog did not open");
+  tests::TestPadZustand pad;
+  pad.knoepfe[0] = 1;
+  pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(), [&] { programm.pad(pad); }),
+          "the button dialog did not take the pad button");
+  programm.pad({});
+  pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(),
+                              [&] { programm.klicken(dialog, e2e::mitte(e2e::knopfDialog::taste())); }),
+          "the button dialog did not show the key's properties");
+  programm.klicken(dialog, e2e::mitte(e2e::knopfDialog::fangen()));
+  programm.fokus(dialog);
+  programm.taste(XK_j);
+  aufnehmen(dialog, "button_dialog");
+  programm.schliessen(dialog);
+  pruefen(programm.verschwunden(dialog), "the button dialog did not close");
+}
+
 void aufnehmen(const std::filesystem::path& ordner) {
   ProgramDriver programm;
   try {
@@ -141,6 +165,7 @@ void aufnehmen(const std::filesystem::path& ordner) {
     pruefen(e2e::haupt::schemaAnlegen(programm, haupt, kSchema), "the scheme was not made");
     aufnehmen(haupt, "main_window");
 
+    knopfDialog(programm, haupt, aufnehmen);
     dialog(programm, haupt, aufnehmen, e2e::haupt::achsenKalibrieren(), "Achsen zuordnen", "axis_dialog");
     dialog(programm, haupt, aufnehmen, e2e::haupt::schubregler(), "Schubregler konfigurieren", "throttle_dialog");
     stickEditor(programm, haupt, aufnehmen, store::kLinkerStick, e2e::haupt::linkerStick(), "left_stick_editor");

@@ -8,6 +8,7 @@
 
 #include "store/stick_table.h"
 #include "tests/support/program_driver.h"
+#include "ui/button_dialog.h"
 #include "ui/view/twips.h"
 #include "zone_editor/frame_placement.h"
 
@@ -34,6 +35,16 @@ bool kompakt(ProgramDriver& programm, Fenster window);
 // went through both phases and the database holds the scheme.
 bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& name);
 }  // namespace haupt
+
+// The button dialog.
+namespace knopfDialog {
+inline std::string titel() { return ui::ButtonDialogControls{}.Caption; }
+inline QRect client() { return ui::tw(0, 0, 13965, 8250); }
+// The kind "Taste:" in the frame "Tastenereignis", the key capture box, "Speichern".
+inline QRect taste() { return ui::tw(2580 + 120, 5610 + 300 + 360 * 5, 900, 300); }
+inline QRect fangen() { return ui::tw(5280, 6450, 1395, 345); }
+inline QRect speichern() { return ui::tw(11790, 7650, 2085, 525); }
+}  // namespace knopfDialog
 
 // A stick zone editor, titled with its scheme's name: its client area is the stick's square.
 class StickEditor {
