@@ -33,7 +33,7 @@ std::string MausBewegungSchreiben(const MausBewegung& m);
 // Kind 1: mouse option 0..4; the wheel amount of options 3 and 4 (empty when missing).
 struct MausTaste {
   std::int32_t option = 0;
-  std::optional<std::int32_t> rad;
+  std::optional<std::int32_t> rad{};
 };
 std::optional<MausTaste> MausTasteLesen(std::string_view aktion);
 std::string MausTasteSchreiben(const MausTaste& m);
