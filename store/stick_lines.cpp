@@ -74,11 +74,12 @@ void StandardLinienAnlegen(platform::Database& db, const std::string& table, con
 }
 
 LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
-                               bool neuMelden) {
+                               OhneZeilen ohneZeilen) {
   const std::string& scheme = store.state.AktuellesSchema;
   platform::RecordSet rows = LinienZeilenWaehlen(db, table, scheme);
   if (rows.count() == 0) {
-    if (neuMelden) store.dialogs.message("Es wird ein neues Schema erstellen!");
+    if (ohneZeilen == OhneZeilen::Vorgabe) return StandardLinienZeilen();
+    if (ohneZeilen == OhneZeilen::Melden) store.dialogs.message("Es wird ein neues Schema erstellen!");
     StandardLinienAnlegen(store, db, table);
     rows = LinienZeilenWaehlen(db, table, scheme);
   }
@@ -95,10 +96,10 @@ LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::
   return out;
 }
 
-void StickLinienLesen(Store& store, Linien& linien) {
+void StickLinienLesen(Store& store, Linien& linien, OhneZeilen ohneZeilen) {
   const StickTabelle& stick = GewaehlterStick(store.state);
   DatenbankArbeit(store, [&](platform::Database& db) {
-    const LinienZeilen zeilen = LinienZeilenLesen(store, db, stick.linien, true);
+    const LinienZeilen zeilen = LinienZeilenLesen(store, db, stick.linien, ohneZeilen);
     // Filled completely before it reaches the caller: a failed read leaves the array as it was.
     Linien gelesen{};
     for (std::size_t layer = 0; layer < 3; ++layer)

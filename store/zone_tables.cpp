@@ -47,7 +47,7 @@ void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
     }
 
     const LinienZeilen zeilen =
-        LinienZeilenLesen(store_, *db_, stick.linien, false);
+        LinienZeilenLesen(store_, *db_, stick.linien, OhneZeilen::Anlegen);
     // The lines of a direction end at the first row that holds no line at all.
     for (std::size_t k = 1; k < 20; ++k) {
       const auto& zeile = zeilen[k][static_cast<std::size_t>(layer)];
