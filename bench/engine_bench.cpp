@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -27,7 +28,7 @@ constexpr const char* kSchema = "Bench";
 
 class Szene {
  public:
-  Szene() {
+  explicit Szene(int zonenAktionen = bench::kTypischeZonenAktionen) {
     folder_ =
         std::filesystem::temp_directory_path() / ("tolvani-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder_);
@@ -37,7 +38,7 @@ class Szene {
     state_.AktuellesSchema = kSchema;
     store_.schemeBoxText = [this] { return state_.AktuellesSchema; };
     store_.programFolder = folder_;
-    bench::TypischesSchemaAnlegen(store_);
+    bench::TypischesSchemaAnlegen(store_, zonenAktionen);
     engine = std::make_unique<Engine>(store_, Platform{pad, injector_, timers_, windowTimers_});
     engine->runWindow.Load();
   }
@@ -77,25 +78,40 @@ void RuhenderTick(benchmark::State& state) {
 }
 BENCHMARK(RuhenderTick);
 
+// A tick on which a stick changes zone. Moving the stick costs more than the
+// tick, and pausing the timing around every move would cost more still; so each
+// iteration times a pair of moves with ticks and then a pair of moves alone, and
+// counts the difference (the clock reads cancel out).
 void ZonenwechselTick(benchmark::State& state) {
+  constexpr int kPaar = 2;  // the moves alone end where they began
+  using Uhr = std::chrono::steady_clock;
   Szene s;
   bool links = false;
+  // Between the left strip (a mouse move) and the upper strip (a held key).
+  auto bewegen = [&] {
+    links = !links;
+    stellen(s, links ? 15000 : 32767, links ? 32767 : 15000);
+  };
   std::int64_t wechsel = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    links = !links;
-    // Between the left strip (a mouse move) and the upper strip (a held key).
-    stellen(s, links ? 15000 : 32767, links ? 32767 : 15000);
-    const auto vorher = s.engine->sticks.links.ZoneAlt;
-    state.ResumeTiming();
-    s.engine->runWindow.tmrSpiel_Timer();
-    wechsel += s.engine->sticks.links.ZoneAlt != vorher ? 1 : 0;
+    const auto start = Uhr::now();
+    for (int i = 0; i < kPaar; ++i) {
+      bewegen();
+      const auto vorher = s.engine->sticks.links.ZoneAlt;
+      s.engine->runWindow.tmrSpiel_Timer();
+      wechsel += s.engine->sticks.links.ZoneAlt != vorher ? 1 : 0;
+    }
+    const auto mitTicks = Uhr::now();
+    for (int i = 0; i < kPaar; ++i) bewegen();
+    const std::chrono::duration<double> ticks = (mitTicks - start) - (Uhr::now() - mitTicks);
+    // Not clamped at 0: a pair disturbed either way evens out over the iterations.
+    state.SetIterationTime(ticks.count() / kPaar);
   }
   // Share of the ticks that changed zone: 1 when every tick did.
   state.counters["Wechsel"] =
-      benchmark::Counter(static_cast<double>(wechsel), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(wechsel) / kPaar, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(ZonenwechselTick);
+BENCHMARK(ZonenwechselTick)->UseManualTime();
 
 void Abtastung(benchmark::State& state) {
   Szene s;
@@ -110,8 +126,10 @@ void Abtastung(benchmark::State& state) {
 }
 BENCHMARK(Abtastung);
 
+// Both zone tables reloaded and the sticks evaluated, as a shift button does;
+// the argument is the number of zone actions per stick and layer.
 void Ebenenwechsel(benchmark::State& state) {
-  Szene s;
+  Szene s(static_cast<int>(state.range(0)));
   stellen(s, 15000, 32767);
   int ebene = 0;
   for (auto _ : state) {
@@ -121,7 +139,10 @@ void Ebenenwechsel(benchmark::State& state) {
     s.engine->sticks.StickAuswerten(ebene);
   }
 }
-BENCHMARK(Ebenenwechsel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ebenenwechsel)
+    ->Arg(bench::kTypischeZonenAktionen)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tolvani::engine

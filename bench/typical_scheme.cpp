@@ -1,6 +1,7 @@
 #include "bench/typical_scheme.h"
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,36 @@
 
 namespace tolvani::bench {
 
-void TypischesSchemaAnlegen(store::Store& store) {
+namespace {
+
+constexpr int kMaxLinien = 19;
+
+// Zones that n lines per side make: the centre, 4n strips and 4n² corners.
+int zonenBei(int linien) { return 1 + 4 * linien + 4 * linien * linien; }
+
+// n lines per direction (Links, Rechts, Oben, Unten), innermost first, spread
+// evenly between the default centre line and the stick's edge.
+std::array<std::vector<int>, 4> linienAnlegen(int n) {
+  constexpr std::array<std::array<int, 2>, 4> spanne{
+      {{27072, 4000}, {38399, 61000}, {25941, 3000}, {39679, 62000}}};
+  std::array<std::vector<int>, 4> out;
+  for (std::size_t d = 0; d < 4; ++d)
+    for (int k = 0; k < n; ++k)
+      out[d].push_back(spanne[d][0] + k * (spanne[d][1] - spanne[d][0]) / (n - 1));
+  return out;
+}
+
+}  // namespace
+
+void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
+  int n = 4;
+  while (zonenBei(n) < zonenAktionen) ++n;
+  if (n > kMaxLinien) throw std::invalid_argument("too many zone actions for 19 lines per side");
+
   const std::string schema = store.state.AktuellesSchema;
   store::DatenbankAnlegen(store.state.DatenbankPfad);
   auto db = platform::Database::openExisting(store.state.DatenbankPfad);
+  store::Transaction tx(db);
   db.insert("Sensible", {{"Schemaname", schema}});
   db.insert("SensibleR", {{"Schemaname", schema}});
   db.insert("tblSteuerKreuz", {{"Schemaname", schema}});
@@ -22,26 +49,27 @@ void TypischesSchemaAnlegen(store::Store& store) {
     tasten.push_back({"btn" + std::to_string(b), "1," + std::to_string(64 + b) + ",0-0-0"});
   db.insert("tblTastatur", tasten);
 
-  // Four lines per side, the same in layers 0 and 1.
-  const std::array<std::array<int, 4>, 4> linien{{{27072, 20000, 12000, 4000},
-                                                  {38399, 45000, 53000, 61000},
-                                                  {25941, 18000, 10000, 3000},
-                                                  {39679, 47000, 55000, 62000}}};
+  // The same lines in layers 0 and 1.
+  const auto linien = linienAnlegen(n);
   const char* richtung[] = {"Links", "Rechts", "Oben", "Unten"};
   for (const char* tabelle : {"tblStick", "tblStickR"}) {
     for (int k = 1; k <= 20; ++k) {
       std::vector<platform::Condition> zeile{{"Schemaname", schema}, {"Index", k}};
-      if (k <= 4)
-        for (int d = 0; d < 4; ++d)
+      if (k <= n)
+        for (std::size_t d = 0; d < 4; ++d)
           for (const char* suffix : {"", "2"})
-            zeile.push_back({std::string(richtung[d]) + suffix,
-                             linien[static_cast<std::size_t>(d)][static_cast<std::size_t>(k - 1)]});
+            zeile.push_back(
+                {std::string(richtung[d]) + suffix, linien[d][static_cast<std::size_t>(k - 1)]});
       db.insert(tabelle, zeile);
     }
   }
-  // Twenty actions per stick: the centre, the four strips of each side, and corners.
+  // The centre, the strips of every line (a mouse move left and right, a held key
+  // up, a timed key down), then corners (a mouse button) until there are enough.
   for (const char* tabelle : {"tblStickAktion", "tblStickAktionR"}) {
+    int angelegt = 0;
     auto aktion = [&](int links, int rechts, int oben, int unten, const std::string& text) {
+      if (angelegt == zonenAktionen) return;
+      ++angelegt;
       for (int layer : {0, 1})
         db.insert(tabelle, {{"Schemaname", schema},
                             {"Umschalt", layer},
@@ -52,20 +80,22 @@ void TypischesSchemaAnlegen(store::Store& store) {
                             {"Aktion", text}});
     };
     aktion(0, 0, 0, 0, "5,2,100,100");
-    for (int i = 0; i < 4; ++i) {
-      const int l = linien[0][static_cast<std::size_t>(i)],
-                r = linien[1][static_cast<std::size_t>(i)];
-      const int o = linien[2][static_cast<std::size_t>(i)],
-                u = linien[3][static_cast<std::size_t>(i)];
-      aktion(l, 0, 0, 0, "0,0," + std::to_string(2 + i) + ",20");
-      aktion(0, r, 0, 0, "0,1," + std::to_string(2 + i) + ",20");
-      aktion(0, 0, o, 0, "2,0," + std::to_string(87 + i) + ",0,0");
-      aktion(0, 0, 0, u, "2,1," + std::to_string(83 + i) + ",100,1,200");
+    for (std::size_t i = 0; i < linien[0].size(); ++i) {
+      aktion(linien[0][i], 0, 0, 0, "0,0," + std::to_string(2 + i) + ",20");
+      aktion(0, linien[1][i], 0, 0, "0,1," + std::to_string(2 + i) + ",20");
+      aktion(0, 0, linien[2][i], 0, "2,0," + std::to_string(87 + i % 4) + ",0,0");
+      aktion(0, 0, 0, linien[3][i], "2,1," + std::to_string(83 + i % 4) + ",100,1,200");
     }
-    for (int i = 0; i < 3; ++i)
-      aktion(linien[0][static_cast<std::size_t>(i)], 0, linien[2][static_cast<std::size_t>(i)], 0,
-             "1,0");
+    for (int waagrecht : linien[0])
+      for (int senkrecht : linien[2]) aktion(waagrecht, 0, senkrecht, 0, "1,0");
+    for (int waagrecht : linien[1])
+      for (int senkrecht : linien[2]) aktion(0, waagrecht, senkrecht, 0, "1,0");
+    for (int waagrecht : linien[0])
+      for (int senkrecht : linien[3]) aktion(waagrecht, 0, 0, senkrecht, "1,0");
+    for (int waagrecht : linien[1])
+      for (int senkrecht : linien[3]) aktion(0, waagrecht, 0, senkrecht, "1,0");
   }
+  tx.commit();
 
   std::string schub = "20";
   for (int f = 1; f <= 20; ++f)

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 namespace tolvani::platform {
 
@@ -38,7 +39,7 @@ Statement prepare(sqlite3* db, const std::string& sql) {
   return s;
 }
 
-void bind(sqlite3* db, sqlite3_stmt* stmt, int index, const Value& v, const std::string& sql) {
+void bindValue(sqlite3* db, sqlite3_stmt* stmt, int index, const Value& v, const std::string& sql) {
   int rc = SQLITE_OK;
   if (v.isNull()) {
     rc = sqlite3_bind_null(stmt, index);
@@ -75,9 +76,23 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
   }
 }
 
+// spalten is SQL already: "rowid, *" or a list of quoted names.
+std::string auswahlSql(const std::string& spalten, const std::string& table,
+                       const std::vector<std::string>& whereColumns, const std::string& orderBy) {
+  std::string sql = "SELECT " + spalten + " FROM " + quoteName(table);
+  for (std::size_t i = 0; i < whereColumns.size(); ++i)
+    sql += (i == 0 ? " WHERE " : " AND ") + quoteName(whereColumns[i]) + " = ?" +
+           std::to_string(i + 1);
+  // rowid keeps rows with equal order values in the order they were added.
+  return sql +
+         (orderBy.empty() ? " ORDER BY rowid" : " ORDER BY " + quoteName(orderBy) + ", rowid");
+}
+
 sqlite3* openFile(const std::string& path, int flags) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+  // A connection is used on one thread only, so it needs no lock of its own around
+  // every call (which a row-by-row read pays for each column).
+  const int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message =
         "Die Datenbank " + path + " kann nicht geöffnet werden: " +
@@ -87,6 +102,9 @@ sqlite3* openFile(const std::string& path, int flags) {
   }
   sqlite3_busy_timeout(db, 2000);
   sqlite3_extended_result_codes(db, 1);
+  // A quoted name that names no column is an error, not a text that reads its own name.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   return db;
 }
 
@@ -168,16 +186,13 @@ std::vector<std::string> Database::columns(const std::string& table) {
 
 RecordSet Database::select(const std::string& table, const std::vector<Condition>& where,
                            const std::string& orderBy) {
-  std::string sql = "SELECT rowid, * FROM " + quoteName(table);
-  for (std::size_t i = 0; i < where.size(); ++i)
-    sql += (i == 0 ? " WHERE " : " AND ") + quoteName(where[i].first) + " = ?" +
-           std::to_string(i + 1);
-  // rowid keeps rows with equal order values in the order they were added.
-  sql += orderBy.empty() ? " ORDER BY rowid" : " ORDER BY " + quoteName(orderBy) + ", rowid";
+  std::vector<std::string> whereColumns;
+  for (const auto& condition : where) whereColumns.push_back(condition.first);
+  const std::string sql = auswahlSql("rowid, *", table, whereColumns, orderBy);
 
   Statement s = prepare(db_, sql);
   for (std::size_t i = 0; i < where.size(); ++i)
-    bind(db_, s.stmt, static_cast<int>(i + 1), where[i].second, sql);
+    bindValue(db_, s.stmt, static_cast<int>(i + 1), where[i].second, sql);
 
   RecordSet rs;
   rs.db_ = db_;
@@ -196,6 +211,69 @@ RecordSet Database::select(const std::string& table, const std::vector<Condition
   return rs;
 }
 
+PreparedSelect Database::prepareSelect(const std::string& table,
+                                       const std::vector<std::string>& columns,
+                                       const std::vector<std::string>& whereColumns,
+                                       const std::string& orderBy) {
+  std::string spalten;
+  for (const std::string& column : columns)
+    spalten += (spalten.empty() ? "" : ", ") + quoteName(column);
+  PreparedSelect p;
+  p.sql_ = auswahlSql(spalten, table, whereColumns, orderBy);
+  Statement s = prepare(db_, p.sql_);
+  p.stmt_ = std::exchange(s.stmt, nullptr);
+  p.db_ = db_;
+  p.table_ = table;
+  p.parameters_ = whereColumns.size();
+  return p;
+}
+
+PreparedSelect::PreparedSelect(PreparedSelect&& other) noexcept
+    : db_(other.db_),
+      stmt_(std::exchange(other.stmt_, nullptr)),
+      table_(std::move(other.table_)),
+      sql_(std::move(other.sql_)),
+      parameters_(other.parameters_) {}
+
+PreparedSelect& PreparedSelect::operator=(PreparedSelect&& other) noexcept {
+  if (this != &other) {
+    sqlite3_finalize(stmt_);
+    db_ = other.db_;
+    stmt_ = std::exchange(other.stmt_, nullptr);
+    table_ = std::move(other.table_);
+    sql_ = std::move(other.sql_);
+    parameters_ = other.parameters_;
+  }
+  return *this;
+}
+
+PreparedSelect::~PreparedSelect() { sqlite3_finalize(stmt_); }
+
+void PreparedSelect::run(const std::vector<Value>& values,
+                         const std::function<void(const std::vector<Value>&)>& onRow) {
+  if (values.size() != parameters_)
+    throw DbError(DbError::Kind::Other, std::to_string(values.size()) + " Werte für " +
+                                            std::to_string(parameters_) + " Bedingungen: " + sql_);
+  // However the run ends, the statement lets go of its read and its values.
+  struct Zuruecksetzen {
+    sqlite3_stmt* stmt;
+    ~Zuruecksetzen() {
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+    }
+  } zuruecksetzen{stmt_};
+  for (std::size_t i = 0; i < values.size(); ++i)
+    bindValue(db_, stmt_, static_cast<int>(i + 1), values[i], sql_);
+  std::vector<Value> zeile(static_cast<std::size_t>(sqlite3_column_count(stmt_)));
+  int rc;
+  while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    for (std::size_t i = 0; i < zeile.size(); ++i)
+      zeile[i] = columnValue(stmt_, static_cast<int>(i));
+    onRow(zeile);
+  }
+  if (rc != SQLITE_DONE) fail(db_, sql_);
+}
+
 void Database::insert(const std::string& table, const std::vector<Condition>& values) {
   std::string names;
   std::string marks;
@@ -209,7 +287,7 @@ void Database::insert(const std::string& table, const std::vector<Condition>& va
                                     marks + ")";
   Statement s = prepare(db_, sql);
   for (std::size_t i = 0; i < values.size(); ++i)
-    bind(db_, s.stmt, static_cast<int>(i + 1), values[i].second, sql);
+    bindValue(db_, s.stmt, static_cast<int>(i + 1), values[i].second, sql);
   runToEnd(db_, s.stmt, sql);
 }
 
@@ -264,8 +342,8 @@ void RecordSet::update() {
   sqlite3* db = db_;
   Statement s = prepare(db, sql);
   for (std::size_t i = 0; i < values.size(); ++i)
-    bind(db, s.stmt, static_cast<int>(i + 1), *values[i], sql);
-  bind(db, s.stmt, static_cast<int>(values.size() + 1), Value(row.rowid), sql);
+    bindValue(db, s.stmt, static_cast<int>(i + 1), *values[i], sql);
+  bindValue(db, s.stmt, static_cast<int>(values.size() + 1), Value(row.rowid), sql);
   runToEnd(db, s.stmt, sql);
   row.dirty.assign(row.dirty.size(), false);
 }
@@ -275,7 +353,7 @@ void RecordSet::remove() {
   const std::string sql = "DELETE FROM " + quoteName(table_) + " WHERE rowid = ?1";
   sqlite3* db = db_;
   Statement s = prepare(db, sql);
-  bind(db, s.stmt, 1, Value(rows_[pos_].rowid), sql);
+  bindValue(db, s.stmt, 1, Value(rows_[pos_].rowid), sql);
   runToEnd(db, s.stmt, sql);
   rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(pos_));
 }

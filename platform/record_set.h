@@ -2,10 +2,12 @@
 // A small record-set layer over SQLite, shaped after what the scheme store needs:
 // open an existing database file, select rows by equal values (optionally ordered),
 // walk them, read and write columns by name or by position, store the current row,
-// delete it, add rows. Every value travels as a bound parameter; table and column
-// names come only from the program's own constants and are quoted.
+// delete it, add rows; keep a select that runs again and again prepared. Every value
+// travels as a bound parameter; table and column names come only from the program's
+// own constants and are quoted.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +17,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tolvani::platform {
 
@@ -60,6 +63,7 @@ class Value {
 using Condition = std::pair<std::string, Value>;  // column name, value it must equal
 
 class RecordSet;
+class PreparedSelect;
 
 class Database {
  public:
@@ -76,6 +80,12 @@ class Database {
   // (a column name, ascending). The rows are read at once; nothing stays open afterwards.
   RecordSet select(const std::string& table, const std::vector<Condition>& where = {},
                    const std::string& orderBy = {});
+  // A select of the named columns of table, prepared once to run many times: the rows
+  // whose columns named in whereColumns equal the values of a run, in the table's order
+  // or by orderBy.
+  PreparedSelect prepareSelect(const std::string& table, const std::vector<std::string>& columns,
+                               const std::vector<std::string>& whereColumns,
+                               const std::string& orderBy = {});
   // Adds a row; columns not named take their defaults. Throws DbError(Duplicate) on a unique refusal.
   void insert(const std::string& table, const std::vector<Condition>& values);
   // Adds a row from values in column order (position 0 first); further columns take their defaults.
@@ -90,6 +100,32 @@ class Database {
  private:
   explicit Database(sqlite3* db) : db_(db) {}
   sqlite3* db_ = nullptr;
+};
+
+// A select kept prepared on its Database, which it must not outlive. A run reads
+// its rows at once, handing each over as it comes, and leaves nothing open.
+class PreparedSelect {
+ public:
+  PreparedSelect(PreparedSelect&& other) noexcept;
+  PreparedSelect& operator=(PreparedSelect&& other) noexcept;
+  ~PreparedSelect();
+
+  // values: one for each where column, in their order; anything else throws DbError
+  // before the database is asked. onRow gets each row's values of the selected columns,
+  // in their order.
+  void run(const std::vector<Value>& values,
+           const std::function<void(const std::vector<Value>&)>& onRow);
+  const std::string& table() const { return table_; }
+
+ private:
+  friend class Database;
+  PreparedSelect() = default;
+
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  std::string table_;
+  std::string sql_;
+  std::size_t parameters_ = 0;
 };
 
 // The rows of one select, with a current row. Changes made with set() reach the

@@ -20,6 +20,14 @@ std::int32_t alsPosition(const platform::Value& v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v.toInt(), 0, 65535));
 }
 
+// The place of a row with this Index that counts, given the places the rows before it took:
+// the first row of each Index 1..20; rows with other numbers are passed over.
+std::optional<std::size_t> zeilenPlatz(std::int64_t index, std::array<bool, 21>& belegt) {
+  if (index < 1 || index > kMaskenZeile || belegt[static_cast<std::size_t>(index)]) return {};
+  belegt[static_cast<std::size_t>(index)] = true;
+  return static_cast<std::size_t>(index);
+}
+
 }  // namespace
 
 platform::RecordSet LinienZeilenWaehlen(platform::Database& db, const std::string& table,
@@ -29,13 +37,20 @@ platform::RecordSet LinienZeilenWaehlen(platform::Database& db, const std::strin
 
 std::array<std::optional<std::size_t>, 21> ZeilenNachIndex(platform::RecordSet& rows) {
   std::array<std::optional<std::size_t>, 21> out;
+  std::array<bool, 21> belegt{};
   for (std::size_t n = 0; n < rows.count(); ++n) {
     rows.move(n);
-    const std::int64_t index = rows.get("Index").toInt();
-    if (index >= 1 && index <= kMaskenZeile && !out[static_cast<std::size_t>(index)])
-      out[static_cast<std::size_t>(index)] = n;
+    if (const auto platz = zeilenPlatz(rows.get("Index").toInt(), belegt)) out[*platz] = n;
   }
   return out;
+}
+
+platform::PreparedSelect LinienAbfrage(platform::Database& db, const std::string& table) {
+  // Index, then the four directions of layer 0, 1 and 2.
+  std::vector<std::string> spalten{"Index"};
+  for (int layer = 0; layer < 3; ++layer)
+    for (int d = 0; d < 4; ++d) spalten.push_back(LinienSpalte(layer, d));
+  return db.prepareSelect(table, spalten, {"Schemaname"}, "Index");
 }
 
 std::string LinienSpalte(int layer, int direction) {
@@ -73,27 +88,34 @@ void StandardLinienAnlegen(platform::Database& db, const std::string& table, con
   db.execute("RELEASE standardlinien");
 }
 
-LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
-                               OhneZeilen ohneZeilen) {
-  const std::string& scheme = store.state.AktuellesSchema;
-  platform::RecordSet rows = LinienZeilenWaehlen(db, table, scheme);
-  if (rows.count() == 0) {
+LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db,
+                               platform::PreparedSelect& abfrage, OhneZeilen ohneZeilen) {
+  LinienZeilen out{};
+  bool zeilenDa = false;
+  auto lesen = [&] {
+    std::array<bool, 21> belegt{};
+    abfrage.run({store.state.AktuellesSchema}, [&](const std::vector<platform::Value>& zeile) {
+      zeilenDa = true;
+      const auto platz = zeilenPlatz(zeile[0].toInt(), belegt);
+      if (!platz) return;
+      for (std::size_t layer = 0; layer < 3; ++layer)
+        for (std::size_t d = 0; d < 4; ++d) out[*platz][layer][d] = alsPosition(zeile[1 + 4 * layer + d]);
+    });
+  };
+  lesen();
+  if (!zeilenDa) {
     if (ohneZeilen == OhneZeilen::Vorgabe) return StandardLinienZeilen();
     if (ohneZeilen == OhneZeilen::Melden) store.dialogs.message("Es wird ein neues Schema erstellen!");
-    StandardLinienAnlegen(store, db, table);
-    rows = LinienZeilenWaehlen(db, table, scheme);
-  }
-  LinienZeilen out{};
-  const auto zeilen = ZeilenNachIndex(rows);
-  for (std::size_t i = 1; i < zeilen.size(); ++i) {
-    if (!zeilen[i]) continue;
-    rows.move(*zeilen[i]);
-    for (int layer = 0; layer < 3; ++layer)
-      for (int d = 0; d < 4; ++d)
-        out[i][static_cast<std::size_t>(layer)][static_cast<std::size_t>(d)] =
-            alsPosition(rows.get(LinienSpalte(layer, d)));
+    StandardLinienAnlegen(store, db, abfrage.table());
+    lesen();
   }
   return out;
+}
+
+LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
+                               OhneZeilen ohneZeilen) {
+  platform::PreparedSelect abfrage = LinienAbfrage(db, table);
+  return LinienZeilenLesen(store, db, abfrage, ohneZeilen);
 }
 
 void StickLinienLesen(Store& store, Linien& linien, OhneZeilen ohneZeilen) {

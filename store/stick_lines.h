@@ -61,8 +61,14 @@ platform::RecordSet LinienZeilenWaehlen(platform::Database& db, const std::strin
 // there is none. Rows with other numbers are passed over.
 std::array<std::optional<std::size_t>, 21> ZeilenNachIndex(platform::RecordSet& rows);
 
-// Reads the line rows of AktuellesSchema from table; ohneZeilen says what a scheme without
-// any row gets.
+// The select of one scheme's rows of table (the scheme name is its one value), in Index order,
+// kept by whoever reads them again and again.
+platform::PreparedSelect LinienAbfrage(platform::Database& db, const std::string& table);
+// Reads the line rows of AktuellesSchema through abfrage, a LinienAbfrage on db; ohneZeilen
+// says what a scheme without any row gets.
+LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, platform::PreparedSelect& abfrage,
+                               OhneZeilen ohneZeilen);
+// The same through a select made for this one read of table.
 LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
                                OhneZeilen ohneZeilen);
 

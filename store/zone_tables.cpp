@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "store/database.h"
 #include "store/stick_lines.h"
+#include "store/zone_actions.h"
 
 namespace tolvani::store {
 
@@ -14,6 +17,15 @@ namespace {
 // A position in joystick units; a damaged database may hold any number.
 std::int32_t position(const platform::Value& v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v.toInt(), 0, 65535));
+}
+
+// One stick's actions of the layer that a run names, after the scheme: the four key
+// columns, then the action text.
+platform::PreparedSelect aktionenAbfrage(platform::Database& db, const StickTabelle& stick) {
+  std::vector<std::string> spalten;
+  for (int d = 0; d < 4; ++d) spalten.push_back(SchluesselSpalte(d));
+  spalten.emplace_back("Aktion");
+  return db.prepareSelect(stick.aktionen, spalten, {"Schemaname", "Umschalt"});
 }
 
 }  // namespace
@@ -33,34 +45,43 @@ void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
   maske = 0;
   if (layer < 0 || layer > 2) return;
   try {
-    if (!db_) db_ = platform::Database::openExisting(store_.state.DatenbankPfad);
-    const std::string& scheme = store_.state.AktuellesSchema;
+    if (!verbindung_)
+      verbindung_.emplace(Verbindung{platform::Database::openExisting(store_.state.DatenbankPfad), {}, {}});
+    Verbindung& v = *verbindung_;
+    const std::size_t s = &stick == &kLinkerStick ? 0 : 1;
+    if (!v.aktionen[s]) v.aktionen[s] = aktionenAbfrage(v.db, stick);
+    if (!v.linien[s]) v.linien[s] = LinienAbfrage(v.db, stick.linien);
 
     StickZones geladen;
-    platform::RecordSet rows = db_->select(stick.aktionen,
-                                           {{"Schemaname", scheme}, {"Umschalt", layer}}, "Links");
-    for (; !rows.eof(); rows.moveNext()) {
+    // Sorted here by Links rather than by the database, which would copy every row
+    // once more; rows with equal Links keep the database's order (their place).
+    std::vector<ZoneAction> zeilen;
+    std::vector<std::pair<std::int32_t, std::size_t>> ordnung;
+    v.aktionen[s]->run({store_.state.AktuellesSchema, layer}, [&](const std::vector<platform::Value>& zeile) {
       ZoneAction a;
-      for (int d = 0; d < 4; ++d) a.key[static_cast<std::size_t>(d)] = position(rows.get(LinienSpalte(0, d)));
-      a.aktion = rows.get("Aktion").toText();
-      geladen.aktionen.push_back(std::move(a));
-    }
+      for (std::size_t d = 0; d < 4; ++d) a.key[d] = position(zeile[d]);
+      a.aktion = zeile[4].toText();
+      ordnung.emplace_back(a.key[0], zeilen.size());
+      zeilen.push_back(std::move(a));
+    });
+    std::sort(ordnung.begin(), ordnung.end());
+    geladen.aktionen.reserve(zeilen.size());
+    for (const auto& [links, platz] : ordnung) geladen.aktionen.push_back(std::move(zeilen[platz]));
 
-    const LinienZeilen zeilen =
-        LinienZeilenLesen(store_, *db_, stick.linien, OhneZeilen::Anlegen);
+    const LinienZeilen linien = LinienZeilenLesen(store_, v.db, *v.linien[s], OhneZeilen::Anlegen);
     // The lines of a direction end at the first row that holds no line at all.
     for (std::size_t k = 1; k < 20; ++k) {
-      const auto& zeile = zeilen[k][static_cast<std::size_t>(layer)];
+      const auto& zeile = linien[k][static_cast<std::size_t>(layer)];
       if (zeile == std::array<std::int32_t, 4>{}) break;
       for (std::size_t d = 0; d < 4; ++d)
         if (zeile[d] != 0) geladen.grenzen[d].push_back(zeile[d]);
     }
 
     zonen = std::move(geladen);
-    maske = zeilen[20][0][0];
+    maske = linien[kMaskenZeile][0][0];
   } catch (const platform::DbError& e) {
     // The next load opens the file afresh.
-    db_.reset();
+    verbindung_.reset();
     if (!fehlerGemeldet_) {
       fehlerGemeldet_ = true;
       DatenbankFehlerMelden(store_, e);

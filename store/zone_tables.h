@@ -2,6 +2,7 @@
 // The run-time zone tables: for one shift layer, the zone actions, the line
 // positions and the layer-off masks of both sticks, loaded into ProgramState.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -17,15 +18,23 @@ class ZoneTableLoader {
 
   // Loads layer (0..2) of the left stick, then of the right stick.
   void ZonenTabellenLadenLinks(int layer);
-  bool ZonenDatenbankOffen() const { return db_.has_value(); }
+  bool ZonenDatenbankOffen() const { return verbindung_.has_value(); }
 
  private:
+  // Opened by the first load and kept with its selects, each prepared at its first
+  // use; no read stays open between loads. The selects go before the connection.
+  struct Verbindung {
+    platform::Database db;
+    // Per stick, left first: the actions of one layer, the line rows.
+    std::array<std::optional<platform::PreparedSelect>, 2> aktionen;
+    std::array<std::optional<platform::PreparedSelect>, 2> linien;
+  };
+
   void ZonenTabellenLadenRechts(int layer);
   // Loads one stick's tables; a failure leaves that stick without zones and mask 0.
   void StickLaden(int layer, const StickTabelle& stick);
   Store& store_;
-  // Opened by the first load and kept; no read stays open between loads.
-  std::optional<platform::Database> db_;
+  std::optional<Verbindung> verbindung_;
   // A failing load tells the user once, not once per stick.
   bool fehlerGemeldet_ = false;
 };

@@ -1,53 +1,92 @@
 #include "platform/linux/qt_timer_host.h"
 
-#include <QTimer>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
 #include <utility>
 
 namespace tolvani::platform {
 
 QtTimerHost::~QtTimerHost() {
+  aufrufe_->hostLebt = false;
   for (auto& [id, slot] : slots_) {
-    slot.timer->stop();
-    slot.timer->disconnect();
-    // A timer must not be deleted inside its own timeout.
-    if (*firing_ > 0)
-      slot.timer->deleteLater();
+    slot.notifier->setEnabled(false);
+    slot.notifier->disconnect();
+    // A notifier must not be deleted inside its own activation.
+    if (aufrufe_->laufend > 0)
+      slot.notifier->deleteLater();
     else
-      delete slot.timer;
+      delete slot.notifier;
+    ::close(slot.fd);
   }
+}
+
+// Arms the timer to expire every intervalMs from now, or disarms it with 0;
+// either way expirations not yet read are dropped.
+void QtTimerHost::Stellen(const Slot& slot, int intervalMs) {
+  const timespec periode{intervalMs / 1000, static_cast<long>(intervalMs % 1000) * 1'000'000};
+  const itimerspec spec{.it_interval = periode, .it_value = periode};
+  if (::timerfd_settime(slot.fd, 0, &spec, nullptr) != 0)
+    throw std::system_error(errno, std::generic_category(), "timerfd_settime");
+}
+
+void QtTimerHost::Ausloesen(Slot& slot) {
+  // Expirations since the last read. None when the timer was set or killed after the
+  // notifier saw it expire: a set timer starts afresh, a killed one stays quiet.
+  std::uint64_t abgelaufen = 0;
+  if (::read(slot.fd, &abgelaufen, sizeof abgelaufen) != sizeof abgelaufen) return;
+  if (slot.imAufruf) return;
+  // One call however many expirations passed: the callbacks look at the present
+  // (the pad, the held keys, the pointer) and none counts its calls to measure
+  // time, so a burst would only repeat the same work, or jerk the pointer.
+  // The schedule itself stays: the next call comes at the next expiry.
+  TimerCallback run = slot.callback;  // it may replace itself while it runs
+  const std::shared_ptr<Aufrufe> aufrufe = aufrufe_;
+  ++aufrufe->laufend;
+  slot.imAufruf = true;
+  run();
+  --aufrufe->laufend;
+  if (aufrufe->hostLebt) slot.imAufruf = false;
 }
 
 void QtTimerHost::setTimer(int id, int intervalMs, TimerCallback callback) {
   Slot& slot = slots_[id];
-  if (slot.timer == nullptr) {
-    slot.timer = new QTimer();
-    slot.timer->setTimerType(Qt::PreciseTimer);
+  if (slot.fd < 0) {
+    slot.fd = ::timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (slot.fd < 0) {
+      slots_.erase(id);
+      throw std::system_error(errno, std::generic_category(), "timerfd_create");
+    }
+    slot.notifier = new QSocketNotifier(slot.fd, QSocketNotifier::Read);
     // std::map keeps the slot where it is for the host's lifetime.
-    QObject::connect(slot.timer, &QTimer::timeout, [&slot, firing = firing_] {
-      // A copy: the callback may replace itself or destroy the host while it runs.
-      TimerCallback run = slot.callback;
-      ++*firing;
-      run();
-      --*firing;
-    });
+    QObject::connect(slot.notifier, &QSocketNotifier::activated,
+                     [this, &slot] { Ausloesen(slot); });
   }
   slot.callback = std::move(callback);
-  slot.timer->start(std::max(intervalMs, 1));
+  Stellen(slot, std::max(intervalMs, 1));
+  slot.laeuft = true;
 }
 
 void QtTimerHost::killTimer(int id) {
-  if (auto it = slots_.find(id); it != slots_.end()) it->second.timer->stop();
+  auto it = slots_.find(id);
+  if (it == slots_.end() || !it->second.laeuft) return;
+  Stellen(it->second, 0);
+  it->second.laeuft = false;
 }
 
 bool QtTimerHost::isRunning(int id) const {
   auto it = slots_.find(id);
-  return it != slots_.end() && it->second.timer->isActive();
+  return it != slots_.end() && it->second.laeuft;
 }
 
 void QtTimerHost::killAll() {
-  for (auto& [id, slot] : slots_) slot.timer->stop();
+  for (auto& [id, slot] : slots_) killTimer(id);
 }
 
 }  // namespace tolvani::platform

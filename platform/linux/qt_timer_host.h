@@ -1,13 +1,16 @@
 #pragma once
-// Timers keyed by identifier on the Qt UI thread: one precise QTimer per id,
-// made at the id's first use and reused from then on.
+// Timers keyed by identifier on the Qt UI thread: one periodic timerfd on the
+// monotonic clock per id, watched by a QSocketNotifier, made at the id's first
+// use and reused from then on. The kernel keeps each timer on its absolute
+// schedule (start + k × interval), so a late wake-up never delays the ones after
+// it and the timer runs at its interval on average.
 
 #include <map>
 #include <memory>
 
 #include "platform/timer_host.h"
 
-class QTimer;
+class QSocketNotifier;
 
 namespace tolvani::platform {
 
@@ -18,6 +21,7 @@ class QtTimerHost : public TimerHost {
   QtTimerHost(const QtTimerHost&) = delete;
   QtTimerHost& operator=(const QtTimerHost&) = delete;
 
+  // Throws std::system_error when the system has no timer left to give.
   void setTimer(int id, int intervalMs, TimerCallback callback) override;
   void killTimer(int id) override;
   bool isRunning(int id) const override;
@@ -25,13 +29,24 @@ class QtTimerHost : public TimerHost {
 
  private:
   struct Slot {
-    QTimer* timer = nullptr;  // owned; see the destructor
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;  // owned; see the destructor
     TimerCallback callback;
+    bool laeuft = false;
+    // Its callback runs: an event loop inside it must not call it again.
+    bool imAufruf = false;
+  };
+  // Shared with the callbacks under way, which may destroy the host.
+  struct Aufrufe {
+    int laufend = 0;
+    bool hostLebt = true;
   };
 
+  void Ausloesen(Slot& slot);
+  static void Stellen(const Slot& slot, int intervalMs);
+
   std::map<int, Slot> slots_;
-  // Callbacks under way; shared so that a callback may destroy the host.
-  std::shared_ptr<int> firing_ = std::make_shared<int>(0);
+  std::shared_ptr<Aufrufe> aufrufe_ = std::make_shared<Aufrufe>();
 };
 
 }  // namespace tolvani::platform

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/qt_app.h"
@@ -12,6 +16,7 @@ namespace tolvani::platform {
 namespace {
 
 using e2e::waitUntil;
+using Uhr = std::chrono::steady_clock;
 
 class QtTimerHostTest : public ::testing::Test {
  protected:
@@ -110,6 +115,86 @@ TEST_F(QtTimerHostTest, DestroyingTheHostEndsItsTimersEvenFromItsOwnCallback) {
   const int atEnd = fired;
   letTimersRun();
   EXPECT_EQ(fired, atEnd);
+}
+
+TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
+  // The typical gap between calls is the interval itself; a host that re-arms
+  // from the late call drifts to about 1.1 ms. A busy machine delays or drops
+  // some calls, which moves the median little, and never adds calls.
+  std::map<int, std::vector<Uhr::time_point>> aufrufe;
+  const auto start = Uhr::now();
+  for (int ms : {1, 5})
+    host.setTimer(ms, ms, [&aufrufe, ms] { aufrufe[ms].push_back(Uhr::now()); });
+  ASSERT_TRUE(waitUntil([&] { return aufrufe[5].size() >= 60; }));
+  host.killAll();
+  const auto vergangen = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
+  for (int ms : {1, 5}) {
+    const auto& zeiten = aufrufe[ms];
+    EXPECT_LE(static_cast<double>(zeiten.size()), vergangen / ms) << ms << " ms";
+    std::vector<double> abstaende;
+    for (std::size_t i = 1; i < zeiten.size(); ++i)
+      abstaende.push_back(
+          std::chrono::duration<double, std::milli>(zeiten[i] - zeiten[i - 1]).count());
+    std::nth_element(abstaende.begin(), abstaende.begin() + abstaende.size() / 2, abstaende.end());
+    EXPECT_NEAR(abstaende[abstaende.size() / 2], ms, 0.03 * ms) << ms << " ms";
+  }
+}
+
+TEST_F(QtTimerHostTest, MissedPeriodsGiveOneLateCallNotABurst) {
+  std::vector<Uhr::time_point> aufrufe;
+  host.setTimer(1, 1, [&] { aufrufe.push_back(Uhr::now()); });
+  Uhr::time_point blockEnde;
+  host.setTimer(2, 1, [&] {
+    host.killTimer(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    blockEnde = Uhr::now();
+  });
+  ASSERT_TRUE(waitUntil([&] {
+    return blockEnde != Uhr::time_point{} && !aufrufe.empty() && aufrufe.back() > blockEnde &&
+           aufrufe.back() - blockEnde > std::chrono::milliseconds(3);
+  }));
+  // The schedule holds one expiry per millisecond, so half a millisecond after
+  // the block sees the one late call and at most the next one on schedule.
+  const auto kurzDanach = std::count_if(aufrufe.begin(), aufrufe.end(), [&](Uhr::time_point t) {
+    return t >= blockEnde && t < blockEnde + std::chrono::microseconds(500);
+  });
+  EXPECT_LE(kurzDanach, 2);
+}
+
+TEST_F(QtTimerHostTest, SettingARunningIdStartsItsIntervalAfresh) {
+  // 5 would fire after 100 ms, but 6 sets it anew every 2 ms.
+  int fuenf = 0;
+  int sechs = 0;
+  host.setTimer(5, 100, [&] { ++fuenf; });
+  host.setTimer(6, 2, [&] {
+    ++sechs;
+    host.setTimer(5, 100, [&] { ++fuenf; });
+  });
+  ASSERT_TRUE(waitUntil([&] { return sechs >= 100; }));
+  EXPECT_EQ(fuenf, 0);
+}
+
+TEST_F(QtTimerHostTest, ACallbackThatRunsAnEventLoopIsNotCalledAgainInsideIt) {
+  // As a message box shown by a callback does: the other timers go on, the
+  // callback itself is not entered a second time.
+  int tiefe = 0;
+  int tiefsteTiefe = 0;
+  int andere = 0;
+  bool begonnen = false;
+  bool fertig = false;
+  host.setTimer(1, 1, [&] {
+    tiefsteTiefe = std::max(tiefsteTiefe, ++tiefe);
+    if (!begonnen) {
+      begonnen = true;
+      const int vorher = andere;
+      EXPECT_TRUE(waitUntil([&] { return andere >= vorher + 10; }));
+      fertig = true;
+    }
+    --tiefe;
+  });
+  host.setTimer(2, 1, [&] { ++andere; });
+  ASSERT_TRUE(waitUntil([&] { return fertig; }));
+  EXPECT_EQ(tiefsteTiefe, 1);
 }
 
 }  // namespace

@@ -171,6 +171,52 @@ TEST_F(RecordSetTest, InsertInOrderFillsLeadingColumnsAndLeavesDefaults) {
   EXPECT_EQ(rs.get("extra").toText(), "z");
 }
 
+TEST_F(RecordSetTest, PreparedSelectRunsAgainWithNewValuesAndSeesLaterChanges) {
+  auto db = open();
+  db.insert("t", {{"name", "b"}, {"n", 1}, {"note", "O'Brien"}});
+  db.insert("t", {{"name", "a"}, {"n", 1}});
+  db.insert("t", {{"name", "c"}, {"n", 2}});
+  auto abfrage = db.prepareSelect("t", {"name", "note"}, {"n"}, "name");
+  auto lesen = [&](Value n) {
+    std::vector<std::string> out;
+    abfrage.run({std::move(n)}, [&](const std::vector<Value>& zeile) {
+      out.push_back(zeile[0].toText() + "/" + zeile[1].toText());
+    });
+    return out;
+  };
+  EXPECT_EQ(lesen(1), (std::vector<std::string>{"a/x", "b/O'Brien"}));
+  EXPECT_EQ(lesen(2), std::vector<std::string>{"c/x"});
+  db.insert("t", {{"name", "d"}, {"n", 2}});
+  EXPECT_EQ(lesen(2), (std::vector<std::string>{"c/x", "d/x"}));
+  // A value that reads like SQL is only ever compared.
+  EXPECT_TRUE(lesen("1 OR 1=1").empty());
+  // Every condition needs its value.
+  EXPECT_THROW(abfrage.run({}, [](const std::vector<Value>&) {}), DbError);
+  EXPECT_THROW(abfrage.run({1, 2}, [](const std::vector<Value>&) {}), DbError);
+  EXPECT_THROW(db.prepareSelect("t", {"missing"}, {}), DbError);
+  EXPECT_THROW(db.prepareSelect("t", {"name"}, {"missing"}), DbError);
+}
+
+TEST_F(RecordSetTest, PreparedSelectHoldsNoReadBetweenRunsHoweverTheyEnd) {
+  auto db = open();
+  db.insert("t", {{"name", "a"}});
+  db.insert("t", {{"name", "b"}});
+  auto abfrage = db.prepareSelect("t", {"name"}, {});
+  abfrage.run({}, [](const std::vector<Value>&) {});
+  // A row handler that gives up half way.
+  EXPECT_THROW(
+      abfrage.run({},
+                  [](const std::vector<Value>&) { throw DbError(DbError::Kind::Other, "halt"); }),
+      DbError);
+  // Another connection writes at once: an open read would keep it waiting and then refuse it.
+  auto andere = open();
+  andere.execute("PRAGMA busy_timeout = 0");
+  EXPECT_NO_THROW(andere.insert("t", {{"name", "c"}}));
+  int zeilen = 0;
+  abfrage.run({}, [&](const std::vector<Value>&) { ++zeilen; });
+  EXPECT_EQ(zeilen, 3);
+}
+
 TEST(ValueTest, ConvertsBetweenTextAndNumber) {
   EXPECT_EQ(Value(42).toText(), "42");
   EXPECT_EQ(Value("42").toInt(), 42);

@@ -89,6 +89,16 @@ TEST_F(ZoneTablesTest, LoadsTheActionsOfTheLayerSortedByLinks) {
   EXPECT_EQ(state.ZonenRechts.aktionen, (std::vector<ZoneAction>{{{0, 38399, 0, 0}, "0,1,5,20"}}));
 }
 
+TEST_F(ZoneTablesTest, ActionsWithEqualLinksKeepTheOrderTheyWereStoredIn) {
+  aktion("tblStickAktion", 0, {27072, 0, 0, 0}, "1,0");
+  aktion("tblStickAktion", 0, {0, 38399, 0, 0}, "0,1,5,20");
+  aktion("tblStickAktion", 0, {0, 0, 0, 0}, "4");
+  aktion("tblStickAktion", 0, {0, 0, 25941, 0}, "2,0,65,0,0");
+  loader.ZonenTabellenLadenLinks(0);
+  EXPECT_EQ(state.ZonenLinks.asText(),
+            ";03839900+0,1,5,20;0000+4;00259410+2,0,65,0,0;27072000+1,0;");
+}
+
 TEST_F(ZoneTablesTest, LoadsTheLinesOfTheLayerUpToTheFirstEmptyRowAndTheMask) {
   standardZeilen("tblStick");
   linieSetzen("tblStick", 1, "Links3", 27000);
