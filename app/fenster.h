@@ -11,6 +11,8 @@
 #include "platform/file_opener.h"
 #include "platform/linux/bmp_pictures.h"
 #include "platform/linux/qt_timer_host.h"
+#include "platform/linux/sdl_tone_player.h"
+#include "platform/linux/x_screen_grabber.h"
 #include "platform/pad.h"
 #include "store/store.h"
 #include "ui/axis_dialog.h"
@@ -20,6 +22,8 @@
 #include "ui/view/main_window_view.h"
 #include "ui/view/run_window_view.h"
 #include "ui/view/throttle_dialog_view.h"
+#include "zone_editor/background_window.h"
+#include "zone_editor/view/background_window_view.h"
 #include "zone_editor/view/zone_editor_view.h"
 #include "zone_editor/zone_editor.h"
 
@@ -43,8 +47,14 @@ struct Fenster {
   ui::MainWindowView frmHauptView;
   ui::RunWindowView runWindowView;
 
-  // The stick zone editors hide and show the main window, which opens them.
+  // The stick zone editors hide and show the main window, which opens them; each opens
+  // the background-picture window with "Hintergrund".
   platform::BmpPictureFiles bilder;
+  platform::QtTimerHost screenTimer;
+  platform::XScreenGrabber bildschirm;
+  platform::SdlTonePlayer toene;
+  zone_editor::BackgroundWindow ScreenChecken;
+  zone_editor::BackgroundWindowView ScreenCheckenView;
   platform::QtTimerHost justTimer;
   zone_editor::ZoneEditor frmJust;
   zone_editor::ZoneEditorView frmJustView;

@@ -26,15 +26,11 @@
 #include "store/zone_actions.h"
 #include "zone_editor/background_opener.h"
 #include "zone_editor/hit_test.h"
+#include "zone_editor/mouse_buttons.h"
 #include "zone_editor/square.h"
 #include "zone_editor/zone_editor_controls.h"
 
 namespace tolvani::zone_editor {
-
-// Mouse buttons as the handlers receive them.
-inline constexpr int kLinkeTaste = 1;
-inline constexpr int kRechteTaste = 2;
-inline constexpr int kMittlereTaste = 4;
 
 class ZoneEditor : public platform::FormWith<ZoneEditorControls> {
  public:

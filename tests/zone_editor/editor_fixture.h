@@ -34,6 +34,11 @@ class HauptfensterVerbindung : public engine::MainWindowLink {
   platform::Form& form_;
 };
 
+// A picture told apart from the others by its width.
+inline platform::Image bild(int breite) {
+  return {breite, 1, std::vector<std::uint32_t>(static_cast<std::size_t>(breite), 0xff000000u)};
+}
+
 class HintergrundAttrappe : public HintergrundOeffner {
  public:
   void HintergrundOeffnen(ZoneEditor& opener) override { geoeffnetVon.push_back(&opener); }

@@ -14,11 +14,6 @@ using EditorWindow = EditorFixture;
 using store::kLinkerStick;
 using store::kRechterStick;
 
-// A picture told apart from the others by its width.
-platform::Image bild(int breite) {
-  return {breite, 1, std::vector<std::uint32_t>(static_cast<std::size_t>(breite), 0xff000000u)};
-}
-
 TEST_F(EditorWindow, LoadReadsTheSchemeAndShowsLayerZeroAndUnloadGivesTheMainWindowBack) {
   hauptfenster.Hide();
   oeffnen(links);

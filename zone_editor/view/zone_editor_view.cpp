@@ -18,6 +18,7 @@
 #include "platform/linux/qt_image.h"
 #include "ui/view/key_capture.h"
 #include "ui/view/twips.h"
+#include "zone_editor/view/qt_mouse_buttons.h"
 
 namespace tolvani::zone_editor {
 
@@ -73,19 +74,6 @@ class LeistenRahmen : public QWidget {
 QColor farbe(std::int32_t wert) {
   // The platform's colour numbers hold red in the low byte.
   return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
-}
-
-int taste(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return kLinkeTaste;
-    case Qt::RightButton:
-      return kRechteTaste;
-    case Qt::MiddleButton:
-      return kMittlereTaste;
-    default:
-      return 0;
-  }
 }
 
 QLineEdit* zahlenfeld(QWidget* parent, std::function<void(const std::string&)> getippt) {
@@ -379,7 +367,7 @@ void ZoneEditorView::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void ZoneEditorView::mousePressEvent(QMouseEvent* event) {
-  const int button = taste(event->button());
+  const int button = mausTaste(event->button());
   if (button == 0) return;
   const QPointF punkt = event->position();
   if (const auto [d, i] = pfeilBei(punkt); d >= 0) {
