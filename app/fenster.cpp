@@ -6,12 +6,15 @@ namespace tolvani::app {
 
 Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReader& pad,
                  platform::FileOpener& files)
-    : AchzenKalib(store, achsenTimer, pad),
+    : frmJoyKonfic(store, tastenTimer, pad),
+      frmJoyKonficView(frmJoyKonfic),
+      AchzenKalib(store, achsenTimer, pad),
       AchzenKalibView(AchzenKalib),
       SchubreglerKonfic(store, schubTimer, engine.sampling),
       SchubreglerKonficView(SchubreglerKonfic),
       frmHaupt(store, engine.runWindow, files,
-               ui::MainWindowDialogs{.AchzenKalib = &AchzenKalib,
+               ui::MainWindowDialogs{.frmJoyKonfic = &frmJoyKonfic,
+                                     .AchzenKalib = &AchzenKalib,
                                      .SchubreglerKonfic = &SchubreglerKonfic,
                                      .frmJust = &frmJust,
                                      .frmJustr = &frmJustr}),

@@ -16,9 +16,11 @@
 #include "platform/pad.h"
 #include "store/store.h"
 #include "ui/axis_dialog.h"
+#include "ui/button_dialog.h"
 #include "ui/main_window.h"
 #include "ui/throttle_dialog.h"
 #include "ui/view/axis_dialog_view.h"
+#include "ui/view/button_dialog_view.h"
 #include "ui/view/main_window_view.h"
 #include "ui/view/run_window_view.h"
 #include "ui/view/throttle_dialog_view.h"
@@ -36,6 +38,9 @@ struct Fenster {
   Fenster(const Fenster&) = delete;
   Fenster& operator=(const Fenster&) = delete;
 
+  platform::QtTimerHost tastenTimer;
+  ui::ButtonDialog frmJoyKonfic;
+  ui::ButtonDialogView frmJoyKonficView;
   platform::QtTimerHost achsenTimer;
   ui::AxisDialog AchzenKalib;
   ui::AxisDialogView AchzenKalibView;

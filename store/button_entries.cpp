@@ -76,11 +76,13 @@ void BelegungLesen(Store& store, BelegungTabelle& table) {
   });
 }
 
-void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table) {
+bool TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table) {
+  bool zeileDa = true;
   DatenbankArbeit(store, [&](platform::Database& db) {
     Transaction tx(db);
     auto keys = schemeRow(db, kTastaturTabelle, scheme);
-    if (keys.eof()) return;
+    zeileDa = !keys.eof();
+    if (!zeileDa) return;
     for (int layer = 0; layer < kLayers; ++layer)
       for (int n = 0; n < kButtons; ++n) keys.set(TastenSpalte(layer, n), entryOf(table, n, layer));
     keys.update();
@@ -92,6 +94,7 @@ void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBele
     }
     tx.commit();
   });
+  return zeileDa;
 }
 
 void FunktionLesen(Store& store, OutputOptions& options) {

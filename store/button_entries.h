@@ -28,7 +28,9 @@ using TastenBelegung = std::array<std::array<TastenFelder, 3>, 16>;
 
 void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme);
 void BelegungLesen(Store& store, BelegungTabelle& table);
-void TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table);
+// Writes every entry of table under scheme. False only when scheme has no tblTastatur
+// row, so nothing could be written; a failing database is reported to the user here.
+bool TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table);
 void FunktionLesen(Store& store, OutputOptions& options);
 void FunktionSpeichern(Store& store, int n);
 

@@ -140,11 +140,11 @@ TEST_F(ButtonEntriesTest, MissingRowsReadEmptyAndStopTheSave) {
   d.insert("tblTastatur", {{"Schemaname", "NurTasten"}});
   const TastenBelegung t = distinctTable();
 
-  // No main row: neither table is written.
-  TastaturSpeichern(store, "NurKreuz", t);
+  // No main row: neither table is written, and the caller learns it.
+  EXPECT_FALSE(TastaturSpeichern(store, "NurKreuz", t));
   EXPECT_EQ(d.select("tblSteuerKreuz", {{"Schemaname", "NurKreuz"}}).get(1).toText(), "10,0,0-0-0");
   // No d-pad row: the buttons are written.
-  TastaturSpeichern(store, "NurTasten", t);
+  EXPECT_TRUE(TastaturSpeichern(store, "NurTasten", t));
   EXPECT_EQ(d.select("tblTastatur", {{"Schemaname", "NurTasten"}}).get("btn2").toText(),
             "1,1,0-1-0");
 
@@ -207,7 +207,8 @@ TEST_F(ButtonEntriesTest, AnUnusableDatabaseIsReportedAndNothingIsFilled) {
   run[0][0] = "stale";
   BelegungLesen(store, run);
   EXPECT_EQ(run, BelegungTabelle{});
-  TastaturSpeichern(store, "O'Neil", distinctTable());
+  // Reported here already: the caller has nothing more to say.
+  EXPECT_TRUE(TastaturSpeichern(store, "O'Neil", distinctTable()));
   FakeOptions options(store);
   FunktionLesen(store, options);
   FunktionSpeichern(store, 1);

@@ -1,0 +1,736 @@
+// The button dialog's logic: load and labels, kind and property display, live capture
+// from the pad, editing, key capture, layers, resetting and saving.
+
+#include "ui/button_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/record_set.h"
+#include "store/button_entry_text.h"
+#include "store/scheme_db.h"
+#include "tests/ui/window_fixture.h"
+
+namespace tolvani::ui {
+namespace {
+
+using store::TastenFelder;
+
+constexpr const char* kSchema = "Probe";
+constexpr const char* kKeineZahl = "Sie haben keine Zahl eingegeben!";
+
+class ButtonDialogTest : public testing::WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    ASSERT_TRUE(store::SchemaSpeichern(store, kSchema, ""));
+    state.AktuellesSchema = kSchema;
+  }
+
+  store::TastenBelegung gespeichert(const std::string& schema = kSchema) {
+    store::TastenBelegung t;
+    store::TastaturLesen(store, t, schema);
+    return t;
+  }
+  std::string gespeichert(int n, int layer) {
+    return store::TastenEintragSchreiben(gespeichert()[static_cast<std::size_t>(n)][static_cast<std::size_t>(layer)]);
+  }
+  // Stores the entry text of pad button n in a layer, as the dialog would.
+  void speichern(int n, int layer, const std::string& text) {
+    auto t = gespeichert();
+    t[static_cast<std::size_t>(n)][static_cast<std::size_t>(layer)] = store::TastenEintragLesen(text);
+    store::TastaturSpeichern(store, kSchema, t);
+  }
+  // Writes one stored column of the scheme's row as it is, for texts the dialog never writes.
+  void spalteSetzen(const char* table, const std::string& column, const std::string& text) {
+    auto d = db();
+    auto rs = d.select(table, {{"Schemaname", kSchema}});
+    rs.set(column, text);
+    rs.update();
+  }
+  void tastennameSetzen(int code, const std::string& name) {
+    auto d = db();
+    auto rs = d.select("tblKeyCode", {{"Keyc", std::to_string(code)}});
+    rs.set("Keye", name);
+    rs.update();
+  }
+
+  std::string eintrag(int n) const {
+    return store::TastenEintragSchreiben(
+        dlg.tastenBelegung()[static_cast<std::size_t>(n)][static_cast<std::size_t>(dlg.aktUmschalt())]);
+  }
+  const std::string& label(int n) const { return dlg.c.lblInfo[static_cast<std::size_t>(n)].caption; }
+  std::vector<int> marken() const {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < dlg.c.Shape2.size(); ++i)
+      if (dlg.c.Shape2[i].visible) out.push_back(static_cast<int>(i));
+    return out;
+  }
+  std::vector<bool> rahmen() const {
+    return {dlg.c.famAusgabe[0].visible, dlg.c.famAusgabe[1].visible, dlg.c.famAusgabe[2].visible};
+  }
+  int art() const { return platform::selectedOption(dlg.c.Option1); }
+  std::pair<bool, bool> umschaltarten() const { return {dlg.c.Option1[3].enabled, dlg.c.Option1[4].enabled}; }
+  std::pair<int, int> umschaltTasten() const { return {state.UmschaltTasten[0], state.UmschaltTasten[1]}; }
+  void drueckeTick(std::uint32_t wort) {
+    pad.state.dwButtons = wort;
+    clock.advance(ButtonDialog::kTimer1Intervall);
+  }
+
+  ButtonDialog dlg{store, clock.makeHost(), pad};
+};
+
+TEST_F(ButtonDialogTest, OpensOnTheStandardLayerWithNothingSelected) {
+  dlg.Show();
+  ASSERT_TRUE(dlg.loaded());
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(label(i), ButtonDialog::kTastenNamen[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(label(4), "L 1");
+  EXPECT_EQ(label(7), "R 2");
+  EXPECT_EQ(dlg.c.lblSchemaName[0].caption, kSchema);
+  EXPECT_EQ(dlg.c.lblSchemaName[1].caption, "Standart");
+  EXPECT_EQ(dlg.gewaehlteTaste(), -1);
+  EXPECT_EQ(dlg.aktUmschalt(), 0);
+  EXPECT_EQ(art(), -1);
+  EXPECT_EQ(rahmen(), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(dlg.c.txtTaste.visible);
+  EXPECT_FALSE(dlg.c.Text3[0].visible);
+  EXPECT_TRUE(marken().empty());
+  EXPECT_EQ(umschaltTasten(), std::make_pair(-1, -1));
+  EXPECT_EQ(umschaltarten(), std::make_pair(true, true));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ButtonDialogTest, LabelsAfterLoadFollowKindAndKey) {
+  tastennameSetzen(13, "  Eingabe ");
+  struct Case {
+    std::string stored;  // in tblTastatur btn6: button 5 "R 1", layer 0
+    std::string label;
+    std::pair<int, int> umschalt;
+  };
+  const std::vector<Case> cases = {
+      {"10,0,0-0-0", "R 1", {-1, -1}},
+      {"1,65,1-100-0", "A", {-1, -1}},
+      {"1,13,0-0-0", "Eingabe", {-1, -1}},  // the name without its blanks
+      {"1,250,0-0-0", "", {-1, -1}},        // a code without a name
+      {"1,0,0-0-0", "R 1", {-1, -1}},
+      {"1,,0-0-0", "R 1", {-1, -1}},
+      {"0,65,0-0-0", "1,2,3,4...", {-1, -1}},  // the kind wins over the key
+      {"2,0,0-0-0", "9,8,7,6...", {-1, -1}},
+      {"3,65,0-0-0", "Umschalt 1", {5, -1}},
+      {"4,0,1-0-0", "Umschalt 2", {-1, 5}},
+      {"5,0,3-2-0", "Maus", {-1, -1}},
+      {"7,0,0-0-0", "R 1", {-1, -1}},
+      {"leer", "R 1", {-1, -1}},
+      {"", "R 1", {-1, -1}},
+      {"Unsinn", "R 1", {-1, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    spalteSetzen("tblTastatur", "btn6", c.stored);
+    spalteSetzen("tblTastatur", "btn106", "1,65,0-0-0");  // the same button in layer 1
+    dlg.Show();
+    EXPECT_EQ(label(5), c.label);
+    EXPECT_EQ(umschaltTasten(), c.umschalt);
+    EXPECT_EQ(art(), -1);
+    dlg.Unload();
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ButtonDialogTest, LeerEntriesLoadAsUnassignedAndAreSavedSo) {
+  spalteSetzen("tblTastatur", "btn1", "leer");
+  spalteSetzen("tblSteuerKreuz", "KreuzLinks3", "");
+  dlg.Show();
+  EXPECT_EQ(eintrag(0), store::LeereTastenAktion);
+  EXPECT_EQ(store::TastenEintragSchreiben(dlg.tastenBelegung()[15][2]), store::LeereTastenAktion);
+  dlg.Command1_Click(4);
+  EXPECT_EQ(gespeichert(0, 0), store::LeereTastenAktion);
+  EXPECT_EQ(gespeichert(15, 2), store::LeereTastenAktion);
+}
+
+TEST_F(ButtonDialogTest, TheShiftButtonsOfTheShownLayerAreTheHighestOfTheirKind) {
+  speichern(2, 0, "3,0,0-0-0");
+  speichern(9, 0, "3,0,1-0-0");
+  speichern(4, 0, "4,0,0-0-0");
+  speichern(6, 1, "3,0,0-0-0");
+  dlg.Show();
+  EXPECT_EQ(umschaltTasten(), std::make_pair(9, 4));
+  dlg.Command1_Click(1);
+  EXPECT_EQ(umschaltTasten(), std::make_pair(6, -1));
+  EXPECT_EQ(label(6), "Umschalt 1");
+  EXPECT_EQ(label(9), "Start");
+}
+
+// What a label click shows for the stored entry of the button: kind option, frames,
+// key capture controls and the properties.
+TEST_F(ButtonDialogTest, SelectingByLabelShowsTheKindAndItsProperties) {
+  struct Case {
+    std::string stored;
+    int kind;  // selected kind option
+    std::vector<bool> frames;
+    int eig, maus, um;  // selected key mode, mouse option, shift mode
+    std::string text1, text2;
+    int check;
+    bool text1On, checkOn, text2On;
+    std::string label, after;  // the label and the entry after the display
+  };
+  const std::vector<Case> cases = {
+      {"1,65,1-100-250", 1, {true, false, false}, 1, -1, -1, "100", "250", 1, true, true, true, "A", "1,65,1-100-250"},
+      {"1,65,1-100-0", 1, {true, false, false}, 1, -1, -1, "100", "0", 0, true, true, false, "A", "1,65,1-100-0"},
+      // Key mode 0: the times are shown disabled; the repeat box shows "0" already, so
+      // setting it raises nothing and the stored repeat stays.
+      {"0,0,0-50-30", 0, {true, false, false}, 0, -1, -1, "50", "0", 0, false, false, false, "1,2,3,4...",
+       "0,0,0-50-30"},
+      {"2,0,1-30-0", 2, {true, false, false}, 1, -1, -1, "30", "0", 0, true, true, false, "9,8,7,6...", "2,0,1-30-0"},
+      {"3,0,1-0-0", 3, {false, false, true}, -1, -1, 1, "1", "0", 0, true, true, true, "Umschalt 1", "3,0,1-0-0"},
+      {"4,0,0-0-0", 4, {false, false, true}, -1, -1, 0, "1", "0", 0, true, true, true, "Umschalt 2", "4,0,0-0-0"},
+      {"5,0,1-0-0", 5, {false, true, false}, -1, 1, -1, "1", "0", 0, true, true, true, "Maus", "5,0,1-0-0"},
+      {"10,0,0-0-0", -1, {false, false, false}, -1, -1, -1, "1", "0", 0, true, true, true, "R 1", "10,0,0-0-0"},
+      // Option values outside their group select no option and raise nothing.
+      {"5,0,9-0-0", 5, {false, true, false}, -1, -1, -1, "1", "0", 0, true, true, true, "Maus", "5,0,9-0-0"},
+      {"3,0,7-0-0", 3, {false, false, true}, -1, -1, -1, "1", "0", 0, true, true, true, "Umschalt 1", "3,0,7-0-0"},
+      {"1,65,5-10-0", 1, {true, false, false}, -1, -1, -1, "10", "0", 0, true, true, true, "A", "1,65,5-10-0"},
+      {"8,0,0-0-0", -1, {false, false, false}, -1, -1, -1, "1", "0", 0, true, true, true, "R 1", "8,0,0-0-0"},
+      {"-1,0,0-0-0", -1, {false, false, false}, -1, -1, -1, "1", "0", 0, true, true, true, "R 1", "-1,0,0-0-0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    speichern(5, 0, c.stored);
+    dlg.Show();
+    dlg.lblInfo_Click(5);
+    EXPECT_EQ(dlg.gewaehlteTaste(), 5);
+    EXPECT_EQ(marken(), std::vector<int>{5});
+    EXPECT_EQ(art(), c.kind);
+    EXPECT_EQ(rahmen(), c.frames);
+    EXPECT_EQ(dlg.c.Text3[0].visible, c.kind == 1);
+    EXPECT_EQ(dlg.c.txtTaste.visible, c.kind == 1);
+    EXPECT_EQ(platform::selectedOption(dlg.c.optEig), c.eig);
+    EXPECT_EQ(platform::selectedOption(dlg.c.Option2), c.maus);
+    EXPECT_EQ(platform::selectedOption(dlg.c.Option3), c.um);
+    EXPECT_EQ(dlg.c.Text1[0].text, c.text1);
+    EXPECT_EQ(dlg.c.Text2[0].text, c.text2);
+    EXPECT_EQ(dlg.c.Check1[0].value, c.check);
+    EXPECT_EQ(dlg.c.Text1[0].enabled, c.text1On);
+    EXPECT_EQ(dlg.c.Check1[0].enabled, c.checkOn);
+    EXPECT_EQ(dlg.c.Text2[0].enabled, c.text2On);
+    EXPECT_EQ(label(5), c.label);
+    EXPECT_EQ(eintrag(5), c.after);
+    dlg.Unload();
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ButtonDialogTest, MouseWheelOptionsShowTheirStepInTheirOwnBox) {
+  speichern(1, 0, "5,0,3-4-0");
+  speichern(2, 0, "5,0,4-7-0");
+  dlg.Show();
+  dlg.lblInfo_Click(1);
+  EXPECT_EQ(marken(), (std::vector<int>{1, 21}));
+  EXPECT_EQ(dlg.c.txtScrollPlus.text, "4");
+  EXPECT_TRUE(dlg.c.txtScrollPlus.enabled);
+  EXPECT_FALSE(dlg.c.txtScrollMinus.enabled);
+  dlg.lblInfo_Click(2);
+  EXPECT_EQ(dlg.c.txtScrollMinus.text, "7");
+  EXPECT_TRUE(dlg.c.txtScrollMinus.enabled);
+  EXPECT_FALSE(dlg.c.txtScrollPlus.enabled);
+  dlg.typeNumber(Zahlenbox::ScrollMinus, "12");
+  EXPECT_EQ(eintrag(2), "5,0,4-12-0");
+  // The other box is disabled and takes nothing.
+  dlg.typeNumber(Zahlenbox::ScrollPlus, "3");
+  EXPECT_EQ(eintrag(2), "5,0,4-12-0");
+  dlg.selectMouseOption(3);
+  EXPECT_EQ(eintrag(2), "5,0,3-12-0");
+  EXPECT_TRUE(dlg.c.txtScrollPlus.enabled);
+  dlg.typeNumber(Zahlenbox::ScrollPlus, "3");
+  EXPECT_EQ(eintrag(2), "5,0,3-3-0");
+}
+
+TEST_F(ButtonDialogTest, ChoosingAnotherKindStartsTheEntryAfresh) {
+  speichern(3, 0, "1,65,1-100-250");
+  dlg.Show();
+  dlg.lblInfo_Click(3);
+  dlg.selectKind(5);
+  EXPECT_EQ(eintrag(3), "5,0,0-0-0");
+  EXPECT_EQ(label(3), "Maus");
+  EXPECT_EQ(rahmen(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(platform::selectedOption(dlg.c.Option2), 0);
+  EXPECT_FALSE(dlg.c.Text3[0].visible);
+
+  // Shown with the kind it has, an entry keeps its option and times.
+  speichern(4, 0, "5,0,2-0-0");
+  dlg.Unload();
+  dlg.Show();
+  dlg.lblInfo_Click(4);
+  EXPECT_EQ(art(), 5);
+  EXPECT_EQ(eintrag(4), "5,0,2-0-0");
+
+  // A new key entry: mode "Real", no times.
+  dlg.selectKind(1);
+  EXPECT_EQ(eintrag(4), "1,0,0-0-0");
+  EXPECT_EQ(platform::selectedOption(dlg.c.optEig), 0);
+  EXPECT_TRUE(dlg.c.Text3[0].visible);
+  EXPECT_EQ(label(4), "L 1");
+}
+
+TEST_F(ButtonDialogTest, AKindChosenWithNoButtonSelectedStoresNothing) {
+  dlg.Show();
+  const auto vorher = dlg.tastenBelegung();
+  dlg.selectKind(2);
+  EXPECT_EQ(art(), 2);
+  dlg.selectKeyMode(1);
+  dlg.setRepeat(true);
+  dlg.typeNumber(Zahlenbox::Text1, "abc");
+  dlg.selectShiftMode(1);
+  dlg.Command10_Click();
+  EXPECT_EQ(dlg.tastenBelegung(), vorher);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(umschaltTasten(), std::make_pair(-1, -1));
+}
+
+TEST_F(ButtonDialogTest, KeyModeAndRepeatSetTheTimeBoxes) {
+  speichern(0, 0, "1,65,1-100-250");
+  dlg.Show();
+  dlg.lblInfo_Click(0);
+  dlg.setRepeat(false);
+  EXPECT_EQ(eintrag(0), "1,65,1-100-0");
+  EXPECT_EQ(dlg.c.Text2[0].text, "0");
+  EXPECT_FALSE(dlg.c.Text2[0].enabled);
+  dlg.setRepeat(true);
+  EXPECT_TRUE(dlg.c.Text2[0].enabled);
+  dlg.typeNumber(Zahlenbox::Text2, "300");
+  EXPECT_EQ(eintrag(0), "1,65,1-100-300");
+
+  dlg.selectKeyMode(0);
+  EXPECT_EQ(eintrag(0), "1,65,0-100-300");  // the times stay
+  EXPECT_FALSE(dlg.c.Text1[0].enabled);
+  EXPECT_FALSE(dlg.c.Check1[0].enabled);
+  EXPECT_FALSE(dlg.c.Text2[0].enabled);
+  // Disabled boxes take nothing.
+  dlg.typeNumber(Zahlenbox::Text1, "5");
+  dlg.setRepeat(false);
+  EXPECT_EQ(eintrag(0), "1,65,0-100-300");
+
+  dlg.selectKeyMode(1);
+  EXPECT_TRUE(dlg.c.Text1[0].enabled);
+  EXPECT_TRUE(dlg.c.Check1[0].enabled);
+  EXPECT_TRUE(dlg.c.Text2[0].enabled);  // still ticked
+  dlg.setRepeat(false);
+  dlg.selectKeyMode(0);
+  dlg.selectKeyMode(1);
+  EXPECT_FALSE(dlg.c.Text2[0].enabled);
+}
+
+TEST_F(ButtonDialogTest, NumberBoxesStoreWholeNumbersAndRefuseEverythingElse) {
+  struct Case {
+    std::string typed;
+    std::string stored;  // "" when the text is no number: message, box and field "1"
+  };
+  const std::vector<Case> cases = {
+      {"250", "250"},     {"0", "0"},         {" 42 ", "42"},     {"+7", "7"},     {"32767", "32767"},
+      {"2,5", "2"},       {"3,5", "4"},       {"2.5", "2"},       {"0,5", "0"},    {"1,49", "1"},
+      {"7,", "7"},        {",6", "1"},        {"32767,4", "32767"}, {"-0", "0"},
+      {"32767,5", ""},    {"32768", ""},      {"99999999999999999999", ""},      {"-5", ""},
+      {"-0,4", ""},       {"abc", ""},        {"", ""},           {"   ", ""},     {"1,2,3", ""},
+      {"1e3", ""},        {"12a", ""},        {",", ""},          {"- 5", ""},
+  };
+  struct Box {
+    Zahlenbox box;
+    std::string entry;  // a selected entry whose box takes text
+    std::size_t feld;
+  };
+  const std::vector<Box> boxes = {{Zahlenbox::Text1, "1,65,1-100-250", store::Zeit},
+                                  {Zahlenbox::Text2, "1,65,1-100-250", store::Wiederholzeit},
+                                  {Zahlenbox::ScrollPlus, "5,0,3-9-0", store::Zeit},
+                                  {Zahlenbox::ScrollMinus, "5,0,4-9-0", store::Zeit}};
+  for (const auto& b : boxes) {
+    speichern(8, 0, b.entry);
+    dlg.Show();
+    dlg.lblInfo_Click(8);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(b.entry + " <- '" + c.typed + "'");
+      dialogs.shown.clear();
+      dlg.typeNumber(b.box, "17");
+      const void* fokus = dlg.focusedControl();
+      dlg.typeNumber(b.box, c.typed);
+      const auto& felder = dlg.tastenBelegung()[8][0];
+      if (c.stored.empty()) {
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, kKeineZahl);
+        EXPECT_EQ(dialogs.shown[0].title, "");
+        EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
+        EXPECT_EQ(felder[b.feld], "1");
+        EXPECT_EQ(dlg.focusedControl(), &dlg.Box(b.box));
+      } else {
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(felder[b.feld], c.stored);
+        EXPECT_EQ(dlg.focusedControl(), fokus);
+      }
+    }
+    dlg.Unload();
+  }
+}
+
+TEST_F(ButtonDialogTest, ANumberBoxResetToOneAsksForTheFocusAndKeepsTheBoxText) {
+  speichern(8, 0, "1,65,1-100-0");
+  dlg.Show();
+  dlg.lblInfo_Click(8);
+  dlg.typeNumber(Zahlenbox::Text1, "x");
+  EXPECT_EQ(dlg.c.Text1[0].text, "1");
+  EXPECT_EQ(eintrag(8), "1,65,1-1-0");
+  // A stored time that is no number (a hand-edited database) is reset the same way on display.
+  speichern(9, 0, "1,65,1-abc-0");
+  dlg.Unload();
+  dlg.Show();
+  dialogs.shown.clear();
+  dlg.lblInfo_Click(9);
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kKeineZahl});
+  EXPECT_EQ(eintrag(9), "1,65,1-1-0");
+  EXPECT_EQ(dlg.focusedControl(), &dlg.Box(Zahlenbox::Text1));
+}
+
+TEST_F(ButtonDialogTest, TheKeyCaptureBoxTakesReleasedKeysAndTabByDoubleClick) {
+  tastennameSetzen(13, " Eingabe ");
+  speichern(10, 0, "1,0,0-0-0");
+  dlg.Show();
+  dlg.lblInfo_Click(10);
+  ASSERT_TRUE(dlg.c.Text3[0].visible);
+  EXPECT_EQ(dlg.c.Text3[0].text, "Hier Klicken");
+  dlg.Text3_DblClick();  // not "Tab": nothing
+  EXPECT_EQ(eintrag(10), "1,0,0-0-0");
+
+  dlg.Text3_Click();
+  EXPECT_EQ(dlg.c.Text3[0].text, "Tab");
+  dlg.Text3_KeyUp(65);
+  EXPECT_EQ(dlg.c.Text3[0].text, "65");
+  EXPECT_EQ(dlg.c.txtTaste.caption, "A");
+  EXPECT_EQ(label(10), "A");
+  EXPECT_EQ(eintrag(10), "1,65,0-0-0");
+  dlg.Text3_Click();  // only "Hier Klicken" becomes "Tab"
+  EXPECT_EQ(dlg.c.Text3[0].text, "65");
+  dlg.Text3_LostFocus();
+  EXPECT_EQ(dlg.c.Text3[0].text, "Hier Klicken");
+
+  dlg.Text3_Click();
+  dlg.Text3_DblClick();
+  EXPECT_EQ(dlg.c.Text3[0].text, "Tab");
+  EXPECT_EQ(dlg.c.txtTaste.caption, "Tabulator");
+  EXPECT_EQ(eintrag(10), "1,9,0-0-0");
+
+  // Modifier keys are keys too; the name keeps its blanks until the next relabel.
+  dlg.Text3_KeyUp(16);
+  EXPECT_EQ(eintrag(10), "1,16,0-0-0");
+  dlg.Text3_KeyUp(13);
+  EXPECT_EQ(label(10), " Eingabe ");
+  dlg.Command1_Click(0);
+  EXPECT_EQ(label(10), "Eingabe");
+
+  // A code without a name is stored all the same.
+  dlg.lblInfo_Click(10);
+  dlg.Text3_KeyUp(250);
+  EXPECT_EQ(eintrag(10), "1,250,0-0-0");
+  EXPECT_EQ(label(10), "");
+  EXPECT_EQ(dlg.c.txtTaste.caption, "");
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ButtonDialogTest, TheKeyNameStaysBesideTasteWhenAButtonWithoutKeyIsSelected) {
+  speichern(0, 0, "1,65,0-0-0");
+  speichern(1, 0, "1,0,0-0-0");
+  dlg.Show();
+  dlg.lblInfo_Click(0);
+  dlg.lblInfo_Click(1);
+  EXPECT_EQ(dlg.c.txtTaste.caption, "A");
+  EXPECT_EQ(label(1), "Kreis");
+  // A key released with no button selected only shows its name.
+  dlg.Command1_Click(0);
+  dlg.Text3_KeyUp(66);
+  EXPECT_EQ(dlg.c.txtTaste.caption, "B");
+  EXPECT_EQ(gespeichert(), dlg.tastenBelegung());
+}
+
+TEST_F(ButtonDialogTest, ShiftKindsStayWithOnePadButtonOfTheStandardLayer) {
+  dlg.Show();
+  dlg.lblInfo_Click(5);
+  dlg.selectKind(3);
+  EXPECT_EQ(umschaltTasten(), std::make_pair(5, -1));
+  EXPECT_EQ(label(5), "Umschalt 1");
+  EXPECT_EQ(rahmen(), (std::vector<bool>{false, false, true}));
+
+  dlg.lblInfo_Click(7);
+  EXPECT_EQ(umschaltarten(), std::make_pair(false, true));
+  dlg.selectKind(3);  // not offered
+  EXPECT_EQ(eintrag(7), store::LeereTastenAktion);
+  dlg.selectKind(4);
+  EXPECT_EQ(umschaltTasten(), std::make_pair(5, 7));
+  dlg.lblInfo_Click(5);
+  EXPECT_EQ(umschaltarten(), std::make_pair(true, false));
+
+  // Giving the shift button another kind frees its shift kind.
+  dlg.selectKind(5);
+  EXPECT_EQ(umschaltTasten(), std::make_pair(-1, 7));
+
+  // The d-pad never gets one.
+  dlg.lblInfo_Click(12);
+  EXPECT_EQ(umschaltarten(), std::make_pair(false, false));
+  dlg.lblInfo_Click(0);
+  EXPECT_EQ(umschaltarten(), std::make_pair(true, false));
+
+  // A button pressed on the pad leaves the offer as it is.
+  drueckeTick(1u << 7);
+  EXPECT_EQ(dlg.gewaehlteTaste(), 7);
+  EXPECT_EQ(umschaltarten(), std::make_pair(true, false));
+}
+
+TEST_F(ButtonDialogTest, ShiftKindsAreOfferedInTheStandardLayerOnly) {
+  dlg.Show();
+  struct Step {
+    int command;  // Command1 index, or -1 for a click on label 3
+    std::pair<bool, bool> offered;
+  };
+  const std::vector<Step> steps = {{1, {false, false}}, {-1, {false, false}}, {4, {false, false}},
+                                   {5, {false, false}}, {2, {false, false}},  {0, {true, true}},
+                                   {-1, {true, true}},  {2, {false, false}},  {0, {true, true}},
+                                   {4, {true, true}},   {5, {true, true}}};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (steps[i].command < 0)
+      dlg.lblInfo_Click(3);
+    else
+      dlg.Command1_Click(steps[i].command);
+    EXPECT_EQ(umschaltarten(), steps[i].offered);
+  }
+}
+
+TEST_F(ButtonDialogTest, TasteNeuOnAShiftButtonKeepsItsShiftKindUntilTheNextFullRelabel) {
+  speichern(6, 0, "3,0,1-0-0");
+  dlg.Show();
+  dlg.lblInfo_Click(6);
+  dlg.Command10_Click();
+  EXPECT_EQ(eintrag(6), store::LeereTastenAktion);
+  EXPECT_EQ(label(6), "L 2");
+  EXPECT_EQ(art(), -1);
+  EXPECT_EQ(umschaltTasten(), std::make_pair(6, -1));
+  dlg.lblInfo_Click(1);
+  EXPECT_EQ(umschaltarten(), std::make_pair(false, true));
+  dlg.Command1_Click(5);  // "Neu" relabels all
+  EXPECT_EQ(umschaltTasten(), std::make_pair(-1, -1));
+  dlg.lblInfo_Click(1);
+  EXPECT_EQ(umschaltarten(), std::make_pair(true, true));
+}
+
+TEST_F(ButtonDialogTest, APadButtonPressedAloneIsMarkedAndSelected) {
+  speichern(2, 0, "5,0,1-0-0");
+  speichern(4, 0, "1,65,1-100-0");
+  dlg.Show();
+  struct Case {
+    std::uint32_t wort;
+    int selected;
+    std::vector<int> markers;
+  };
+  const std::vector<Case> cases = {
+      {1u << 0, 0, {0, 20}},      {1u << 3, 3, {3, 23}},      {1u << 2, 2, {2, 22}},
+      {1u << 4, 4, {4}},          {1u << 11, 11, {11}},       {1u << 8, 8, {8}},
+      // Several buttons, bits beyond the twelve, nothing: neither marker nor selection.
+      {3, 8, {8}},                {1u << 12, 8, {8}},         {(1u << 0) | (1u << 12), 8, {8}},
+      {0, 8, {8}},                {1u << 31, 8, {8}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wort);
+    drueckeTick(c.wort);
+    EXPECT_EQ(dlg.gewaehlteTaste(), c.selected);
+    EXPECT_EQ(marken(), c.markers);
+  }
+  // Selected on the pad: its kind and properties show as after a label click.
+  drueckeTick(1u << 2);
+  EXPECT_EQ(art(), 5);
+  EXPECT_EQ(rahmen(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(platform::selectedOption(dlg.c.Option2), 1);
+  drueckeTick(1u << 4);
+  EXPECT_EQ(art(), 1);
+  EXPECT_EQ(dlg.c.Text1[0].text, "100");
+  EXPECT_EQ(dlg.c.txtTaste.caption, "A");
+  // Released: it stays selected and marked.
+  drueckeTick(0);
+  EXPECT_EQ(dlg.gewaehlteTaste(), 4);
+  EXPECT_EQ(marken(), std::vector<int>{4});
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ButtonDialogTest, WhileButtonsAreHeldTheSelectedButtonIsRewrittenEveryTick) {
+  speichern(12, 0, "1,65,1-100-0");
+  dlg.Show();
+  dlg.lblInfo_Click(12);
+  dlg.c.lblInfo[12].caption = "alt";
+  drueckeTick(0);
+  EXPECT_EQ(label(12), "alt");
+  drueckeTick(3);  // two buttons at once: d-pad "Oben" stays selected and is relabelled
+  EXPECT_EQ(dlg.gewaehlteTaste(), 12);
+  EXPECT_EQ(label(12), "A");
+  EXPECT_EQ(marken(), std::vector<int>{12});
+}
+
+TEST_F(ButtonDialogTest, ThePadIsReadEveryTenMillisecondsFromLoadToUnload) {
+  clock.advance(100);
+  EXPECT_EQ(pad.reads, 0);
+  dlg.Show();
+  dlg.setEnabled(false);  // the preview of the scheme database dialog
+  clock.advance(100);
+  EXPECT_EQ(pad.reads, 10);
+  pad.connected = false;
+  pad.state.dwButtons = 1;
+  clock.advance(10);
+  EXPECT_EQ(dlg.gewaehlteTaste(), -1);
+  dlg.Unload();
+  clock.advance(100);
+  EXPECT_EQ(pad.reads, 11);
+}
+
+TEST_F(ButtonDialogTest, LayerButtonsShowTheirLayerWithNothingSelected) {
+  speichern(0, 2, "5,0,0-0-0");
+  speichern(0, 0, "1,65,1-100-0");
+  dlg.Show();
+  dlg.lblInfo_Click(0);
+  ASSERT_EQ(art(), 1);
+  dlg.setEnabled(false);
+  dlg.Command1_Click(2);
+  EXPECT_EQ(dlg.aktUmschalt(), 2);
+  EXPECT_EQ(dlg.c.lblSchemaName[1].caption, "Umschalt2");
+  EXPECT_EQ(dlg.gewaehlteTaste(), -1);
+  EXPECT_EQ(label(0), "Maus");
+  EXPECT_EQ(art(), -1);
+  EXPECT_TRUE(marken().empty());
+  EXPECT_EQ(rahmen(), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(dlg.c.Text3[0].visible);
+  dlg.Command1_Click(1);
+  EXPECT_EQ(dlg.c.lblSchemaName[1].caption, "Umschalt1");
+  EXPECT_EQ(label(0), "Dreieck");
+  dlg.Command1_Click(0);
+  EXPECT_EQ(dlg.c.lblSchemaName[1].caption, "Standart");
+  EXPECT_EQ(label(0), "A");
+  // There is no Command1(3); a window not loaded ignores the call.
+  dlg.Command1_Click(3);
+  EXPECT_EQ(dlg.aktUmschalt(), 0);
+  dlg.Unload();
+  dlg.Command1_Click(2);
+  EXPECT_FALSE(dlg.loaded());
+}
+
+TEST_F(ButtonDialogTest, NeuResetsThePadButtonsOfTheShownLayerOnly) {
+  store::TastenBelegung t;
+  for (std::size_t n = 0; n < 16; ++n)
+    for (std::size_t l = 0; l < 3; ++l) t[n][l] = {"1", std::to_string(65 + n), "1", "10", "0"};
+  store::TastaturSpeichern(store, kSchema, t);
+  dlg.Show();
+  dlg.Command1_Click(2);
+  dlg.lblInfo_Click(4);
+  dlg.Command1_Click(5);
+  for (std::size_t n = 0; n < 16; ++n)
+    for (std::size_t l = 0; l < 3; ++l) {
+      SCOPED_TRACE(std::to_string(n) + "/" + std::to_string(l));
+      const bool neu = l == 2 && n < 12;
+      EXPECT_EQ(store::TastenEintragSchreiben(dlg.tastenBelegung()[n][l]),
+                neu ? std::string(store::LeereTastenAktion) : store::TastenEintragSchreiben(t[n][l]));
+    }
+  EXPECT_EQ(label(4), "L 1");
+  EXPECT_EQ(label(12), "M");
+  // The selection, its kind option and its frame stay until the next selection.
+  EXPECT_EQ(dlg.gewaehlteTaste(), 4);
+  EXPECT_EQ(art(), 1);
+  EXPECT_TRUE(dlg.c.famAusgabe[0].visible);
+  // Closing without "Speichern" leaves the database as it was.
+  dlg.Unload();
+  EXPECT_EQ(gespeichert(), t);
+}
+
+TEST_F(ButtonDialogTest, SpeichernWritesAllLayersUnderTheSchemeReadAtLoad) {
+  dlg.Show();
+  state.AktuellesSchema = "Anderes";  // the main window moved on; the dialog keeps its scheme
+  dlg.lblInfo_Click(0);
+  dlg.selectKind(1);
+  dlg.selectKeyMode(1);
+  dlg.typeNumber(Zahlenbox::Text1, "100");
+  dlg.setRepeat(true);
+  dlg.typeNumber(Zahlenbox::Text2, "250");
+  dlg.Text3_KeyUp(65);
+  dlg.lblInfo_Click(9);
+  dlg.selectKind(3);
+  dlg.selectShiftMode(1);
+  dlg.Command1_Click(1);
+  dlg.lblInfo_Click(15);
+  dlg.selectKind(5);
+  dlg.selectMouseOption(4);
+  dlg.typeNumber(Zahlenbox::ScrollMinus, "3");
+  dlg.Command1_Click(2);
+  dlg.lblInfo_Click(11);
+  dlg.selectKind(2);
+  dlg.Command1_Click(4);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(gespeichert(0, 0), "1,65,1-100-250");
+  EXPECT_EQ(gespeichert(9, 0), "3,0,1-0-0");
+  EXPECT_EQ(gespeichert(15, 1), "5,0,4-3-0");
+  EXPECT_EQ(gespeichert(11, 2), "2,0,0-0-0");
+  EXPECT_EQ(gespeichert(), dlg.tastenBelegung());
+  // The window stays open with its state.
+  EXPECT_TRUE(dlg.loaded());
+  EXPECT_EQ(dlg.aktUmschalt(), 2);
+  EXPECT_EQ(dlg.gewaehlteTaste(), 11);
+
+  // Reopened, it reads the scheme named now; shown again while loaded, it reads nothing.
+  dlg.Unload();
+  state.AktuellesSchema = kSchema;
+  dlg.Show();
+  EXPECT_EQ(label(0), "A");
+  EXPECT_EQ(label(9), "Umschalt 1");
+  speichern(0, 0, store::LeereTastenAktion);
+  dlg.Show();
+  EXPECT_EQ(label(0), "A");
+}
+
+TEST_F(ButtonDialogTest, SpeichernForANameThatIsNoSchemeSaysSo) {
+  state.AktuellesSchema = "Getippt";
+  dlg.Show();
+  dlg.lblInfo_Click(0);
+  dlg.selectKind(5);
+  dlg.Command1_Click(4);
+  ASSERT_EQ(dialogs.texts().size(), 1u);
+  EXPECT_NE(dialogs.texts()[0].find("Getippt"), std::string::npos);
+  EXPECT_NE(dialogs.texts()[0].find("nicht gespeichert"), std::string::npos);
+  EXPECT_EQ(db().select("tblTastatur", {{"Schemaname", "Getippt"}}).count(), 0u);
+  EXPECT_EQ(db().select("tblSteuerKreuz", {{"Schemaname", "Getippt"}}).count(), 0u);
+}
+
+TEST_F(ButtonDialogTest, DatabaseFailuresAreShownAndTheWindowStaysUsable) {
+  withUnusableDatabase("DROP TABLE tblTastatur;", [&] {
+    dlg.Show();
+    EXPECT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(label(3), "Viereck");
+    dlg.lblInfo_Click(3);
+    dlg.selectKind(1);
+    dlg.Text3_KeyUp(65);
+    EXPECT_EQ(eintrag(3), "1,65,0-0-0");
+    dialogs.shown.clear();
+    dlg.Command1_Click(4);
+    EXPECT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dlg.loaded());
+    dlg.Unload();
+  });
+}
+
+TEST_F(ButtonDialogTest, ASaveThatFailsChangesNothingStored) {
+  speichern(0, 0, "1,65,0-0-0");
+  schreibFehler("tblSteuerKreuz", "UPDATE");
+  dlg.Show();
+  dlg.lblInfo_Click(0);
+  dlg.Command10_Click();
+  dlg.Command1_Click(4);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
+  EXPECT_EQ(gespeichert(0, 0), "1,65,0-0-0");
+  // The edits are still there for another try.
+  EXPECT_EQ(eintrag(0), store::LeereTastenAktion);
+}
+
+}  // namespace
+}  // namespace tolvani::ui

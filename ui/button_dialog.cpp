@@ -1,0 +1,238 @@
+// The button dialog's load, its display of labels, kind and properties, and the
+// live capture of a pressed pad button.
+
+#include "ui/button_dialog.h"
+
+#include <algorithm>
+
+#include "store/button_entry_text.h"
+#include "store/key_names.h"
+#include "store/text_fields.h"
+
+namespace tolvani::ui {
+
+namespace {
+
+using store::TastenFeld;
+
+std::string ohneLeerzeichen(const std::string& text) {
+  const auto anfang = text.find_first_not_of(' ');
+  if (anfang == std::string::npos) return {};
+  return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+}
+
+}  // namespace
+
+int ButtonDialog::FeldZahl(const std::string& feld, int sonst) { return store::ganzeZahl(feld).value_or(sonst); }
+
+store::TastenFelder ButtonDialog::LeererEintrag() { return store::TastenEintragLesen(store::LeereTastenAktion); }
+
+ButtonDialog::ButtonDialog(store::Store& store, platform::TimerHost& timers, platform::PadReader& pad)
+    : store_(store), timers_(timers), pad_(pad) {}
+
+void ButtonDialog::Form_Load() {
+  MarkenVerbergen();
+  clear(c.Option1);
+  SchemaText = store_.state.AktuellesSchema;
+  RahmenVerbergen();
+  TextEinAus(false);
+  c.lblSchemaName[0].caption = SchemaText;
+  c.lblSchemaName[1].caption = c.Command1[0].caption;
+  store::TastaturLesen(store_, TastenBelegung, SchemaText);
+  // An entry stored as "leer" or empty is held as the unassigned entry.
+  for (auto& zeile : TastenBelegung)
+    for (auto& felder : zeile)
+      if (std::all_of(felder.begin(), felder.end(), [](const std::string& f) { return f.empty(); }))
+        felder = LeererEintrag();
+  GewaehlteTaste = -1;
+  AktUmschalt = 0;
+  labelBeschriften(true);
+  timers_.setTimer(kTimer1, kTimer1Intervall, [this] { Timer1_Timer(); });
+}
+
+void ButtonDialog::Form_Unload() { timers_.killTimer(kTimer1); }
+
+store::TastenFelder& ButtonDialog::Eintrag(int taste) {
+  return TastenBelegung[static_cast<std::size_t>(taste)][static_cast<std::size_t>(AktUmschalt)];
+}
+
+std::string ButtonDialog::Tastenname(const std::string& code) {
+  return store::KeyCodeNachschlagen(store_, 0, code).value_or("");
+}
+
+void ButtonDialog::labelBeschriften(bool alle) {
+  if (alle) {
+    auto& umschalt = store_.state.UmschaltTasten;
+    umschalt = {-1, -1};
+    for (int i = 0; i < 16; ++i) {
+      const auto& e = Eintrag(i);
+      auto& label = c.lblInfo[static_cast<std::size_t>(i)].caption;
+      label = FeldZahl(e[TastenFeld::Code], 0) > 0 ? ohneLeerzeichen(Tastenname(e[TastenFeld::Code]))
+                                                : kTastenNamen[static_cast<std::size_t>(i)];
+      switch (FeldZahl(e[TastenFeld::Art], kUnbelegt)) {
+        case 0: label = "1,2,3,4..."; break;
+        case 2: label = "9,8,7,6..."; break;
+        case 3:
+          label = "Umschalt 1";
+          umschalt[0] = static_cast<std::int16_t>(i);
+          break;
+        case 4:
+          label = "Umschalt 2";
+          umschalt[1] = static_cast<std::int16_t>(i);
+          break;
+        case 5: label = "Maus"; break;
+        default: break;
+      }
+    }
+    changed();
+    return;
+  }
+  if (!TasteGewaehlt()) return;
+  const auto& code = GewaehlterEintrag()[TastenFeld::Code];
+  auto& label = c.lblInfo[static_cast<std::size_t>(GewaehlteTaste)].caption;
+  if (FeldZahl(code, 0) == 0) {
+    label = kTastenNamen[static_cast<std::size_t>(GewaehlteTaste)];
+    RahmenVerbergen();
+  } else {
+    label = ohneLeerzeichen(Tastenname(code));
+    c.txtTaste.caption = label;
+  }
+  changed();
+  TastenEreignissFestlegen();
+}
+
+template <std::size_t N, typename Handler>
+void ButtonDialog::OptionZeigen(std::array<platform::OptionButton, N>& group, int index, Handler&& click) {
+  // A stored value outside the group (a hand-edited database) selects no option.
+  if (index < 0 || static_cast<std::size_t>(index) >= N)
+    clear(group);
+  else
+    select(group, index, std::forward<Handler>(click));
+}
+
+void ButtonDialog::TastenEreignissFestlegen() {
+  const int k = TasteGewaehlt() ? FeldZahl(GewaehlterEintrag()[TastenFeld::Art], kUnbelegt) : kUnbelegt;
+  if (k == kUnbelegt)
+    clear(c.Option1);
+  else
+    OptionZeigen(c.Option1, k, [this, k] { Option1_Click(k); });
+  TextEinAus(k == 1);
+  auto beschriften = [this](const char* text) {
+    c.lblInfo[static_cast<std::size_t>(GewaehlteTaste)].caption = text;
+    changed();
+  };
+  switch (k) {
+    case 0:
+      beschriften("1,2,3,4...");
+      Eigenschaftfestlegen("Taste");
+      break;
+    case 1: Eigenschaftfestlegen("Taste"); break;
+    case 2:
+      beschriften("9,8,7,6...");
+      Eigenschaftfestlegen("Taste");
+      break;
+    case 3:
+      beschriften("Umschalt 1");
+      Eigenschaftfestlegen("Um");
+      break;
+    case 4:
+      beschriften("Umschalt 2");
+      Eigenschaftfestlegen("Um");
+      break;
+    case 5:
+      beschriften("Maus");
+      Eigenschaftfestlegen("Maus");
+      break;
+    default: break;
+  }
+}
+
+void ButtonDialog::Eigenschaftfestlegen(const std::string& art) {
+  // The fields are read anew at each use: the handlers raised here store into them.
+  auto feld = [this](TastenFeld f) { return GewaehlterEintrag()[f]; };
+  const int o = FeldZahl(feld(TastenFeld::Option), -1);
+
+  if (art != "Taste") {
+    c.famAusgabe[0].visible = false;
+  } else {
+    OptionZeigen(c.optEig, o, [this, o] { optEig_Click(o); });
+    ZahlSetzen(Zahlenbox::Text1, feld(TastenFeld::Zeit));
+    if (o == 0) {
+      c.Text1[0].enabled = false;
+      c.Check1[0].enabled = false;
+      c.Text2[0].enabled = false;
+      setValue(c.Check1[0], 0, [this] { Check1_Click(); });
+      ZahlSetzen(Zahlenbox::Text2, "0");
+    } else {
+      ZahlSetzen(Zahlenbox::Text1, feld(TastenFeld::Zeit));
+      const std::string r = feld(TastenFeld::Wiederholzeit);
+      if (FeldZahl(r, 0) > 0) {
+        setValue(c.Check1[0], 1, [this] { Check1_Click(); });
+        ZahlSetzen(Zahlenbox::Text2, r);
+      } else {
+        setValue(c.Check1[0], 0, [this] { Check1_Click(); });
+        ZahlSetzen(Zahlenbox::Text2, "0");
+      }
+    }
+    c.famAusgabe[0].visible = true;
+  }
+
+  if (art != "Um") {
+    c.famAusgabe[2].visible = false;
+  } else {
+    c.famAusgabe[2].visible = true;
+    OptionZeigen(c.Option3, o, [this, o] { Option3_Click(o); });
+  }
+
+  if (art != "Maus") {
+    c.famAusgabe[1].visible = false;
+  } else {
+    OptionZeigen(c.Option2, o, [this, o] { Option2_Click(o); });
+    c.famAusgabe[1].visible = true;
+    if (o == 3) ZahlSetzen(Zahlenbox::ScrollPlus, feld(TastenFeld::Zeit));
+    if (o == 4) ZahlSetzen(Zahlenbox::ScrollMinus, feld(TastenFeld::Zeit));
+  }
+  changed();
+}
+
+void ButtonDialog::TextEinAus(bool ein) {
+  c.txtTaste.visible = ein;
+  for (auto& box : c.Text3) box.visible = ein;
+  changed();
+}
+
+void ButtonDialog::MarkenVerbergen() {
+  for (auto& marke : c.Shape2) marke.visible = false;
+  changed();
+}
+
+void ButtonDialog::RahmenVerbergen() {
+  for (auto& rahmen : c.famAusgabe) rahmen.visible = false;
+  changed();
+}
+
+void ButtonDialog::subShape2Steuern(int n, int m) {
+  MarkenVerbergen();
+  c.Shape2[static_cast<std::size_t>(n)].visible = true;
+  if (m != 100) c.Shape2[static_cast<std::size_t>(m)].visible = true;
+}
+
+void ButtonDialog::Timer1_Timer() {
+  // A failed read leaves the pad at rest, which selects nothing.
+  pad_.read(PadStatus);
+  subButtonsAuswerten();
+}
+
+void ButtonDialog::subButtonsAuswerten() {
+  const std::uint32_t w = PadStatus.dwButtons;
+  // Only a word with exactly one of the twelve button bits selects.
+  for (int n = 0; n < 12; ++n) {
+    if (w != (1u << n)) continue;
+    subShape2Steuern(n, n < 4 ? 20 + n : 100);
+    GewaehlteTaste = static_cast<std::int16_t>(n);
+    break;
+  }
+  if (w > 0) labelBeschriften(false);
+}
+
+}  // namespace tolvani::ui
