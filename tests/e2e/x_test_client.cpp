@@ -63,9 +63,14 @@ XTestClient::XTestClient() {
     XWindowEvent(display_, window_, StructureNotifyMask, &event);
     if (event.type == MapNotify) break;
   }
-  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  focus();
   warpPointer(screenWidth() / 2, screenHeight() / 2);
   collect(std::chrono::milliseconds(50));  // the warp's own motion
+}
+
+void XTestClient::focus() {
+  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  XSync(display_, False);
 }
 
 XTestClient::~XTestClient() {

@@ -42,6 +42,9 @@ class XTestClient {
   // The texts of the events, motion left out unless asked for.
   static std::vector<std::string> texts(const std::vector<Event>& events, bool withMotion = false);
 
+  // Takes the input focus back from whatever window holds it now.
+  void focus();
+
   // Keycodes the server reports down right now.
   std::vector<unsigned> keysDown() const;
 

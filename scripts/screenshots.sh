@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Takes a picture of each of Tolvani's windows: builds the program and the picture taker,
+# which installs the program into a fresh folder, starts it with a test pad on a private
+# Xvfb display and works through its windows. The PNGs go into the folder given as the
+# first argument, else build/screenshots.
+set -euo pipefail
+ordner="$(realpath -m "${1:-$(dirname "$0")/../build/screenshots}")"
+cd "$(dirname "$0")/.."
+scripts/build.sh tolvani_screenshots
+scripts/with-xvfb.sh build/tests/tolvani_screenshots "$ordner"

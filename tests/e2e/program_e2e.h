@@ -1,0 +1,51 @@
+#pragma once
+// The real program end to end: installed into a fresh folder and started with the test
+// pad, driven through X input, with an X client that receives what a running scheme
+// sends. The client's window is made first, so that every window of the program stands
+// above it.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "platform/record_set.h"
+#include "tests/e2e/x_test_client.h"
+#include "tests/support/program_driver.h"
+#include "tests/support/program_steps.h"
+
+namespace tolvani::e2e {
+
+class ProgramEndToEnd : public ::testing::Test {
+ protected:
+  // The program's pad is appended to the pads SDL finds: it is joystick 0 only without a real one.
+  void SetUp() override {
+    if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0) {
+      const int pads = SDL_NumJoysticks();
+      SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+      if (pads != 0) GTEST_SKIP() << "a real pad is connected";
+    }
+    programm.emplace();
+    // A fresh folder: the program makes its scheme database and says so before its window shows.
+    ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
+    haupt = programm->fenster("Tolvani");
+    ASSERT_NE(haupt, 0u) << programm->protokoll();
+  }
+
+  platform::Database datenbank() {
+    return platform::Database::openExisting((programm->ordner() / "Belegung.qmb").string());
+  }
+
+  // The last window closed ends the program cleanly.
+  void beenden() {
+    programm->schliessen(haupt);
+    EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
+  }
+
+  XTestClient client;
+  std::optional<ProgramDriver> programm;
+  Fenster haupt = 0;
+};
+
+}  // namespace tolvani::e2e

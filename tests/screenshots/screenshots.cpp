@@ -1,0 +1,196 @@
+// Pictures of the real program's windows: installs and starts it with the test pad as the
+// end-to-end tests do, walks through its windows with X input and saves each window as a
+// PNG into the folder named by the first argument. The zone editors show a scheme whose
+// lines and zone actions are written into its database first, so that every kind of
+// symbol is drawn over the default background picture.
+//
+// Needs an X display without a window manager (scripts/screenshots.sh gives it one).
+
+#include <X11/keysym.h>
+
+#include <QImage>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/linux/qt_image.h"
+#include "platform/linux/x_screen_grabber.h"
+#include "platform/record_set.h"
+#include "store/stick_lines.h"
+#include "store/stick_table.h"
+#include "store/zone_action_text.h"
+#include "tests/support/program_driver.h"
+#include "tests/support/program_steps.h"
+#include "zone_editor/hit_test.h"
+
+namespace {
+
+using namespace tolvani;
+using e2e::Fenster;
+using e2e::ProgramDriver;
+
+constexpr const char* kSchema = "Rennen";
+
+void pruefen(bool ok, const std::string& was) {
+  if (!ok) throw std::runtime_error("screenshots: " + was);
+}
+
+class Aufnahme {
+ public:
+  Aufnahme(ProgramDriver& programm, std::filesystem::path ordner)
+      : programm_(programm), ordner_(std::move(ordner)) {}
+
+  // The window as it stands on the screen now, windows above it included.
+  void operator()(Fenster window, const std::string& name) {
+    // Time for the last input to be painted.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const ProgramDriver::Punkt ort = programm_.ort(window);
+    const ProgramDriver::Punkt groesse = programm_.groesse(window);
+    const QImage bild =
+        platform::toQImage(platform::XScreenGrabber().grab()).copy(ort.x, ort.y, groesse.x, groesse.y);
+    const std::filesystem::path datei = ordner_ / (name + ".png");
+    pruefen(!bild.isNull() && bild.save(QString::fromStdString(datei.string())), "cannot save " + datei.string());
+    std::cout << datei.string() << '\n';
+  }
+
+ private:
+  ProgramDriver& programm_;
+  std::filesystem::path ordner_;
+};
+
+// A line and zone action per kind for a stick of the scheme, as the editor would store them:
+// a second line beyond the centre lines on every side, and the actions keyed by the zones
+// that hold the given points.
+void zonenAnlegen(ProgramDriver& programm, const store::StickTabelle& stick) {
+  auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+  store::StandardLinienAnlegen(db, stick.linien, kSchema);
+  const std::array<std::int32_t, 4> zweite{12000, 53000, 11000, 54000};
+  std::string setzen;
+  for (int d = 0; d < 4; ++d)
+    setzen += std::string(d == 0 ? "" : ", ") + "\"" + store::LinienSpalte(0, d) + "\" = " +
+              std::to_string(zweite[static_cast<std::size_t>(d)]);
+  db.execute(std::string("UPDATE \"") + stick.linien + "\" SET " + setzen + " WHERE \"Schemaname\" = '" +
+             kSchema + "' AND \"Index\" = 2");
+
+  zone_editor::EbenenLinien linien{};
+  linien[1] = store::StandardMittelzone;
+  linien[2] = zweite;
+  struct Zone {
+    std::int32_t x, y;
+    std::string aktion;
+  };
+  const std::vector<Zone> zonen{
+      {5000, 32767, store::MausBewegungSchreiben({.richtung = 0, .schritt = 5, .intervall = 20})},
+      {20000, 32767, store::MausBewegungSchreiben({.richtung = 0, .schritt = 1, .intervall = 20})},
+      {45000, 32767, store::ZonenTasteSchreiben({.taste = 87})},
+      {60000, 32767, store::MausTasteSchreiben({.option = 0})},
+      {32767, 5000, store::AbsolutePositionSchreiben(0)},
+      {32767, 60000, store::AbsolutePositionSchreiben(2, 400, 300)},
+      {5000, 5000, store::ZonenTasteSchreiben({.taste = 32, .real = false, .haltezeit = 100})},
+      {60000, 60000, std::string(1, store::kSperrfeld)},
+      {32767, 20000, store::MausTasteSchreiben({.option = 3, .rad = 2})},
+  };
+  for (const Zone& z : zonen) {
+    const auto b = zone_editor::BereichSuchen(linien, z.x, z.y).Bereich;
+    db.insert(stick.aktionen, {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", b[0]}, {"Rechts", b[1]},
+                               {"Oben", b[2]}, {"Unten", b[3]}, {"Aktion", z.aktion}});
+  }
+}
+
+// A zone editor opened from the main window, pictured alone and with the action frame open on
+// the zone that holds a key.
+void stickEditor(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const store::StickTabelle& stick,
+                 const QRect& knopf, const std::string& name) {
+  zonenAnlegen(programm, stick);
+  programm.klicken(haupt, e2e::mitte(knopf));
+  e2e::StickEditor editor(programm, programm.fenster(kSchema), stick);
+  pruefen(editor.fenster() != 0, "the zone editor did not open");
+  aufnehmen(editor.fenster(), name);
+  pruefen(editor.aktionOeffnen(editor.bei(45000, 32767)), "the action frame did not open");
+  aufnehmen(editor.fenster(), name + "_action");
+  // Closed where it stores nothing new, then "End".
+  programm.klicken(editor.fenster(), editor.bei(10000, 60000));
+  editor.befehl(0);
+  pruefen(programm.verschwunden(editor.fenster()), "the zone editor did not close");
+  pruefen(programm.fenster("Tolvani") == haupt, "the main window did not come back");
+}
+
+// A window that a main-window command opens, pictured and closed again.
+void dialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const QRect& knopf,
+            const std::string& titel, const std::string& name) {
+  programm.klicken(haupt, e2e::mitte(knopf));
+  const Fenster window = programm.fenster(titel);
+  pruefen(window != 0, "\"" + titel + "\" did not open");
+  aufnehmen(window, name);
+  programm.schliessen(window);
+  pruefen(programm.verschwunden(window), "\"" + titel + "\" did not close");
+}
+
+// The button dialog with pad button 0 chosen by pressing it on the pad, given the key "j"
+// with its property frame; not saved.
+void knopfDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
+  programm.klicken(haupt, e2e::mitte(e2e::haupt::buttonBearbeiten()));
+  const Fenster dialog = programm.fenster(e2e::knopfDialog::titel());
+  pruefen(dialog != 0, "the button dialog did not open");
+  tests::TestPadZustand pad;
+  pad.knoepfe[0] = 1;
+  pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(), [&] { programm.pad(pad); }),
+          "the button dialog did not take the pad button");
+  programm.pad({});
+  pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(),
+                              [&] { programm.klicken(dialog, e2e::mitte(e2e::knopfDialog::taste())); }),
+          "the button dialog did not show the key's properties");
+  programm.klicken(dialog, e2e::mitte(e2e::knopfDialog::fangen()));
+  programm.fokus(dialog);
+  programm.taste(XK_j);
+  aufnehmen(dialog, "button_dialog");
+  programm.schliessen(dialog);
+  pruefen(programm.verschwunden(dialog), "the button dialog did not close");
+}
+
+void aufnehmen(const std::filesystem::path& ordner) {
+  ProgramDriver programm;
+  try {
+    Aufnahme aufnehmen(programm, ordner);
+    pruefen(programm.meldungBestaetigen(), "no message about the new scheme database");
+    const Fenster haupt = programm.fenster("Tolvani");
+    pruefen(haupt != 0, "the main window did not show");
+
+    // Without a scheme the window shows only its upper part.
+    pruefen(e2e::haupt::kompakt(programm, haupt), "the main window is not compact without schemes");
+    aufnehmen(haupt, "main_window_compact");
+    pruefen(e2e::haupt::schemaAnlegen(programm, haupt, kSchema), "the scheme was not made");
+    aufnehmen(haupt, "main_window");
+
+    knopfDialog(programm, haupt, aufnehmen);
+    dialog(programm, haupt, aufnehmen, e2e::haupt::achsenKalibrieren(), "Achsen zuordnen", "axis_dialog");
+    dialog(programm, haupt, aufnehmen, e2e::haupt::schubregler(), "Schubregler konfigurieren", "throttle_dialog");
+    stickEditor(programm, haupt, aufnehmen, store::kLinkerStick, e2e::haupt::linkerStick(), "left_stick_editor");
+    stickEditor(programm, haupt, aufnehmen, store::kRechterStick, e2e::haupt::rechterStick(), "right_stick_editor");
+    dialog(programm, haupt, aufnehmen, e2e::haupt::schemaStarten(), "Schema gestartet", "run_window");
+
+    pruefen(programm.fenster("Tolvani") == haupt, "the main window did not come back after the run");
+    programm.schliessen(haupt);
+    pruefen(programm.ende() == 0, "the program did not end cleanly");
+  } catch (const std::exception&) {
+    std::cerr << programm.protokoll();
+    throw;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::filesystem::path ordner = argc > 1 ? argv[1] : "build/screenshots";
+  try {
+    std::filesystem::create_directories(ordner);
+    aufnehmen(ordner);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

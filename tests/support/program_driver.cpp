@@ -1,0 +1,328 @@
+#include "tests/support/program_driver.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace tolvani::e2e {
+
+namespace {
+
+// How long the program gets to show what an input did: its views catch up once per
+// turn of its event loop.
+constexpr auto kNachlauf = std::chrono::milliseconds(150);
+constexpr auto kTakt = std::chrono::milliseconds(10);
+
+// Starts argv[0] in folder with the given environment, its output appended to log.
+pid_t starten(const std::vector<std::string>& argv, const std::filesystem::path& folder,
+              const std::vector<std::string>& env, const std::filesystem::path& log) {
+  posix_spawn_file_actions_t aktionen;
+  posix_spawn_file_actions_init(&aktionen);
+  posix_spawn_file_actions_addchdir_np(&aktionen, folder.c_str());
+  posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                   0644);
+  posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  std::vector<char*> umgebung;
+  for (const auto& e : env) umgebung.push_back(const_cast<char*>(e.c_str()));
+  umgebung.push_back(nullptr);
+  pid_t pid = -1;
+  const int fehler = posix_spawn(&pid, args[0], &aktionen, nullptr, args.data(), umgebung.data());
+  posix_spawn_file_actions_destroy(&aktionen);
+  if (fehler != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(fehler));
+  return pid;
+}
+
+// This process's environment with the given variables set in place of their old values.
+std::vector<std::string> umgebungMit(const std::vector<std::string>& gesetzt) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string eintrag = *e;
+    const std::string name = eintrag.substr(0, eintrag.find('='));
+    bool ersetzt = false;
+    for (const auto& g : gesetzt) ersetzt = ersetzt || g.substr(0, g.find('=')) == name;
+    if (!ersetzt) env.push_back(eintrag);
+  }
+  env.insert(env.end(), gesetzt.begin(), gesetzt.end());
+  return env;
+}
+
+std::string titelVon(Display* display, Window window) {
+  Atom typ = None;
+  int format = 0;
+  unsigned long anzahl = 0;
+  unsigned long rest = 0;
+  unsigned char* daten = nullptr;
+  std::string titel;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
+                         XInternAtom(display, "UTF8_STRING", False), &typ, &format, &anzahl, &rest,
+                         &daten) == Success &&
+      daten != nullptr) {
+    titel.assign(reinterpret_cast<char*>(daten), anzahl);
+    XFree(daten);
+    return titel;
+  }
+  char* name = nullptr;
+  if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+    titel = name;
+    XFree(name);
+  }
+  return titel;
+}
+
+// Message boxes are the only dialog windows the program shows.
+bool istMeldung(Display* display, Window window) {
+  Atom typ = None;
+  int format = 0;
+  unsigned long anzahl = 0;
+  unsigned long rest = 0;
+  unsigned char* daten = nullptr;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), 0, 32, False,
+                         XA_ATOM, &typ, &format, &anzahl, &rest, &daten) != Success ||
+      daten == nullptr)
+    return false;
+  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  bool ist = false;
+  for (unsigned long i = 0; i < anzahl; ++i) ist = ist || reinterpret_cast<Atom*>(daten)[i] == dialog;
+  XFree(daten);
+  return ist;
+}
+
+bool sichtbar(Display* display, Window window) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(display, window, &a) != 0 && a.map_state == IsViewable;
+}
+
+// The shown top-level windows, bottom first.
+std::vector<Window> sichtbareFenster(Display* display) {
+  Window root = 0;
+  Window parent = 0;
+  Window* kinder = nullptr;
+  unsigned anzahl = 0;
+  std::vector<Window> out;
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &kinder, &anzahl) == 0) return out;
+  for (unsigned i = 0; i < anzahl; ++i)
+    if (sichtbar(display, kinder[i])) out.push_back(kinder[i]);
+  if (kinder != nullptr) XFree(kinder);
+  return out;
+}
+
+// A window of the program can go between the query of the tree and the look at it: a
+// window that is gone is no error to the driver.
+XErrorHandler andereFehler = nullptr;
+int fensterFehler(Display* display, XErrorEvent* fehler) {
+  if (fehler->error_code == BadWindow) return 0;
+  return andereFehler(display, fehler);
+}
+
+}  // namespace
+
+bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds cap) {
+  const auto ende = std::chrono::steady_clock::now() + cap;
+  while (!bedingung()) {
+    if (std::chrono::steady_clock::now() >= ende) return false;
+    std::this_thread::sleep_for(kTakt);
+  }
+  return true;
+}
+
+ProgramDriver::ProgramDriver() {
+  display_ = XOpenDisplay(nullptr);
+  if (display_ == nullptr) throw std::runtime_error("ProgramDriver: cannot open the X display");
+  if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
+
+  // The folder as the install lays it out: the program, its help page and default picture.
+  const std::filesystem::path log = temp_.path() / "protokoll.txt";
+  const pid_t install =
+      starten({CMAKE_BEFEHL, "--install", TOLVANI_BUILD, "--prefix", ordner().string()}, temp_.path(),
+              umgebungMit({}), log);
+  int status = 0;
+  waitpid(install, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error("ProgramDriver: cmake --install failed:\n" + protokoll());
+
+  const std::filesystem::path padPfad = temp_.path() / "pad";
+  padDatei_ = open(padPfad.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+  if (padDatei_ < 0) throw std::runtime_error("ProgramDriver: cannot write the pad state");
+  pad({});
+
+  pid_ = starten({(ordner() / "tolvani").string()}, ordner(),
+                 umgebungMit({std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
+                              std::string(tests::kTestPadVariable) + "=" + padPfad.string(),
+                              "QT_QPA_PLATFORM=xcb"}),
+                 log);
+}
+
+ProgramDriver::~ProgramDriver() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (padDatei_ >= 0) close(padDatei_);
+  if (display_ != nullptr) XCloseDisplay(display_);
+}
+
+std::filesystem::path ProgramDriver::ordner() const { return temp_.path() / "tolvani"; }
+
+std::string ProgramDriver::protokoll() const {
+  std::ifstream in(temp_.path() / "protokoll.txt");
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void ProgramDriver::pad(const tests::TestPadZustand& zustand) {
+  if (pwrite(padDatei_, &zustand, sizeof zustand, 0) != static_cast<ssize_t>(sizeof zustand))
+    throw std::runtime_error("ProgramDriver: cannot write the pad state");
+}
+
+ProgramDriver::Fenster ProgramDriver::fenster(const std::string& titel, std::chrono::milliseconds cap) {
+  Fenster gefunden = 0;
+  warten(
+      [&] {
+        for (const Window w : sichtbareFenster(display_))
+          if (!istMeldung(display_, w) && titelVon(display_, w) == titel) gefunden = w;
+        return gefunden != 0;
+      },
+      cap);
+  return gefunden;
+}
+
+bool ProgramDriver::verschwunden(Fenster window, std::chrono::milliseconds cap) {
+  return warten([&] { return !sichtbar(display_, window); }, cap);
+}
+
+bool ProgramDriver::meldungBestaetigen(std::chrono::milliseconds cap) {
+  Window meldung = 0;
+  const bool gekommen = warten(
+      [&] {
+        for (const Window w : sichtbareFenster(display_))
+          if (istMeldung(display_, w)) meldung = w;
+        return meldung != 0;
+      },
+      cap);
+  if (!gekommen) return false;
+  fokus(meldung);
+  taste(XK_Return);
+  return verschwunden(meldung);
+}
+
+ProgramDriver::Punkt ProgramDriver::ort(Fenster window) const {
+  Punkt p;
+  Window kind = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &p.x, &p.y, &kind);
+  return p;
+}
+
+ProgramDriver::Punkt ProgramDriver::groesse(Fenster window) const {
+  XWindowAttributes a{};
+  XGetWindowAttributes(display_, window, &a);
+  return {a.width, a.height};
+}
+
+void ProgramDriver::nachlauf() const {
+  XSync(display_, False);
+  std::this_thread::sleep_for(kNachlauf);
+}
+
+void ProgramDriver::zeigen(Fenster window, Punkt punkt) {
+  const Punkt o = ort(window);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + punkt.x, o.y + punkt.y, CurrentTime);
+  nachlauf();
+}
+
+void ProgramDriver::klicken(Fenster window, Punkt punkt, unsigned knopf) {
+  const Punkt o = ort(window);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + punkt.x, o.y + punkt.y, CurrentTime);
+  XTestFakeButtonEvent(display_, knopf, True, CurrentTime);
+  XTestFakeButtonEvent(display_, knopf, False, CurrentTime);
+  nachlauf();
+}
+
+void ProgramDriver::fokus(Fenster window) {
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  nachlauf();
+}
+
+void ProgramDriver::taste(unsigned long keysym) {
+  const KeyCode code = XKeysymToKeycode(display_, keysym);
+  if (code == 0) throw std::runtime_error("ProgramDriver: no key for keysym " + std::to_string(keysym));
+  const bool umschalten = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
+  const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  if (umschalten) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (umschalten) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  nachlauf();
+}
+
+void ProgramDriver::tippen(const std::string& text) {
+  // Printable ASCII characters are their own keysyms.
+  for (const char zeichen : text) taste(static_cast<unsigned char>(zeichen));
+}
+
+std::string ProgramDriver::pixel(Fenster window, const QRect& bereich) const {
+  XImage* bild = XGetImage(display_, window, bereich.x(), bereich.y(), static_cast<unsigned>(bereich.width()),
+                           static_cast<unsigned>(bereich.height()), AllPlanes, ZPixmap);
+  if (bild == nullptr) return {};
+  std::string daten(bild->data, static_cast<std::size_t>(bild->bytes_per_line) * static_cast<std::size_t>(bild->height));
+  XDestroyImage(bild);
+  return daten;
+}
+
+bool ProgramDriver::bisGezeigt(Fenster window, const QRect& bereich, const std::function<void()>& eingabe,
+                               std::chrono::milliseconds cap) {
+  const std::string vorher = pixel(window, bereich);
+  eingabe();
+  std::string zuletzt = vorher;
+  return warten(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string jetzt = pixel(window, bereich);
+        const bool still = jetzt != vorher && jetzt == zuletzt;
+        zuletzt = jetzt;
+        return still;
+      },
+      cap);
+}
+
+void ProgramDriver::schliessen(Fenster window) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &e);
+  nachlauf();
+}
+
+int ProgramDriver::ende(std::chrono::milliseconds cap) {
+  int status = 0;
+  const bool beendet = warten([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, cap);
+  if (!beendet) return -1;
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace tolvani::e2e

@@ -1,0 +1,104 @@
+#pragma once
+// The real program, driven as a user drives it. It is installed into a fresh folder
+// with `cmake --install` and started there with the test pad preloaded; its windows
+// are found on the X display by their titles, and the pointer and the keyboard reach
+// them through XTest at the places the views' twips layouts give their controls.
+//
+// Without a window manager each top-level window stands where the program put it and
+// no click moves the keyboard focus: the driver gives it to a window, as a window
+// manager would on a click, where a key press is to follow.
+//
+// The header leaves out the X headers on purpose: they define KeyPress and friends
+// as macros.
+
+#include <sys/types.h>
+
+#include <QRect>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_pad.h"
+
+typedef struct _XDisplay Display;
+
+namespace tolvani::e2e {
+
+class ProgramDriver {
+ public:
+  using Fenster = unsigned long;  // an X window id, 0 for none
+  struct Punkt {
+    int x = 0;
+    int y = 0;
+    Punkt operator+(Punkt p) const { return {x + p.x, y + p.y}; }
+  };
+
+  // Installs the program into a fresh folder and starts it there with the pad at rest.
+  // Throws std::runtime_error when the install or the start fails or there is no display.
+  ProgramDriver();
+  // Kills the program if it still runs and removes the folder.
+  ~ProgramDriver();
+  ProgramDriver(const ProgramDriver&) = delete;
+  ProgramDriver& operator=(const ProgramDriver&) = delete;
+
+  // The folder the program was installed into and runs in: Belegung.qmb is made here.
+  std::filesystem::path ordner() const;
+  // The program's own output so far, for failure messages.
+  std::string protokoll() const;
+
+  // Moves the test pad: the program reads this state as joystick 0 from its next update.
+  void pad(const tests::TestPadZustand& zustand);
+
+  // The shown top-level window titled titel that is not a message box; 0 when none
+  // appeared within cap.
+  Fenster fenster(const std::string& titel, std::chrono::milliseconds cap = std::chrono::seconds(5));
+  // Whether window is hidden or gone within cap.
+  bool verschwunden(Fenster window, std::chrono::milliseconds cap = std::chrono::seconds(5));
+  // Waits for a message box, gives it the focus and answers it with Return; whether one
+  // came within cap.
+  bool meldungBestaetigen(std::chrono::milliseconds cap = std::chrono::seconds(5));
+  // The window's top-left corner on the screen, and its size.
+  Punkt ort(Fenster window) const;
+  Punkt groesse(Fenster window) const;
+
+  // Input. Points are in pixels of the window's client area. Each call waits a moment
+  // afterwards, so that the program has shown what it did before the next input comes.
+  void zeigen(Fenster window, Punkt punkt);
+  void klicken(Fenster window, Punkt punkt, unsigned knopf = 1);
+  void fokus(Fenster window);
+  // Presses and releases the key of keysym, with Shift where the keymap puts it on the
+  // shifted level.
+  void taste(unsigned long keysym);
+  // Types text of printable ASCII characters.
+  void tippen(const std::string& text);
+  // Runs eingabe, then waits until the window shows something else in bereich (pixels of
+  // its client area) and holds still there: for inputs that open or slide in the control
+  // the next input goes to. Whether that happened within cap.
+  bool bisGezeigt(Fenster window, const QRect& bereich, const std::function<void()>& eingabe,
+                  std::chrono::milliseconds cap = std::chrono::seconds(5));
+  // Asks the window to close, as the close box of a window manager does.
+  void schliessen(Fenster window);
+
+  // The program's exit status once it ended, -1 when it did not end within cap or was
+  // ended by a signal.
+  int ende(std::chrono::milliseconds cap = std::chrono::seconds(10));
+
+ private:
+  void nachlauf() const;
+  std::string pixel(Fenster window, const QRect& bereich) const;
+
+  tests::TempFolder temp_{"tolvani-programm"};
+  int padDatei_ = -1;
+  pid_t pid_ = -1;
+  Display* display_ = nullptr;
+};
+
+// Polls condition until it holds; false when it did not within cap.
+bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds cap = std::chrono::seconds(5));
+
+// The middle of a control's place, as ui::tw gives it from the views' twips.
+inline ProgramDriver::Punkt mitte(const QRect& platz) { return {platz.center().x(), platz.center().y()}; }
+
+}  // namespace tolvani::e2e

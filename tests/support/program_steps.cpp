@@ -1,0 +1,101 @@
+#include "tests/support/program_steps.h"
+
+#include <chrono>
+
+#include "platform/record_set.h"
+#include "ui/main_window.h"
+#include "zone_editor/zone_editor_controls.h"
+
+namespace tolvani::e2e {
+
+namespace {
+
+using C = zone_editor::ZoneEditorControls;
+constexpr double kEinheiten = 65535.0;
+
+// The main window's client height at an outer height in twips.
+int hoehe(int aussen) { return ui::px(aussen - ui::kRahmenHoehe); }
+
+}  // namespace
+
+namespace haupt {
+
+bool voll(ProgramDriver& programm, Fenster window) {
+  return warten([&] { return programm.groesse(window).y == hoehe(ui::MainWindowControls::kHoeheVoll); });
+}
+
+bool kompakt(ProgramDriver& programm, Fenster window) {
+  return warten([&] { return programm.groesse(window).y == hoehe(ui::MainWindowControls::kHoeheKompakt); });
+}
+
+bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& name) {
+  programm.klicken(window, mitte(schemaNeu()));
+  if (!kompakt(programm, window)) return false;
+  programm.fokus(window);
+  programm.tippen(name);
+  programm.klicken(window, mitte(schemaNeu()));
+  if (!voll(programm, window)) return false;
+  return warten([&] {
+    auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+    return db.select("tblTastatur", {{"Schemaname", name}}).count() == 1;
+  });
+}
+
+}  // namespace haupt
+
+Punkt StickEditor::bei(double x, double y) const {
+  return {static_cast<int>(x * ui::px(stick_.clientBreite) / kEinheiten),
+          static_cast<int>(y * ui::px(C::kClientHoehe) / kEinheiten)};
+}
+
+double StickEditor::einheitX(int x) const { return x * kEinheiten / ui::px(stick_.clientBreite); }
+double StickEditor::einheitY(int y) const { return y * kEinheiten / ui::px(C::kClientHoehe); }
+
+void StickEditor::pfeilRechts(std::int32_t linie) {
+  // The arrow stands 200 units right of the line, 100 below the top edge.
+  const int seite = ui::px(C::kPfeilGroesse);
+  programm_.klicken(window_, bei(linie + 200, 100) + Punkt{seite / 2, seite / 2});
+}
+
+QRect StickEditor::imRahmen(const QRect& platz) const {
+  const Punkt ecke = bei(rahmen_.links, rahmen_.oben);
+  return platz.translated(ecke.x, ecke.y);
+}
+
+QRect StickEditor::imEigenschaftsrahmen(const QRect& platz) const {
+  return imRahmen(platz.translated(ui::px(2400), ui::px(180)));
+}
+
+QRect StickEditor::tastatur() const { return imRahmen(ui::tw(120, 300 + 390 * 2, 2160, 300)); }
+
+bool StickEditor::aktionOeffnen(Punkt zone) {
+  programm_.klicken(window_, zone);
+  rahmen_ = zone_editor::AktionsrahmenPlatzieren(einheitX(zone.x), einheitY(zone.y),
+                                                 C::kAktionBreite * kEinheiten / stick_.clientBreite,
+                                                 C::kAktionHoehe * kEinheiten / C::kClientHoehe);
+  return programm_.bisGezeigt(window_, tastatur(), [&] { programm_.klicken(window_, zone, 3); });
+}
+
+bool StickEditor::tastaturWaehlen() {
+  return programm_.bisGezeigt(window_, imEigenschaftsrahmen(ui::tw(1260, 300, 1800, 315)),
+                              [&] { programm_.klicken(window_, mitte(tastatur())); });
+}
+
+void StickEditor::tasteFangen(unsigned long keysym) {
+  programm_.klicken(window_, mitte(imEigenschaftsrahmen(ui::tw(1260, 300, 1800, 315))));
+  programm_.fokus(window_);
+  programm_.taste(keysym);
+}
+
+void StickEditor::befehl(int n) {
+  const int links = ui::px(2040);
+  // The pointer on the docked strip, clear of the commands once the panel is out.
+  programm_.zeigen(window_, {links + ui::px(900), bei(0, C::kAngedockt + C::kSchaltflaecheHoehe).y - 2});
+  double oben = C::kAngedockt;
+  for (double h = C::kSchaltflaecheHoehe; h <= C::kSchaltflaecheGrenze; h += C::kSchieben) oben -= C::kSchieben;
+  // It slides out in steps of 25 ms and stays out for two seconds after the last one.
+  warten([] { return false; }, std::chrono::milliseconds(600));
+  programm_.klicken(window_, Punkt{links, bei(0, oben).y} + mitte(ui::tw(120, 900 - 360 * n, 1560, 330)));
+}
+
+}  // namespace tolvani::e2e

@@ -1,0 +1,85 @@
+#pragma once
+// Steps through the real program's windows that the end-to-end tests and the screenshot
+// program share: where the controls stand (from the views' twips layouts) and the few
+// sequences of input a user goes through to reach a window's state.
+
+#include <QRect>
+#include <string>
+
+#include "store/stick_table.h"
+#include "tests/support/program_driver.h"
+#include "ui/button_dialog.h"
+#include "ui/view/twips.h"
+#include "zone_editor/frame_placement.h"
+
+namespace tolvani::e2e {
+
+using Fenster = ProgramDriver::Fenster;
+using Punkt = ProgramDriver::Punkt;
+
+// The main window "Tolvani".
+namespace haupt {
+inline QRect schemaNeu() { return ui::tw(120, 480, 2520, 375); }
+inline QRect linkerStick() { return ui::tw(120, 2700, 2520, 375); }
+inline QRect rechterStick() { return ui::tw(2760, 2700, 2520, 375); }
+inline QRect schubregler() { return ui::tw(120, 3240, 5160, 375); }
+inline QRect buttonBearbeiten() { return ui::tw(120, 3660, 2520, 375); }
+inline QRect achsenKalibrieren() { return ui::tw(2760, 3660, 2520, 375); }
+inline QRect schemaStarten() { return ui::tw(120, 4320, 5160, 495); }
+
+// Whether the window shows everything, or only what lies above the help button.
+bool voll(ProgramDriver& programm, Fenster window);
+bool kompakt(ProgramDriver& programm, Fenster window);
+
+// "Schema neu", the name typed into the emptied box, "Schema Speichern"; whether the window
+// went through both phases and the database holds the scheme.
+bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& name);
+}  // namespace haupt
+
+// The button dialog.
+namespace knopfDialog {
+inline std::string titel() { return ui::ButtonDialogControls{}.Caption; }
+inline QRect client() { return ui::tw(0, 0, 13965, 8250); }
+// The kind "Taste:" in the frame "Tastenereignis", the key capture box, "Speichern".
+inline QRect taste() { return ui::tw(2580 + 120, 5610 + 300 + 360 * 5, 900, 300); }
+inline QRect fangen() { return ui::tw(5280, 6450, 1395, 345); }
+inline QRect speichern() { return ui::tw(11790, 7650, 2085, 525); }
+}  // namespace knopfDialog
+
+// A stick zone editor, titled with its scheme's name: its client area is the stick's square.
+class StickEditor {
+ public:
+  StickEditor(ProgramDriver& programm, Fenster window, const store::StickTabelle& stick)
+      : programm_(programm), window_(window), stick_(stick) {}
+
+  Fenster fenster() const { return window_; }
+  // The point of the client area at window units (x, y), and back.
+  Punkt bei(double x, double y) const;
+  double einheitX(int x) const;
+  double einheitY(int y) const;
+
+  // A press on the arrow of a direction's line at position (Rechts: the arrow beside its top end).
+  void pfeilRechts(std::int32_t linie);
+  // A left press on the zone at point and a right press there: whether the action frame opened.
+  bool aktionOeffnen(Punkt zone);
+  // In the open frame, the kind "Tastatur drücken": whether its capture box showed.
+  bool tastaturWaehlen();
+  // Then a press on the capture box and the key: the frame's key display shows it.
+  void tasteFangen(unsigned long keysym);
+  // Command n of the panel "Schaltfläche" (0 "End", 1 "Test", 2 "Hintergrund"), clicked once
+  // the panel slid out under the pointer.
+  void befehl(int n);
+
+ private:
+  QRect imRahmen(const QRect& platz) const;
+  QRect imEigenschaftsrahmen(const QRect& platz) const;
+  // The kind "Tastatur drücken" in the frame.
+  QRect tastatur() const;
+
+  ProgramDriver& programm_;
+  Fenster window_;
+  const store::StickTabelle& stick_;
+  zone_editor::RahmenPlatz rahmen_{};
+};
+
+}  // namespace tolvani::e2e
