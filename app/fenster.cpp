@@ -28,6 +28,8 @@ Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReade
       frmJustr(store, store::kRechterStick, engine.sampling, engine.runWindow, frmHaupt, justrTimer, bilder,
                &ScreenChecken),
       frmJustrView(frmJustr),
+      Uebersicht(store, dateiDialog, frmJust, frmJustr, frmJoyKonfic),
+      UebersichtView(Uebersicht),
       store_(store),
       runWindow_(engine.runWindow) {
   // The axis-assignment file keys its records by the text of the main window's scheme box.

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "platform/file_opener.h"
 #include "platform/linux/bmp_pictures.h"
+#include "platform/linux/qt_file_dialog.h"
 #include "platform/linux/qt_timer_host.h"
 #include "platform/linux/sdl_tone_player.h"
 #include "platform/linux/x_screen_grabber.h"
@@ -18,11 +19,13 @@
 #include "ui/axis_dialog.h"
 #include "ui/button_dialog.h"
 #include "ui/main_window.h"
+#include "ui/scheme_database_dialog.h"
 #include "ui/throttle_dialog.h"
 #include "ui/view/axis_dialog_view.h"
 #include "ui/view/button_dialog_view.h"
 #include "ui/view/main_window_view.h"
 #include "ui/view/run_window_view.h"
+#include "ui/view/scheme_database_dialog_view.h"
 #include "ui/view/throttle_dialog_view.h"
 #include "zone_editor/background_window.h"
 #include "zone_editor/view/background_window_view.h"
@@ -66,6 +69,12 @@ struct Fenster {
   platform::QtTimerHost justrTimer;
   zone_editor::ZoneEditor frmJustr;
   zone_editor::ZoneEditorView frmJustrView;
+
+  // The scheme database dialog, which shows its previews in the editors and the button
+  // dialog. No window opens it.
+  platform::QtFileDialog dateiDialog;
+  ui::SchemeDatabaseDialog Uebersicht;
+  ui::SchemeDatabaseDialogView UebersichtView;
 
  private:
   store::Store& store_;

@@ -89,7 +89,7 @@ void StandardLinienAnlegen(platform::Database& db, const std::string& table, con
 }
 
 LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db,
-                               platform::PreparedSelect& abfrage, bool neuMelden) {
+                               platform::PreparedSelect& abfrage, OhneZeilen ohneZeilen) {
   LinienZeilen out{};
   bool zeilenDa = false;
   auto lesen = [&] {
@@ -104,7 +104,8 @@ LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db,
   };
   lesen();
   if (!zeilenDa) {
-    if (neuMelden) store.dialogs.message("Es wird ein neues Schema erstellen!");
+    if (ohneZeilen == OhneZeilen::Vorgabe) return StandardLinienZeilen();
+    if (ohneZeilen == OhneZeilen::Melden) store.dialogs.message("Es wird ein neues Schema erstellen!");
     StandardLinienAnlegen(store, db, abfrage.table());
     lesen();
   }
@@ -112,15 +113,15 @@ LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db,
 }
 
 LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
-                               bool neuMelden) {
+                               OhneZeilen ohneZeilen) {
   platform::PreparedSelect abfrage = LinienAbfrage(db, table);
-  return LinienZeilenLesen(store, db, abfrage, neuMelden);
+  return LinienZeilenLesen(store, db, abfrage, ohneZeilen);
 }
 
-void StickLinienLesen(Store& store, Linien& linien) {
+void StickLinienLesen(Store& store, Linien& linien, OhneZeilen ohneZeilen) {
   const StickTabelle& stick = GewaehlterStick(store.state);
   DatenbankArbeit(store, [&](platform::Database& db) {
-    const LinienZeilen zeilen = LinienZeilenLesen(store, db, stick.linien, true);
+    const LinienZeilen zeilen = LinienZeilenLesen(store, db, stick.linien, ohneZeilen);
     // Filled completely before it reaches the caller: a failed read leaves the array as it was.
     Linien gelesen{};
     for (std::size_t layer = 0; layer < 3; ++layer)

@@ -27,9 +27,17 @@ inline constexpr int kMaskenZeile = 20;
 // a missing row holds zeros, and the mask is row 20, layer 0, direction 0.
 using LinienZeilen = std::array<std::array<std::array<std::int32_t, 4>, 3>, 21>;
 
+// What reading the lines of a scheme that has no line rows does.
+enum class OhneZeilen {
+  Melden,   // adds the default rows, telling the user first
+  Anlegen,  // adds the default rows silently
+  Vorgabe,  // reads the default rows and writes nothing: a look only
+};
+
 // Reads the lines of AktuellesSchema from the table that StickFensterName chooses and sets
-// that stick's mask; a scheme without rows gets its default rows first, with a message.
-void StickLinienLesen(Store& store, Linien& linien);
+// that stick's mask; a scheme without rows gets its default rows first, with a message
+// (ohneZeilen says otherwise).
+void StickLinienLesen(Store& store, Linien& linien, OhneZeilen ohneZeilen = OhneZeilen::Melden);
 // Adds the 20 default rows of AktuellesSchema to table (tblStick or tblStickR), all or none.
 void StandardLinienAnlegen(Store& store, platform::Database& db, const std::string& table);
 // The same for scheme.
@@ -56,12 +64,12 @@ std::array<std::optional<std::size_t>, 21> ZeilenNachIndex(platform::RecordSet& 
 // The select of one scheme's rows of table (the scheme name is its one value), in Index order,
 // kept by whoever reads them again and again.
 platform::PreparedSelect LinienAbfrage(platform::Database& db, const std::string& table);
-// Reads the line rows of AktuellesSchema through abfrage, a LinienAbfrage on db. A scheme
-// without any row gets the default rows first; with neuMelden the user is told first.
+// Reads the line rows of AktuellesSchema through abfrage, a LinienAbfrage on db; ohneZeilen
+// says what a scheme without any row gets.
 LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, platform::PreparedSelect& abfrage,
-                               bool neuMelden);
+                               OhneZeilen ohneZeilen);
 // The same through a select made for this one read of table.
 LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
-                               bool neuMelden);
+                               OhneZeilen ohneZeilen);
 
 }  // namespace tolvani::store

@@ -68,7 +68,7 @@ void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
     geladen.aktionen.reserve(zeilen.size());
     for (const auto& [links, platz] : ordnung) geladen.aktionen.push_back(std::move(zeilen[platz]));
 
-    const LinienZeilen linien = LinienZeilenLesen(store_, v.db, *v.linien[s], false);
+    const LinienZeilen linien = LinienZeilenLesen(store_, v.db, *v.linien[s], OhneZeilen::Anlegen);
     // The lines of a direction end at the first row that holds no line at all.
     for (std::size_t k = 1; k < 20; ++k) {
       const auto& zeile = linien[k][static_cast<std::size_t>(layer)];

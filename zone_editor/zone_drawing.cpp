@@ -56,8 +56,9 @@ void BereicheZeichnen(store::Store& store, int layer, std::vector<Symbol>& zeich
   zeichnung.clear();
   const store::StickTabelle& stick = store::GewaehlterStick(store.state);
   store::DatenbankArbeit(store, [&](platform::Database& db) {
-    const Linienlisten linien =
-        LinienlistenLesen(store::LinienZeilenLesen(store, db, stick.linien, false), layer);
+    // Drawing only reads the lines: a scheme without line rows is drawn on the default ones.
+    const Linienlisten linien = LinienlistenLesen(
+        store::LinienZeilenLesen(store, db, stick.linien, store::OhneZeilen::Vorgabe), layer);
 
     platform::RecordSet rows =
         db.select(stick.aktionen, {{"Schemaname", store.state.AktuellesSchema}, {"Umschalt", layer}});

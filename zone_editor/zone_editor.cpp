@@ -119,7 +119,8 @@ void ZoneEditor::Form_Load() {
   {
     eigenerStick();
     const EigeneMaske maske(*this);
-    store::StickLinienLesen(store_, Linien_);
+    store::StickLinienLesen(store_, Linien_,
+                            vorschau_ ? store::OhneZeilen::Vorgabe : store::OhneZeilen::Melden);
   }
   c.Caption = schema_;
   selectUschalt(0);
@@ -127,6 +128,12 @@ void ZoneEditor::Form_Load() {
   Zeichnen();
   timers_.setTimer(kTimer1, kLiveIntervall, [this] { Timer1_Timer(); });
   changed();
+}
+
+void ZoneEditor::LoadVorschau() {
+  vorschau_ = true;
+  Load();
+  vorschau_ = false;
 }
 
 void ZoneEditor::Form_Unload() {

@@ -45,6 +45,10 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls> {
   // The scheme of the last load, shown as the caption.
   const std::string& schema() const { return schema_; }
 
+  // Loads the window for a look only, as the scheme database dialog's preview does: a scheme
+  // without line rows shows the default lines and gets neither rows nor a message.
+  void LoadVorschau();
+
   // The window. Other windows switch the layer through selectUschalt as a click does.
   void selectUschalt(int n);
   void Command1_Click(int n);
@@ -148,6 +152,8 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls> {
   HintergrundOeffner* hintergrund_;
 
   std::string schema_;
+  // The load under way is a preview's.
+  bool vorschau_ = false;
   // The stick's layer-off mask as this editor read it.
   std::int32_t maske_ = 0;
   store::Linien Linien_{};

@@ -79,6 +79,22 @@ TEST_F(StickLinesTest, FirstReadCreatesDefaultRowsOncePerStick) {
   EXPECT_EQ(indices("tblStick"), alleIndices());
 }
 
+TEST_F(StickLinesTest, ALookOnlyReadGivesTheDefaultLinesWithoutWritingOrTelling) {
+  state.StickAusLinks = 7;
+  Linien l = gefuellt(99);
+  StickLinienLesen(store, l, OhneZeilen::Vorgabe);
+  EXPECT_EQ(l, standard());
+  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_TRUE(indices("tblStick").empty());
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  // Stored lines are read as they are.
+  standardZeilen("tblStick");
+  linieSetzen("tblStick", 2, "Oben2", 12345);
+  StickLinienLesen(store, l, OhneZeilen::Vorgabe);
+  EXPECT_EQ(l[1][2][2], 12345);
+}
+
 TEST_F(StickLinesTest, WindowNameChoosesTablesAndMask) {
   standardZeilen("tblStick");
   standardZeilen("tblStickR");

@@ -40,6 +40,24 @@ TEST_F(EditorWindow, LoadReadsTheSchemeAndShowsLayerZeroAndUnloadGivesTheMainWin
   EXPECT_EQ(clock.runningTimers(), 0u);
 }
 
+TEST_F(EditorWindow, APreviewShowsASchemeWithoutLineRowsOnTheDefaultLinesAndWritesNone) {
+  state.AktuellesSchema = "Flug";
+  state.StickFensterName = "frmJustr";
+  rechts.LoadVorschau();
+  EXPECT_TRUE(rechts.loaded());
+  EXPECT_EQ(rechts.linien()[2][1], store::StandardMittelzone);
+  EXPECT_EQ(rechts.c.LLinks[0].x1, 27072);
+  rechts.selectUschalt(2);
+  EXPECT_EQ(gespeichert(kRechterStick, 0, 1, 0), -1);
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  // Only that load was a look: the next one makes the rows as always.
+  rechts.Unload();
+  oeffnen(rechts);
+  EXPECT_EQ(gespeichert(kRechterStick, 0, 1, 0), 27072);
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Es wird ein neues Schema erstellen!"});
+}
+
 TEST_F(EditorWindow, TheDotFollowsTheStickEvenHiddenAndAReopenedEditorPlacesTheLiveHighlightAgain) {
   pad.state.dwXpos = 1000;  // lx
   pad.state.dwYpos = 2000;  // ly

@@ -81,6 +81,18 @@ TEST_F(ZoneDrawing, ThreePassesDrawEveryActionAndDeleteTheEmptyFields) {
   EXPECT_TRUE(zeichnung.empty());
 }
 
+TEST_F(ZoneDrawing, ASchemeWithoutLineRowsIsDrawnOnTheDefaultLinesAndGetsNoRows) {
+  state.AktuellesSchema = "Neu";
+  state.StickFensterName = "frmJust";
+  hinzu("tblStickAktion", 0, {0, 0, 0, 0}, "4");
+  db().execute("UPDATE tblStickAktion SET Schemaname = 'Neu'");
+  std::vector<Symbol> zeichnung;
+  BereicheZeichnen(store, 0, zeichnung);
+  EXPECT_EQ(zeichnung, std::vector<Symbol>{*SymbolBilden("4", Kasten{27072, 25941, 38399, 39679})});
+  EXPECT_TRUE(db().select("tblStick", {{"Schemaname", "Neu"}}).eof());
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(ZoneDrawing, ADatabaseThatCannotBeReadIsReportedAndDrawsNothing) {
   withUnusableDatabase("DROP TABLE tblStickAktion", [&] {
     state.StickFensterName = "frmJust";

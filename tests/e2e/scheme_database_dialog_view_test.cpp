@@ -1,0 +1,153 @@
+// The scheme database dialog on screen: clicks, ticks and picks reach the form and the view
+// shows the mode it holds; and the open-file dialog behind "..." on Qt.
+
+#include "ui/view/scheme_database_dialog_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+#include "platform/fakes/scripted_file_dialog.h"
+#include "platform/linux/qt_file_dialog.h"
+#include "tests/e2e/qt_app.h"
+#include "tests/e2e/widget_lookup.h"
+#include "tests/zone_editor/editor_fixture.h"
+
+namespace tolvani::e2e {
+namespace {
+
+using C = ui::SchemeDatabaseDialogControls;
+
+class SchemeDatabaseDialogViewTest : public zone_editor::testing::EditorFixture {
+ protected:
+  void SetUp() override {
+    testApplication();
+    EditorFixture::SetUp();
+    ansicht = std::make_unique<ui::SchemeDatabaseDialogView>(dlg);
+  }
+
+  // The widget of that caption and type in the source rows, or in the target rows below them.
+  template <typename W>
+  W* mit(const QString& text, bool ziel) {
+    W* gefunden = nullptr;
+    for (auto* w : view().findChildren<W*>()) {
+      QString t;
+      if constexpr (std::is_same_v<W, QGroupBox>)
+        t = w->title();
+      else
+        t = w->text();
+      if (t != text) continue;
+      const bool weiter = gefunden == nullptr || (w->mapTo(&view(), QPoint()).y() >
+                                                  gefunden->mapTo(&view(), QPoint()).y()) == ziel;
+      if (weiter) gefunden = w;
+    }
+    return gefunden;
+  }
+
+  ui::ButtonDialog frmJoyKonfic{store, clock.makeHost(), pad};
+  platform::fakes::ScriptedFileDialog dateien;
+  ui::SchemeDatabaseDialog dlg{store, dateien, links, rechts, frmJoyKonfic};
+  // Made once the test's application exists.
+  std::unique_ptr<ui::SchemeDatabaseDialogView> ansicht;
+  QWidget& view() { return *ansicht; }
+};
+
+TEST_F(SchemeDatabaseDialogViewTest, ClicksTicksAndPicksReachTheFormAndTheViewShowsItsMode) {
+  dlg.Show();
+  ASSERT_TRUE(waitUntil([&] { return view().isVisible(); }));
+  EXPECT_EQ(view().windowTitle(), "Ubersicht für SchemaDatenbank");
+  QPushButton* ok = buttonWith(view(), "OK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_FALSE(ok->isEnabled());
+  const auto boxes = view().findChildren<QComboBox*>();
+  ASSERT_EQ(boxes.size(), 2);
+  EXPECT_EQ(boxes[0]->currentText(), "Flug");
+
+  // A right-stick source, "Wechsel": the stick targets open, one box ticked enables "OK".
+  QRadioButton* quelle = mit<QGroupBox>("Rechter Stick", false)->findChildren<QRadioButton*>()[2];
+  EXPECT_EQ(quelle->text(), "Umschalt 2");
+  quelle->click();
+  EXPECT_EQ(platform::selectedOption(dlg.c.Option1), 8);
+  mit<QPushButton>("Wechsel", false)->click();
+  QGroupBox* linkesZiel = mit<QGroupBox>("Linker Stick", true);
+  QGroupBox* knopfZiel = mit<QGroupBox>("Buttons und Steuerkreuz", true);
+  ASSERT_TRUE(waitUntil([&] { return linkesZiel->isEnabled() && !knopfZiel->isEnabled(); }));
+  linkesZiel->findChildren<QCheckBox*>()[1]->click();
+  EXPECT_EQ(dlg.c.Check1[1].value, 1);
+  QCheckBox* rechtsStandart = mit<QGroupBox>("Rechter Stick", true)->findChildren<QCheckBox*>()[0];
+  EXPECT_TRUE(waitUntil([&] { return ok->isEnabled() && !rechtsStandart->isEnabled(); }));
+
+  // Picking the target scheme resets; the target's "..." fills its path box.
+  emit boxes[1]->activated(1);
+  EXPECT_EQ(dlg.c.Combo1[1].text, "Auto");
+  EXPECT_FALSE(dlg.c.Command1[C::kOK].enabled);
+  dateien.answers.push_back("/tmp/Zweite.qmb");
+  mit<QPushButton>("...", true)->click();
+  EXPECT_EQ(dlg.c.Text1[1].text, "/tmp/Zweite.qmb");
+  EXPECT_TRUE(waitUntil([&] { return mit<QLineEdit>("/tmp/Zweite.qmb", true) != nullptr; }));
+
+  dlg.Unload();
+  EXPECT_TRUE(waitUntil([&] { return !view().isVisible(); }));
+}
+
+// Shows the dialog through the backend and, once it is up, notes its title and filters and
+// lets act close it.
+std::optional<std::string> oeffnenUnd(const std::function<void(QFileDialog&)>& act, QString& titel,
+                                      QStringList& filter) {
+  testApplication();
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (d == nullptr || !d->isVisible()) return;
+    poll.stop();
+    titel = d->windowTitle();
+    filter = d->nameFilters();
+    act(*d);
+  });
+  poll.start(5);
+  QTimer::singleShot(5000, &poll, [] {
+    if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "the dialog did not close";
+      d->reject();
+    }
+  });
+  const std::array<platform::FileFilter, 2> filters{
+      {{"Datenbank", "*.qmb"}, {"Alle Dateien", "*"}}};
+  return platform::QtFileDialog().openFile("Datenbank öffnen", filters);
+}
+
+TEST(QtFileDialog, OffersTheFiltersAndGivesTheChosenFileOrNothingWhenCancelled) {
+  const QString datei = QDir::temp().filePath("tolvani-dateiwahl.qmb");
+  {
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QString titel;
+  QStringList filter;
+  const auto gewaehlt = oeffnenUnd(
+      [&](QFileDialog& d) {
+        d.selectFile(datei);
+        static_cast<QDialog&>(d).accept();
+      },
+      titel, filter);
+  EXPECT_EQ(gewaehlt, datei.toStdString());
+  EXPECT_EQ(titel, "Datenbank öffnen");
+  EXPECT_EQ(filter, (QStringList{"Datenbank (*.qmb)", "Alle Dateien (*)"}));
+
+  EXPECT_EQ(oeffnenUnd([](QFileDialog& d) { d.reject(); }, titel, filter), std::nullopt);
+  QFile::remove(datei);
+}
+
+}  // namespace
+}  // namespace tolvani::e2e
