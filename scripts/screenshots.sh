@@ -6,5 +6,9 @@
 set -euo pipefail
 ordner="$(realpath -m "${1:-$(dirname "$0")/../build/screenshots}")"
 cd "$(dirname "$0")/.."
-scripts/build.sh tolvani_screenshots
+scripts/build.sh tolvani_screenshots e2e_tests
 scripts/with-xvfb.sh build/tests/tolvani_screenshots "$ordner"
+# No window opens the scheme database dialog: its view test pictures it.
+TOLVANI_BILDER="$ordner" scripts/with-xvfb.sh build/tests/e2e_tests \
+  --gtest_filter=SchemeDatabaseDialogViewTest.ClicksTicksAndPicksReachTheFormAndTheViewShowsItsMode >/dev/null
+echo "$ordner/scheme_database_dialog.png"

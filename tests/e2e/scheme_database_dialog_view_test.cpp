@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -87,6 +89,9 @@ TEST_F(SchemeDatabaseDialogViewTest, ClicksTicksAndPicksReachTheFormAndTheViewSh
   EXPECT_EQ(dlg.c.Check1[1].value, 1);
   QCheckBox* rechtsStandart = mit<QGroupBox>("Rechter Stick", true)->findChildren<QCheckBox*>()[0];
   EXPECT_TRUE(waitUntil([&] { return ok->isEnabled() && !rechtsStandart->isEnabled(); }));
+  // No window of the program opens this dialog, so scripts/screenshots.sh pictures it here.
+  if (const char* bilder = std::getenv("TOLVANI_BILDER"))
+    EXPECT_TRUE(view().grab().save(QString(bilder) + "/scheme_database_dialog.png"));
 
   // Picking the target scheme resets; the target's "..." fills its path box.
   emit boxes[1]->activated(1);

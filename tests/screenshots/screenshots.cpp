@@ -100,8 +100,20 @@ void zonenAnlegen(ProgramDriver& programm, const store::StickTabelle& stick) {
   }
 }
 
+// The background-picture window that "Hintergrund" opens from an editor, pictured and closed:
+// the editor comes back.
+void hintergrund(ProgramDriver& programm, e2e::StickEditor& editor, Aufnahme& aufnehmen) {
+  editor.befehl(2);
+  const Fenster fenster = programm.fenster("Shote the Screen");
+  pruefen(fenster != 0, "the background-picture window did not open");
+  aufnehmen(fenster, "background_window");
+  programm.schliessen(fenster);
+  pruefen(programm.verschwunden(fenster), "the background-picture window did not close");
+  pruefen(programm.fenster(kSchema) == editor.fenster(), "the zone editor did not come back");
+}
+
 // A zone editor opened from the main window, pictured alone and with the action frame open on
-// the zone that holds a key.
+// the zone that holds a key; the left one also opens its background-picture window.
 void stickEditor(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const store::StickTabelle& stick,
                  const QRect& knopf, const std::string& name) {
   zonenAnlegen(programm, stick);
@@ -113,6 +125,7 @@ void stickEditor(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, co
   aufnehmen(editor.fenster(), name + "_action");
   // Closed where it stores nothing new, then "End".
   programm.klicken(editor.fenster(), editor.bei(10000, 60000));
+  if (&stick == &store::kLinkerStick) hintergrund(programm, editor, aufnehmen);
   editor.befehl(0);
   pruefen(programm.verschwunden(editor.fenster()), "the zone editor did not close");
   pruefen(programm.fenster("Tolvani") == haupt, "the main window did not come back");
