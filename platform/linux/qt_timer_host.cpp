@@ -52,7 +52,9 @@ void QtTimerHost::Ausloesen(Slot& slot) {
   slot.imAufruf = true;
   run();
   --aufrufe->laufend;
-  if (aufrufe->hostLebt) slot.imAufruf = false;
+  if (!aufrufe->hostLebt) return;
+  slot.imAufruf = false;
+  if (!slot.laeuft) Stellen(slot, 0);
 }
 
 void QtTimerHost::setTimer(int id, int intervalMs, TimerCallback callback) {
@@ -69,15 +71,20 @@ void QtTimerHost::setTimer(int id, int intervalMs, TimerCallback callback) {
                      [this, &slot] { Ausloesen(slot); });
   }
   slot.callback = std::move(callback);
-  Stellen(slot, std::max(intervalMs, 1));
+  intervalMs = std::max(intervalMs, 1);
+  // Set again from its own callback with its interval: the schedule stays, so the replay
+  // runs at the interval rather than at the interval plus each call's lateness.
+  if (!(slot.imAufruf && slot.intervall == intervalMs)) Stellen(slot, intervalMs);
+  slot.intervall = intervalMs;
   slot.laeuft = true;
 }
 
 void QtTimerHost::killTimer(int id) {
   auto it = slots_.find(id);
   if (it == slots_.end() || !it->second.laeuft) return;
-  Stellen(it->second, 0);
   it->second.laeuft = false;
+  // Inside its own callback the timer is disarmed when the callback ends, unless set again.
+  if (!it->second.imAufruf) Stellen(it->second, 0);
 }
 
 bool QtTimerHost::isRunning(int id) const {

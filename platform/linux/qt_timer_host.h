@@ -3,7 +3,9 @@
 // monotonic clock per id, watched by a QSocketNotifier, made at the id's first
 // use and reused from then on. The kernel keeps each timer on its absolute
 // schedule (start + k × interval), so a late wake-up never delays the ones after
-// it and the timer runs at its interval on average.
+// it and the timer runs at its interval on average. A timer that its own callback
+// kills or sets again with the same interval (an action replaying itself) keeps
+// that schedule too.
 
 #include <map>
 #include <memory>
@@ -33,6 +35,7 @@ class QtTimerHost : public TimerHost {
     QSocketNotifier* notifier = nullptr;  // owned; see the destructor
     TimerCallback callback;
     bool laeuft = false;
+    int intervall = 0;
     // Its callback runs: an event loop inside it must not call it again.
     bool imAufruf = false;
   };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -138,6 +139,25 @@ TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
     std::nth_element(abstaende.begin(), abstaende.begin() + abstaende.size() / 2, abstaende.end());
     EXPECT_NEAR(abstaende[abstaende.size() / 2], ms, 0.03 * ms) << ms << " ms";
   }
+}
+
+TEST_F(QtTimerHostTest, ATimerThatItsCallbackSetsAgainKeepsItsSchedule) {
+  // A replaying action: each call takes a millisecond, then kills and sets its own 4 ms
+  // timer again. Restarted from the late call it would run every 5 ms (about 80 calls in
+  // 400 ms); on its schedule it runs every 4 ms (about 100).
+  int aufrufe = 0;
+  std::function<void()> schritt = [&] {
+    ++aufrufe;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    host.killTimer(3);
+    host.setTimer(3, 4, schritt);
+  };
+  host.setTimer(3, 4, schritt);
+  const auto ende = Uhr::now() + std::chrono::milliseconds(400);
+  ASSERT_TRUE(waitUntil([&] { return Uhr::now() >= ende; }, std::chrono::seconds(2)));
+  host.killAll();
+  EXPECT_GE(aufrufe, 90);
+  EXPECT_LE(aufrufe, 101);
 }
 
 TEST_F(QtTimerHostTest, MissedPeriodsGiveOneLateCallNotABurst) {
