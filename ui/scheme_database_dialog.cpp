@@ -20,8 +20,8 @@ constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 SchemeDatabaseDialog::SchemeDatabaseDialog(store::Store& store, platform::FileDialog& files,
-                                           zone_editor::ZoneEditor& frmJust,
-                                           zone_editor::ZoneEditor& frmJustr,
+                                           StickVorschau& frmJust,
+                                           StickVorschau& frmJustr,
                                            ButtonDialog& frmJoyKonfic)
     : store_(store),
       files_(files),
@@ -157,9 +157,9 @@ void SchemeDatabaseDialog::Command1_Click(int index) {
 platform::Form& SchemeDatabaseDialog::Vorschau(Fenster f) {
   switch (f) {
     case kJust:
-      return frmJust_;
+      return frmJust_.form();
     case kJustr:
-      return frmJustr_;
+      return frmJustr_.form();
     case kJoyKonfic:
       break;
   }
@@ -182,7 +182,7 @@ void SchemeDatabaseDialog::VorschauZeigen(Fenster f, Laden&& laden) {
   setFocus(&c.Command1[C::kInfo]);
 }
 
-void SchemeDatabaseDialog::StickVorschau(zone_editor::ZoneEditor& editor, Fenster f, int ebene) {
+void SchemeDatabaseDialog::StickZeigen(StickVorschau& editor, Fenster f, int ebene) {
   store_.state.StickFensterName = editor.stick().fenster;
   store_.state.AktuellesSchema = c.Combo1[0].text;
   VorschauZeigen(f, [&editor] { editor.LoadVorschau(); });
@@ -192,9 +192,9 @@ void SchemeDatabaseDialog::StickVorschau(zone_editor::ZoneEditor& editor, Fenste
 void SchemeDatabaseDialog::InfoAusgabe() {
   const int i = Quellteil();
   if (i < 3) {
-    StickVorschau(frmJust_, kJust, i);
+    StickZeigen(frmJust_, kJust, i);
   } else if (i > 5) {
-    StickVorschau(frmJustr_, kJustr, i - 6);
+    StickZeigen(frmJustr_, kJustr, i - 6);
   } else {
     store_.state.AktuellesSchema = c.Combo1[0].text;
     VorschauZeigen(kJoyKonfic, [this] { frmJoyKonfic_.Load(); });

@@ -13,7 +13,7 @@
 #include "store/store.h"
 #include "ui/button_dialog.h"
 #include "ui/scheme_parts.h"
-#include "zone_editor/zone_editor.h"
+#include "ui/stick_preview.h"
 
 namespace tolvani::ui {
 
@@ -64,7 +64,7 @@ class SchemeDatabaseDialog : public platform::FormWith<SchemeDatabaseDialogContr
   // The preview shows a stick part in frmJust or frmJustr and a button part in frmJoyKonfic;
   // files asks for a database file at "...".
   SchemeDatabaseDialog(store::Store& store, platform::FileDialog& files,
-                       zone_editor::ZoneEditor& frmJust, zone_editor::ZoneEditor& frmJustr,
+                       StickVorschau& frmJust, StickVorschau& frmJustr,
                        ButtonDialog& frmJoyKonfic);
 
   // Opens the window of the selected source part and layer as a disabled preview.
@@ -112,13 +112,13 @@ class SchemeDatabaseDialog : public platform::FormWith<SchemeDatabaseDialogContr
   // Shows window f disabled, loading it with laden when it is not loaded.
   template <typename Laden>
   void VorschauZeigen(Fenster f, Laden&& laden);
-  void StickVorschau(zone_editor::ZoneEditor& editor, Fenster f, int ebene);
+  void StickZeigen(StickVorschau& editor, Fenster f, int ebene);
   void VorschauSchliessen();
 
   store::Store& store_;
   platform::FileDialog& files_;
-  zone_editor::ZoneEditor& frmJust_;
-  zone_editor::ZoneEditor& frmJustr_;
+  StickVorschau& frmJust_;
+  StickVorschau& frmJustr_;
   ButtonDialog& frmJoyKonfic_;
   std::array<Vorschaufenster, 3> vorschau_{};
 };

@@ -24,6 +24,7 @@
 #include "store/stick_table.h"
 #include "store/store.h"
 #include "store/zone_actions.h"
+#include "ui/stick_preview.h"
 #include "zone_editor/background_opener.h"
 #include "zone_editor/hit_test.h"
 #include "zone_editor/mouse_buttons.h"
@@ -32,7 +33,7 @@
 
 namespace tolvani::zone_editor {
 
-class ZoneEditor : public platform::FormWith<ZoneEditorControls> {
+class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::StickVorschau {
  public:
   // mainWindow is hidden when the action frame opens and shown when the editor closes;
   // timers are the editor's own window timers; hintergrund opens the background-picture
@@ -41,16 +42,17 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls> {
              engine::RunWindow& runWindow, platform::Form& mainWindow, platform::TimerHost& timers,
              platform::PictureFiles& pictures, HintergrundOeffner* hintergrund);
 
-  const store::StickTabelle& stick() const { return stick_; }
+  platform::Form& form() override { return *this; }
+  const store::StickTabelle& stick() const override { return stick_; }
   // The scheme of the last load, shown as the caption.
   const std::string& schema() const { return schema_; }
 
   // Loads the window for a look only, as the scheme database dialog's preview does: a scheme
   // without line rows shows the default lines and gets neither rows nor a message.
-  void LoadVorschau();
+  void LoadVorschau() override;
 
   // The window. Other windows switch the layer through selectUschalt as a click does.
-  void selectUschalt(int n);
+  void selectUschalt(int n) override;
   void Command1_Click(int n);
   // The pointer moves over a panel's own area (not over a control in it).
   void Umschalten_MouseMove();

@@ -90,8 +90,9 @@ TEST_F(SchemeDatabaseDialogViewTest, ClicksTicksAndPicksReachTheFormAndTheViewSh
   QCheckBox* rechtsStandart = mit<QGroupBox>("Rechter Stick", true)->findChildren<QCheckBox*>()[0];
   EXPECT_TRUE(waitUntil([&] { return ok->isEnabled() && !rechtsStandart->isEnabled(); }));
   // No window of the program opens this dialog, so scripts/screenshots.sh pictures it here.
-  if (const char* bilder = std::getenv("TOLVANI_BILDER"))
+  if (const char* bilder = std::getenv("TOLVANI_BILDER")) {
     EXPECT_TRUE(view().grab().save(QString(bilder) + "/scheme_database_dialog.png"));
+  }
 
   // Picking the target scheme resets; the target's "..." fills its path box.
   emit boxes[1]->activated(1);
