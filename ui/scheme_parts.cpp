@@ -349,11 +349,11 @@ void SchemaTeilTauschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
     if (!schemaPruefen(dialogs, v->quelle, quelle, *q) ||
         !schemaPruefen(dialogs, v->ziel(), ziel, *z))
       return;
-    // A part exchanged with itself stays as it is.
-    const bool selbst = !v->eigenesZiel && teil == j && gleichesSchema(quelle.schema, ziel.schema);
-    if (!selbst && q->stick())
+    // A part exchanged with itself stays as it is: no exchange, so nothing to report done.
+    if (!v->eigenesZiel && teil == j && gleichesSchema(quelle.schema, ziel.schema)) return;
+    if (q->stick())
       stickTauschen(stickEbene(v->quelle, quelle, *q), stickEbene(v->ziel(), ziel, *z));
-    else if (!selbst)
+    else
       tastenTauschen(v->quelle, quelle.schema, q->ebene, v->ziel(), ziel.schema, z->ebene);
     tx.commit();
   } catch (const DbError& e) {

@@ -264,7 +264,7 @@ TEST_F(SchemeParts, ExchangeWithItselfChangesNothing) {
     dialogs.shown.clear();
     SchemaTeilTauschen(dialogs, flug1, f.teil, f.ziel, angekreuzt({f.teil}));
     EXPECT_EQ(zeilen(eins), vorher);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
+    EXPECT_TRUE(dialogs.shown.empty()) << "no exchange took place, so none is reported done";
   }
 }
 
