@@ -46,9 +46,8 @@ std::optional<std::int16_t> ZahlLesen(const std::string& text) {
   double wert = 0;
   const char* start = zahl.data() + (zahl[0] == '+' ? 1 : 0);
   if (std::from_chars(start, zahl.data() + zahl.size(), wert).ec != std::errc{} || wert < 0) return std::nullopt;
-  double ganz = std::floor(wert);
-  const double rest = wert - ganz;
-  if (rest > 0.5 || (rest == 0.5 && std::fmod(ganz, 2.0) != 0.0)) ganz += 1.0;
+  // nearbyint rounds a half to the even neighbour.
+  const double ganz = std::nearbyint(wert);
   if (ganz > 32767.0) return std::nullopt;
   return static_cast<std::int16_t>(ganz);
 }
