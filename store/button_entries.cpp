@@ -16,9 +16,15 @@ constexpr int kButtons = 12;
 constexpr int kLayers = 3;
 
 // "leer" and the empty text (a missing value reads as empty) leave a button's fields empty.
+// An assigned entry written short, by hand or by another program, reads its missing numbers
+// as 0, as the run window reads them, so the dialog shows and saves a whole entry.
 void setFields(TastenBelegung& table, int row, int layer, const std::string& entry) {
   if (entry.empty() || entry == "leer") return;
-  table[static_cast<std::size_t>(row)][static_cast<std::size_t>(layer)] = TastenEintragLesen(entry);
+  TastenFelder felder = TastenEintragLesen(entry);
+  if (!felder[Art].empty())
+    for (std::size_t f = Code; f < felder.size(); ++f)
+      if (felder[f].empty()) felder[f] = "0";
+  table[static_cast<std::size_t>(row)][static_cast<std::size_t>(layer)] = felder;
 }
 
 std::string entryOf(const TastenBelegung& table, int row, int layer) {
