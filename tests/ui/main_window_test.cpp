@@ -47,7 +47,7 @@ class MainWindowTest : public MainWindowFixture {
   void fehlerGemeldet() {
     const Strings texte = meldungen();
     ASSERT_EQ(texte.size(), 1u);
-    EXPECT_NE(texte[0].find("konnte nicht benutzt werden"), std::string::npos);
+    EXPECT_NE(texte[0].find("; es wurde nichts geändert.\r\n"), std::string::npos) << texte[0];
   }
   // "Schema neu", the name typed, "Schema Speichern".
   void anlegen(const std::string& name) {
