@@ -116,6 +116,19 @@ bool SchemaSpeichern(Store& store, const std::string& name, const std::string& p
   return false;
 }
 
+bool SchemaBekannt(Store& store, const std::string& name, bool* gelesen) {
+  bool bekannt = false;
+  const bool ok = DatenbankArbeit(store, kListeNichtGelesen, [&](platform::Database& db) {
+    bekannt = !db.select("tblTastatur", {{"Schemaname", name}}).eof();
+  });
+  if (gelesen != nullptr) *gelesen = ok;
+  return bekannt;
+}
+
+std::string SchemaFehlt(const std::string& name) {
+  return "Das Schema \"" + name + "\" gibt es nicht.";
+}
+
 bool SchemaLoeschenFragen(Store& store) {
   if (!store.dialogs.askYesNo("Möchten Sie das Schema wirklich löschen?", "Löschvorgang"))
     return false;
