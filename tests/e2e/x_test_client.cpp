@@ -207,4 +207,22 @@ void tapKeycode(unsigned keycode) {
   XCloseDisplay(display);
 }
 
+std::string textProperty(unsigned long window, const char* name) {
+  Display* display = openDisplay();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* data = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType,
+                         &type, &format, &count, &rest, &data) == Success &&
+      data != nullptr) {
+    text.assign(reinterpret_cast<const char*>(data), count);
+    XFree(data);
+  }
+  XCloseDisplay(display);
+  return text;
+}
+
 }  // namespace tolvani::e2e

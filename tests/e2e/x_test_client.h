@@ -77,4 +77,8 @@ class XTestClient {
 // keys that no virtual-key code reaches.
 void tapKeycode(unsigned keycode);
 
+// The bytes of a text property of window ("WM_NAME", "_NET_WM_NAME"), read on a
+// connection of its own; empty when the window has none.
+std::string textProperty(unsigned long window, const char* name);
+
 }  // namespace tolvani::e2e
