@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "tests/e2e/qt_app.h"
-#include "tests/e2e/x_test_client.h"
 #include "tests/e2e/widget_lookup.h"
+#include "tests/e2e/x_test_client.h"
 #include "tests/engine/engine_fixture.h"
 #include "ui/view/run_window_view.h"
 

@@ -95,6 +95,7 @@ std::vector<XTestClient::Event> XTestClient::collect(std::chrono::milliseconds q
           e.keysym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(xe.xkey.keycode), 0, 0);
           e.x = xe.xkey.x_root;
           e.y = xe.xkey.y_root;
+          e.time = xe.xkey.time;
           break;
         case ButtonPress:
         case ButtonRelease:
@@ -102,11 +103,13 @@ std::vector<XTestClient::Event> XTestClient::collect(std::chrono::milliseconds q
           e.button = xe.xbutton.button;
           e.x = xe.xbutton.x_root;
           e.y = xe.xbutton.y_root;
+          e.time = xe.xbutton.time;
           break;
         case MotionNotify:
           e.type = kMotion;
           e.x = xe.xmotion.x_root;
           e.y = xe.xmotion.y_root;
+          e.time = xe.xmotion.time;
           break;
         default:
           continue;
@@ -150,6 +153,35 @@ std::vector<unsigned> XTestClient::keysDown() const {
   for (unsigned code = 0; code < 256; ++code)
     if ((keys[code / 8] & (1 << (code % 8))) != 0) down.push_back(code);
   return down;
+}
+
+std::vector<unsigned> XTestClient::buttonsDown() const {
+  Window rootReturn = 0;
+  Window childReturn = 0;
+  int rootX = 0;
+  int rootY = 0;
+  int x = 0;
+  int y = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, window_, &rootReturn, &childReturn, &rootX, &rootY, &x, &y, &mask);
+  std::vector<unsigned> down;
+  const unsigned masks[] = {Button1Mask, Button2Mask, Button3Mask, Button4Mask, Button5Mask};
+  for (unsigned b = 0; b < 5; ++b)
+    if ((mask & masks[b]) != 0) down.push_back(b + 1);
+  return down;
+}
+
+bool XTestClient::autoRepeat() const {
+  XKeyboardState state{};
+  XGetKeyboardControl(display_, &state);
+  return state.global_auto_repeat == AutoRepeatModeOn;
+}
+
+void XTestClient::setAutoRepeat(bool on) {
+  XKeyboardControl control{};
+  control.auto_repeat_mode = on ? AutoRepeatModeOn : AutoRepeatModeOff;
+  XChangeKeyboardControl(display_, KBAutoRepeatMode, &control);
+  XSync(display_, False);
 }
 
 int XTestClient::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }

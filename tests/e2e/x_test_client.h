@@ -25,6 +25,7 @@ class XTestClient {
     unsigned button = 0;       // buttons
     int x = 0;                 // root coordinates of the pointer
     int y = 0;
+    unsigned long time = 0;  // the server's time stamp, in ms
   };
 
   // Opens its own connection to $DISPLAY, maps the window, focuses it and puts
@@ -47,6 +48,12 @@ class XTestClient {
 
   // Keycodes the server reports down right now.
   std::vector<unsigned> keysDown() const;
+  // Pointer buttons (1..5) the server reports down right now.
+  std::vector<unsigned> buttonsDown() const;
+
+  // The server's own auto-repeat of held keys (xset r on / off), for every client.
+  bool autoRepeat() const;
+  void setAutoRepeat(bool on);
 
   int screenWidth() const;
   int screenHeight() const;
