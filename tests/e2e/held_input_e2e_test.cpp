@@ -150,8 +150,7 @@ TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
 }
 
 // The presses of a key as an X client counts them, and its releases that are no part
-// of a repeat: a release followed at once by a press of the key at the same time
-// stamp is the server's way of showing a repeat.
+// of a repeat.
 struct Druecke {
   std::vector<unsigned long> zeiten;
   int loslassen = 0;
@@ -170,10 +169,7 @@ Druecke zaehlen(const std::vector<XTestClient::Event>& alle, unsigned keycode) {
       d.zeiten.push_back(taste[i].time);
       continue;
     }
-    const bool wiederholung = i + 1 < taste.size() &&
-                              taste[i + 1].type == XTestClient::Type::KeyPress &&
-                              taste[i + 1].time == taste[i].time;
-    if (wiederholung) continue;
+    if (i + 1 < taste.size() && XTestClient::repeat(taste[i], taste[i + 1])) continue;
     ++d.loslassen;
     d.loslassenZuletzt = i + 1 == taste.size();
   }

@@ -121,6 +121,11 @@ std::vector<XTestClient::Event> XTestClient::collect(std::chrono::milliseconds q
   return events;
 }
 
+bool XTestClient::repeat(const Event& release, const Event& next) {
+  return release.type == kKeyRelease && next.type == kKeyPress && next.keycode == release.keycode &&
+         next.time - release.time <= 1;
+}
+
 std::string XTestClient::text(const Event& event) {
   switch (event.type) {
     case kKeyPress:

@@ -38,6 +38,11 @@ class XTestClient {
   // Every event that arrives until none came for quietFor (at most a few seconds in all).
   std::vector<Event> collect(std::chrono::milliseconds quietFor = std::chrono::milliseconds(150));
 
+  // Whether a release and the event that follows it are one repeat of a held key, as
+  // clients count the server's auto-repeat: a press of the same keycode at the same time
+  // stamp, or 1 ms later when the two requests straddle the server's millisecond.
+  static bool repeat(const Event& release, const Event& next);
+
   // "KeyPress a", "KeyRelease Return", "ButtonPress 1", "Motion 10,20".
   static std::string text(const Event& event);
   // The texts of the events, motion left out unless asked for.

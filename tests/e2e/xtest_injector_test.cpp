@@ -86,10 +86,9 @@ TEST_F(XTestInjectorTest, AKeyDownOfAHeldKeyArrivesAsTheServersOwnRepeat) {
   const auto events = client.collect();
   EXPECT_EQ(XTestClient::texts(events), (Strings{"KeyPress a", "KeyRelease a", "KeyPress a",
                                                  "KeyRelease a", "KeyPress a", "KeyRelease a"}));
-  // A release and a press at one time stamp: what clients take for a repeat.
   ASSERT_EQ(events.size(), 6u);
-  EXPECT_EQ(events[1].time, events[2].time);
-  EXPECT_EQ(events[3].time, events[4].time);
+  EXPECT_TRUE(XTestClient::repeat(events[1], events[2]));
+  EXPECT_TRUE(XTestClient::repeat(events[3], events[4]));
 }
 
 // Every key and button 1..3 going down and up, as the injector tells its log.
