@@ -54,7 +54,8 @@ Display* anzeigeMitXTest() {
 
 }  // namespace
 
-XTestInjector::XTestInjector() : display_(anzeigeMitXTest()), keymap_(display_) {}
+XTestInjector::XTestInjector(HeldInputLog* log)
+    : display_(anzeigeMitXTest()), log_(log), keymap_(display_) {}
 
 XTestInjector::~XTestInjector() { XCloseDisplay(display_); }
 
@@ -64,11 +65,40 @@ void XTestInjector::key(const KeyEvent& event) {
   if (key == nullptr) return;
   keymap_.follow();
   unsigned& held = pressed_[key->vk];
-  const unsigned keycode = held != 0 ? held : keymap_.keycodeOf(key->keysym, event.scan);
-  if (keycode == 0) return;
-  held = event.up ? 0 : keycode;
-  XTestFakeKeyEvent(display_, keycode, event.up ? False : True, CurrentTime);
+  if (held != 0 && !event.up) {
+    // The server drops a second key-down of a held key: a repeat goes out as its own
+    // auto-repeat does, in one flush, which also restarts the server's repeat delay.
+    // The key stays down, so the log hears nothing.
+    XTestFakeKeyEvent(display_, held, False, CurrentTime);
+    XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  } else {
+    const unsigned keycode = held != 0 ? held : keymap_.keycodeOf(key->keysym, event.scan);
+    if (keycode == 0) return;
+    held = event.up ? 0 : keycode;
+    fake(true, keycode, !event.up);
+  }
   XFlush(display_);
+}
+
+// The log hears of a press before it goes to the server and of a release once it is
+// on its way: whenever the program ends, what the log holds down covers what is down.
+void XTestInjector::fake(bool key, unsigned code, bool down) {
+  const auto tell = [&] {
+    if (log_ == nullptr) return;
+    if (key)
+      log_->key(code, down);
+    else
+      log_->button(code, down);
+  };
+  if (down) tell();
+  if (key)
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+  else
+    XTestFakeButtonEvent(display_, code, down ? True : False, CurrentTime);
+  if (!down && log_ != nullptr) {
+    XFlush(display_);
+    tell();
+  }
 }
 
 void XTestInjector::mouse(const MouseEvent& event) {
@@ -94,8 +124,7 @@ void XTestInjector::mouse(const MouseEvent& event) {
       {mouse::MiddleDown, kButtonMiddle, true}, {mouse::MiddleUp, kButtonMiddle, false},
   };
   for (const auto& b : buttons)
-    if ((f & b.flag) != 0)
-      XTestFakeButtonEvent(display_, b.button, b.press ? True : False, CurrentTime);
+    if ((f & b.flag) != 0) fake(false, b.button, b.press);
   if ((f & mouse::Wheel) != 0) wheel(event.data);
   XFlush(display_);
 }

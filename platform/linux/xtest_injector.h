@@ -1,11 +1,13 @@
 #pragma once
 // Keyboard and mouse input through the XTest extension, on a connection of its
-// own, so that it never waits for the UI's event loop.
+// own, so that it never waits for the UI's event loop. A key-down of a key that is
+// down goes out as X shows its own auto-repeat: a key-up and a key-down at one instant.
 
 #include <array>
 #include <cstdint>
 
 #include "platform/injector.h"
+#include "platform/linux/held_input_log.h"
 #include "platform/linux/x_keymap.h"
 
 typedef struct _XDisplay Display;
@@ -15,7 +17,8 @@ namespace tolvani::platform {
 class XTestInjector : public Injector {
  public:
   // Opens $DISPLAY; throws std::runtime_error when there is no display or it lacks XTest.
-  XTestInjector();
+  // log, when given, is told of every key and of buttons 1..3 going down and up.
+  explicit XTestInjector(HeldInputLog* log = nullptr);
   ~XTestInjector() override;
   XTestInjector(const XTestInjector&) = delete;
   XTestInjector& operator=(const XTestInjector&) = delete;
@@ -27,10 +30,13 @@ class XTestInjector : public Injector {
   void mouse(const MouseEvent& event) override;
 
  private:
+  // One key (a keycode) or button going down or up, told to the log.
+  void fake(bool key, unsigned code, bool down);
   void click(unsigned button);
   void wheel(std::int32_t amount);
 
   Display* display_;
+  HeldInputLog* log_;
   XKeymap keymap_;
   // The keycode each virtual key holds down, 0 when it is up.
   std::array<unsigned, 256> pressed_{};
