@@ -18,6 +18,7 @@
 #include "platform/linux/qt_dialogs.h"
 #include "platform/linux/qt_file_opener.h"
 #include "platform/linux/qt_timer_host.h"
+#include "platform/linux/qt_translations.h"
 #include "platform/linux/sdl_pad.h"
 #include "platform/linux/signal_watch.h"
 #include "platform/linux/x_connection_loss.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
   }
   platform::SignalWatch signale;
   QApplication app(argc, argv);
+  // Qt's own texts (the buttons of a question, the file dialog) in German, as every window is.
+  platform::loadGermanQtTexts(app);
   platform::endOnLostXConnection();
   std::unique_ptr<Ausgabe> ausgabe;
   try {

@@ -5,7 +5,7 @@
 #undef Absolute  // from XI.h; it would hide mouse::Absolute
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -23,12 +23,6 @@ constexpr unsigned kWheelForward = 4;
 constexpr unsigned kWheelBackward = 5;
 // A wheel amount far beyond any real turn must not flood the server with clicks.
 constexpr std::int64_t kMostWheelClicks = 64;
-
-// 0..65535 onto 0..pixels-1, both ends included.
-int toPixel(std::int32_t normalised, int pixels) {
-  const double v = std::clamp(normalised, 0, 65535);
-  return static_cast<int>(std::lround(v * (pixels - 1) / 65535.0));
-}
 
 // $DISPLAY with XTest, or an error that says what input cannot be sent.
 Display* anzeigeMitXTest() {
@@ -55,7 +49,7 @@ Display* anzeigeMitXTest() {
 }  // namespace
 
 XTestInjector::XTestInjector(HeldInputLog* log)
-    : display_(anzeigeMitXTest()), log_(log), keymap_(display_) {}
+    : display_(anzeigeMitXTest()), log_(log), keymap_(display_), primary_(display_) {}
 
 XTestInjector::~XTestInjector() { XCloseDisplay(display_); }
 
@@ -107,9 +101,8 @@ void XTestInjector::mouse(const MouseEvent& event) {
   const std::uint32_t f = event.flags;
   if ((f & mouse::Move) != 0) {
     if ((f & mouse::Absolute) != 0) {
-      const int screen = DefaultScreen(display_);
-      XTestFakeMotionEvent(display_, screen, toPixel(event.dx, DisplayWidth(display_, screen)),
-                           toPixel(event.dy, DisplayHeight(display_, screen)), CurrentTime);
+      const Pixel p = pixelOn(primary_.at(std::chrono::steady_clock::now()), event.dx, event.dy);
+      XTestFakeMotionEvent(display_, DefaultScreen(display_), p.x, p.y, CurrentTime);
     } else {
       XTestFakeRelativeMotionEvent(display_, event.dx, event.dy, CurrentTime);
     }

@@ -8,6 +8,7 @@
 
 #include "platform/injector.h"
 #include "platform/linux/held_input_log.h"
+#include "platform/linux/primary_monitor.h"
 #include "platform/linux/x_keymap.h"
 
 typedef struct _XDisplay Display;
@@ -26,7 +27,8 @@ class XTestInjector : public Injector {
   // A code outside the key table is skipped. The key-up goes to the keycode the
   // key-down pressed, even when the keymap changed in between.
   void key(const KeyEvent& event) override;
-  // Moves first, then the buttons, then the wheel, as the flags ask.
+  // Moves first, then the buttons, then the wheel, as the flags ask. Absolute
+  // positions land on the primary monitor.
   void mouse(const MouseEvent& event) override;
 
  private:
@@ -38,6 +40,7 @@ class XTestInjector : public Injector {
   Display* display_;
   HeldInputLog* log_;
   XKeymap keymap_;
+  PrimaryMonitor primary_;
   // The keycode each virtual key holds down, 0 when it is up.
   std::array<unsigned, 256> pressed_{};
   // Wheel amounts short of a whole detent, kept per direction.

@@ -4,6 +4,9 @@
 
 #include "platform/linux/primary_monitor.h"
 
+#include "platform/linux/xtest_injector.h"
+#include "tests/e2e/scoped_env.h"
+
 // gtest before the X headers, whose macros (None, Bool) would rewrite it.
 #include <gtest/gtest.h>
 // clang-format off
@@ -76,7 +79,8 @@ class EigenerXServer {
            zeichen != '\n')
       nummer += zeichen;
     close(rohr[0]);
-    if (!nummer.empty()) display_ = XOpenDisplay((":" + nummer).c_str());
+    name_ = ":" + nummer;
+    if (!nummer.empty()) display_ = XOpenDisplay(name_.c_str());
   }
   ~EigenerXServer() {
     if (display_ != nullptr) XCloseDisplay(display_);
@@ -89,6 +93,7 @@ class EigenerXServer {
   EigenerXServer& operator=(const EigenerXServer&) = delete;
 
   Display* display() const { return display_; }
+  const std::string& name() const { return name_; }
 
   // A monitor as `xrandr --setmonitor` makes one: a part of the screen with a name. One
   // made before under the name goes first; the server replaces none.
@@ -112,6 +117,7 @@ class EigenerXServer {
 
  private:
   pid_t pid_ = -1;
+  std::string name_;
   Display* display_ = nullptr;
   std::set<std::string> gesetzt_;
 };
@@ -144,6 +150,39 @@ TEST(PrimaryMonitor, IsRandRsPrimaryMonitorElseItsFirstElseTheWholeScreen) {
   server.monitor("Links", links, true);
   EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh / 2), rechts);
   EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh), links);
+}
+
+TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
+  EigenerXServer server({"-screen", "0", "1600x1200x24"});
+  ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
+  server.monitor("Links", {0, 0, 800, 1200}, false);
+  server.monitor("Rechts", {800, 0, 800, 600}, true);
+  const e2e::ScopedEnv anzeige("DISPLAY", server.name());
+  XTestInjector injector;
+  const struct {
+    std::int32_t x, y;
+    Pixel pixel;
+  } cases[] = {{0, 0, {800, 0}}, {65535, 65535, {1599, 599}}, {32768, 32768, {1200, 300}}};
+  // The pointer where the server put it, once it has taken the injector's request.
+  auto zeiger = [&](Pixel erwartet) {
+    Pixel p;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      Window root = 0;
+      Window kind = 0;
+      int x = 0;
+      int y = 0;
+      unsigned knoepfe = 0;
+      XQueryPointer(server.display(), DefaultRootWindow(server.display()), &root, &kind, &p.x, &p.y, &x, &y,
+                    &knoepfe);
+      if (p == erwartet) break;
+      usleep(10'000);
+    }
+    return p;
+  };
+  for (const auto& c : cases) {
+    injector.mouse({.flags = mouse::Move | mouse::Absolute, .dx = c.x, .dy = c.y});
+    EXPECT_EQ(zeiger(c.pixel), c.pixel) << c.x << "," << c.y;
+  }
 }
 
 TEST(PrimaryMonitor, WithoutRandRIsTheWholeScreen) {
