@@ -1,5 +1,6 @@
 #include "app/fenster.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace tolvani::app {
@@ -35,6 +36,14 @@ Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReade
   // The axis-assignment file keys its records by the text of the main window's scheme box.
   store_.schemeBoxText = [this] { return frmHaupt.c.Combo1.text; };
   runWindow_.setMainWindow(&frmHaupt);
+}
+
+void Fenster::alleEntladen() {
+  runWindow_.Unload();
+  for (platform::Form* form : std::initializer_list<platform::Form*>{
+           &frmJust, &frmJustr, &ScreenChecken, &Uebersicht, &frmJoyKonfic, &AchzenKalib,
+           &SchubreglerKonfic, &frmHaupt})
+    form->Unload();
 }
 
 Fenster::~Fenster() {

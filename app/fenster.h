@@ -41,6 +41,10 @@ struct Fenster {
   Fenster(const Fenster&) = delete;
   Fenster& operator=(const Fenster&) = delete;
 
+  // Unloads every window as its close box would, the run window first: it lets go of
+  // what it holds and writes the scheme's settings back. The end of the program on a signal.
+  void alleEntladen();
+
   platform::QtTimerHost tastenTimer;
   ui::ButtonDialog frmJoyKonfic;
   ui::ButtonDialogView frmJoyKonficView;

@@ -1,20 +1,27 @@
 // Tolvani: plays PC games with a PlayStation-layout pad. Makes the outside world
 // (pad, injection, timers, message boxes), the store and the engine, then every
-// window, and shows the main window. The program ends when its last window closes;
-// the engine's end lets go of whatever a run still holds.
+// window, and shows the main window. The program ends when its last window closes,
+// or in the same order on a signal; the engine's end lets go of whatever a run
+// still holds, and the guardian lets go of it when the program cannot.
 
 #include <QApplication>
 #include <QMessageBox>
+#include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include "app/fenster.h"
 #include "engine/engine.h"
+#include "platform/linux/guardian.h"
 #include "platform/linux/qt_dialogs.h"
 #include "platform/linux/qt_file_opener.h"
 #include "platform/linux/qt_timer_host.h"
+#include "platform/linux/qt_translations.h"
 #include "platform/linux/sdl_pad.h"
+#include "platform/linux/signal_watch.h"
+#include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
 #include "store/program_state.h"
 #include "store/store.h"
@@ -23,13 +30,15 @@ namespace {
 
 using namespace tolvani;
 
-// The pad and the injector need SDL and the X display's XTest extension.
+// The pad and the injector need SDL and the X display's XTest extension. The
+// injector tells log (the guardian, when there is one) what it holds down.
 struct Ausgabe {
+  explicit Ausgabe(platform::HeldInputLog* log) : injector(log) {}
   platform::SdlPadReader pad;
   platform::XTestInjector injector;
 };
 
-int laufen(QApplication& anwendung, Ausgabe& ausgabe) {
+int laufen(QApplication& anwendung, Ausgabe& ausgabe, platform::SignalWatch& signale) {
   platform::QtTimerHost runTimers;
   platform::QtTimerHost runWindowTimers;
   platform::QtDialogService dialogs;
@@ -41,22 +50,43 @@ int laufen(QApplication& anwendung, Ausgabe& ausgabe) {
                      .programFolder = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())};
   engine::Engine engine{store, {ausgabe.pad, ausgabe.injector, runTimers, runWindowTimers}};
   app::Fenster fenster{store, engine, ausgabe.pad, files};
+  bool beendet = false;
+  const auto wache = signale.watch([&] {
+    beendet = true;
+    fenster.alleEntladen();
+    // Every loop ends, a message box's included; quit() would wait for the main loop.
+    QApplication::exit(0);
+  });
+  // A message box at the start runs a loop of its own before the main loop runs.
   fenster.frmHaupt.Load();
   fenster.frmHaupt.Show();
-  return anwendung.exec();
+  return beendet ? 0 : anwendung.exec();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe is an error to handle, not the end: the guardian's pipe, the X connections.
+  std::signal(SIGPIPE, SIG_IGN);
+  // Forked while the program has one thread: Qt and SDL start threads of their own.
+  std::unique_ptr<platform::Guardian> guardian;
+  try {
+    guardian = std::make_unique<platform::Guardian>();
+  } catch (const std::runtime_error& e) {
+    std::cerr << e.what() << '\n';
+  }
+  platform::SignalWatch signale;
   QApplication app(argc, argv);
+  // Qt's own texts (the buttons of a question, the file dialog) in German, as every window is.
+  platform::loadGermanQtTexts(app);
+  platform::endOnLostXConnection();
   std::unique_ptr<Ausgabe> ausgabe;
   try {
-    ausgabe = std::make_unique<Ausgabe>();
+    ausgabe = std::make_unique<Ausgabe>(guardian.get());
   } catch (const std::runtime_error& e) {
     QMessageBox::critical(nullptr, platform::kProgramTitle,
                           QString("Tolvani kann nicht starten.\n") + QString::fromStdString(e.what()));
     return 1;
   }
-  return laufen(app, *ausgabe);
+  return laufen(app, *ausgabe, signale);
 }

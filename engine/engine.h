@@ -8,6 +8,7 @@
 #include "engine/held_mouse_buttons.h"
 #include "engine/key_repeat.h"
 #include "engine/pad_round.h"
+#include "engine/pressed_keys.h"
 #include "engine/run_window.h"
 #include "engine/sampling.h"
 #include "engine/shift_layers.h"
@@ -44,6 +45,7 @@ class Engine {
   // First, as the parts are given its controls; it only keeps references to them.
   RunWindow runWindow;
   Timers timers;
+  PressedKeys pressedKeys;
   KeyRepeat keyRepeat;
   HeldKeys heldKeys;
   HeldMouseButtons mouseButtons;

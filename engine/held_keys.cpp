@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/held_key_items.h"
-#include "engine/key_events.h"
 #include "store/text_fields.h"
 
 namespace tolvani::engine {
 
-HeldKeys::HeldKeys(platform::Injector& injector, KeyRepeat& keyRepeat, RunWindowControls& runWindow)
-    : injector_(injector), keyRepeat_(keyRepeat), runWindow_(runWindow) {}
+HeldKeys::HeldKeys(PressedKeys& keys, KeyRepeat& keyRepeat, RunWindowControls& runWindow)
+    : keys_(keys), keyRepeat_(keyRepeat), runWindow_(runWindow) {}
 
 void HeldKeys::Halten(int quelle, std::int32_t key) {
   const bool neu = GehalteneTastenPflegen(Posten(quelle, std::to_string(key)), false);
@@ -30,17 +29,11 @@ void HeldKeys::GehalteneTasteLoesen(int quelle, std::int32_t key) {
 }
 
 void HeldKeys::TasteDruecken(std::int32_t key) {
-  if (halter_[key]++ == 0) TasteSenden(injector_, key, false);
+  keys_.druecken(key);
   keyRepeat_.WiederholungStarten(items_, text_);
 }
 
-void HeldKeys::TasteLoslassen(std::int32_t key) {
-  const auto it = halter_.find(key);
-  if (it == halter_.end()) return;
-  if (--it->second > 0) return;
-  halter_.erase(it);
-  TasteSenden(injector_, key, true);
-}
+void HeldKeys::TasteLoslassen(std::int32_t key) { keys_.loslassen(key); }
 
 bool HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
   bool geaendert = false;
@@ -67,8 +60,7 @@ bool HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
 
 void HeldKeys::AlleLoslassen() {
   items_.clear();
-  for (const auto& [key, anzahl] : halter_) TasteSenden(injector_, key, true);
-  halter_.clear();
+  keys_.alleLoslassen();
   rebuild();
   keyRepeat_.GehalteneTastenAlt.clear();
 }

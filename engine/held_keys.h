@@ -2,22 +2,21 @@
 // Key injection and the held-key list: which source holds which key. The list
 // is the run window's caption; the keys on it repeat while they are held. Two
 // sources may hold the same key: it goes down at its first holder and up at its
-// last, and no key-up ever goes out for a key that is not down.
+// last (PressedKeys).
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/key_repeat.h"
+#include "engine/pressed_keys.h"
 #include "engine/run_window_controls.h"
-#include "platform/injector.h"
 
 namespace tolvani::engine {
 
 class HeldKeys {
  public:
-  HeldKeys(platform::Injector& injector, KeyRepeat& keyRepeat, RunWindowControls& runWindow);
+  HeldKeys(PressedKeys& keys, KeyRepeat& keyRepeat, RunWindowControls& runWindow);
 
   // A source presses a key it holds: adds the item, shows the list and presses the key.
   // A source that holds that key already changes nothing.
@@ -36,7 +35,7 @@ class HeldKeys {
   const std::string& GehalteneTasten() const { return text_; }
   const std::vector<std::string>& items() const { return items_; }
   // Whether any holder holds key down.
-  bool gedrueckt(std::int32_t key) const { return halter_.contains(key); }
+  bool gedrueckt(std::int32_t key) const { return keys_.gedrueckt(key); }
 
   // Lets go of every held key and empties the list (the stop, the end of the program).
   void AlleLoslassen();
@@ -49,13 +48,11 @@ class HeldKeys {
   bool GehalteneTastenPflegen(const std::string& item, bool remove);
   void rebuild();
 
-  platform::Injector& injector_;
+  PressedKeys& keys_;
   KeyRepeat& keyRepeat_;
   RunWindowControls& runWindow_;
   std::vector<std::string> items_;
   std::string text_;
-  // Per key that is down: how many holders hold it.
-  std::map<std::int32_t, int> halter_;
 };
 
 }  // namespace tolvani::engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/held_key_items.h"
-#include "engine/key_events.h"
 #include "engine/timers.h"
 #include "store/text_fields.h"
 
@@ -24,9 +23,8 @@ std::vector<std::string> einzelnePosten(const std::string& text) {
 
 }  // namespace
 
-KeyRepeat::KeyRepeat(platform::TimerHost& windowTimers, platform::Injector& injector,
-                     const RunWindowControls& runWindow)
-    : windowTimers_(windowTimers), injector_(injector), runWindow_(runWindow) {}
+KeyRepeat::KeyRepeat(platform::TimerHost& windowTimers, PressedKeys& keys, const RunWindowControls& runWindow)
+    : windowTimers_(windowTimers), keys_(keys), runWindow_(runWindow) {}
 
 void KeyRepeat::WiederholungStarten(const std::vector<std::string>& items, const std::string& text) {
   if (text != GehalteneTastenAlt) {
@@ -54,17 +52,21 @@ void KeyRepeat::Timer1_Timer(int index) {
     return;
   }
   // The held-key list has not changed since the repeat started: a bare key-down.
-  TasteSenden(injector_, store::zahl(taste), false);
+  if (!keys_.wiederholen(store::zahl(taste))) slotFreigeben(index);
 }
 
 void KeyRepeat::TimerKill(const std::string& item) {
   const std::string quelle = QuelleVon(item);
   for (std::size_t i = 0; i < 20; ++i) {
     if (Wiederholslots[i].empty() || QuelleVon(Wiederholslots[i]) != quelle) continue;
-    if (i < kTimerAnzahl) windowTimers_.killTimer(window_timer_id::Wiederholung(static_cast<int>(i)));
-    Wiederholslots[i].clear();
+    slotFreigeben(static_cast<int>(i));
     return;
   }
+}
+
+void KeyRepeat::slotFreigeben(int index) {
+  if (index < kTimerAnzahl) windowTimers_.killTimer(window_timer_id::Wiederholung(index));
+  Wiederholslots[static_cast<std::size_t>(index)].clear();
 }
 
 void KeyRepeat::SlotsLeeren() {

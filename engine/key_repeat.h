@@ -1,13 +1,14 @@
 #pragma once
 // Key auto-repeat: sixteen repeat slots, each with its own window timer, repeating
-// the held keys at the run window's repeat interval.
+// the held keys at the run window's repeat interval. A slot whose key no holder
+// holds any more stops: its key-down would be a press nobody lets go.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/pressed_keys.h"
 #include "engine/run_window_controls.h"
-#include "platform/injector.h"
 #include "platform/timer_host.h"
 
 namespace tolvani::engine {
@@ -15,8 +16,7 @@ namespace tolvani::engine {
 class KeyRepeat {
  public:
   // windowTimers: the repeat window's timers; the interval is the run window's HScroll2.
-  KeyRepeat(platform::TimerHost& windowTimers, platform::Injector& injector,
-            const RunWindowControls& runWindow);
+  KeyRepeat(platform::TimerHost& windowTimers, PressedKeys& keys, const RunWindowControls& runWindow);
 
   // Starts the repeat of the items that are new in the held-key list (items, as one text).
   void WiederholungStarten(const std::vector<std::string>& items, const std::string& text);
@@ -35,9 +35,10 @@ class KeyRepeat {
  private:
   void Timer1_Timer(int index);
   void timerAus();
+  void slotFreigeben(int index);
 
   platform::TimerHost& windowTimers_;
-  platform::Injector& injector_;
+  PressedKeys& keys_;
   const RunWindowControls& runWindow_;
 };
 

@@ -56,9 +56,11 @@ void RunWindow::Command1_Click(int index) {
     windowTimers_.killTimer(window_timer_id::tmrSpiel);
     tmrSpielAktiv_ = false;
     caption = "Start";
-    // Nothing the run holds outlives the pause; the repeat window stays loaded, idle.
+    // Nothing the run holds outlives the pause; the repeat window stays loaded, idle,
+    // and the caption shows the list as it is now.
     allesBeenden();
     p_.keyRepeat.Laden();
+    p_.heldKeys.ListeZeigen();
     if (index == 1) c.Hoehe = RunWindowControls::kHoeheTestfeld;
   } else {
     tmrSpielStarten();

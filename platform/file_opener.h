@@ -8,8 +8,9 @@ namespace tolvani::platform {
 class FileOpener {
  public:
   virtual ~FileOpener() = default;
-  // Hands the file at path to its handler; a failure is not reported.
-  virtual void open(const std::string& path) = 0;
+  // Hands the file at path to its handler. False when the file is missing or the desktop
+  // has no handler to hand it to; a handler that fails later is not seen.
+  virtual bool open(const std::string& path) = 0;
 };
 
 }  // namespace tolvani::platform

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <system_error>
 
 namespace tolvani::platform {
 
@@ -143,6 +144,13 @@ int XmlTable::fieldIndex(std::string_view name) const {
 }
 
 XmlTable readXmlTable(const fs::path& path) {
+  // The XML library would take a folder or a device for a file of endless size and ask for
+  // memory to match, and a pipe would keep it waiting; only a regular file is read.
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) fail(path, "nicht vorhanden");
+  if (!fs::is_regular_file(status))
+    fail(path, "keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe)");
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed =
       doc.load_file(path.c_str(), pugi::parse_default, pugi::encoding_auto);

@@ -40,6 +40,13 @@ struct MouseEvent {
   bool operator==(const MouseEvent&) const = default;
 };
 
+// Rules every injector keeps; the X server imposes them and the engine relies on them:
+// - A key-down of a key that is down already is a repeat. It reaches programs as the
+//   keyboard's own repeat does (on X a key-up and a key-down at one instant) and the
+//   key stays down; a second plain key-down would reach no one.
+// - What goes down stays down until its key-up or button-up, even beyond the end of
+//   the program. The engine therefore sends a key-up only for a key that is down, a
+//   repeat only for a key that a holder holds down, and lets go of everything at the end.
 class Injector {
  public:
   virtual ~Injector() = default;

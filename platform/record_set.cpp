@@ -27,10 +27,11 @@ struct Statement {
 
 [[noreturn]] void fail(sqlite3* db, const std::string& what) {
   const int code = sqlite3_extended_errcode(db);
-  const std::string message = what + ": " + sqlite3_errmsg(db);
+  const std::string detail = sqlite3_errmsg(db);
+  const std::string message = what + ": " + detail;
   if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
-    throw DbError(DbError::Kind::Duplicate, message);
-  throw DbError(DbError::Kind::Other, message);
+    throw DbError(DbError::Kind::Duplicate, message, detail);
+  throw DbError(DbError::Kind::Other, message, detail);
 }
 
 Statement prepare(sqlite3* db, const std::string& sql) {
@@ -76,10 +77,10 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
   }
 }
 
-// spalten is SQL already: "rowid, *" or a list of quoted names.
-std::string auswahlSql(const std::string& spalten, const std::string& table,
+// spalten and tableSql are SQL already: "rowid, *" or a list of quoted names, and a quoted table.
+std::string auswahlSql(const std::string& spalten, const std::string& tableSql,
                        const std::vector<std::string>& whereColumns, const std::string& orderBy) {
-  std::string sql = "SELECT " + spalten + " FROM " + quoteName(table);
+  std::string sql = "SELECT " + spalten + " FROM " + tableSql;
   for (std::size_t i = 0; i < whereColumns.size(); ++i)
     sql += (i == 0 ? " WHERE " : " AND ") + quoteName(whereColumns[i]) + " = ?" +
            std::to_string(i + 1);
@@ -108,6 +109,13 @@ sqlite3* openFile(const std::string& path, int flags) {
   return db;
 }
 
+// A path that names no regular file is refused before SQLite would make a new file there.
+void dateiVorhanden(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec))
+    throw DbError(DbError::Kind::CannotOpen, "Die Datenbank " + path + " ist nicht vorhanden.");
+}
+
 }  // namespace
 
 std::string Value::toText() const {
@@ -132,40 +140,73 @@ std::int64_t Value::toInt() const {
 }
 
 Database Database::openExisting(const std::string& path) {
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec))
-    throw DbError(DbError::Kind::CannotOpen,
-                  "Die Datenbank " + path + " ist nicht vorhanden.");
-  Database db(openFile(path, SQLITE_OPEN_READWRITE));
-  // A file that is not a database shows here, not only at the first query.
+  dateiVorhanden(path);
+  Database db(openFile(path, SQLITE_OPEN_READWRITE), {}, true);
+  db.lesbarPruefen(path);
+  return db;
+}
+
+Database Database::attach(const std::string& path, const std::string& name) {
+  dateiVorhanden(path);
+  const std::string sql = "ATTACH DATABASE ?1 AS " + quoteName(name);
   try {
-    db.execute("SELECT count(*) FROM sqlite_master");
+    Statement s = prepare(db_, sql);
+    bindValue(db_, s.stmt, 1, Value(path), sql);
+    runToEnd(db_, s.stmt, sql);
   } catch (const DbError& e) {
     throw DbError(DbError::Kind::CannotOpen,
-                  "Die Datei " + path + " ist keine lesbare Datenbank: " + e.what());
+                  "Die Datenbank " + path + " kann nicht geöffnet werden: " + e.detail());
+  }
+  Database db(db_, name, false);
+  try {
+    db.lesbarPruefen(path);
+  } catch (const DbError&) {
+    // The name is free again for another try.
+    sqlite3_exec(db_, ("DETACH DATABASE " + quoteName(name)).c_str(), nullptr, nullptr, nullptr);
+    throw;
   }
   return db;
+}
+
+// A file that is not a database shows here, not only at the first query.
+void Database::lesbarPruefen(const std::string& path) {
+  try {
+    execute("SELECT count(*) FROM " + tableSql("sqlite_master"));
+  } catch (const DbError& e) {
+    throw DbError(DbError::Kind::CannotOpen,
+                  "Die Datei " + path + " ist keine lesbare Datenbank: " + e.detail());
+  }
+}
+
+std::string Database::tableSql(const std::string& table) const {
+  return schema_.empty() ? quoteName(table) : quoteName(schema_) + "." + quoteName(table);
 }
 
 Database Database::createNew(const std::string& path) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec))
     throw DbError(DbError::Kind::Other, "Die Datei " + path + " gibt es schon.");
-  return Database(openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+  return Database(openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), {}, true);
 }
 
-Database::Database(Database&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)),
+      schema_(std::move(other.schema_)),
+      owner_(other.owner_) {}
 
 Database& Database::operator=(Database&& other) noexcept {
   if (this != &other) {
-    sqlite3_close(db_);
-    db_ = other.db_;
-    other.db_ = nullptr;
+    if (owner_) sqlite3_close(db_);
+    db_ = std::exchange(other.db_, nullptr);
+    schema_ = std::move(other.schema_);
+    owner_ = other.owner_;
   }
   return *this;
 }
 
-Database::~Database() { sqlite3_close(db_); }
+Database::~Database() {
+  if (owner_) sqlite3_close(db_);
+}
 
 void Database::execute(const std::string& sql) {
   char* error = nullptr;
@@ -176,7 +217,7 @@ void Database::execute(const std::string& sql) {
 }
 
 std::vector<std::string> Database::columns(const std::string& table) {
-  const std::string sql = "SELECT * FROM " + quoteName(table) + " LIMIT 0";
+  const std::string sql = "SELECT * FROM " + tableSql(table) + " LIMIT 0";
   Statement s = prepare(db_, sql);
   std::vector<std::string> out;
   const int n = sqlite3_column_count(s.stmt);
@@ -188,7 +229,7 @@ RecordSet Database::select(const std::string& table, const std::vector<Condition
                            const std::string& orderBy) {
   std::vector<std::string> whereColumns;
   for (const auto& condition : where) whereColumns.push_back(condition.first);
-  const std::string sql = auswahlSql("rowid, *", table, whereColumns, orderBy);
+  const std::string sql = auswahlSql("rowid, *", tableSql(table), whereColumns, orderBy);
 
   Statement s = prepare(db_, sql);
   for (std::size_t i = 0; i < where.size(); ++i)
@@ -197,6 +238,7 @@ RecordSet Database::select(const std::string& table, const std::vector<Condition
   RecordSet rs;
   rs.db_ = db_;
   rs.table_ = table;
+  rs.tableSql_ = tableSql(table);
   const int n = sqlite3_column_count(s.stmt);
   for (int i = 1; i < n; ++i) rs.columns_.emplace_back(sqlite3_column_name(s.stmt, i));
   int rc;
@@ -219,7 +261,7 @@ PreparedSelect Database::prepareSelect(const std::string& table,
   for (const std::string& column : columns)
     spalten += (spalten.empty() ? "" : ", ") + quoteName(column);
   PreparedSelect p;
-  p.sql_ = auswahlSql(spalten, table, whereColumns, orderBy);
+  p.sql_ = auswahlSql(spalten, tableSql(table), whereColumns, orderBy);
   Statement s = prepare(db_, p.sql_);
   p.stmt_ = std::exchange(s.stmt, nullptr);
   p.db_ = db_;
@@ -281,10 +323,9 @@ void Database::insert(const std::string& table, const std::vector<Condition>& va
     names += (i == 0 ? "" : ", ") + quoteName(values[i].first);
     marks += (i == 0 ? "?" : ", ?") + std::to_string(i + 1);
   }
-  const std::string sql = values.empty()
-                              ? "INSERT INTO " + quoteName(table) + " DEFAULT VALUES"
-                              : "INSERT INTO " + quoteName(table) + " (" + names + ") VALUES (" +
-                                    marks + ")";
+  const std::string sql =
+      values.empty() ? "INSERT INTO " + tableSql(table) + " DEFAULT VALUES"
+                     : "INSERT INTO " + tableSql(table) + " (" + names + ") VALUES (" + marks + ")";
   Statement s = prepare(db_, sql);
   for (std::size_t i = 0; i < values.size(); ++i)
     bindValue(db_, s.stmt, static_cast<int>(i + 1), values[i].second, sql);
@@ -337,8 +378,8 @@ void RecordSet::update() {
     values.push_back(&row.values[i]);
   }
   if (values.empty()) return;
-  const std::string sql = "UPDATE " + quoteName(table_) + " SET " + assignments +
-                          " WHERE rowid = ?" + std::to_string(values.size() + 1);
+  const std::string sql = "UPDATE " + tableSql_ + " SET " + assignments + " WHERE rowid = ?" +
+                          std::to_string(values.size() + 1);
   sqlite3* db = db_;
   Statement s = prepare(db, sql);
   for (std::size_t i = 0; i < values.size(); ++i)
@@ -350,7 +391,7 @@ void RecordSet::update() {
 
 void RecordSet::remove() {
   if (eof()) throw DbError(DbError::Kind::Other, "Kein aktueller Datensatz in " + table_);
-  const std::string sql = "DELETE FROM " + quoteName(table_) + " WHERE rowid = ?1";
+  const std::string sql = "DELETE FROM " + tableSql_ + " WHERE rowid = ?1";
   sqlite3* db = db_;
   Statement s = prepare(db, sql);
   bindValue(db, s.stmt, 1, Value(rows_[pos_].rowid), sql);

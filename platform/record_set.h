@@ -28,11 +28,16 @@ class DbError : public std::runtime_error {
     Duplicate,   // a unique column refused the row
     Other,       // anything else: locked, read-only, damaged, missing table
   };
-  DbError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  // detail: what a user can read of it, where message says more (SQLite's own words
+  // without the statement); empty when it is the message itself.
+  DbError(Kind kind, const std::string& message, std::string detail = {})
+      : std::runtime_error(message), kind_(kind), detail_(std::move(detail)) {}
   Kind kind() const { return kind_; }
+  std::string detail() const { return detail_.empty() ? what() : detail_; }
 
  private:
   Kind kind_;
+  std::string detail_;
 };
 
 // One column value. A missing value (NULL) is its own state: readers of the
@@ -72,6 +77,13 @@ class Database {
   // Creates a new, empty database file; throws when the file exists already.
   static Database createNew(const std::string& path);
 
+  // Attaches the database file at path, which must exist (none is created), to this
+  // connection under name; throws DbError(CannotOpen). The result reaches that file's
+  // tables through this connection and must not outlive it. A transaction begun on this
+  // connection covers both files, and SQLite commits it in both or in neither (so long
+  // as both keep the rollback journal, not a write-ahead log).
+  Database attach(const std::string& path, const std::string& name);
+
   Database(Database&&) noexcept;
   Database& operator=(Database&&) noexcept;
   ~Database();
@@ -98,8 +110,16 @@ class Database {
   sqlite3* handle() const { return db_; }
 
  private:
-  explicit Database(sqlite3* db) : db_(db) {}
+  Database(sqlite3* db, std::string schema, bool owner)
+      : db_(db), schema_(std::move(schema)), owner_(owner) {}
+  // A table of this file as SQL: quoted, and qualified by the schema of an attached file.
+  std::string tableSql(const std::string& table) const;
+  // Throws DbError(CannotOpen) naming path when this file holds no readable database.
+  void lesbarPruefen(const std::string& path);
+
   sqlite3* db_ = nullptr;
+  std::string schema_;  // empty for the connection's own file
+  bool owner_ = true;   // an attached file's Database leaves the connection to its owner
 };
 
 // A select kept prepared on its Database, which it must not outlive. A run reads
@@ -158,6 +178,7 @@ class RecordSet {
 
   sqlite3* db_ = nullptr;  // owned by the Database that made this set
   std::string table_;
+  std::string tableSql_;
   std::vector<std::string> columns_;
   struct Row {
     std::int64_t rowid;

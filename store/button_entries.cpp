@@ -15,10 +15,23 @@ namespace {
 constexpr int kButtons = 12;
 constexpr int kLayers = 3;
 
+// What the user is told could not be done when the database fails.
+constexpr const char* kNichtGelesen = "Die Tastenbelegung konnte nicht gelesen werden";
+constexpr const char* kNichtGespeichert = "Die Tastenbelegung konnte nicht gespeichert werden";
+constexpr const char* kFunktionNichtGelesen = "Die Ausgabeoption konnte nicht gelesen werden";
+constexpr const char* kFunktionNichtGespeichert =
+    "Die Ausgabeoption konnte nicht gespeichert werden";
+
 // "leer" and the empty text (a missing value reads as empty) leave a button's fields empty.
+// An assigned entry written short, by hand or by another program, reads its missing numbers
+// as 0, as the run window reads them, so the dialog shows and saves a whole entry.
 void setFields(TastenBelegung& table, int row, int layer, const std::string& entry) {
   if (entry.empty() || entry == "leer") return;
-  table[static_cast<std::size_t>(row)][static_cast<std::size_t>(layer)] = TastenEintragLesen(entry);
+  TastenFelder felder = TastenEintragLesen(entry);
+  if (!felder[Art].empty())
+    for (std::size_t f = Code; f < felder.size(); ++f)
+      if (felder[f].empty()) felder[f] = "0";
+  table[static_cast<std::size_t>(row)][static_cast<std::size_t>(layer)] = felder;
 }
 
 std::string entryOf(const TastenBelegung& table, int row, int layer) {
@@ -60,7 +73,7 @@ std::string KreuzSpalte(int layer, int richtung) {
 
 void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme) {
   table = {};
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kNichtGelesen, [&](platform::Database& db) {
     eintraegeLesen(db, scheme, [&](int row, int layer, const std::string& entry) {
       setFields(table, row, layer, entry);
     });
@@ -69,7 +82,7 @@ void TastaturLesen(Store& store, TastenBelegung& table, const std::string& schem
 
 void BelegungLesen(Store& store, BelegungTabelle& table) {
   table = {};
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kNichtGelesen, [&](platform::Database& db) {
     eintraegeLesen(db, store.state.AktuellesSchema, [&](int row, int layer, const std::string& entry) {
       table[static_cast<std::size_t>(layer)][static_cast<std::size_t>(row)] = entry;
     });
@@ -78,7 +91,7 @@ void BelegungLesen(Store& store, BelegungTabelle& table) {
 
 bool TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table) {
   bool zeileDa = true;
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
     auto keys = schemeRow(db, kTastaturTabelle, scheme);
     zeileDa = !keys.eof();
@@ -89,7 +102,8 @@ bool TastaturSpeichern(Store& store, const std::string& scheme, const TastenBele
     auto cross = schemeRow(db, kSteuerKreuzTabelle, scheme);
     if (!cross.eof()) {
       for (int layer = 0; layer < kLayers; ++layer)
-        for (int m = 1; m <= 4; ++m) cross.set(KreuzSpalte(layer, m - 1), entryOf(table, 11 + m, layer));
+        for (int m = 1; m <= 4; ++m)
+          cross.set(KreuzSpalte(layer, m - 1), entryOf(table, 11 + m, layer));
       cross.update();
     }
     tx.commit();
@@ -100,7 +114,7 @@ bool TastaturSpeichern(Store& store, const std::string& scheme, const TastenBele
 void FunktionLesen(Store& store, OutputOptions& options) {
   std::optional<std::int32_t> n;
   // Closed before the option's handler stores the value again.
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kFunktionNichtGelesen, [&](platform::Database& db) {
     auto keys = schemeRow(db, kTastaturTabelle, store.state.AktuellesSchema);
     if (keys.eof()) return;
     // A missing value or a text that is no whole number selects no option.
@@ -110,7 +124,7 @@ void FunktionLesen(Store& store, OutputOptions& options) {
 }
 
 void FunktionSpeichern(Store& store, int n) {
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kFunktionNichtGespeichert, [&](platform::Database& db) {
     auto keys = schemeRow(db, kTastaturTabelle, store.state.AktuellesSchema);
     if (keys.eof()) return;
     keys.set("Funktion", n);

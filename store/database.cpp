@@ -103,9 +103,8 @@ bool DatenbankVorbereiten(Store& store) {
     DatenbankAnlegen(path);
   } catch (const platform::DbError& e) {
     std::filesystem::remove(path, ec);  // never leave a half-made file behind
-    store.dialogs.show(
-        "Die Schemadatenbank " + path + " konnte nicht angelegt werden.\r\n" + e.what(), "",
-        platform::Buttons::Ok, platform::Icon::Critical);
+    DatenbankFehlerMelden(store, "Die Schemadatenbank " + path + " konnte nicht angelegt werden",
+                          e);
     return false;
   }
   store.dialogs.show(
@@ -114,38 +113,40 @@ bool DatenbankVorbereiten(Store& store) {
   return true;
 }
 
-std::optional<platform::Database> DatenbankOeffnen(Store& store) {
-  return DatenbankOeffnen(store.dialogs, store.state.DatenbankPfad);
+std::optional<platform::Database> DatenbankOeffnen(Store& store, std::string_view vorgang) {
+  return DatenbankOeffnen(store.dialogs, vorgang, store.state.DatenbankPfad);
 }
 
 std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
+                                                   std::string_view vorgang,
                                                    const std::string& path) {
   try {
     return platform::Database::openExisting(path);
   } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(dialogs, e);
+    DatenbankFehlerMelden(dialogs, vorgang, e);
     return std::nullopt;
   }
 }
 
-void DatenbankFehlerMelden(Store& store, const platform::DbError& error) {
-  DatenbankFehlerMelden(store.dialogs, error);
+void DatenbankFehlerMelden(Store& store, std::string_view vorgang, const platform::DbError& error) {
+  DatenbankFehlerMelden(store.dialogs, vorgang, error);
 }
 
-void DatenbankFehlerMelden(platform::DialogService& dialogs, const platform::DbError& error) {
-  dialogs.show(
-      std::string("Die Schemadatenbank konnte nicht benutzt werden.\r\n") + error.what(), "",
-      platform::Buttons::Ok, platform::Icon::Critical);
+void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
+                           const platform::DbError& error) {
+  dialogs.show(std::string(vorgang) + "; es wurde nichts geändert.\r\n" + error.detail(), "",
+               platform::Buttons::Ok, platform::Icon::Critical);
 }
 
-bool DatenbankArbeit(Store& store, const std::function<void(platform::Database&)>& arbeit) {
-  auto db = DatenbankOeffnen(store);
+bool DatenbankArbeit(Store& store, std::string_view vorgang,
+                     const std::function<void(platform::Database&)>& arbeit) {
+  auto db = DatenbankOeffnen(store, vorgang);
   if (!db) return false;
   try {
     arbeit(*db);
     return true;
   } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, e);
+    DatenbankFehlerMelden(store, vorgang, e);
     return false;
   }
 }

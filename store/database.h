@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/record_set.h"
 #include "store/store.h"
@@ -18,21 +19,27 @@ void DatenbankAnlegen(const std::string& path);
 // An existing file is never touched. Returns false when a fresh file could not be made.
 bool DatenbankVorbereiten(Store& store);
 
-// Opens the database at DatenbankPfad for one operation. When it cannot be opened the
-// user is told why and the result is empty.
-std::optional<platform::Database> DatenbankOeffnen(Store& store);
+// Opens the database at DatenbankPfad for the operation vorgang (see DatenbankFehlerMelden).
+// When it cannot be opened the user is told why and the result is empty.
+std::optional<platform::Database> DatenbankOeffnen(Store& store, std::string_view vorgang);
 // The same for the database file at path; a missing file is never created.
 std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
+                                                   std::string_view vorgang,
                                                    const std::string& path);
 
-// Tells the user that a database operation failed; nothing that was stored before is lost.
-void DatenbankFehlerMelden(Store& store, const platform::DbError& error);
-void DatenbankFehlerMelden(platform::DialogService& dialogs, const platform::DbError& error);
+// Tells the user that the operation vorgang failed on the database and changed nothing:
+// vorgang says in German what could not be done ("Die Linien konnten nicht gespeichert
+// werden"); SQLite's own words follow on a line of their own.
+void DatenbankFehlerMelden(Store& store, std::string_view vorgang, const platform::DbError& error);
+void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
+                           const platform::DbError& error);
 
 // One store operation: opens the database, runs arbeit on it and closes it again.
-// When the file cannot be opened or a step fails, the user is told why and the result
-// is false; what arbeit did inside a Transaction is then undone.
-bool DatenbankArbeit(Store& store, const std::function<void(platform::Database&)>& arbeit);
+// When the file cannot be opened or a step fails, the user is told that vorgang failed
+// and why, and the result is false; what arbeit did inside a Transaction is then undone,
+// so arbeit writes inside one or in a single statement.
+bool DatenbankArbeit(Store& store, std::string_view vorgang,
+                     const std::function<void(platform::Database&)>& arbeit);
 
 // Makes a group of changes all-or-nothing: rolled back unless committed.
 class Transaction {

@@ -64,7 +64,9 @@ void lesenSchreiben(Store& store, FilterBars& bars, int mode, bool linkerStick) 
   // Bar values to set once the database is closed; a scheme without a row keeps
   // its repeat interval as it is.
   std::vector<std::pair<Einstellung, int>> load;
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  const char* vorgang = mode == 0 ? "Die Filtereinstellungen konnten nicht gelesen werden"
+                                  : "Die Filtereinstellungen konnten nicht gespeichert werden";
+  DatenbankArbeit(store, vorgang, [&](platform::Database& db) {
     auto rs = db.select(table, {{"Schemaname", scheme}});
     if (mode == 0) {
       if (!rs.eof()) {

@@ -11,6 +11,12 @@ namespace {
 
 using platform::DbError;
 
+// What the user is told could not be done when the database fails.
+constexpr const char* kListeNichtGelesen = "Die Schemaliste konnte nicht gelesen werden";
+constexpr const char* kNichtAngelegt = "Das Schema konnte nicht angelegt werden";
+constexpr const char* kNichtGeaendert = "Das Schema konnte nicht geändert werden";
+constexpr const char* kNichtGeloescht = "Das Schema konnte nicht gelöscht werden";
+
 // tblSteuerKreuz refuses a second row of a name; an existing row is the one wanted.
 void kreuzZeileSicherstellen(platform::Database& db, const std::string& name) {
   try {
@@ -54,7 +60,7 @@ constexpr LoeschSchritt kLoeschSchritte[] = {
 
 // Deletes the rows of scheme from every scheme table, all or none. False when it failed.
 bool zeilenLoeschen(Store& store, const std::string& scheme) {
-  return DatenbankArbeit(store, [&](platform::Database& db) {
+  return DatenbankArbeit(store, kNichtGeloescht, [&](platform::Database& db) {
     Transaction tx(db);
     for (const auto& step : kLoeschSchritte) {
       auto rs = db.select(step.table, {{"Schemaname", scheme}});
@@ -71,7 +77,7 @@ void SchemaListeLesen(Store& store, std::vector<std::string>& names,
                       std::vector<std::string>& paths) {
   names.assign(1, std::string{});
   paths.assign(1, std::string{});
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kListeNichtGelesen, [&](platform::Database& db) {
     auto rs = db.select("tblTastatur");
     std::vector<std::string> readNames;
     std::vector<std::string> readPaths;
@@ -88,13 +94,14 @@ void SchemaListeLesen(Store& store, std::vector<std::string>& names,
 
 bool SchemaSpeichern(Store& store, const std::string& name, const std::string& path) {
   bool neu = false;
-  if (!DatenbankArbeit(store, [&](platform::Database& db) { neu = neuAnlegen(db, name, path); }))
+  if (!DatenbankArbeit(store, kNichtAngelegt,
+                       [&](platform::Database& db) { neu = neuAnlegen(db, name, path); }))
     return false;
   if (neu) return true;
   // The name exists: the user may replace its program path; a blank stands for none.
   const bool aendern =
       store.dialogs.askYesNo("Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kNichtGeaendert, [&](platform::Database& db) {
     Transaction tx(db);
     if (aendern) {
       auto rs = db.select("tblTastatur", {{"Schemaname", name}});
@@ -107,6 +114,19 @@ bool SchemaSpeichern(Store& store, const std::string& name, const std::string& p
     tx.commit();
   });
   return false;
+}
+
+bool SchemaBekannt(Store& store, const std::string& name, bool* gelesen) {
+  bool bekannt = false;
+  const bool ok = DatenbankArbeit(store, kListeNichtGelesen, [&](platform::Database& db) {
+    bekannt = !db.select("tblTastatur", {{"Schemaname", name}}).eof();
+  });
+  if (gelesen != nullptr) *gelesen = ok;
+  return bekannt;
+}
+
+std::string SchemaFehlt(const std::string& name) {
+  return "Das Schema \"" + name + "\" gibt es nicht.";
 }
 
 bool SchemaLoeschenFragen(Store& store) {

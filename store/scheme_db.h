@@ -20,6 +20,14 @@ void SchemaListeLesen(Store& store, std::vector<std::string>& names,
 // program path; the result is then false whatever the answer.
 bool SchemaSpeichern(Store& store, const std::string& name, const std::string& path);
 
+// Whether name is a scheme: tblTastatur holds its row (names compare without regard to
+// letter case). gelesen, when given, says whether the database could be read; when it
+// could not, the user has been told.
+bool SchemaBekannt(Store& store, const std::string& name, bool* gelesen = nullptr);
+
+// The first line of every message that refuses a name which is no scheme.
+std::string SchemaFehlt(const std::string& name);
+
 // Asks whether AktuellesSchema is to be deleted and deletes it on Yes.
 // Returns whether the user confirmed and the rows are gone, so that the caller
 // drops the axis-assignment record only of a scheme that was really deleted.

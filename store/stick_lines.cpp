@@ -120,7 +120,7 @@ LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::
 
 void StickLinienLesen(Store& store, Linien& linien, OhneZeilen ohneZeilen) {
   const StickTabelle& stick = GewaehlterStick(store.state);
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, "Die Linien konnten nicht gelesen werden", [&](platform::Database& db) {
     const LinienZeilen zeilen = LinienZeilenLesen(store, db, stick.linien, ohneZeilen);
     // Filled completely before it reaches the caller: a failed read leaves the array as it was.
     Linien gelesen{};
@@ -155,7 +155,7 @@ void LinienSchreiben(Store& store, platform::Database& db, const Linien& linien)
 }
 
 bool StickLinienSpeichern(Store& store, const Linien& linien) {
-  return DatenbankArbeit(store, [&](platform::Database& db) {
+  return DatenbankArbeit(store, kLinienNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
     LinienSchreiben(store, db, linien);
     tx.commit();

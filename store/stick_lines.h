@@ -45,6 +45,10 @@ void StandardLinienAnlegen(platform::Database& db, const std::string& table,
                            const std::string& scheme);
 // The rows a new scheme gets: row 1 holds StandardMittelzone in every layer, the others 0.
 LinienZeilen StandardLinienZeilen();
+// What the user is told when storing the lines failed (see DatenbankFehlerMelden).
+inline constexpr const char* kLinienNichtGespeichert =
+    "Die Linien konnten nicht gespeichert werden";
+
 // Writes rows 1..19 of all layers and the chosen stick's mask into row 20, all or nothing.
 // False when the database failed; the user has been told.
 bool StickLinienSpeichern(Store& store, const Linien& linien);

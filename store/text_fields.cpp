@@ -1,6 +1,8 @@
 #include "store/text_fields.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <limits>
 
 namespace tolvani::store {
@@ -29,16 +31,18 @@ std::int32_t zahl(std::string_view text) {
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  std::int64_t value = 0;
-  const char* begin = text.data() + i;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ptr == begin) return 0;
-  if (ec == std::errc::result_out_of_range) value = std::numeric_limits<std::int32_t>::max();
-  if (negative) value = -value;
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
+  // One sign at most: the digits are read without one, so a second sign is no number.
+  if (i == text.size() || text[i] < '0' || text[i] > '9') return 0;
+  // The magnitude is held to one past the 32-bit range, so negating it never overflows.
+  constexpr std::uint64_t kGrenze = std::uint64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::uint64_t betrag = 0;
+  if (std::from_chars(text.data() + i, text.data() + text.size(), betrag).ec ==
+          std::errc::result_out_of_range ||
+      betrag > kGrenze)
+    betrag = kGrenze;
+  const std::int64_t value = negative ? -static_cast<std::int64_t>(betrag) : static_cast<std::int64_t>(betrag);
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
 }
 
 std::optional<std::int32_t> ganzeZahl(std::string_view text) {

@@ -15,9 +15,9 @@ std::vector<std::string> split(std::string_view text, char separator);
 // Field i of pieces, or "" when there are fewer pieces.
 const std::string& feld(const std::vector<std::string>& pieces, std::size_t i);
 
-// The lenient reader: the whole number at the start of text (blanks and a sign allowed
-// before it, anything after it ignored), held to 32 bits; 0 when the text does not
-// begin with a number.
+// The lenient reader: the whole number at the start of text (blanks and one sign allowed
+// before it, anything after it ignored), held to the 32-bit range however long it is; 0
+// when the text does not begin with a number.
 std::int32_t zahl(std::string_view text);
 // The strict reader: a whole decimal number with an optional leading "-" and nothing
 // around it; nullopt for any other text, the empty text included, and beyond 32 bits.

@@ -11,6 +11,13 @@ namespace tolvani::store {
 
 namespace {
 
+// What the user is told could not be done when the database fails.
+constexpr const char* kAktionNichtGelesen = "Die Aktion des Feldes konnte nicht gelesen werden";
+constexpr const char* kAktionNichtGespeichert =
+    "Die Aktion des Feldes konnte nicht gespeichert werden";
+constexpr const char* kLinieNichtEntfernt = "Die Linie konnte nicht entfernt werden";
+constexpr const char* kNichtVerschoben = "Die Aktionen konnten der verschobenen Linie nicht folgen";
+
 bool gueltigeRichtung(int direction) { return direction >= 0 && direction <= 3; }
 
 std::string tabelle(const Store& store) { return GewaehlterStick(store.state).aktionen; }
@@ -66,7 +73,7 @@ std::optional<std::string> ZonenAktionLesen(Store& store,
                                             const std::array<std::int32_t, 5>& schluessel,
                                             bool* gelesen) {
   std::optional<std::string> aktion;
-  const bool ok = DatenbankArbeit(store, [&](platform::Database& db) {
+  const bool ok = DatenbankArbeit(store, kAktionNichtGelesen, [&](platform::Database& db) {
     platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
                                                           {"Umschalt", schluessel[0]},
                                                           {"Links", schluessel[1]},
@@ -80,7 +87,7 @@ std::optional<std::string> ZonenAktionLesen(Store& store,
 }
 
 void ZonenAktionSpeichern(Store& store, const ZonenAktionSatz& satz) {
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kAktionNichtGespeichert, [&](platform::Database& db) {
     // The row is looked for under the scheme it would be added to, so a store never
     // adds a second row for a zone.
     platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", satz.schema},
@@ -105,7 +112,7 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
   // Without a valid direction the line cannot be checked, so it stays.
   if (!gueltigeRichtung(direction)) return false;
   bool unbenutzt = true;
-  const bool ok = DatenbankArbeit(store, [&](platform::Database& db) {
+  const bool ok = DatenbankArbeit(store, kLinieNichtEntfernt, [&](platform::Database& db) {
     Transaction tx(db);
     platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
                                                           {"Umschalt", layer},
@@ -127,7 +134,7 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
 void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction, std::int32_t neu,
                        std::int32_t alt) {
   if (!gueltigeRichtung(direction) || layer < 0 || layer > 2) return;
-  DatenbankArbeit(store, [&](platform::Database& db) {
+  DatenbankArbeit(store, kNichtVerschoben, [&](platform::Database& db) {
     Transaction tx(db);
     grenzeVerschieben(store, db, layer, direction, neu, alt);
     tx.commit();
@@ -136,12 +143,13 @@ void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction,
 
 bool LinienAblegen(Store& store, const Linien& linien, std::int16_t layer,
                    std::span<const GrenzVerschiebung> verschiebungen) {
-  return DatenbankArbeit(store, [&](platform::Database& db) {
+  return DatenbankArbeit(store, kLinienNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
     LinienSchreiben(store, db, linien);
     if (layer >= 0 && layer <= 2)
       for (const GrenzVerschiebung& v : verschiebungen)
-        if (gueltigeRichtung(v.richtung)) grenzeVerschieben(store, db, layer, v.richtung, v.neu, v.alt);
+        if (gueltigeRichtung(v.richtung))
+          grenzeVerschieben(store, db, layer, v.richtung, v.neu, v.alt);
     tx.commit();
   });
 }

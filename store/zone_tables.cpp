@@ -84,7 +84,7 @@ void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
     verbindung_.reset();
     if (!fehlerGemeldet_) {
       fehlerGemeldet_ = true;
-      DatenbankFehlerMelden(store_, e);
+      DatenbankFehlerMelden(store_, "Die Felder des Sticks konnten nicht geladen werden", e);
     }
   }
 }

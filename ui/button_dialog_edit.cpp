@@ -5,11 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "store/button_entry_text.h"
+#include "store/scheme_db.h"
 #include "ui/button_dialog.h"
-
-#include <utility>
 
 namespace tolvani::ui {
 
@@ -232,8 +232,8 @@ void ButtonDialog::Command1_Click(int index) {
 void ButtonDialog::Speichern() {
   // A name typed in the main window that is no scheme has no row to write into.
   if (!store::TastaturSpeichern(store_, SchemaText, TastenBelegung))
-    store_.dialogs.message("Das Schema \"" + SchemaText +
-                           "\" gibt es nicht.\nDie Tastenbelegung wurde nicht gespeichert.");
+    store_.dialogs.message(store::SchemaFehlt(SchemaText) +
+                           "\nDie Tastenbelegung wurde nicht gespeichert.");
 }
 
 void ButtonDialog::Command10_Click() {

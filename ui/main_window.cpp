@@ -75,7 +75,7 @@ void MainWindow::Command1_Click(int index) {
       oeffnen(dialogs_.frmJoyKonfic);
       break;
     case 1:
-      StickEditorOeffnen("frmJust", dialogs_.frmJust);
+      if (SchemaGespeichert()) StickEditorOeffnen("frmJust", dialogs_.frmJust);
       break;
     case 2:
       SchemaAnlegen();
@@ -87,7 +87,7 @@ void MainWindow::Command1_Click(int index) {
       StartenStoppen();
       break;
     case 6:
-      StickEditorOeffnen("frmJustr", dialogs_.frmJustr);
+      if (SchemaGespeichert()) StickEditorOeffnen("frmJustr", dialogs_.frmJustr);
       break;
     default:
       break;
@@ -102,9 +102,25 @@ bool MainWindow::SchemaVorhanden(int index) {
     return true;
   }
   if (index == 2) return true;
+  KeinSchemaMelden();
+  return false;
+}
+
+void MainWindow::KeinSchemaMelden() {
   HoeheSetzen(C::kHoeheKompakt);
   store_.dialogs.show("Es muß ein Schema erstellt werden", "Kein Schema!", platform::Buttons::Ok,
                       platform::Icon::Information);
+}
+
+// A name typed into the box that is no scheme: a run or an editor would write rows for it
+// that no list ever shows. It is refused, and the user told why.
+bool MainWindow::SchemaGespeichert() {
+  bool gelesen = true;
+  if (store::SchemaBekannt(store_, c.Combo1.text, &gelesen)) return true;
+  if (gelesen)
+    store_.dialogs.message(store::SchemaFehlt(c.Combo1.text) +
+                           "\nWählen Sie ein Schema aus der Liste, oder legen Sie es mit \"" +
+                           C::kSchemaNeu + "\" an.");
   return false;
 }
 
@@ -160,6 +176,7 @@ void MainWindow::SchemaEntfernen() {
 void MainWindow::StartenStoppen() {
   auto& knopf = c.Command1[5];
   if (knopf.caption == C::kSchemaStarten) {
+    if (!SchemaGespeichert()) return;
     runWindow_.Load();
     runWindow_.Show();
     knopf.caption = C::kSchemaStoppen;
@@ -176,11 +193,24 @@ void MainWindow::StickEditorOeffnen(const char* name, platform::Form* editor) {
   oeffnen(editor);
 }
 
-void MainWindow::Command2_Click() { files_.open(store_.state.HilfePfad); }
+void MainWindow::Command2_Click() {
+  const std::string& seite = store_.state.HilfePfad;
+  if (!files_.open(seite))
+    store_.dialogs.message("Die Hilfeseite " + seite +
+                           " kann nicht geöffnet werden: Die Datei fehlt, oder kein Programm ist "
+                           "eingerichtet, das sie anzeigt.");
+}
 
-void MainWindow::Command3_Click() { oeffnen(dialogs_.AchzenKalib); }
+// Like every scheme command, the dialogs want a scheme.
+void MainWindow::Command3_Click() {
+  if (c.Combo1.items.empty()) return KeinSchemaMelden();
+  oeffnen(dialogs_.AchzenKalib);
+}
 
-void MainWindow::Command4_Click() { oeffnen(dialogs_.SchubreglerKonfic); }
+void MainWindow::Command4_Click() {
+  if (c.Combo1.items.empty()) return KeinSchemaMelden();
+  oeffnen(dialogs_.SchubreglerKonfic);
+}
 
 void MainWindow::setStartCaption(const std::string& caption) {
   c.Command1[5].caption = caption;

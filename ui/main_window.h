@@ -86,6 +86,8 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   void Combo1_Change();
   void Combo1_Click();
   bool SchemaVorhanden(int index);
+  void KeinSchemaMelden();
+  bool SchemaGespeichert();
   void SchemaAnlegen();
   void SchemaEntfernen();
   void StartenStoppen();

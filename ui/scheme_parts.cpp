@@ -30,6 +30,10 @@ using platform::Value;
 constexpr const char* kFelderFrage =
     "Die Aktionen wurden gelöscht, möchten Sie die Felder auch löschen?";
 constexpr const char* kWechselFertig = "Aktion Wechsel ist durchgeführt!";
+// What the user is told could not be done when a database fails.
+constexpr const char* kNichtGeloescht = "Der Teil konnte nicht gelöscht werden";
+constexpr const char* kNichtKopiert = "Der Teil konnte nicht kopiert werden";
+constexpr const char* kNichtGetauscht = "Die Teile konnten nicht getauscht werden";
 
 // The part and shift layer that a TeilEbenenIndex names.
 struct TeilEbene {
@@ -53,43 +57,41 @@ bool gleichesSchema(const std::string& a, const std::string& b) {
   return std::ranges::equal(a, b, [&](char x, char y) { return klein(x) == klein(y); });
 }
 
-// The connections of one operation: a single one when source and target name one file,
-// however the paths are spelled, so that one transaction covers both sides.
+// The databases of one operation: the source's file and the target's, one Database when
+// source and target name one file, however the paths are spelled, so that one transaction
+// covers both sides.
 struct Verbindungen {
   Database quelle;
   std::optional<Database> eigenesZiel;
   Database& ziel() { return eigenesZiel ? *eigenesZiel : quelle; }
 };
 
-std::optional<Verbindungen> verbinden(DialogService& dialogs, const std::string& quellDatei,
-                                      const std::string& zielDatei) {
-  auto quelle = store::DatenbankOeffnen(dialogs, quellDatei);
+// How a target file of its own is reached: on a connection of its own, for an operation that
+// writes only the target, or attached to the source's connection, for one that writes both:
+// one transaction then covers both files, and SQLite commits it in both or in neither.
+enum class ZielDatei { EigeneVerbindung, Angehaengt };
+
+std::optional<Verbindungen> verbinden(DialogService& dialogs, const char* vorgang,
+                                      const std::string& quellDatei, const std::string& zielDatei,
+                                      ZielDatei art) {
+  auto quelle = store::DatenbankOeffnen(dialogs, vorgang, quellDatei);
   if (!quelle) return std::nullopt;
   std::error_code ec;
   if (std::filesystem::equivalent(quellDatei, zielDatei, ec))
     return Verbindungen{std::move(*quelle), std::nullopt};
-  auto ziel = store::DatenbankOeffnen(dialogs, zielDatei);
-  if (!ziel) return std::nullopt;
-  return Verbindungen{std::move(*quelle), std::move(ziel)};
+  if (art == ZielDatei::EigeneVerbindung) {
+    auto ziel = store::DatenbankOeffnen(dialogs, vorgang, zielDatei);
+    if (!ziel) return std::nullopt;
+    return Verbindungen{std::move(*quelle), std::move(ziel)};
+  }
+  try {
+    Database ziel = quelle->attach(zielDatei, "ziel");
+    return Verbindungen{std::move(*quelle), std::move(ziel)};
+  } catch (const DbError& e) {
+    store::DatenbankFehlerMelden(dialogs, vorgang, e);
+    return std::nullopt;
+  }
 }
-
-// A transaction on each file, committed at the end; unless committed, both roll back.
-// Two files cannot commit as one: the second commit fails only when its file turns
-// unwritable or stays locked by another program in the moment between the two.
-class Schreibvorgang {
- public:
-  explicit Schreibvorgang(Verbindungen& v) : quelle_(v.quelle) {
-    if (v.eigenesZiel) ziel_.emplace(*v.eigenesZiel);
-  }
-  void commit() {
-    if (ziel_) ziel_->commit();
-    quelle_.commit();
-  }
-
- private:
-  store::Transaction quelle_;
-  std::optional<store::Transaction> ziel_;
-};
 
 platform::RecordSet schemaZeile(Database& db, const char* table, const std::string& schema) {
   return db.select(table, {{"Schemaname", schema}});
@@ -284,7 +286,7 @@ void tastenTauschen(Database& qdb, const std::string& qSchema, int q, Database& 
 void SchemaTeilLoeschen(DialogService& dialogs, const SchemaOrt& quelle, int teil) {
   const auto t = teilEbene(teil);
   if (!t) return;
-  auto db = store::DatenbankOeffnen(dialogs, quelle.datei);
+  auto db = store::DatenbankOeffnen(dialogs, kNichtGeloescht, quelle.datei);
   if (!db) return;
   try {
     store::Transaction tx(*db);
@@ -301,7 +303,7 @@ void SchemaTeilLoeschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
     }
     tx.commit();
   } catch (const DbError& e) {
-    store::DatenbankFehlerMelden(dialogs, e);
+    store::DatenbankFehlerMelden(dialogs, kNichtGeloescht, e);
   }
 }
 
@@ -314,7 +316,7 @@ void SchemaTeilKopieren(DialogService& dialogs, const SchemaOrt& quelle, int tei
     if (ziele.test(static_cast<std::size_t>(k)) && teilEbene(k)->stick())
       zielEbenen.push_back(*teilEbene(k));
   if (zielEbenen.empty()) return;
-  auto v = verbinden(dialogs, quelle.datei, ziel.datei);
+  auto v = verbinden(dialogs, kNichtKopiert, quelle.datei, ziel.datei, ZielDatei::EigeneVerbindung);
   if (!v) return;
   try {
     // Only the target is written; the source may be a file that cannot be written.
@@ -331,7 +333,7 @@ void SchemaTeilKopieren(DialogService& dialogs, const SchemaOrt& quelle, int tei
     }
     tx.commit();
   } catch (const DbError& e) {
-    store::DatenbankFehlerMelden(dialogs, e);
+    store::DatenbankFehlerMelden(dialogs, kNichtKopiert, e);
   }
 }
 
@@ -342,10 +344,11 @@ void SchemaTeilTauschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
   while (j < kTeilEbenen && !ziele.test(static_cast<std::size_t>(j))) ++j;
   const auto z = teilEbene(j);
   if (!q || !z || q->stick() != z->stick()) return;
-  auto v = verbinden(dialogs, quelle.datei, ziel.datei);
+  auto v = verbinden(dialogs, kNichtGetauscht, quelle.datei, ziel.datei, ZielDatei::Angehaengt);
   if (!v) return;
   try {
-    Schreibvorgang tx(*v);
+    // On the one connection: the transaction holds both files.
+    store::Transaction tx(v->quelle);
     if (!schemaPruefen(dialogs, v->quelle, quelle, *q) ||
         !schemaPruefen(dialogs, v->ziel(), ziel, *z))
       return;
@@ -357,7 +360,7 @@ void SchemaTeilTauschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
       tastenTauschen(v->quelle, quelle.schema, q->ebene, v->ziel(), ziel.schema, z->ebene);
     tx.commit();
   } catch (const DbError& e) {
-    store::DatenbankFehlerMelden(dialogs, e);
+    store::DatenbankFehlerMelden(dialogs, kNichtGetauscht, e);
     return;
   }
   dialogs.message(kWechselFertig);

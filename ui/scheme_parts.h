@@ -3,11 +3,11 @@
 // exchanging one stick layer or one button-and-d-pad layer of a scheme, also
 // between two scheme database files.
 //
-// Each operation is all or nothing: it runs in one transaction per file (one
-// connection when source and target are the same file), and a failure before its
-// commit leaves both files as they were; the user learns why through the dialog
-// service. No operation creates a database file or writes into a scheme that its
-// file does not hold.
+// Each operation is all or nothing: it runs in one transaction (the exchange, which
+// writes both files, attaches the target file to the source's connection so that one
+// transaction holds both), and a failure leaves both files as they were; the user
+// learns why through the dialog service. No operation creates a database file or writes
+// into a scheme that its file does not hold.
 
 #include <bitset>
 #include <string>

@@ -12,7 +12,7 @@ struct RahmenPlatz {
 // The frame's top-left corner for a press at (x, y) with the frame's own width and height, all
 // in joystick units: below the pointer in the upper part of the square and above it lower down;
 // centred on the pointer across, against the left edge near it and against the right edge
-// near that.
+// near that; and always whole on the square.
 RahmenPlatz AktionsrahmenPlatzieren(double x, double y, double breite, double hoehe);
 
 }  // namespace tolvani::zone_editor

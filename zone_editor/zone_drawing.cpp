@@ -17,6 +17,9 @@ namespace tolvani::zone_editor {
 
 namespace {
 
+// What the user is told could not be done when the database fails.
+constexpr const char* kNichtGezeichnet = "Die Felder konnten nicht gezeichnet werden";
+
 struct Zeile {
   std::size_t position;  // in the record set
   std::array<std::int32_t, 4> schluessel;
@@ -55,7 +58,7 @@ bool leeresFeld(const std::string& aktion) {
 void BereicheZeichnen(store::Store& store, int layer, std::vector<Symbol>& zeichnung) {
   zeichnung.clear();
   const store::StickTabelle& stick = store::GewaehlterStick(store.state);
-  store::DatenbankArbeit(store, [&](platform::Database& db) {
+  store::DatenbankArbeit(store, kNichtGezeichnet, [&](platform::Database& db) {
     // Drawing only reads the lines: a scheme without line rows is drawn on the default ones.
     const Linienlisten linien = LinienlistenLesen(
         store::LinienZeilenLesen(store, db, stick.linien, store::OhneZeilen::Vorgabe), layer);

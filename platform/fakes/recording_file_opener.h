@@ -1,5 +1,6 @@
 #pragma once
-// Keeps every file asked to be opened, in order, instead of opening it.
+// Keeps every file asked to be opened, in order, instead of opening it, and answers as
+// a test sets.
 
 #include <string>
 #include <vector>
@@ -10,9 +11,13 @@ namespace tolvani::platform::fakes {
 
 class RecordingFileOpener : public FileOpener {
  public:
-  void open(const std::string& path) override { opened.push_back(path); }
+  bool open(const std::string& path) override {
+    opened.push_back(path);
+    return opens;
+  }
 
   std::vector<std::string> opened;
+  bool opens = true;
 };
 
 }  // namespace tolvani::platform::fakes

@@ -7,7 +7,7 @@ namespace tolvani::platform {
 
 class QtFileOpener : public FileOpener {
  public:
-  void open(const std::string& path) override;
+  bool open(const std::string& path) override;
 };
 
 }  // namespace tolvani::platform

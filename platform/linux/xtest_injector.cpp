@@ -5,7 +5,7 @@
 #undef Absolute  // from XI.h; it would hide mouse::Absolute
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -23,12 +23,6 @@ constexpr unsigned kWheelForward = 4;
 constexpr unsigned kWheelBackward = 5;
 // A wheel amount far beyond any real turn must not flood the server with clicks.
 constexpr std::int64_t kMostWheelClicks = 64;
-
-// 0..65535 onto 0..pixels-1, both ends included.
-int toPixel(std::int32_t normalised, int pixels) {
-  const double v = std::clamp(normalised, 0, 65535);
-  return static_cast<int>(std::lround(v * (pixels - 1) / 65535.0));
-}
 
 // $DISPLAY with XTest, or an error that says what input cannot be sent.
 Display* anzeigeMitXTest() {
@@ -54,7 +48,8 @@ Display* anzeigeMitXTest() {
 
 }  // namespace
 
-XTestInjector::XTestInjector() : display_(anzeigeMitXTest()), keymap_(display_) {}
+XTestInjector::XTestInjector(HeldInputLog* log)
+    : display_(anzeigeMitXTest()), log_(log), keymap_(display_), primary_(display_) {}
 
 XTestInjector::~XTestInjector() { XCloseDisplay(display_); }
 
@@ -64,11 +59,40 @@ void XTestInjector::key(const KeyEvent& event) {
   if (key == nullptr) return;
   keymap_.follow();
   unsigned& held = pressed_[key->vk];
-  const unsigned keycode = held != 0 ? held : keymap_.keycodeOf(key->keysym, event.scan);
-  if (keycode == 0) return;
-  held = event.up ? 0 : keycode;
-  XTestFakeKeyEvent(display_, keycode, event.up ? False : True, CurrentTime);
+  if (held != 0 && !event.up) {
+    // The server drops a second key-down of a held key: a repeat goes out as its own
+    // auto-repeat does, in one flush, which also restarts the server's repeat delay.
+    // The key stays down, so the log hears nothing.
+    XTestFakeKeyEvent(display_, held, False, CurrentTime);
+    XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  } else {
+    const unsigned keycode = held != 0 ? held : keymap_.keycodeOf(key->keysym, event.scan);
+    if (keycode == 0) return;
+    held = event.up ? 0 : keycode;
+    fake(true, keycode, !event.up);
+  }
   XFlush(display_);
+}
+
+// The log hears of a press before it goes to the server and of a release once it is
+// on its way: whenever the program ends, what the log holds down covers what is down.
+void XTestInjector::fake(bool key, unsigned code, bool down) {
+  const auto tell = [&] {
+    if (log_ == nullptr) return;
+    if (key)
+      log_->key(code, down);
+    else
+      log_->button(code, down);
+  };
+  if (down) tell();
+  if (key)
+    XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+  else
+    XTestFakeButtonEvent(display_, code, down ? True : False, CurrentTime);
+  if (!down && log_ != nullptr) {
+    XFlush(display_);
+    tell();
+  }
 }
 
 void XTestInjector::mouse(const MouseEvent& event) {
@@ -77,9 +101,8 @@ void XTestInjector::mouse(const MouseEvent& event) {
   const std::uint32_t f = event.flags;
   if ((f & mouse::Move) != 0) {
     if ((f & mouse::Absolute) != 0) {
-      const int screen = DefaultScreen(display_);
-      XTestFakeMotionEvent(display_, screen, toPixel(event.dx, DisplayWidth(display_, screen)),
-                           toPixel(event.dy, DisplayHeight(display_, screen)), CurrentTime);
+      const Pixel p = pixelOn(primary_.at(std::chrono::steady_clock::now()), event.dx, event.dy);
+      XTestFakeMotionEvent(display_, DefaultScreen(display_), p.x, p.y, CurrentTime);
     } else {
       XTestFakeRelativeMotionEvent(display_, event.dx, event.dy, CurrentTime);
     }
@@ -94,8 +117,7 @@ void XTestInjector::mouse(const MouseEvent& event) {
       {mouse::MiddleDown, kButtonMiddle, true}, {mouse::MiddleUp, kButtonMiddle, false},
   };
   for (const auto& b : buttons)
-    if ((f & b.flag) != 0)
-      XTestFakeButtonEvent(display_, b.button, b.press ? True : False, CurrentTime);
+    if ((f & b.flag) != 0) fake(false, b.button, b.press);
   if ((f & mouse::Wheel) != 0) wheel(event.data);
   XFlush(display_);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Keyboard and mouse input through the XTest extension, on a connection of its
-// own, so that it never waits for the UI's event loop.
+// own, so that it never waits for the UI's event loop. A key-down of a key that is
+// down goes out as X shows its own auto-repeat: a key-up and a key-down at one instant.
 
 #include <array>
 #include <cstdint>
 
 #include "platform/injector.h"
+#include "platform/linux/held_input_log.h"
+#include "platform/linux/primary_monitor.h"
 #include "platform/linux/x_keymap.h"
 
 typedef struct _XDisplay Display;
@@ -15,7 +18,8 @@ namespace tolvani::platform {
 class XTestInjector : public Injector {
  public:
   // Opens $DISPLAY; throws std::runtime_error when there is no display or it lacks XTest.
-  XTestInjector();
+  // log, when given, is told of every key and of buttons 1..3 going down and up.
+  explicit XTestInjector(HeldInputLog* log = nullptr);
   ~XTestInjector() override;
   XTestInjector(const XTestInjector&) = delete;
   XTestInjector& operator=(const XTestInjector&) = delete;
@@ -23,15 +27,20 @@ class XTestInjector : public Injector {
   // A code outside the key table is skipped. The key-up goes to the keycode the
   // key-down pressed, even when the keymap changed in between.
   void key(const KeyEvent& event) override;
-  // Moves first, then the buttons, then the wheel, as the flags ask.
+  // Moves first, then the buttons, then the wheel, as the flags ask. Absolute
+  // positions land on the primary monitor.
   void mouse(const MouseEvent& event) override;
 
  private:
+  // One key (a keycode) or button going down or up, told to the log.
+  void fake(bool key, unsigned code, bool down);
   void click(unsigned button);
   void wheel(std::int32_t amount);
 
   Display* display_;
+  HeldInputLog* log_;
   XKeymap keymap_;
+  PrimaryMonitor primary_;
   // The keycode each virtual key holds down, 0 when it is up.
   std::array<unsigned, 256> pressed_{};
   // Wheel amounts short of a whole detent, kept per direction.

@@ -111,20 +111,36 @@ class KeyCaptureTest : public ::testing::Test {
   bool boxSaw(int events) {
     return waitUntil([&] { return counter.events >= events; }) && counter.events == events;
   }
-  // Taps each key and returns what was captured at its release, after checking
-  // that its press gave the same.
-  Codes captured(const Codes& keys) {
-    Codes out;
-    for (const std::uint16_t vk : keys) {
+  // Taps each key and puts what was captured at its release into got, after checking
+  // that its press gave the same. A key that never reaches the box waits out the whole
+  // timeout; after a few such keys the cause is one for all (the box lost the focus, the
+  // server lost the keys), so the test stops there with one message.
+  void captured(const Codes& keys, Codes& got) {
+    constexpr std::size_t kMostMissed = 3;
+    std::vector<std::string> missed;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const std::uint16_t vk = keys[i];
       SCOPED_TRACE(vk);
       pressed.clear();
       released.clear();
       const int before = counter.events;
       tap(vk);
-      EXPECT_TRUE(boxSaw(before + 2));
+      if (!boxSaw(before + 2)) {
+        missed.push_back(platform::findVirtualKey(vk)->name);
+        if (missed.size() == kMostMissed)
+          FAIL() << "stopped after key " << i + 1 << " of " << keys.size() << ": " << kMostMissed
+                 << " keys did not reach the capture box as a press and a "
+                 << "release (" << join(missed) << "); has the box lost the focus?";
+      }
       EXPECT_EQ(pressed, released);
-      out.push_back(released.size() == 1 ? released[0] : 0);
+      got.push_back(released.size() == 1 ? released[0] : 0);
     }
+    if (!missed.empty())
+      ADD_FAILURE() << "keys that did not reach the capture box: " << join(missed);
+  }
+  static std::string join(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
     return out;
   }
 
@@ -175,15 +191,20 @@ void expectRoundTrip(const Codes& keys, const Codes& got,
 TEST_F(KeyCaptureTest, EveryKeyOfTheTableComesBackOnAGermanLayout) {
   Layout de("de");
   const Codes keys = tableKeys();
-  const Codes got = captured(keys);
+  Codes got;
+  captured(keys, got);
+  if (HasFatalFailure()) return;
   expectRoundTrip(keys, got, kSideless);
-  captured({20, 144, 145});  // the locks as they were
+  Codes locks;
+  captured({20, 144, 145}, locks);  // the locks as they were
 }
 
 TEST_F(KeyCaptureTest, EveryKeyOfTheTableComesBackOnAUsLayout) {
   Layout us("us");
   const Codes keys = tableKeys();
-  const Codes got = captured(keys);
+  Codes got;
+  captured(keys, got);
+  if (HasFatalFailure()) return;
   // The US map has no "#", "ß" or "´": injection types them on the key of "3"
   // (its shifted symbol), at the position of "ß" ("-") and at the position of
   // "´" (the "=" key, whose shifted "+" is a row). Those keys come back as the
@@ -191,7 +212,8 @@ TEST_F(KeyCaptureTest, EveryKeyOfTheTableComesBackOnAUsLayout) {
   auto otherwise = kSideless;
   otherwise.insert({{191, 51}, {219, 189}, {221, 187}});
   expectRoundTrip(keys, got, otherwise);
-  captured({20, 144, 145});
+  Codes locks;
+  captured({20, 144, 145}, locks);
 }
 
 TEST_F(KeyCaptureTest, AKeyIsItsOwnSymbolWhateverShiftAltGrOrTheLocksChose) {

@@ -9,6 +9,7 @@
 
 #include "tests/e2e/qt_app.h"
 #include "tests/e2e/widget_lookup.h"
+#include "tests/e2e/x_test_client.h"
 #include "tests/engine/engine_fixture.h"
 #include "ui/view/run_window_view.h"
 
@@ -59,6 +60,11 @@ TEST_F(RunWindowViewTest, ShowsTheRunWindowAndHandsTheUsersActionsToIt) {
   // The caption follows the held-key list.
   rw.setCaption("3-65,");
   EXPECT_TRUE(waitUntil([&] { return view->windowTitle() == "3-65,"; }));
+  EXPECT_EQ(textProperty(view->winId(), "_NET_WM_NAME"), "3-65,");
+  // An empty list is an empty title bar, not the program's name.
+  rw.setCaption("");
+  EXPECT_TRUE(waitUntil([&] { return view->windowTitle().isEmpty(); }));
+  for (const char* name : {"_NET_WM_NAME", "WM_NAME"}) EXPECT_EQ(textProperty(view->winId(), name), "") << name;
 
   // The close box stops the scheme.
   view->close();

@@ -95,6 +95,7 @@ std::vector<XTestClient::Event> XTestClient::collect(std::chrono::milliseconds q
           e.keysym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(xe.xkey.keycode), 0, 0);
           e.x = xe.xkey.x_root;
           e.y = xe.xkey.y_root;
+          e.time = xe.xkey.time;
           break;
         case ButtonPress:
         case ButtonRelease:
@@ -102,11 +103,13 @@ std::vector<XTestClient::Event> XTestClient::collect(std::chrono::milliseconds q
           e.button = xe.xbutton.button;
           e.x = xe.xbutton.x_root;
           e.y = xe.xbutton.y_root;
+          e.time = xe.xbutton.time;
           break;
         case MotionNotify:
           e.type = kMotion;
           e.x = xe.xmotion.x_root;
           e.y = xe.xmotion.y_root;
+          e.time = xe.xmotion.time;
           break;
         default:
           continue;
@@ -116,6 +119,11 @@ std::vector<XTestClient::Event> XTestClient::collect(std::chrono::milliseconds q
     if (std::chrono::steady_clock::now() >= end || !waitReadable(display_, quietFor)) break;
   }
   return events;
+}
+
+bool XTestClient::repeat(const Event& release, const Event& next) {
+  return release.type == kKeyRelease && next.type == kKeyPress && next.keycode == release.keycode &&
+         next.time - release.time <= 1;
 }
 
 std::string XTestClient::text(const Event& event) {
@@ -150,6 +158,35 @@ std::vector<unsigned> XTestClient::keysDown() const {
   for (unsigned code = 0; code < 256; ++code)
     if ((keys[code / 8] & (1 << (code % 8))) != 0) down.push_back(code);
   return down;
+}
+
+std::vector<unsigned> XTestClient::buttonsDown() const {
+  Window rootReturn = 0;
+  Window childReturn = 0;
+  int rootX = 0;
+  int rootY = 0;
+  int x = 0;
+  int y = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_, window_, &rootReturn, &childReturn, &rootX, &rootY, &x, &y, &mask);
+  std::vector<unsigned> down;
+  const unsigned masks[] = {Button1Mask, Button2Mask, Button3Mask, Button4Mask, Button5Mask};
+  for (unsigned b = 0; b < 5; ++b)
+    if ((mask & masks[b]) != 0) down.push_back(b + 1);
+  return down;
+}
+
+bool XTestClient::autoRepeat() const {
+  XKeyboardState state{};
+  XGetKeyboardControl(display_, &state);
+  return state.global_auto_repeat == AutoRepeatModeOn;
+}
+
+void XTestClient::setAutoRepeat(bool on) {
+  XKeyboardControl control{};
+  control.auto_repeat_mode = on ? AutoRepeatModeOn : AutoRepeatModeOff;
+  XChangeKeyboardControl(display_, KBAutoRepeatMode, &control);
+  XSync(display_, False);
 }
 
 int XTestClient::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }
@@ -205,6 +242,24 @@ void tapKeycode(unsigned keycode) {
   XTestFakeKeyEvent(display, keycode, True, CurrentTime);
   XTestFakeKeyEvent(display, keycode, False, CurrentTime);
   XCloseDisplay(display);
+}
+
+std::string textProperty(unsigned long window, const char* name) {
+  Display* display = openDisplay();
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* data = nullptr;
+  std::string text;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType,
+                         &type, &format, &count, &rest, &data) == Success &&
+      data != nullptr) {
+    text.assign(reinterpret_cast<const char*>(data), count);
+    XFree(data);
+  }
+  XCloseDisplay(display);
+  return text;
 }
 
 }  // namespace tolvani::e2e

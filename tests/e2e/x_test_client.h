@@ -25,6 +25,7 @@ class XTestClient {
     unsigned button = 0;       // buttons
     int x = 0;                 // root coordinates of the pointer
     int y = 0;
+    unsigned long time = 0;  // the server's time stamp, in ms
   };
 
   // Opens its own connection to $DISPLAY, maps the window, focuses it and puts
@@ -37,6 +38,11 @@ class XTestClient {
   // Every event that arrives until none came for quietFor (at most a few seconds in all).
   std::vector<Event> collect(std::chrono::milliseconds quietFor = std::chrono::milliseconds(150));
 
+  // Whether a release and the event that follows it are one repeat of a held key, as
+  // clients count the server's auto-repeat: a press of the same keycode at the same time
+  // stamp, or 1 ms later when the two requests straddle the server's millisecond.
+  static bool repeat(const Event& release, const Event& next);
+
   // "KeyPress a", "KeyRelease Return", "ButtonPress 1", "Motion 10,20".
   static std::string text(const Event& event);
   // The texts of the events, motion left out unless asked for.
@@ -47,6 +53,12 @@ class XTestClient {
 
   // Keycodes the server reports down right now.
   std::vector<unsigned> keysDown() const;
+  // Pointer buttons (1..5) the server reports down right now.
+  std::vector<unsigned> buttonsDown() const;
+
+  // The server's own auto-repeat of held keys (xset r on / off), for every client.
+  bool autoRepeat() const;
+  void setAutoRepeat(bool on);
 
   int screenWidth() const;
   int screenHeight() const;
@@ -76,5 +88,9 @@ class XTestClient {
 // Presses and releases a keycode through XTest on a connection of its own, for
 // keys that no virtual-key code reaches.
 void tapKeycode(unsigned keycode);
+
+// The bytes of a text property of window ("WM_NAME", "_NET_WM_NAME"), read on a
+// connection of its own; empty when the window has none.
+std::string textProperty(unsigned long window, const char* name);
 
 }  // namespace tolvani::e2e

@@ -78,6 +78,46 @@ TEST_F(XTestInjectorTest, EveryKeyOfTheTableReachesItsKeysymOrElseItsPosition) {
   client.collect();
 }
 
+TEST_F(XTestInjectorTest, AKeyDownOfAHeldKeyArrivesAsTheServersOwnRepeat) {
+  injector.key(keyEvent(65, false));
+  injector.key(keyEvent(65, false));
+  injector.key(keyEvent(65, false));
+  injector.key(keyEvent(65, true));
+  const auto events = client.collect();
+  EXPECT_EQ(XTestClient::texts(events), (Strings{"KeyPress a", "KeyRelease a", "KeyPress a",
+                                                 "KeyRelease a", "KeyPress a", "KeyRelease a"}));
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_TRUE(XTestClient::repeat(events[1], events[2]));
+  EXPECT_TRUE(XTestClient::repeat(events[3], events[4]));
+}
+
+// Every key and button 1..3 going down and up, as the injector tells its log.
+class RecordingLog : public HeldInputLog {
+ public:
+  void key(unsigned keycode, bool down) override {
+    calls.push_back((down ? "key down " : "key up ") + std::to_string(keycode));
+  }
+  void button(unsigned button, bool down) override {
+    calls.push_back((down ? "button down " : "button up ") + std::to_string(button));
+  }
+  Strings calls;
+};
+
+TEST(XTestInjectorLog, HearsOfEveryPressAndReleaseButNotOfRepeatsOrWheelClicks) {
+  XTestClient client;
+  RecordingLog log;
+  XTestInjector injector(&log);
+  const std::string a = std::to_string(client.keycodeFor(XK_a));
+  injector.key(keyEvent(65, false));
+  injector.key(keyEvent(65, false));
+  injector.mouse(MouseEvent{mouse::RightDown | mouse::Wheel, 0, 0, 120});
+  injector.key(keyEvent(65, true));
+  injector.mouse(MouseEvent{mouse::RightUp, 0, 0, 0});
+  EXPECT_EQ(log.calls, (Strings{"key down " + a, "button down 3", "key up " + a, "button up 3"}));
+  client.collect();
+  EXPECT_TRUE(client.keysDown().empty());
+}
+
 TEST_F(XTestInjectorTest, UnknownCodesAreSkipped) {
   for (int vk : {0, 255, 300}) tap(vk);
   tap(66);

@@ -44,9 +44,11 @@ TEST_F(HeldInputTest, ThePauseLetsGoOfEverythingAndTheRunGoesOnAsAFreshOne) {
     EXPECT_EQ(keys(), (Log{"down 65", "down 75"}));
     ASSERT_GT(moves(0), 0U);
 
+    ASSERT_EQ(rw().c.Caption, "0-65,13-75,");
     rw().Command1_Click(pause);
     EXPECT_EQ(keys(), (Log{"down 65", "down 75", "up 65", "up 75"}));
     EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
+    EXPECT_EQ(rw().c.Caption, "") << "the caption shows the list as it is";
     EXPECT_EQ(clock.runningTimers(), 0U) << "no timer of the run is set during the pause";
     const auto pausiert = clock.nowMs() + 1;
     clock.advance(200);

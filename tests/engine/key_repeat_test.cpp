@@ -113,6 +113,28 @@ TEST_F(KeyRepeatTest, OnlySixteenKeysRepeat) {
   EXPECT_TRUE(engine->keyRepeat.Wiederholslots[16].empty());
 }
 
+TEST_F(KeyRepeatTest, ASlotWhoseKeyWasLetGoStopsInsteadOfPressingItAgain) {
+  setSetting("Sensible", "Wiederholrate", 100);
+  load();
+  engine->runWindow.Command1_Click(0);
+  auto& h = engine->heldKeys;
+  h.Halten(1, 60);
+  h.Halten(2, 61);
+  h.Halten(3, 65);  // slot 2
+  h.GehalteneTasteLoesen(1, 60);
+  h.GehalteneTasteLoesen(2, 61);
+  h.Halten(3, 66);  // position 1: slot 1, before the slot of the source's first key
+  // The release stops the source's first slot (key 66) and lets go of its first item (key 65).
+  h.GehalteneTasteLoesen(3, 0);
+  ASSERT_EQ(engine->keyRepeat.Wiederholslots[2], "3-65,");
+  ASSERT_FALSE(h.gedrueckt(65));
+  injector.clear();
+  clock.advance(300);
+  EXPECT_TRUE(downs(65, 0).empty());
+  EXPECT_EQ(engine->keyRepeat.Wiederholslots[2], "");
+  EXPECT_FALSE(windowTimers.isRunning(window_timer_id::Wiederholung(2)));
+}
+
 TEST_F(KeyRepeatTest, TimerKillFreesTheFirstSlotOfTheSource) {
   auto& r = engine->keyRepeat;
   r.Wiederholslots[0] = "11-65,";

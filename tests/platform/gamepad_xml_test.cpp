@@ -173,6 +173,21 @@ TEST_F(GamepadXmlTest, RefusesWhatIsNoSavedRecordset) {
   EXPECT_THROW(readXmlTable(file), XmlTableError) << "missing file";
 }
 
+// A folder or a device in the file's place is refused before it is read: the XML library
+// would ask for memory to match a file of endless size.
+TEST_F(GamepadXmlTest, RefusesWhatIsNoRegularFileBeforeReadingIt) {
+  fs::create_directory(file);
+  for (const fs::path& path : {file, fs::path("/dev/zero")}) {
+    try {
+      readXmlTable(path);
+      ADD_FAILURE() << path << ": no error";
+    } catch (const XmlTableError& e) {
+      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("keine gewöhnliche Datei"), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST_F(GamepadXmlTest, AFailedWriteLeavesNoTraceAndSaysWhy) {
   // A folder in the place of the file: the new file cannot be renamed over it.
   fs::create_directory(file);

@@ -132,14 +132,18 @@ TEST_F(RecordSetTest, FailuresCarryTheirKind) {
     FAIL() << "a missing table was read";
   } catch (const DbError& e) {
     EXPECT_EQ(e.kind(), DbError::Kind::Other);
+    // The statement is for the developer; the user reads SQLite's own words.
+    EXPECT_NE(std::string(e.what()).find("SELECT"), std::string::npos) << e.what();
+    EXPECT_EQ(e.detail(), "no such table: missing");
   }
   EXPECT_EQ(names(), std::vector<std::string>{"a"});
 }
 
-TEST_F(RecordSetTest, OpenExistingNeverCreatesOrAltersAFile) {
+TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
   const fs::path missing = dir / "missing.db";
   const fs::path text = dir / "text.db";
   std::ofstream(text) << "no database here";
+  auto db = open();
   for (const fs::path& p : {missing, text, dir, fs::path()}) {
     SCOPED_TRACE(p.string());
     try {
@@ -148,12 +152,68 @@ TEST_F(RecordSetTest, OpenExistingNeverCreatesOrAltersAFile) {
     } catch (const DbError& e) {
       EXPECT_EQ(e.kind(), DbError::Kind::CannotOpen);
     }
+    try {
+      db.attach(p.string(), "other");
+      FAIL() << "attached";
+    } catch (const DbError& e) {
+      EXPECT_EQ(e.kind(), DbError::Kind::CannotOpen);
+      EXPECT_NE(e.detail().find(p.string()), std::string::npos) << e.detail();
+    }
   }
+  EXPECT_NO_THROW(db.attach(path, "other")) << "a failed attach keeps the name";
   EXPECT_FALSE(fs::exists(missing));
   std::ifstream in(text);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "no database here");
   EXPECT_THROW(Database::createNew(path), DbError);
   EXPECT_EQ(names(), std::vector<std::string>{});
+}
+
+// The attached file's table has the name of the connection's own: every operation reaches
+// the file of the Database it goes through, and one transaction holds both.
+TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWithTheConnection) {
+  const std::string zweite = (dir / "zweite.db").string();
+  {
+    auto d = Database::createNew(zweite);
+    d.execute(
+        "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
+        " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
+    d.insert("t", {{"name", "dort"}});
+  }
+  const auto namenIn = [](const std::string& datei) {
+    std::vector<std::string> out;
+    for (auto rs = Database::openExisting(datei).select("t"); !rs.eof(); rs.moveNext())
+      out.push_back(rs.get("name").toText());
+    return out;
+  };
+  const auto aendern = [](Database& db, Database& other) {
+    db.insert("t", {{"name", "hier"}});
+    other.insert("t", {{"name", "neu"}});
+    auto rs = other.select("t", {{"name", "dort"}});
+    rs.set("n", 1);
+    rs.update();
+    other.select("t", {{"name", "neu"}}).remove();
+    other.insertInOrder("t", {"auch"});
+    EXPECT_EQ(other.columns("t").size(), 4u);
+    EXPECT_EQ(other.select("t", {{"n", 1}}).count(), 1u);
+  };
+  {
+    auto db = open();
+    Database other = db.attach(zweite, "zweite");
+    db.execute("BEGIN IMMEDIATE");
+    aendern(db, other);
+    db.execute("ROLLBACK");
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{});
+  EXPECT_EQ(namenIn(zweite), std::vector<std::string>{"dort"});
+  {
+    auto db = open();
+    Database other = db.attach(zweite, "zweite");
+    db.execute("BEGIN IMMEDIATE");
+    aendern(db, other);
+    db.execute("COMMIT");
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{"hier"});
+  EXPECT_EQ(namenIn(zweite), (std::vector<std::string>{"dort", "auch"}));
 }
 
 TEST_F(RecordSetTest, InsertInOrderFillsLeadingColumnsAndLeavesDefaults) {

@@ -257,6 +257,21 @@ TEST_F(AxisFileTest, AnUnreadableFileIsLeftAloneAndReportedOnce) {
   EXPECT_TRUE(state.GamepadXmlUnlesbarGemeldet);
 }
 
+// A folder in the file's place is reported as an unreadable file is, and stays as it is.
+TEST_F(AxisFileTest, AFolderInTheFilesPlaceIsReportedAsUnreadable) {
+  fs::create_directory(file);
+  select("Flug");
+  EXPECT_EQ(state.Zuordnung, kStandard);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_NE(dialogs.shown[0].text.find("Die Achsenzuordnung kann nicht gelesen werden."),
+            std::string::npos);
+  EXPECT_NE(dialogs.shown[0].text.find(file.string()), std::string::npos) << dialogs.shown[0].text;
+  ZuordnungSpeichern(store, "4");
+  EXPECT_TRUE(fs::is_directory(file));
+  EXPECT_TRUE(fs::is_empty(file));
+  EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
 // Lets no file of this process grow past limit bytes while it lives, as a full disk would.
 class FileSizeLimit {
  public:

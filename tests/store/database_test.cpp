@@ -102,7 +102,7 @@ TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
 }
 
 TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
-  EXPECT_TRUE(DatenbankOeffnen(store).has_value());
+  EXPECT_TRUE(DatenbankOeffnen(store, "Die Probe konnte nicht gelesen werden").has_value());
   EXPECT_TRUE(dialogs.shown.empty());
 
   const std::string missing = (dir / "fehlt.qmb").string();
@@ -111,19 +111,32 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
   for (const std::string& path : {missing, text}) {
     state.DatenbankPfad = path;
     dialogs.shown.clear();
-    EXPECT_FALSE(DatenbankOeffnen(store).has_value()) << path;
+    EXPECT_FALSE(DatenbankOeffnen(store, "Die Probe konnte nicht gelesen werden").has_value())
+        << path;
     ASSERT_EQ(dialogs.shown.size(), 1u) << path;
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
-    EXPECT_NE(dialogs.shown[0].text.find(path), std::string::npos) << dialogs.shown[0].text;
+    const std::string erste =
+        "Die Probe konnte nicht gelesen werden; es wurde nichts geändert.\r\n";
+    EXPECT_EQ(dialogs.shown[0].text.substr(0, erste.size()), erste);
+    EXPECT_NE(dialogs.shown[0].text.find(path, erste.size()), std::string::npos)
+        << dialogs.shown[0].text;
   }
   EXPECT_FALSE(fs::exists(missing));
 }
 
-TEST_F(DatabaseTest, FehlerMeldenShowsTheCause) {
-  DatenbankFehlerMelden(store, DbError(DbError::Kind::Other, "database is locked"));
+// First what could not be done and that nothing changed, then SQLite's own words, without
+// the statement, on a line of their own.
+TEST_F(DatabaseTest, FehlerMeldenSaysWhatFailedThenTheCause) {
+  DatenbankFehlerMelden(
+      store, "Die Linien konnten nicht gespeichert werden",
+      DbError(DbError::Kind::Other, "UPDATE \"tblStick\" SET ...: database is locked",
+              "database is locked"));
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_NE(dialogs.shown[0].text.find("database is locked"), std::string::npos);
+  EXPECT_EQ(dialogs.shown[0].text,
+            "Die Linien konnten nicht gespeichert werden; es wurde nichts geändert.\r\n"
+            "database is locked");
   EXPECT_EQ(dialogs.shown[0].title, "");
+  EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/linux/guardian.h"
+
 extern char** environ;
 
 namespace tolvani::e2e {
@@ -124,6 +126,27 @@ std::vector<Window> sichtbareFenster(Display* display) {
     if (sichtbar(display, kinder[i])) out.push_back(kinder[i]);
   if (kinder != nullptr) XFree(kinder);
   return out;
+}
+
+// A process as /proc/PID/stat shows it: "PID (name) state parent ...".
+struct Prozess {
+  std::string name;
+  char zustand = 0;
+  pid_t eltern = 0;
+};
+
+std::optional<Prozess> prozessStatus(pid_t process) {
+  std::ifstream in("/proc/" + std::to_string(process) + "/stat");
+  std::string zeile;
+  if (!std::getline(in, zeile)) return std::nullopt;
+  const auto auf = zeile.find('(');
+  const auto zu = zeile.rfind(')');
+  if (auf == std::string::npos || zu == std::string::npos || zu < auf) return std::nullopt;
+  Prozess p;
+  p.name = zeile.substr(auf + 1, zu - auf - 1);
+  std::istringstream rest(zeile.substr(zu + 1));
+  rest >> p.zustand >> p.eltern;
+  return p;
 }
 
 // A window of the program can go between the query of the tree and the look at it: a
@@ -317,12 +340,47 @@ void ProgramDriver::schliessen(Fenster window) {
   nachlauf();
 }
 
-int ProgramDriver::ende(std::chrono::milliseconds cap) {
+std::optional<int> ProgramDriver::status(std::chrono::milliseconds cap) {
+  if (pid_ <= 0) return std::nullopt;
   int status = 0;
   const bool beendet = warten([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, cap);
-  if (!beendet) return -1;
+  if (!beendet) return std::nullopt;
   pid_ = -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return status;
+}
+
+int ProgramDriver::ende(std::chrono::milliseconds cap) {
+  const auto s = status(cap);
+  return s && WIFEXITED(*s) ? WEXITSTATUS(*s) : -1;
+}
+
+int ProgramDriver::signalEnde(std::chrono::milliseconds cap) {
+  const auto s = status(cap);
+  return s && WIFSIGNALED(*s) ? WTERMSIG(*s) : 0;
+}
+
+void ProgramDriver::signal(int nummer) {
+  if (pid_ > 0) kill(pid_, nummer);
+}
+
+pid_t ProgramDriver::waechter() const {
+  for (const auto& eintrag : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = eintrag.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const auto s = prozessStatus(std::stoi(name));
+    if (s && s->eltern == pid_ && s->name == platform::kGuardianName) return std::stoi(name);
+  }
+  return -1;
+}
+
+void ProgramDriver::anzeigeSchliessen() {
+  if (display_ != nullptr) XCloseDisplay(display_);
+  display_ = nullptr;
+}
+
+bool laeuft(pid_t process) {
+  const auto s = prozessStatus(process);
+  return s && s->zustand != 'Z';
 }
 
 }  // namespace tolvani::e2e

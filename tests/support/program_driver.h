@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tests/support/temp_folder.h"
@@ -84,8 +85,22 @@ class ProgramDriver {
   // The program's exit status once it ended, -1 when it did not end within cap or was
   // ended by a signal.
   int ende(std::chrono::milliseconds cap = std::chrono::seconds(10));
+  // The signal that ended the program, 0 when it did not end by a signal within cap.
+  int signalEnde(std::chrono::milliseconds cap = std::chrono::seconds(10));
+
+  // The running program's process, and a signal sent to it.
+  pid_t pid() const { return pid_; }
+  void signal(int nummer);
+  // The program's guardian process, by its name among the program's children; -1 when none.
+  pid_t waechter() const;
+
+  // Closes the driver's own connection to the display, so that the server can go away
+  // under the program. Afterwards only ende() and signalEnde() are of use.
+  void anzeigeSchliessen();
 
  private:
+  // The program's wait status once it ended within cap.
+  std::optional<int> status(std::chrono::milliseconds cap);
   void nachlauf() const;
   std::string pixel(Fenster window, const QRect& bereich) const;
 
@@ -96,7 +111,11 @@ class ProgramDriver {
 };
 
 // Polls condition until it holds; false when it did not within cap.
-bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds cap = std::chrono::seconds(5));
+bool warten(const std::function<bool()>& bedingung,
+            std::chrono::milliseconds cap = std::chrono::seconds(5));
+
+// Whether process runs: one that is gone, or a zombie waiting to be reaped, does not.
+bool laeuft(pid_t process);
 
 // The middle of a control's place, as ui::tw gives it from the views' twips.
 inline ProgramDriver::Punkt mitte(const QRect& platz) { return {platz.center().x(), platz.center().y()}; }

@@ -150,6 +150,35 @@ TEST_F(ButtonDialogTest, LeerEntriesLoadAsUnassignedAndAreSavedSo) {
   EXPECT_EQ(gespeichert(15, 2), store::LeereTastenAktion);
 }
 
+// Entries written short by hand or by another program: their missing numbers are 0, so a
+// label click shows them without asking for numbers, and a save writes them whole.
+TEST_F(ButtonDialogTest, ShortStoredEntriesShowTheirMissingNumbersAsZeroAndSaveWhole) {
+  const struct {
+    const char* stored;
+    int kind;
+    std::string text1;
+    std::string saved;
+  } cases[] = {
+      {"1,65", 1, "0", "1,65,0-0-0"},
+      {"3", 3, "1", "3,0,0-0-0"},
+      {"5,0,3", 5, "1", "5,0,3-0-0"},
+      {"1,65,1-", 1, "0", "1,65,1-0-0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    spalteSetzen("tblTastatur", "btn6", c.stored);
+    dlg.Show();
+    dlg.lblInfo_Click(5);
+    EXPECT_EQ(art(), c.kind);
+    EXPECT_EQ(dlg.c.Text1[0].text, c.text1);
+    EXPECT_EQ(dlg.c.txtScrollPlus.text, c.kind == 5 ? "0" : "1");
+    dlg.Command1_Click(4);
+    EXPECT_EQ(gespeichert(5, 0), c.saved);
+    EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
+    dlg.Unload();
+  }
+}
+
 TEST_F(ButtonDialogTest, TheShiftButtonsOfTheShownLayerAreTheHighestOfTheirKind) {
   speichern(2, 0, "3,0,0-0-0");
   speichern(9, 0, "3,0,1-0-0");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ class MainWindowTest : public MainWindowFixture {
   void fehlerGemeldet() {
     const Strings texte = meldungen();
     ASSERT_EQ(texte.size(), 1u);
-    EXPECT_NE(texte[0].find("konnte nicht benutzt werden"), std::string::npos);
+    EXPECT_NE(texte[0].find("; es wurde nichts geändert.\r\n"), std::string::npos) << texte[0];
   }
   // "Schema neu", the name typed, "Schema Speichern".
   void anlegen(const std::string& name) {
@@ -161,6 +162,45 @@ TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
   EXPECT_TRUE(frmJustr.visible());
 }
 
+// A typed name that is no scheme would get rows that no list ever shows: start and the
+// stick editors refuse it, write nothing and say why. A name that differs from a scheme's
+// only in letter case is that scheme.
+TEST_F(MainWindowTest, ANameThatIsNoSchemeIsNeitherStartedNorEdited) {
+  dreiSchemas();
+  starten();
+  const auto zeilenZahlen = [this] {
+    std::vector<std::size_t> out;
+    auto d = db();
+    for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR",
+                          "tblStickAktion", "tblStickAktionR", "Sensible", "SensibleR"})
+      out.push_back(d.select(t).count());
+    return out;
+  };
+  const std::vector<std::size_t> vorher = zeilenZahlen();
+  for (const std::string name : {"Gibtsnicht", ""}) {
+    SCOPED_TRACE(name);
+    mw.typeInBox(name);
+    for (const int index : {5, 1, 6}) {
+      mw.Command1_Click(index);
+      EXPECT_EQ(meldungen(), Strings{"Das Schema \"" + name +
+                                     "\" gibt es nicht.\nWählen Sie ein Schema aus der Liste, "
+                                     "oder legen Sie es mit \"Schema neu\" an."});
+    }
+  }
+  EXPECT_FALSE(engine.runWindow.loaded());
+  EXPECT_EQ(mw.c.Command1[5].caption, "Schema starten");
+  EXPECT_TRUE(mw.visible());
+  EXPECT_EQ(frmJust.ladungen + frmJustr.ladungen, 0);
+  EXPECT_EQ(zeilenZahlen(), vorher);
+
+  mw.typeInBox("flug");
+  mw.Command1_Click(6);
+  EXPECT_TRUE(frmJustr.visible());
+  mw.Command1_Click(5);
+  EXPECT_TRUE(engine.runWindow.loaded());
+  EXPECT_EQ(meldungen(), Strings{});
+}
+
 TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
   dreiSchemas();
   starten();
@@ -192,9 +232,22 @@ TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
   EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
   meldungen();
 
-  for (const int index : {0, 1, 3, 4, 5, 6}) {
-    SCOPED_TRACE(index);
-    mw.Command1_Click(index);
+  const struct {
+    const char* befehl;
+    std::function<void()> klick;
+  } befehle[] = {
+      {"Button bearbeiten", [&] { mw.Command1_Click(0); }},
+      {"Linken Stick", [&] { mw.Command1_Click(1); }},
+      {"Schema löschen", [&] { mw.Command1_Click(3); }},
+      {"Datenbank", [&] { mw.Command1_Click(4); }},
+      {"Schema starten", [&] { mw.Command1_Click(5); }},
+      {"Rechten Stick", [&] { mw.Command1_Click(6); }},
+      {"Achsen kalibrieren", [&] { mw.Command3_Click(); }},
+      {"Schubregler", [&] { mw.Command4_Click(); }},
+  };
+  for (const auto& b : befehle) {
+    SCOPED_TRACE(b.befehl);
+    b.klick();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Es muß ein Schema erstellt werden");
     EXPECT_EQ(dialogs.shown[0].title, "Kein Schema!");
@@ -204,7 +257,9 @@ TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
     dialogs.shown.clear();
   }
   EXPECT_FALSE(engine.runWindow.loaded());
-  for (const TestFenster* f : {&frmJoyKonfic, &frmJust, &frmJustr}) EXPECT_EQ(f->ladungen, 0);
+  for (const TestFenster* f :
+       {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
+    EXPECT_EQ(f->ladungen, 0);
   EXPECT_EQ(state.StickFensterName, "");
 
   mw.Command1_Click(2);
@@ -391,8 +446,17 @@ TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
 
 TEST_F(MainWindowTest, HelpOpensTheHelpPageOfTheCurrentDirectory) {
   starten();
+  const std::string seite = fs::current_path().string() + "/Beschreibung/Startfenster.htm";
   mw.Command2_Click();
-  EXPECT_EQ(files.opened, Strings{fs::current_path().string() + "/Beschreibung/Startfenster.htm"});
+  EXPECT_EQ(files.opened, Strings{seite});
+  EXPECT_EQ(meldungen(), Strings{});
+
+  // With nothing on the desktop to open it, the user learns where the page is.
+  files.opens = false;
+  mw.Command2_Click();
+  EXPECT_EQ(meldungen(), Strings{"Die Hilfeseite " + seite +
+                                 " kann nicht geöffnet werden: Die Datei fehlt, oder kein "
+                                 "Programm ist eingerichtet, das sie anzeigt."});
 }
 
 // A database step that fails inside a command is told by a message; nothing is

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <string>
 #include <tuple>
@@ -448,12 +450,18 @@ TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
   const struct {
     const char* fall;
     std::function<void()> op;
+    const char* vorgang;
   } faelle[] = {
-      {"Löschen", [&] { SchemaTeilLoeschen(dialogs, weg, 0); }},
-      {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, weg, 0, flug1, angekreuzt({1})); }},
-      {"Kopieren nach", [&] { SchemaTeilKopieren(dialogs, flug1, 0, weg, angekreuzt({1})); }},
-      {"Tauschen aus", [&] { SchemaTeilTauschen(dialogs, weg, 3, flug1, angekreuzt({4})); }},
-      {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flug1, 3, weg, angekreuzt({4})); }},
+      {"Löschen", [&] { SchemaTeilLoeschen(dialogs, weg, 0); },
+       "Der Teil konnte nicht gelöscht werden"},
+      {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, weg, 0, flug1, angekreuzt({1})); },
+       "Der Teil konnte nicht kopiert werden"},
+      {"Kopieren nach", [&] { SchemaTeilKopieren(dialogs, flug1, 0, weg, angekreuzt({1})); },
+       "Der Teil konnte nicht kopiert werden"},
+      {"Tauschen aus", [&] { SchemaTeilTauschen(dialogs, weg, 3, flug1, angekreuzt({4})); },
+       "Die Teile konnten nicht getauscht werden"},
+      {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flug1, 3, weg, angekreuzt({4})); },
+       "Die Teile konnten nicht getauscht werden"},
   };
   const std::vector<std::string> vorher = zeilen(eins);
   for (const auto& f : faelle) {
@@ -463,10 +471,10 @@ TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
     EXPECT_FALSE(fs::exists(fehlt));
     EXPECT_EQ(zeilen(eins), vorher);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text,
-              "Die Schemadatenbank konnte nicht benutzt werden.\r\n"
-              "Die Datenbank " +
-                  fehlt + " ist nicht vorhanden.");
+    EXPECT_EQ(dialogs.shown[0].text, std::string(f.vorgang) +
+                                         "; es wurde nichts geändert.\r\n"
+                                         "Die Datenbank " +
+                                         fehlt + " ist nicht vorhanden.");
     EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
   }
 }
@@ -557,6 +565,62 @@ TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
     for (const auto& s : dialogs.shown) EXPECT_NE(s.text, kFertig);
   }
 }
+
+// Another program reads one of the two files in a transaction of its own, and its read
+// lock keeps that file from being written. The exchange writes both files in one
+// transaction, so it is refused as a whole, however far its writing got.
+struct Leser {
+  const char* name;
+  bool quelleGelesen;  // else the target file
+  int teil;
+  int ziel;
+};
+
+class SchemePartsWhileRead : public SchemeParts, public ::testing::WithParamInterface<Leser> {
+ protected:
+  static std::string bytes(const std::string& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::vector<std::string> dateien() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(temp.path())) out.push_back(e.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST_P(SchemePartsWhileRead, AnExchangeThatAReaderRefusesLeavesBothFilesByteForByte) {
+  const Leser& l = GetParam();
+  const std::string vorher1 = bytes(eins);
+  const std::string vorher2 = bytes(zwei);
+  {
+    Database leser = db(l.quelleGelesen ? eins : zwei);
+    leser.execute("BEGIN; SELECT count(*) FROM tblTastatur;");
+    SchemaTeilTauschen(dialogs, flug1, l.teil, zug2, angekreuzt({l.ziel}));
+    leser.execute("COMMIT");
+  }
+  EXPECT_EQ(dialogs.texts(),
+            std::vector<std::string>{"Die Teile konnten nicht getauscht werden; es wurde nichts "
+                                     "geändert.\r\ndatabase is locked"});
+  EXPECT_TRUE(bytes(eins) == vorher1) << "the source file changed";
+  EXPECT_TRUE(bytes(zwei) == vorher2) << "the target file changed";
+  EXPECT_EQ(dateien(), (std::vector<std::string>{"eins.qmb", "zwei.qmb"})) << "a journal stayed";
+
+  // Once the reader is done, the same exchange goes through in both files.
+  dialogs.shown.clear();
+  const Inhalt quelle = inhalt(flug1, l.teil);
+  SchemaTeilTauschen(dialogs, flug1, l.teil, zug2, angekreuzt({l.ziel}));
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
+  EXPECT_EQ(inhalt(zug2, l.ziel), quelle);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SchemePartsWhileRead,
+                         ::testing::Values(Leser{"StickQuelleGelesen", true, 0, 6},
+                                           Leser{"StickZielGelesen", false, 0, 6},
+                                           Leser{"TastenQuelleGelesen", true, 3, 5},
+                                           Leser{"TastenZielGelesen", false, 3, 5}),
+                         [](const ::testing::TestParamInfo<Leser>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace tolvani::ui

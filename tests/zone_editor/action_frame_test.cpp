@@ -165,6 +165,34 @@ TEST_F(ActionFrame, FramePlacementFollowsThePointer) {
   EXPECT_EQ(links.c.fraAktion.top, 5000);
 }
 
+// Between the edge strips the frame is centred on the pointer, but never reaches past the
+// square: its texts stay whole.
+TEST_F(ActionFrame, AFrameCentredNearAnEdgeStaysWholeOnTheSquare) {
+  const double breite = links.aktionBreite();
+  ASSERT_GT(breite / 2, 12000) << "a frame this narrow never reaches past the left edge";
+  ASSERT_GT(breite / 2, 65535 - 55000) << "nor past the right edge";
+  const struct {
+    double x;
+    double links;
+  } cases[] = {
+      {13000, 0},
+      {breite / 2 + 1, 1},
+      {30000, 30000 - breite / 2},
+      {65535 - breite / 2 - 1, 65535 - breite - 1},
+      {52000, 65535 - breite},
+      {54999, 65535 - breite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    klick(links, c.x, 20000);
+    klick(links, c.x, 20000, kRechteTaste);
+    ASSERT_TRUE(links.c.fraAktion.visible);
+    EXPECT_DOUBLE_EQ(links.c.fraAktion.left, c.links);
+    EXPECT_DOUBLE_EQ(links.c.fraAktion.top, 20000);
+    klick(links, c.x, 20000);
+  }
+}
+
 TEST_F(ActionFrame, OpensStoredActionsAndStoresThemAgainUnchanged) {
   const std::string name = *store::KeyCodeNachschlagen(store, 0, "65");
   const struct {

@@ -5,19 +5,37 @@
 namespace tolvani::zone_editor {
 namespace {
 
-TEST(AktionsrahmenPlatzierenTest, FrameStaysNearThePointerAndOnTheSquare) {
-  const double breite = 20000;
-  const double hoehe = 15000;
+TEST(AktionsrahmenPlatzierenTest, FrameStaysNearThePointerAndWholeOnTheSquare) {
   const struct {
-    double x, y;
+    double breite, hoehe, x, y;
     RahmenPlatz platz;
   } cases[] = {
-      {5000, 10000, {0, 10000}},        {12000, 33000, {2000, 33000}},
-      {11999.5, 33000.5, {0, 18000.5}}, {55000, 60000, {45000, 45000}},
-      {55000.5, 20000, {45535, 20000}}, {60000, 40000, {45535, 25000}},
+      // A frame narrower than the strips at the edges.
+      {20000, 15000, 5000, 10000, {0, 10000}},
+      {20000, 15000, 12000, 33000, {2000, 33000}},
+      {20000, 15000, 11999.5, 33000.5, {0, 18000.5}},
+      {20000, 15000, 55000, 60000, {45000, 45000}},
+      {20000, 15000, 55000.5, 20000, {45535, 20000}},
+      {20000, 15000, 60000, 40000, {45535, 25000}},
+      // One wider than the strips, as the editor's is: centred on a pointer near an edge it
+      // would reach past it. So would one taller than the half of the square it opens in.
+      {31000, 40000, 30000, 10000, {14500, 10000}},
+      {31000, 40000, 12000, 10000, {0, 10000}},
+      {31000, 40000, 15499, 33000, {0, 25535}},
+      {31000, 40000, 50000, 40000, {34500, 0}},
+      {31000, 40000, 50034.5, 20000, {34534.5, 20000}},
+      {31000, 40000, 50100, 20000, {34535, 20000}},
+      {31000, 40000, 55000, 65535, {34535, 25535}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(AktionsrahmenPlatzieren(c.x, c.y, breite, hoehe), c.platz) << c.x << " " << c.y;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.breite << " x " << c.hoehe << " at " << c.x << ", " << c.y);
+    const RahmenPlatz platz = AktionsrahmenPlatzieren(c.x, c.y, c.breite, c.hoehe);
+    EXPECT_EQ(platz, c.platz);
+    EXPECT_GE(platz.links, 0);
+    EXPECT_LE(platz.links + c.breite, 65535);
+    EXPECT_GE(platz.oben, 0);
+    EXPECT_LE(platz.oben + c.hoehe, 65535);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// The keys the engine holds down, with how many holders hold each. A key goes down
+// at its first holder and up at its last; no key-up ever goes out for a key that is
+// not down, and no repeat for one either: a key-down nobody holds would never be let go.
+
+#include <cstdint>
+#include <map>
+
+#include "platform/injector.h"
+
+namespace tolvani::engine {
+
+class PressedKeys {
+ public:
+  explicit PressedKeys(platform::Injector& injector);
+
+  // One more holder of key; the key-down goes out for the first.
+  void druecken(std::int32_t key);
+  // One holder fewer; the key-up goes out for the last. Nothing for a key that is up.
+  void loslassen(std::int32_t key);
+  // The key-down of a repeat, sent only while a holder holds key; whether it went out.
+  bool wiederholen(std::int32_t key);
+  // Lets go of every key that is down, once each.
+  void alleLoslassen();
+
+  bool gedrueckt(std::int32_t key) const { return halter_.contains(key); }
+
+ private:
+  platform::Injector& injector_;
+  // Per key that is down: how many holders hold it.
+  std::map<std::int32_t, int> halter_;
+};
+
+}  // namespace tolvani::engine

@@ -1,0 +1,327 @@
+// Held input never outlives the program, whatever ends it, and the scheme's key
+// repeat reaches X clients as the server's own repeat does: the installed program
+// with the test pad, an X client that records what arrives, and the X server asked
+// what it holds down.
+
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/linux/x_connection_loss.h"
+#include "platform/linux/xtest_injector.h"
+#include "tests/e2e/program_e2e.h"
+#include "tests/e2e/scoped_env.h"
+
+extern char** environ;
+
+namespace tolvani::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using tests::TestPadZustand;
+
+constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
+
+TestPadZustand knoepfe(std::initializer_list<int> unten, std::uint8_t hut = 0) {
+  TestPadZustand pad;
+  for (const int k : unten) pad.knoepfe[static_cast<std::size_t>(k)] = 1;
+  pad.hut = hut;
+  return pad;
+}
+
+class HeldInputEndToEnd : public ProgramEndToEnd {
+ protected:
+  static constexpr const char* kSchema = "Halten";
+
+  // The scheme: pad button 0 types "a", button 1 is the left mouse button, the d-pad's
+  // up row types "w"; the repeat interval as stored.
+  void schemaAnlegen(int wiederholrate) {
+    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
+    setzen("tblTastatur", "btn1", "1,65,0-0-0");
+    setzen("tblTastatur", "btn2", "5,0,0-0-0");
+    setzen("tblSteuerKreuz", "KreuzOben", "1,87,0-0-0");
+    setzen("Sensible", "Wiederholrate", wiederholrate);
+  }
+
+  // A column of the scheme's row, the row made when it is missing.
+  void setzen(const std::string& tabelle, const std::string& spalte, const platform::Value& wert) {
+    auto db = datenbank();
+    auto zeile = db.select(tabelle, {{"Schemaname", kSchema}});
+    if (zeile.eof()) {
+      db.insert(tabelle, {{"Schemaname", kSchema}, {spalte, wert}});
+    } else {
+      zeile.set(spalte, wert);
+      zeile.update();
+    }
+  }
+
+  std::int64_t gespeichert(const std::string& tabelle, const std::string& spalte) {
+    return datenbank().select(tabelle, {{"Schemaname", kSchema}}).get(spalte).toInt();
+  }
+
+  // The scheme started in a fresh program; the first one is the fixture's.
+  void frischGestartet(int wiederholrate) {
+    if (programme_++ > 0) {
+      ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
+    }
+    ASSERT_NO_FATAL_FAILURE(schemaAnlegen(wiederholrate));
+    ASSERT_NO_FATAL_FAILURE(starten());
+  }
+
+  // "Schema starten"; the client then takes the focus back, with the pointer on it away
+  // from the program's windows.
+  void starten() {
+    programm->klicken(haupt, mitte(haupt::schemaStarten()));
+    lauf = programm->fenster("Schema gestartet");
+    ASSERT_NE(lauf, 0u) << programm->protokoll();
+    client.focus();
+    client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
+    client.collect();
+  }
+
+  bool unten(unsigned long keysym) const {
+    const auto tasten = client.keysDown();
+    return std::find(tasten.begin(), tasten.end(), client.keycodeFor(keysym)) != tasten.end();
+  }
+
+  bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
+
+  Fenster lauf = 0;
+
+ private:
+  int programme_ = 0;
+};
+
+TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithStatusZero) {
+  const std::pair<const char*, int> signale[] = {
+      {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}};
+  for (const auto& [name, nummer] : signale) {
+    SCOPED_TRACE(name);
+    // Stored beyond the scroll bar's range: the run's stop writes back what the bar holds.
+    ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
+    programm->pad(knoepfe({0}));
+    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    const pid_t waechter = programm->waechter();
+    ASSERT_GT(waechter, 0);
+
+    programm->signal(nummer);
+    EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+    EXPECT_TRUE(client.keysDown().empty());
+    EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 500);
+    EXPECT_FALSE(laeuft(waechter));
+  }
+}
+
+TEST_F(HeldInputEndToEnd, KilledOrCrashedTheProgramLeavesNothingDownItsGuardianLetsGo) {
+  const std::pair<const char*, int> signale[] = {{"SIGKILL", SIGKILL}, {"SIGSEGV", SIGSEGV}};
+  for (const auto& [name, nummer] : signale) {
+    SCOPED_TRACE(name);
+    ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+    programm->pad(knoepfe({0, 1}));
+    ASSERT_TRUE(
+        warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+    const pid_t waechter = programm->waechter();
+    ASSERT_GT(waechter, 0);
+
+    programm->signal(nummer);
+    EXPECT_TRUE(warten([&] { return nichtsUnten() && !laeuft(waechter); }, 1s))
+        << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
+    EXPECT_EQ(programm->signalEnde(), nummer);
+  }
+}
+
+TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
+  const pid_t waechter = programm->waechter();
+  ASSERT_GT(waechter, 0);
+  beenden();
+  EXPECT_FALSE(laeuft(waechter));
+}
+
+// The presses of a key as an X client counts them, and its releases that are no part
+// of a repeat.
+struct Druecke {
+  std::vector<unsigned long> zeiten;
+  int loslassen = 0;
+  bool loslassenZuletzt = false;
+};
+
+Druecke zaehlen(const std::vector<XTestClient::Event>& alle, unsigned keycode) {
+  std::vector<XTestClient::Event> taste;
+  for (const auto& e : alle)
+    if ((e.type == XTestClient::Type::KeyPress || e.type == XTestClient::Type::KeyRelease) &&
+        e.keycode == keycode)
+      taste.push_back(e);
+  Druecke d;
+  for (std::size_t i = 0; i < taste.size(); ++i) {
+    if (taste[i].type == XTestClient::Type::KeyPress) {
+      d.zeiten.push_back(taste[i].time);
+      continue;
+    }
+    if (i + 1 < taste.size() && XTestClient::repeat(taste[i], taste[i + 1])) continue;
+    ++d.loslassen;
+    d.loslassenZuletzt = i + 1 == taste.size();
+  }
+  return d;
+}
+
+// The server's own repeat off for the test, as it was afterwards: other tests share the display.
+class OhneServerWiederholung {
+ public:
+  explicit OhneServerWiederholung(XTestClient& client)
+      : client_(client), vorher_(client.autoRepeat()) {
+    client_.setAutoRepeat(false);
+  }
+  ~OhneServerWiederholung() { client_.setAutoRepeat(vorher_); }
+  OhneServerWiederholung(const OhneServerWiederholung&) = delete;
+  OhneServerWiederholung& operator=(const OhneServerWiederholung&) = delete;
+
+ private:
+  XTestClient& client_;
+  bool vorher_;
+};
+
+TEST_F(HeldInputEndToEnd, TheSchemesRepeatReachesAClientAtItsIntervalAsTheServersOwnRepeatDoes) {
+  OhneServerWiederholung aus(client);
+  struct Fall {
+    const char* name;
+    int wiederholrate;
+    TestPadZustand pad;
+    unsigned long keysym;
+    bool wiederholt;
+  };
+  // A d-pad key sits in repeat slot 0, which the evaluation empties while no pad button is down.
+  const Fall faelle[] = {
+      {"a button at 100 ms", 100, knoepfe({0}), XK_a, true},
+      {"a button at 0", 0, knoepfe({0}), XK_a, false},
+      {"the d-pad alone", 100, knoepfe({}, kHutOben), XK_w, false},
+      {"the d-pad with a button down", 100, knoepfe({2}, kHutOben), XK_w, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    setzen("Sensible", "Wiederholrate", fall.wiederholrate);
+    ASSERT_NO_FATAL_FAILURE(starten());
+    programm->pad(fall.pad);
+    ASSERT_TRUE(warten([&] { return unten(fall.keysym); }));
+    // Held for a good 0.9 s: presses at 0, 100, ... 900 ms.
+    std::this_thread::sleep_for(950ms);
+    programm->pad({});
+    ASSERT_TRUE(warten([&] { return !unten(fall.keysym); }));
+    const Druecke d = zaehlen(client.collect(), client.keycodeFor(fall.keysym));
+    programm->schliessen(lauf);
+    ASSERT_TRUE(programm->verschwunden(lauf));
+
+    if (fall.wiederholt) {
+      EXPECT_GE(d.zeiten.size(), 9u);
+      EXPECT_LE(d.zeiten.size(), 10u);
+      for (std::size_t i = 1; i < d.zeiten.size(); ++i) {
+        EXPECT_GE(d.zeiten[i] - d.zeiten[i - 1], 75u) << i;
+        EXPECT_LE(d.zeiten[i] - d.zeiten[i - 1], 125u) << i;
+      }
+    } else {
+      EXPECT_EQ(d.zeiten.size(), 1u);
+    }
+    EXPECT_EQ(d.loslassen, 1);
+    EXPECT_TRUE(d.loslassenZuletzt);
+  }
+  beenden();
+}
+
+// An X server of the test's own, which can go away under the program.
+class EigeneAnzeige {
+ public:
+  EigeneAnzeige() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("no pipe");
+    const std::string fd = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                          "1024x768x24", "-nolisten",  "tcp",      nullptr};
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const int fehler =
+        posix_spawnp(&pid_, "Xvfb", &aktionen, nullptr, const_cast<char* const*>(argv), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(fds[1]);
+    if (fehler != 0) {
+      close(fds[0]);
+      throw std::runtime_error("cannot start Xvfb");
+    }
+    // The server writes its display number once it accepts connections.
+    std::string nummer;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') nummer += c;
+    close(fds[0]);
+    if (nummer.empty()) throw std::runtime_error("Xvfb did not start");
+    name_ = ":" + nummer;
+  }
+  ~EigeneAnzeige() { beenden(); }
+  EigeneAnzeige(const EigeneAnzeige&) = delete;
+  EigeneAnzeige& operator=(const EigeneAnzeige&) = delete;
+
+  const std::string& name() const { return name_; }
+  void beenden() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+TEST(XConnectionEndToEnd, ALostDisplayIsSaidInOneLineAndEndsTheProgram) {
+  EigeneAnzeige anzeige;
+  const ScopedEnv display("DISPLAY", anzeige.name());
+  ProgramDriver programm;
+  ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
+  ASSERT_NE(programm.fenster("Tolvani"), 0u) << programm.protokoll();
+  const pid_t waechter = programm.waechter();
+  ASSERT_GT(waechter, 0);
+
+  programm.anzeigeSchliessen();
+  anzeige.beenden();
+  EXPECT_EQ(programm.ende(5s), 1);
+  const std::string protokoll = programm.protokoll();
+  std::size_t zeilen = 0;
+  for (auto at = protokoll.find(platform::kXConnectionLost); at != std::string::npos;
+       at = protokoll.find(platform::kXConnectionLost, at + 1))
+    ++zeilen;
+  EXPECT_EQ(zeilen, 1u) << protokoll;
+  EXPECT_EQ(protokoll.find("X11"), std::string::npos) << protokoll;
+  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+}
+
+// The same when the injector's own connection is the first to notice: a run that keeps
+// sending once the display is gone.
+TEST(XConnectionEndToEnd, TheInjectorNoticingFirstSaysTheSameLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        EigeneAnzeige anzeige;
+        const ScopedEnv display("DISPLAY", anzeige.name());
+        std::signal(SIGPIPE, SIG_IGN);  // as the program does
+        platform::XTestInjector injector;
+        platform::endOnLostXConnection();
+        anzeige.beenden();
+        for (bool up = false;; up = !up) injector.key({65, 0x1E, up, false});
+      },
+      ::testing::ExitedWithCode(1), platform::kXConnectionLost);
+}
+
+}  // namespace
+}  // namespace tolvani::e2e

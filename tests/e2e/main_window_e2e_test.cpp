@@ -1,0 +1,94 @@
+// The main window's refusals in the real program, through real X input: a typed name that
+// is no scheme starts no run and opens no editor, a dialog asks for a scheme while there is
+// none, and "Hilfe" says where the page is when the desktop has nothing to open it with.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/e2e/program_e2e.h"
+#include "tests/e2e/scoped_env.h"
+#include "tests/support/temp_folder.h"
+
+namespace tolvani::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The scheme box and "Hilfe" (twips of the main window's layout).
+QRect schemaBox() { return ui::tw(120, 1320, 5160, 345); }
+QRect hilfe() { return ui::tw(120, 1710, 1095, 375); }
+
+using MainWindowEndToEnd = ProgramEndToEnd;
+
+TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeStartsNoRunAndOpensNoEditor) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
+  programm->klicken(haupt, mitte(schemaBox()));
+  programm->fokus(haupt);
+  programm->taste(XK_End);
+  programm->tippen("Fehlt");
+
+  for (const QRect& befehl :
+       {haupt::schemaStarten(), haupt::linkerStick(), haupt::rechterStick()}) {
+    programm->klicken(haupt, mitte(befehl));
+    EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
+  }
+  EXPECT_EQ(programm->fenster("Schema gestartet", 500ms), 0u);
+  EXPECT_EQ(programm->fenster("JagdFehlt", 500ms), 0u);
+  auto db = datenbank();
+  for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
+                        "tblStickAktionR", "Sensible", "SensibleR"})
+    EXPECT_TRUE(db.select(t, {{"Schemaname", "JagdFehlt"}}).eof()) << t;
+  beenden();
+}
+
+TEST_F(MainWindowEndToEnd, TheAxisDialogAsksForASchemeWhileThereIsNone) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
+  // Deleting the last scheme keeps the window's height: "Achsen kalibrieren" stays in reach.
+  programm->klicken(haupt, mitte(ui::tw(2760, 480, 2520, 375)));
+  while (programm->meldungBestaetigen(1s)) {
+  }
+  ASSERT_TRUE(datenbank().select("tblTastatur").eof());
+  programm->klicken(haupt, mitte(haupt::achsenKalibrieren()));
+  EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
+  EXPECT_TRUE(haupt::kompakt(*programm, haupt));
+  EXPECT_EQ(programm->fenster("Achsen zuordnen", 500ms), 0u);
+  beenden();
+}
+
+// The desktop's opener is what Qt finds on PATH: here a folder of the test's own.
+class HelpEndToEnd : public ProgramEndToEnd {
+ protected:
+  tests::TempFolder programme{"tolvani-pfad"};
+  ScopedEnv pfad{"PATH", programme.path().string()};
+};
+
+TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
+  programm->klicken(haupt, mitte(hilfe()));
+  EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
+  beenden();
+}
+
+TEST_F(HelpEndToEnd, AnOpenerOnThePathGetsThePageAndNoMessageComes) {
+  const fs::path bekommen = programme.path() / "bekommen";
+  const fs::path oeffner = programme.path() / "xdg-open";
+  std::ofstream(oeffner) << "#!/bin/sh\necho \"$1\" > '" << bekommen.string() << "'\n";
+  fs::permissions(oeffner, fs::perms::owner_all);
+  programm->klicken(haupt, mitte(hilfe()));
+  std::string seite;
+  EXPECT_TRUE(warten([&] {
+    std::ifstream in(bekommen);
+    return static_cast<bool>(std::getline(in, seite));
+  })) << programm->protokoll();
+  EXPECT_EQ(seite, "file://" + (programm->ordner() / "Beschreibung" / "Startfenster.htm").string());
+  EXPECT_FALSE(programm->meldungBestaetigen(1s));
+  beenden();
+}
+
+}  // namespace
+}  // namespace tolvani::e2e

@@ -1,0 +1,198 @@
+// Absolute positions on the primary monitor: the mapping onto a monitor's pixels on a
+// table of layouts, and the monitor that RandR reports, on X servers of the test's own
+// with monitors laid out as a desktop with several has them.
+
+#include "platform/linux/primary_monitor.h"
+
+#include "platform/linux/xtest_injector.h"
+#include "tests/e2e/scoped_env.h"
+
+// gtest before the X headers, whose macros (None, Bool) would rewrite it.
+#include <gtest/gtest.h>
+// clang-format off
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+// clang-format on
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <set>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace tolvani::platform {
+namespace {
+
+TEST(PrimaryMonitor, PositionsSpanTheMonitorFromEdgeToEdge) {
+  const struct {
+    const char* layout;
+    Monitor monitor;
+    std::int32_t x, y;
+    Pixel pixel;
+  } cases[] = {
+      {"one monitor, top left", {0, 0, 1920, 1080}, 0, 0, {0, 0}},
+      {"one monitor, bottom right", {0, 0, 1920, 1080}, 65535, 65535, {1919, 1079}},
+      {"one monitor, centre", {0, 0, 1920, 1080}, 32768, 32768, {960, 540}},
+      {"primary right of another, top left", {1280, 0, 1920, 1080}, 0, 0, {1280, 0}},
+      {"primary right of another, bottom right", {1280, 0, 1920, 1080}, 65535, 65535, {3199, 1079}},
+      {"primary right of another, inside", {1280, 0, 1920, 1080}, 20000, 40000, {1866, 659}},
+      {"primary below another", {0, 1024, 1024, 768}, 65535, 0, {1023, 1024}},
+      {"primary below another, centre", {0, 1024, 1024, 768}, 32767, 32767, {511, 1407}},
+      {"beyond the range, held at the edges", {2560, 312, 1280, 1024}, -1, 70000, {2560, 1335}},
+      {"beyond the range the other way", {2560, 312, 1280, 1024}, 65535, -5, {3839, 312}},
+      {"a monitor of one pixel", {5, 7, 1, 1}, 0, 65535, {5, 7}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pixelOn(c.monitor, c.x, c.y), c.pixel) << c.layout;
+}
+
+// An Xvfb of the test's own: it chooses its display number and writes it to a pipe
+// (-displayfd), so it never meets the display the other tests share.
+class EigenerXServer {
+ public:
+  explicit EigenerXServer(const std::vector<std::string>& argumente) {
+    int rohr[2];
+    if (pipe(rohr) != 0) return;
+    std::vector<std::string> worte = {"Xvfb", "-displayfd", std::to_string(rohr[1]), "-nolisten",
+                                      "tcp"};
+    worte.insert(worte.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (std::string& w : worte) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&pid_, "Xvfb", &aktionen, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(rohr[1]);
+    std::string nummer;
+    pollfd warten{rohr[0], POLLIN, 0};
+    char zeichen = 0;
+    while (pid_ > 0 && poll(&warten, 1, 10000) == 1 && read(rohr[0], &zeichen, 1) == 1 &&
+           zeichen != '\n')
+      nummer += zeichen;
+    close(rohr[0]);
+    name_ = ":" + nummer;
+    if (!nummer.empty()) display_ = XOpenDisplay(name_.c_str());
+  }
+  ~EigenerXServer() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  EigenerXServer(const EigenerXServer&) = delete;
+  EigenerXServer& operator=(const EigenerXServer&) = delete;
+
+  Display* display() const { return display_; }
+  const std::string& name() const { return name_; }
+
+  // A monitor as `xrandr --setmonitor` makes one: a part of the screen with a name. One
+  // made before under the name goes first; the server replaces none.
+  void monitor(const char* name, Monitor m, bool primary) {
+    const Atom atom = XInternAtom(display_, name, False);
+    if (!gesetzt_.insert(name).second)
+      XRRDeleteMonitor(display_, DefaultRootWindow(display_), atom);
+    XRRMonitorInfo* info = XRRAllocateMonitor(display_, 0);
+    info->name = atom;
+    info->primary = primary ? True : False;
+    info->x = m.x;
+    info->y = m.y;
+    info->width = m.width;
+    info->height = m.height;
+    info->mwidth = m.width / 4;
+    info->mheight = m.height / 4;
+    XRRSetMonitor(display_, DefaultRootWindow(display_), info);
+    XRRFreeMonitors(info);
+    XSync(display_, False);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+  Display* display_ = nullptr;
+  std::set<std::string> gesetzt_;
+};
+
+TEST(PrimaryMonitor, IsRandRsPrimaryMonitorElseItsFirstElseTheWholeScreen) {
+  EigenerXServer server({"-screen", "0", "1600x1200x24"});
+  ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
+  Display* d = server.display();
+
+  // The screen alone: RandR lists its one output, which no one made primary.
+  EXPECT_EQ(primaryMonitor(d), (Monitor{0, 0, 1600, 1200}));
+
+  // Two monitors side by side, the right one primary and smaller.
+  const Monitor links{0, 0, 800, 1200};
+  const Monitor rechts{800, 0, 800, 600};
+  server.monitor("Links", links, false);
+  server.monitor("Rechts", rechts, true);
+  EXPECT_EQ(primaryMonitor(d), rechts);
+  EXPECT_EQ(pixelOn(primaryMonitor(d), 65535, 65535), (Pixel{1599, 599}));
+
+  // None primary: the first that RandR lists.
+  server.monitor("Rechts", rechts, false);
+  EXPECT_EQ(primaryMonitor(d), links);
+
+  // The monitor as the injector keeps it: asked again once the refresh time has passed.
+  server.monitor("Rechts", rechts, true);
+  PrimaryMonitor primary(d);
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(primary.at(t0), rechts);
+  server.monitor("Links", links, true);
+  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh / 2), rechts);
+  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh), links);
+}
+
+TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
+  EigenerXServer server({"-screen", "0", "1600x1200x24"});
+  ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
+  server.monitor("Links", {0, 0, 800, 1200}, false);
+  server.monitor("Rechts", {800, 0, 800, 600}, true);
+  const e2e::ScopedEnv anzeige("DISPLAY", server.name());
+  XTestInjector injector;
+  const struct {
+    std::int32_t x, y;
+    Pixel pixel;
+  } cases[] = {{0, 0, {800, 0}}, {65535, 65535, {1599, 599}}, {32768, 32768, {1200, 300}}};
+  // The pointer where the server put it, once it has taken the injector's request.
+  auto zeiger = [&](Pixel erwartet) {
+    Pixel p;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      Window root = 0;
+      Window kind = 0;
+      int x = 0;
+      int y = 0;
+      unsigned knoepfe = 0;
+      XQueryPointer(server.display(), DefaultRootWindow(server.display()), &root, &kind, &p.x, &p.y, &x, &y,
+                    &knoepfe);
+      if (p == erwartet) break;
+      usleep(10'000);
+    }
+    return p;
+  };
+  for (const auto& c : cases) {
+    injector.mouse({.flags = mouse::Move | mouse::Absolute, .dx = c.x, .dy = c.y});
+    EXPECT_EQ(zeiger(c.pixel), c.pixel) << c.x << "," << c.y;
+  }
+}
+
+TEST(PrimaryMonitor, WithoutRandRIsTheWholeScreen) {
+  EigenerXServer server({"-screen", "0", "1024x768x24", "-extension", "RANDR"});
+  ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
+  int ereignisse = 0;
+  int fehler = 0;
+  ASSERT_FALSE(XRRQueryExtension(server.display(), &ereignisse, &fehler));
+  EXPECT_EQ(primaryMonitor(server.display()), (Monitor{0, 0, 1024, 768}));
+}
+
+}  // namespace
+}  // namespace tolvani::platform
