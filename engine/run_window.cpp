@@ -45,7 +45,6 @@ void RunWindow::tmrSpiel_Timer() {
   if (!PadVerloren) p_.sticks.StickAuswerten(p_.shiftLayers.Ebene);
   p_.dpad.Steuerkreuz(JoyJetzt.dwPOV, p_.shiftLayers.Ebene);
   if (!PadVerloren) p_.throttle.Schubregler();
-  changed();
 }
 
 void RunWindow::Command1_Click(int index) {
