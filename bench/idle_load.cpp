@@ -297,6 +297,9 @@ int run(int argc, char** argv) {
     for (int r = 0; r < kRunden; ++r) {
       programm.signal(SIGCONT);
       program.rounds.push_back(measure(programm.pid(), runde));
+      // A tracer or a shell may stop it too, and then the round counts nothing.
+      if (program.rounds.back().wakeupsPerSecond == 0)
+        throw std::runtime_error("the program did not run in round " + std::to_string(r + 1));
       programm.signal(SIGSTOP);
       {
         const Subject timers(kBareTimers);
