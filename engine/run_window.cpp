@@ -21,6 +21,8 @@ void RunWindow::Form_Load() {
   store::FunktionLesen(store_, *this);
   p_.throttle.Schubregler_erstellen();
   zoneTables_.ZonenTabellenLadenLinks(0);
+  // The shift layers too, so that a switch in the game reads nothing.
+  zoneTables_.vorladen();
   mainWindow_->hide();
   tmrSpielStarten();
 }
