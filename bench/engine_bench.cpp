@@ -1,18 +1,16 @@
 // The engine's hot paths on a typical scheme in a fresh database.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <string>
+#include <memory>
 
 #include "bench/typical_scheme.h"
 #include "engine/engine.h"
-#include "platform/fakes/scripted_dialogs.h"
 #include "platform/fakes/scripted_pad.h"
 #include "platform/fakes/sim_clock.h"
+#include "tests/support/temp_folder.h"
 
 namespace tolvani::engine {
 namespace {
@@ -24,39 +22,22 @@ class NullInjector : public platform::Injector {
   void mouse(const platform::MouseEvent&) override {}
 };
 
-constexpr const char* kSchema = "Bench";
-
 class Szene {
  public:
-  explicit Szene(int zonenAktionen = bench::kTypischeZonenAktionen) {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("tolvani-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    state_.DatenbankPfad = (folder_ / "Belegung.qmb").string();
-    state_.BilderPfad = (folder_ / "Bilder").string() + "/";
-    state_.AktuellesSchema = kSchema;
-    store_.schemeBoxText = [this] { return state_.AktuellesSchema; };
-    store_.programFolder = folder_;
-    bench::TypischesSchemaAnlegen(store_, zonenAktionen);
-    engine = std::make_unique<Engine>(store_, Platform{pad, injector_, timers_, windowTimers_});
+  explicit Szene(int zonenAktionen = bench::kTypischeZonenAktionen)
+      : scheme_(folder_.path(), zonenAktionen) {
+    engine =
+        std::make_unique<Engine>(scheme_.store(), Platform{pad, injector_, timers_, windowTimers_});
     engine->runWindow.Load();
   }
-  ~Szene() {
-    engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-  }
+  ~Szene() { engine.reset(); }
 
   platform::fakes::ScriptedPad pad;
   std::unique_ptr<Engine> engine;
 
  private:
-  std::filesystem::path folder_;
-  store::ProgramState state_;
-  platform::fakes::ScriptedDialogs dialogs_;
-  store::Store store_{
-      .state = state_, .dialogs = dialogs_, .schemeBoxText = {}, .programFolder = {}};
+  tests::TempFolder folder_{"tolvani-bench"};
+  bench::SchemeFolder scheme_;
   platform::fakes::SimClock clock_;
   platform::TimerHost& timers_ = clock_.makeHost();
   platform::TimerHost& windowTimers_ = clock_.makeHost();
@@ -127,21 +108,31 @@ void Abtastung(benchmark::State& state) {
 BENCHMARK(Abtastung);
 
 // Both zone tables reloaded and the sticks evaluated, as a shift button does;
-// the argument is the number of zone actions per stick and layer.
+// the argument is the number of zone actions per stick and layer. A switch is
+// felt when it is slow, not on average: each one is timed on its own, and the
+// slowest is reported beside the mean.
 void Ebenenwechsel(benchmark::State& state) {
+  using Uhr = std::chrono::steady_clock;
   Szene s(static_cast<int>(state.range(0)));
   stellen(s, 15000, 32767);
   int ebene = 0;
+  Uhr::duration laengster{};
   for (auto _ : state) {
+    const auto start = Uhr::now();
     ebene ^= 1;
     s.engine->zoneTables.ZonenTabellenLadenLinks(ebene);
     s.engine->sticks.ObereGrenzenLoeschen();
     s.engine->sticks.StickAuswerten(ebene);
+    const auto dauer = Uhr::now() - start;
+    laengster = std::max(laengster, dauer);
+    state.SetIterationTime(std::chrono::duration<double>(dauer).count());
   }
+  state.counters["Max_us"] = std::chrono::duration<double, std::micro>(laengster).count();
 }
 BENCHMARK(Ebenenwechsel)
     ->Arg(bench::kTypischeZonenAktionen)
     ->Arg(1000)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,63 +1,236 @@
-// How much of one core a running scheme takes while the pad rests: the engine
-// on the Qt timer host, reading an SDL virtual pad at rest, against the same
-// host's 1 ms and 5 ms timers with empty handlers, which is what the wake-ups
-// alone cost on this machine. The two phases alternate over four rounds, each
-// phase running for the given number of seconds in all (20 by default). Every
-// timer's calls are counted, so the periods it really ran at are printed too.
+// What a running scheme costs while the pad rests, measured from outside on the
+// installed program, windows and all: `tolvani` with the typical scheme started and
+// the test pad at rest, beside the same timer host's bare 1 ms and 5 ms timers and a
+// C loop that waits on a 1 ms timerfd (what any program that samples every
+// millisecond costs at least). Each is a process of its own; they take turns, one
+// at a time, over five rounds of the given seconds each (4 by default), the program
+// stopped while the others run. Per subject and round: wake-ups a second (voluntary
+// context switches) and CPU by the scheduler's clock, a share of one core, both
+// summed over the process's threads.
+//
+// Then the engine in this process, on the same timer host with every call counted
+// and an SDL virtual pad at rest, gives the periods its timers really run at.
+//
+// Needs an X display: scripts/with-xvfb.sh build/bench/idle_load [seconds]
 
-#include <SDL.h>
-#include <sys/resource.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/timerfd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
 #include <filesystem>
+#include <fstream>
 #include <map>
-#include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
+#include "bench/program_start.h"
 #include "bench/typical_scheme.h"
 #include "engine/engine.h"
-#include "platform/fakes/scripted_dialogs.h"
+#include "engine/timers.h"
 #include "platform/linux/qt_timer_host.h"
 #include "platform/linux/sdl_pad.h"
+#include "tests/e2e/virtual_pad.h"
+#include "tests/support/program_driver.h"
+#include "tests/support/temp_folder.h"
+
+extern char** environ;
 
 namespace {
 
+using namespace tolvani;
+using namespace std::chrono_literals;
 using Uhr = std::chrono::steady_clock;
 
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-  };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+constexpr int kRunden = 5;
+constexpr int kSekundenStandard = 4;
+// A subject that just started or resumed settles this long before its round counts.
+constexpr auto kEinschwingen = 500ms;
+
+// The modes this program is started again in, one subject each.
+constexpr const char* kBareTimers = "--bare-timers";
+constexpr const char* kTimerfdLoop = "--timerfd-loop";
+
+// The program's two timer hosts with a 1 ms and a 5 ms timer that do nothing.
+int bareTimers(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  platform::QtTimerHost timers;
+  platform::QtTimerHost windowTimers;
+  timers.setTimer(0, 1, [] {});
+  windowTimers.setTimer(0, 5, [] {});
+  return app.exec();
+}
+
+int timerfdLoop() {
+  const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+  const itimerspec jedeMs{.it_interval = {0, 1'000'000}, .it_value = {0, 1'000'000}};
+  if (fd < 0 || timerfd_settime(fd, 0, &jedeMs, nullptr) != 0) return 1;
+  for (std::uint64_t abgelaufen = 0;
+       read(fd, &abgelaufen, sizeof abgelaufen) == sizeof abgelaufen;) {
+  }
+  return 1;
+}
+
+// This program started again in a mode; killed when it goes.
+class Subject {
+ public:
+  explicit Subject(const char* mode) {
+    char self[] = "/proc/self/exe";
+    char* argv[] = {self, const_cast<char*>(mode), nullptr};
+    if (const int fehler = posix_spawn(&pid_, self, nullptr, nullptr, argv, environ); fehler != 0)
+      throw std::runtime_error(std::string("cannot start ") + mode + ": " + std::strerror(fehler));
+  }
+  ~Subject() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  Subject(const Subject&) = delete;
+  Subject& operator=(const Subject&) = delete;
+
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// What the scheduler counted for one thread so far.
+struct ThreadCount {
+  long wakeups = 0;  // voluntary context switches
+  long long cpuNs = 0;
+};
+
+// The counts of every thread of process, by thread id. A thread that ends while it
+// is read is left out.
+std::map<pid_t, ThreadCount> threadCounts(pid_t process) {
+  std::map<pid_t, ThreadCount> out;
+  std::error_code ec;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", ec)) {
+    ThreadCount count;
+    bool gelesen = false;
+    std::ifstream status(task.path() / "status");
+    for (std::string zeile; std::getline(status, zeile);) {
+      constexpr std::string_view kFeld = "voluntary_ctxt_switches:";
+      if (zeile.starts_with(kFeld)) {
+        count.wakeups = std::stol(zeile.substr(kFeld.size()));
+        gelesen = true;
+      }
+    }
+    std::ifstream schedstat(task.path() / "schedstat");
+    if (gelesen && schedstat >> count.cpuNs)
+      out[static_cast<pid_t>(std::stol(task.path().filename().string()))] = count;
+  }
+  if (ec || out.empty())
+    throw std::runtime_error("cannot read the threads of process " + std::to_string(process));
+  return out;
+}
+
+struct Round {
+  double wakeupsPerSecond = 0;
+  double cpuShare = 0;  // of one core
+};
+
+// One round of process: it settles, then is watched for the given time.
+Round measure(pid_t process, std::chrono::seconds dauer) {
+  std::this_thread::sleep_for(kEinschwingen);
+  const auto vorher = threadCounts(process);
+  const auto start = Uhr::now();
+  std::this_thread::sleep_for(dauer);
+  const auto nachher = threadCounts(process);
+  const double sekunden = std::chrono::duration<double>(Uhr::now() - start).count();
+  long wakeups = 0;
+  long long cpuNs = 0;
+  for (const auto& [tid, count] : nachher) {
+    const auto alt = vorher.find(tid);
+    const ThreadCount basis = alt == vorher.end() ? ThreadCount{} : alt->second;
+    wakeups += count.wakeups - basis.wakeups;
+    cpuNs += count.cpuNs - basis.cpuNs;
+  }
+  return {static_cast<double>(wakeups) / sekunden, static_cast<double>(cpuNs) / 1e9 / sekunden};
+}
+
+struct Spread {
+  double min = 0;
+  double median = 0;
+  double max = 0;
+};
+
+Spread spread(std::vector<double> werte) {
+  std::sort(werte.begin(), werte.end());
+  const std::size_t n = werte.size();
+  return {werte.front(), n % 2 == 1 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2,
+          werte.back()};
+}
+
+struct Results {
+  const char* name;
+  const char* kurz;  // in the ratios
+  std::vector<Round> rounds;
+  Spread wakeups() const { return of(&Round::wakeupsPerSecond); }
+  Spread cpu() const { return of(&Round::cpuShare); }
+
+ private:
+  Spread of(double Round::*feld) const {
+    std::vector<double> werte;
+    for (const Round& r : rounds) werte.push_back(r.*feld);
+    return spread(werte);
+  }
+};
+
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string zeile;
+  std::getline(in, zeile);
+  return zeile + " (" + std::to_string(std::thread::hardware_concurrency()) + " cores)";
 }
 
 // Events go nowhere: a resting pad sends none anyway.
-class NullInjector : public tolvani::platform::Injector {
+class NullInjector : public platform::Injector {
  public:
-  void key(const tolvani::platform::KeyEvent&) override {}
-  void mouse(const tolvani::platform::MouseEvent&) override {}
+  void key(const platform::KeyEvent&) override {}
+  void mouse(const platform::MouseEvent&) override {}
 };
 
-// Passes every timer on to a host and notes when each id's calls came; the
-// period of an id is the time from its first to its last call over the calls
-// in between, summed over the rounds.
-class ZaehlenderTimerHost : public tolvani::platform::TimerHost {
+// Passes every timer on to a host and notes when each id's calls came.
+class CountingTimerHost : public platform::TimerHost {
  public:
-  explicit ZaehlenderTimerHost(TimerHost& host) : host_(host) {}
+  struct Calls {
+    long count = 0;
+    Uhr::time_point first, last;
+    Uhr::duration longest{};
+    // The mean time between calls in ms, 0 when there were not two.
+    double periodMs() const {
+      return count < 2 ? 0
+                       : std::chrono::duration<double, std::milli>(last - first).count() /
+                             static_cast<double>(count - 1);
+    }
+    double longestMs() const { return std::chrono::duration<double, std::milli>(longest).count(); }
+  };
 
-  void setTimer(int id, int intervalMs, tolvani::platform::TimerCallback callback) override {
+  explicit CountingTimerHost(TimerHost& host) : host_(host) {}
+
+  void setTimer(int id, int intervalMs, platform::TimerCallback callback) override {
     host_.setTimer(id, intervalMs, [this, id, callback = std::move(callback)] {
-      Runde& r = runde_[id];
+      Calls& c = calls_[id];
       const auto jetzt = Uhr::now();
-      if (r.aufrufe++ == 0) r.erster = jetzt;
-      r.letzter = jetzt;
+      if (c.count++ == 0)
+        c.first = jetzt;
+      else
+        c.longest = std::max(c.longest, jetzt - c.last);
+      c.last = jetzt;
       callback();
     });
   }
@@ -65,112 +238,108 @@ class ZaehlenderTimerHost : public tolvani::platform::TimerHost {
   bool isRunning(int id) const override { return host_.isRunning(id); }
   void killAll() override { host_.killAll(); }
 
-  // Ends a round: its calls count towards the periods.
-  void rundeBeenden() {
-    for (auto& [id, r] : runde_) {
-      if (r.aufrufe < 2) continue;
-      gesamt_[id].abstaende += r.aufrufe - 1;
-      gesamt_[id].dauer += r.letzter - r.erster;
-    }
-    runde_.clear();
-  }
-  // The mean period of id in ms, 0 when it never ran twice in a round.
-  double periode(int id) const {
-    const auto it = gesamt_.find(id);
-    if (it == gesamt_.end()) return 0;
-    return std::chrono::duration<double, std::milli>(it->second.dauer).count() /
-           static_cast<double>(it->second.abstaende);
+  Calls calls(int id) const {
+    const auto it = calls_.find(id);
+    return it == calls_.end() ? Calls{} : it->second;
   }
 
  private:
-  struct Runde {
-    long aufrufe = 0;
-    Uhr::time_point erster, letzter;
-  };
-  struct Gesamt {
-    long abstaende = 0;
-    Uhr::duration dauer{};
-  };
   TimerHost& host_;
-  std::map<int, Runde> runde_;
-  std::map<int, Gesamt> gesamt_;
+  std::map<int, Calls> calls_;
 };
 
-// CPU and wall time of one phase, summed over its rounds.
-struct Anteil {
-  double cpu = 0;
-  double wand = 0;
-  double prozent() const { return 100.0 * cpu / wand; }
-};
+// The engine running the typical scheme in this process for dauer; prints its
+// timers' mean periods and longest gaps.
+void periods(int argc, char** argv, std::chrono::seconds dauer) {
+  QCoreApplication app(argc, argv);
+  tests::TempFolder folder("tolvani-idle");
+  bench::SchemeFolder scheme(folder.path());
+  platform::SdlPadReader reader;
+  e2e::VirtualPad pad;
+  if (!pad.ok()) throw std::runtime_error("the SDL virtual pad is not joystick 0");
+  NullInjector injector;
+  platform::QtTimerHost qtTimers;
+  platform::QtTimerHost qtWindowTimers;
+  CountingTimerHost timers(qtTimers);
+  CountingTimerHost windowTimers(qtWindowTimers);
+  {
+    engine::Engine engine(scheme.store(), {reader, injector, timers, windowTimers});
+    engine.runWindow.Load();
+    QTimer::singleShot(dauer, &app, &QCoreApplication::quit);
+    app.exec();
+  }
+  std::printf(
+      "\nPeriods in this process (the engine on the same host, an SDL virtual pad at rest, %lld "
+      "s):\n",
+      static_cast<long long>(dauer.count()));
+  const std::pair<const char*, CountingTimerHost::Calls> zeilen[] = {
+      {"sampling (1 ms)", timers.calls(engine::timer_id::TimerAbtastung)},
+      {"tick (5 ms)", windowTimers.calls(engine::window_timer_id::tmrSpiel)},
+      {"Egoshooter left (4 ms)", timers.calls(engine::timer_id::TimerAbsolutLinks)},
+      {"Egoshooter right (4 ms)", timers.calls(engine::timer_id::TimerAbsolutRechts)}};
+  for (const auto& [name, calls] : zeilen)
+    std::printf("  %-24s mean %.4f ms, longest %.3f ms, %ld calls\n", name, calls.periodMs(),
+                calls.longestMs(), calls.count);
+}
+
+int run(int argc, char** argv) {
+  const int sekunden = argc > 1 ? std::atoi(argv[1]) : kSekundenStandard;
+  if (sekunden <= 0) throw std::runtime_error("usage: idle_load [seconds per round]");
+  const std::chrono::seconds runde(sekunden);
+  std::printf("Load at the start: %s\n", loadAverage().c_str());
+
+  Results program{"program, typical scheme", "program", {}};
+  Results bare{"bare Qt timers, 1 and 5 ms", "bare timers", {}};
+  Results cLoop{"C loop on a 1 ms timerfd", "C loop", {}};
+  {
+    e2e::ProgramDriver programm(bench::layScheme);
+    bench::startScheme(programm);
+    for (int r = 0; r < kRunden; ++r) {
+      programm.signal(SIGCONT);
+      program.rounds.push_back(measure(programm.pid(), runde));
+      // A tracer or a shell may stop it too, and then the round counts nothing.
+      if (program.rounds.back().wakeupsPerSecond == 0)
+        throw std::runtime_error("the program did not run in round " + std::to_string(r + 1));
+      programm.signal(SIGSTOP);
+      {
+        const Subject timers(kBareTimers);
+        bare.rounds.push_back(measure(timers.pid(), runde));
+      }
+      {
+        const Subject loop(kTimerfdLoop);
+        cLoop.rounds.push_back(measure(loop.pid(), runde));
+      }
+    }
+  }
+
+  std::printf("\n%d rounds of %d s per subject, one subject at a time\n", kRunden, sekunden);
+  std::printf("%-28s %27s   %27s\n", "", "wake-ups a second", "CPU, % of one core");
+  std::printf("%-28s %9s%9s%9s   %9s%9s%9s\n", "", "min", "median", "max", "min", "median", "max");
+  for (const Results* s : {&program, &bare, &cLoop}) {
+    const Spread w = s->wakeups();
+    const Spread c = s->cpu();
+    std::printf("%-28s %9.0f%9.0f%9.0f   %9.3f%9.3f%9.3f\n", s->name, w.min, w.median, w.max,
+                100 * c.min, 100 * c.median, 100 * c.max);
+  }
+  for (const Results* s : {&bare, &cLoop})
+    std::printf(
+        "program / %-12s wake-ups %.2f, CPU %.2f (medians)\n", (std::string(s->kurz) + ":").c_str(),
+        program.wakeups().median / s->wakeups().median, program.cpu().median / s->cpu().median);
+
+  periods(argc, argv, 2 * runde);
+  std::printf("\nLoad at the end: %s\n", loadAverage().c_str());
+  return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace tolvani;
-  QCoreApplication app(argc, argv);
-  const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
-  constexpr int kRunden = 4;
-
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("tolvani-idle-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  store::ProgramState state;
-  state.DatenbankPfad = (folder / "Belegung.qmb").string();
-  state.AktuellesSchema = "Bench";
-  platform::fakes::ScriptedDialogs dialogs;
-  store::Store store{.state = state,
-                     .dialogs = dialogs,
-                     .schemeBoxText = [&] { return state.AktuellesSchema; },
-                     .programFolder = folder};
-  bench::TypischesSchemaAnlegen(store);
-
-  platform::SdlPadReader pad;
-  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1);
-  SDL_Joystick* joystick = SDL_JoystickOpen(index);
-  NullInjector injector;
-  platform::QtTimerHost qtTimers;
-  platform::QtTimerHost qtWindowTimers;
-  ZaehlenderTimerHost timers(qtTimers);
-  ZaehlenderTimerHost windowTimers(qtWindowTimers);
-
-  // Adds the CPU and wall time of one round of the event loop to the phase.
-  auto messen = [&](Anteil& anteil) {
-    const auto start = Uhr::now();
-    const double cpuStart = cpuSeconds();
-    QTimer::singleShot(seconds * 1000 / kRunden, &app, &QCoreApplication::quit);
-    app.exec();
-    anteil.cpu += cpuSeconds() - cpuStart;
-    anteil.wand += std::chrono::duration<double>(Uhr::now() - start).count();
-    timers.rundeBeenden();
-    windowTimers.rundeBeenden();
-  };
-
-  // Ids of the bare phase that no engine timer uses.
-  constexpr int kLeer1ms = 9001;
-  constexpr int kLeer5ms = 9005;
-  Anteil leer;
-  Anteil laufend;
-  for (int runde = 0; runde < kRunden; ++runde) {
-    timers.setTimer(kLeer1ms, 1, [] {});
-    windowTimers.setTimer(kLeer5ms, 5, [] {});
-    messen(leer);
-    timers.killAll();
-    windowTimers.killAll();
-
-    auto engine = std::make_unique<engine::Engine>(
-        store, engine::Platform{pad, injector, timers, windowTimers});
-    engine->runWindow.Load();
-    messen(laufend);
+  if (argc > 1 && std::strcmp(argv[1], kBareTimers) == 0) return bareTimers(argc, argv);
+  if (argc > 1 && std::strcmp(argv[1], kTimerfdLoop) == 0) return timerfdLoop();
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "idle_load: %s\n", e.what());
+    return 1;
   }
-
-  SDL_JoystickClose(joystick);
-  SDL_JoystickDetachVirtual(index);
-  std::filesystem::remove_all(folder);
-  std::printf("empty 1 ms and 5 ms timers:  %.2f %% of one core, periods %.4f ms and %.4f ms\n",
-              leer.prozent(), timers.periode(kLeer1ms), windowTimers.periode(kLeer5ms));
-  std::printf("running scheme, pad at rest: %.2f %% of one core, sampling %.4f ms, tick %.4f ms\n",
-              laufend.prozent(), timers.periode(engine::timer_id::TimerAbtastung),
-              windowTimers.periode(engine::window_timer_id::tmrSpiel));
-  std::printf("running scheme / empty timers: %.2f\n", laufend.prozent() / leer.prozent());
-  return 0;
 }

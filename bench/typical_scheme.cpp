@@ -46,7 +46,8 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   db.insert("tblSteuerKreuz", {{"Schemaname", schema}});
   std::vector<platform::Condition> tasten{{"Schemaname", schema}};
   for (int b = 1; b <= 12; ++b)
-    tasten.push_back({"btn" + std::to_string(b), "1," + std::to_string(64 + b) + ",0-0-0"});
+    tasten.push_back(
+        {"btn" + std::to_string(b), "1," + std::to_string(kErsteKnopfTaste + b - 1) + ",0-0-0"});
   db.insert("tblTastatur", tasten);
 
   // The same lines in layers 0 and 1.
@@ -102,6 +103,15 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
     schub += "/0-" + std::to_string(f) + "-2-0(" + std::to_string(64 + f) + ",,)";
   store::ZuordnungAnlegen(store);
   store::ZuordnungSpeichern(store, schub);
+}
+
+SchemeFolder::SchemeFolder(const std::filesystem::path& folder, int zonenAktionen) {
+  state_.DatenbankPfad = (folder / "Belegung.qmb").string();
+  state_.BilderPfad = (folder / "Bilder").string() + "/";
+  state_.AktuellesSchema = kSchema;
+  store_.schemeBoxText = [this] { return state_.AktuellesSchema; };
+  store_.programFolder = folder;
+  TypischesSchemaAnlegen(store_, zonenAktionen);
 }
 
 }  // namespace tolvani::bench

@@ -1,18 +1,45 @@
 #pragma once
 // A typical scheme for measuring the engine: both sticks with four lines per
-// side and twenty zone actions in each of layers 0 and 1, twelve button entries
-// and a throttle of twenty fields. A heavier scheme has more zone actions and as
+// side and twenty zone actions in each of layers 0 and 1 (the centre's runs the
+// Egoshooter, which steps every 4 ms while the stick rests), twelve button
+// entries and a throttle of twenty fields. A heavier scheme has more zone actions and as
 // many lines per side as they need.
 
+#include <filesystem>
+
+#include "platform/fakes/scripted_dialogs.h"
+#include "store/program_state.h"
 #include "store/store.h"
 
 namespace tolvani::bench {
 
 inline constexpr int kTypischeZonenAktionen = 20;
+inline constexpr const char* kSchema = "Bench";
+// Pad button n (0..11) holds the key of virtual-key code kErsteKnopfTaste + n ("A" onwards).
+inline constexpr int kErsteKnopfTaste = 65;
 
 // Makes a fresh database at DatenbankPfad holding the scheme AktuellesSchema, and
 // its record in Gamepad.xml (the scheme box must name the same scheme).
 // zonenAktionen (at most 1521, what 19 lines per side allow) is per stick and layer.
 void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen = kTypischeZonenAktionen);
+
+// The typical scheme kSchema laid into folder as the program finds it in its own
+// folder (Belegung.qmb, Gamepad.xml; pictures under Bilder), and a store over it
+// whose scheme box names that scheme.
+class SchemeFolder {
+ public:
+  explicit SchemeFolder(const std::filesystem::path& folder,
+                        int zonenAktionen = kTypischeZonenAktionen);
+  SchemeFolder(const SchemeFolder&) = delete;
+  SchemeFolder& operator=(const SchemeFolder&) = delete;
+
+  store::Store& store() { return store_; }
+
+ private:
+  store::ProgramState state_;
+  platform::fakes::ScriptedDialogs dialogs_;
+  store::Store store_{
+      .state = state_, .dialogs = dialogs_, .schemeBoxText = {}, .programFolder = {}};
+};
 
 }  // namespace tolvani::bench

@@ -109,8 +109,7 @@ void ButtonActions::AlleBeenden() {
 }
 
 void ButtonActions::maskeZeigen() {
-  runWindow_.Erg[2].caption = std::to_string(DrueckMaske);
-  runWindow_.changed();
+  runWindow_.set(runWindow_.Erg[2].caption, std::to_string(DrueckMaske));
 }
 
 }  // namespace tolvani::engine

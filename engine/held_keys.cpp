@@ -71,8 +71,7 @@ void HeldKeys::rebuild() {
 }
 
 void HeldKeys::ListeZeigen() {
-  runWindow_.Caption = text_;
-  runWindow_.changed();
+  runWindow_.set(runWindow_.Caption, text_);
 }
 
 }  // namespace tolvani::engine

@@ -21,6 +21,8 @@ void RunWindow::Form_Load() {
   store::FunktionLesen(store_, *this);
   p_.throttle.Schubregler_erstellen();
   zoneTables_.ZonenTabellenLadenLinks(0);
+  // The shift layers too, so that a switch in the game reads nothing.
+  zoneTables_.vorladen();
   mainWindow_->hide();
   tmrSpielStarten();
 }
@@ -45,7 +47,6 @@ void RunWindow::tmrSpiel_Timer() {
   if (!PadVerloren) p_.sticks.StickAuswerten(p_.shiftLayers.Ebene);
   p_.dpad.Steuerkreuz(JoyJetzt.dwPOV, p_.shiftLayers.Ebene);
   if (!PadVerloren) p_.throttle.Schubregler();
-  changed();
 }
 
 void RunWindow::Command1_Click(int index) {

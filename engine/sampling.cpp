@@ -1,6 +1,8 @@
 #include "engine/sampling.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace tolvani::engine {
 
@@ -68,10 +70,11 @@ void Sampling::entwackeln(const FilterZeile& zeile, Entwackler& filter) {
   const auto& bars = runWindow_.HScroll1;
   // The report boxes stand in the test panel; the report is only written while it shows.
   const bool berichten = runWindow_.Hoehe == RunWindowControls::kHoeheTestfeld;
+  std::string bericht;
   filter.Entwackeln(*raw, bars[static_cast<std::size_t>(zeile.fenster)].value,
                     bars[static_cast<std::size_t>(zeile.mindestzahl)].value,
-                    bars[static_cast<std::size_t>(zeile.toleranz)].value,
-                    berichten ? &runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text : nullptr);
+                    bars[static_cast<std::size_t>(zeile.toleranz)].value, berichten ? &bericht : nullptr);
+  if (berichten) runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, std::move(bericht));
 }
 
 }  // namespace tolvani::engine

@@ -42,7 +42,7 @@ void ShiftLayers::sticksAuswerten(bool sticksDa) {
 }
 
 void ShiftLayers::EbeneEinschalten(int layer, std::uint32_t& buttons, bool sticksDa) {
-  runWindow_.lblUmschalt.caption = layer == 1 ? "Umschalttaste 1" : "Umschalttaste 2";
+  runWindow_.set(runWindow_.lblUmschalt.caption, layer == 1 ? "Umschalttaste 1" : "Umschalttaste 2");
   zoneTables_.ZonenTabellenLadenLinks(layer);
   sticks_.ObereGrenzenLoeschen();
   sticksAuswerten(sticksDa);  // still in the old layer
@@ -66,7 +66,7 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
     }
   }
 
-  runWindow_.lblUmschalt.caption.clear();
+  runWindow_.set(runWindow_.lblUmschalt.caption, "");
   const std::int16_t aktiveMaske = Ebene == 1 ? Umschalt1Maske : Ebene == 2 ? Umschalt2Maske : 0;
   const auto v = static_cast<std::int16_t>(static_cast<std::uint16_t>(b & 0xFFFFU) -
                                            static_cast<std::uint16_t>(aktiveMaske));
@@ -94,7 +94,7 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
   }
   joy.dwButtons = b;
 
-  runWindow_.Label1[0].caption = std::to_string(v);
+  runWindow_.set(runWindow_.Label1[0].caption, std::to_string(v));
 
   for (int i = 0; i < 12; ++i) {
     const bool jetzt = gesetzt(b, i);

@@ -41,7 +41,7 @@ Strecke streckeSuchen(std::int32_t p, const std::vector<std::int32_t>& niedrig,
 }
 
 // "Links:  27072", "Mitte:  ".
-void beschriften(std::string& label, const char* niedrig, const char* hoch, const Strecke& s) {
+std::string beschriftung(const char* niedrig, const char* hoch, const Strecke& s) {
   const char* name = s.seite == Seite::Niedrig ? niedrig : s.seite == Seite::Hoch ? hoch : "Mitte";
   char puffer[24];
   char* ende = puffer;
@@ -50,7 +50,7 @@ void beschriften(std::string& label, const char* niedrig, const char* hoch, cons
   *ende++ = ' ';
   *ende++ = ' ';
   if (s.seite != Seite::Mitte) ende = std::to_chars(ende, puffer + sizeof puffer, s.linie).ptr;
-  label.assign(puffer, ende);
+  return {puffer, ende};
 }
 
 }  // namespace
@@ -75,8 +75,8 @@ void Stick::BereichAuswerten(std::int32_t x, std::int32_t y) {
   Zone = {h.max, h.min, v.max, v.min};
 
   auto& erg = runWindow_.Erg;
-  beschriften(erg[z_.ergZoneH].caption, "Links", "Rechts", h);
-  beschriften(erg[z_.ergZoneV].caption, "Oben", "Unten", v);
+  runWindow_.set(erg[z_.ergZoneH].caption, beschriftung("Links", "Rechts", h));
+  runWindow_.set(erg[z_.ergZoneV].caption, beschriftung("Oben", "Unten", v));
 
   if (Zone == ZoneAlt) return;
   ZoneAlt = Zone;
@@ -95,14 +95,16 @@ void Stick::BereichAuswerten(std::int32_t x, std::int32_t y) {
   const bool waagrecht = h.seite != Seite::Mitte;
   const bool senkrecht = v.seite != Seite::Mitte;
   Diagonal = false;
-  std::string& label1 = erg[z_.ergAktion1].caption;
-  std::string& label2 = erg[z_.ergAktion2].caption;
+  // The actions the zone runs, in the read-outs of the two channels.
+  auto zeigen = [&](const std::string& aktion1, const std::string& aktion2) {
+    runWindow_.set(erg[z_.ergAktion1].caption, aktion1);
+    runWindow_.set(erg[z_.ergAktion2].caption, aktion2);
+  };
 
   if (p0 != nullptr) {
     // A zone with an action of its own runs it alone; straight above or below the
     // centre field in channel 2, everywhere else in channel 1.
-    label1 = a0;
-    label2.clear();
+    zeigen(a0, leer);
     if (senkrecht && !waagrecht)
       Aktion2Starten(a0);
     else
@@ -110,15 +112,13 @@ void Stick::BereichAuswerten(std::int32_t x, std::int32_t y) {
     return;
   }
   if (!(waagrecht && senkrecht)) {
-    label1.clear();
-    label2.clear();
+    zeigen(leer, leer);
     return;
   }
   // A corner without an action of its own borrows those of the strips it crosses.
   const store::ZoneAction* p1 = zonen.find({links, rechts, 0, 0});
   const store::ZoneAction* p2 = zonen.find({0, 0, oben, unten});
-  label1 = p1 != nullptr ? p1->aktion : leer;
-  label2 = p2 != nullptr ? p2->aktion : leer;
+  zeigen(p1 != nullptr ? p1->aktion : leer, p2 != nullptr ? p2->aktion : leer);
   Diagonal = p1 != nullptr;
   if (p1 != nullptr && p2 != nullptr) {
     AktionenStarten(p1->aktion, p2->aktion);

@@ -32,7 +32,7 @@ class FormListener {
 // The base of a form's controls struct. The struct's default member values are
 // the design values; the form resets the struct at every load. Code that changes
 // a control by plain assignment (not through a setter) calls changed() so the
-// view shows it. The struct belongs to its form for good: assigning design
+// view shows it, or assigns through set(), which tells the view only of a change. The struct belongs to its form for good: assigning design
 // values to it keeps that bond.
 class Controls {
  public:
@@ -42,6 +42,16 @@ class Controls {
   ~Controls() = default;
 
   void changed() const;
+
+  // Sets one property of a control from code, where no handler is to run (a read-out,
+  // a caption): the view hears of it only when the value really changes, so a window
+  // whose timer finds nothing new costs its view nothing.
+  template <typename T, typename V>
+  void set(T& property, V&& value) const {
+    if (property == value) return;
+    property = std::forward<V>(value);
+    changed();
+  }
 
  private:
   friend class Form;

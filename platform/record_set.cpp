@@ -216,6 +216,13 @@ void Database::execute(const std::string& sql) {
   }
 }
 
+std::int64_t Database::dataVersion() {
+  const std::string sql = "PRAGMA " + quoteName(schema_.empty() ? "main" : schema_) + ".data_version";
+  Statement s = prepare(db_, sql);
+  if (sqlite3_step(s.stmt) != SQLITE_ROW) fail(db_, sql);
+  return sqlite3_column_int64(s.stmt, 0);
+}
+
 std::vector<std::string> Database::columns(const std::string& table) {
   const std::string sql = "SELECT * FROM " + tableSql(table) + " LIMIT 0";
   Statement s = prepare(db_, sql);

@@ -106,6 +106,9 @@ class Database {
   std::vector<std::string> columns(const std::string& table);
   // Runs a statement without parameters; only for the program's own schema text.
   void execute(const std::string& sql);
+  // A number that changes whenever another connection commits a change to the file, and
+  // only then: what was read stays valid while it stays the same.
+  std::int64_t dataVersion();
 
   sqlite3* handle() const { return db_; }
 

@@ -38,6 +38,17 @@ void ZoneTableLoader::ZonenTabellenLadenLinks(int layer) {
 
 void ZoneTableLoader::ZonenTabellenLadenRechts(int layer) { StickLaden(layer, kRechterStick); }
 
+void ZoneTableLoader::vorladen() {
+  try {
+    for (const StickTabelle* stick : {&kLinkerStick, &kRechterStick})
+      for (int layer = 0; layer < 3; ++layer) lesen(layer, *stick);
+  } catch (const platform::DbError&) {
+    // Said by the load that needs the layer, which tries again.
+    verbindung_.reset();
+    gelesenVersion_ = -1;
+  }
+}
+
 void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
   StickZones& zonen = store_.state.*stick.zonen;
   std::int32_t& maske = store_.state.*stick.aus;
@@ -45,48 +56,72 @@ void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
   maske = 0;
   if (layer < 0 || layer > 2) return;
   try {
-    if (!verbindung_)
-      verbindung_.emplace(Verbindung{platform::Database::openExisting(store_.state.DatenbankPfad), {}, {}});
-    Verbindung& v = *verbindung_;
-    const std::size_t s = &stick == &kLinkerStick ? 0 : 1;
-    if (!v.aktionen[s]) v.aktionen[s] = aktionenAbfrage(v.db, stick);
-    if (!v.linien[s]) v.linien[s] = LinienAbfrage(v.db, stick.linien);
-
-    StickZones geladen;
-    // Sorted here by Links rather than by the database, which would copy every row
-    // once more; rows with equal Links keep the database's order (their place).
-    std::vector<ZoneAction> zeilen;
-    std::vector<std::pair<std::int32_t, std::size_t>> ordnung;
-    v.aktionen[s]->run({store_.state.AktuellesSchema, layer}, [&](const std::vector<platform::Value>& zeile) {
-      ZoneAction a;
-      for (std::size_t d = 0; d < 4; ++d) a.key[d] = position(zeile[d]);
-      a.aktion = zeile[4].toText();
-      ordnung.emplace_back(a.key[0], zeilen.size());
-      zeilen.push_back(std::move(a));
-    });
-    std::sort(ordnung.begin(), ordnung.end());
-    geladen.aktionen.reserve(zeilen.size());
-    for (const auto& [links, platz] : ordnung) geladen.aktionen.push_back(std::move(zeilen[platz]));
-
-    const LinienZeilen linien = LinienZeilenLesen(store_, v.db, *v.linien[s], OhneZeilen::Anlegen);
-    // The lines of a direction end at the first row that holds no line at all.
-    for (std::size_t k = 1; k < 20; ++k) {
-      const auto& zeile = linien[k][static_cast<std::size_t>(layer)];
-      if (zeile == std::array<std::int32_t, 4>{}) break;
-      for (std::size_t d = 0; d < 4; ++d)
-        if (zeile[d] != 0) geladen.grenzen[d].push_back(zeile[d]);
-    }
-
-    zonen = std::move(geladen);
-    maske = linien[kMaskenZeile][0][0];
+    const Geladen& g = lesen(layer, stick);
+    zonen = g.zonen;
+    maske = g.maske;
   } catch (const platform::DbError& e) {
-    // The next load opens the file afresh.
-    verbindung_.reset();
-    if (!fehlerGemeldet_) {
-      fehlerGemeldet_ = true;
-      DatenbankFehlerMelden(store_, "Die Felder des Sticks konnten nicht geladen werden", e);
-    }
+    melden(e);
   }
+}
+
+void ZoneTableLoader::melden(const platform::DbError& e) {
+  // The next load opens the file afresh and reads everything again.
+  verbindung_.reset();
+  gelesenVersion_ = -1;
+  if (!fehlerGemeldet_) {
+    fehlerGemeldet_ = true;
+    DatenbankFehlerMelden(store_, "Die Felder des Sticks konnten nicht geladen werden", e);
+  }
+}
+
+void ZoneTableLoader::pruefen() {
+  const std::int64_t version = verbindung_->db.dataVersion();
+  if (version == gelesenVersion_ && gelesenSchema_ == store_.state.AktuellesSchema) return;
+  for (auto& stick : gelesen_)
+    for (auto& layer : stick) layer.reset();
+  gelesenVersion_ = version;
+  gelesenSchema_ = store_.state.AktuellesSchema;
+}
+
+const ZoneTableLoader::Geladen& ZoneTableLoader::lesen(int layer, const StickTabelle& stick) {
+  if (!verbindung_)
+    verbindung_.emplace(Verbindung{platform::Database::openExisting(store_.state.DatenbankPfad), {}, {}});
+  pruefen();
+  Verbindung& v = *verbindung_;
+  const std::size_t s = &stick == &kLinkerStick ? 0 : 1;
+  std::optional<Geladen>& behalten = gelesen_[s][static_cast<std::size_t>(layer)];
+  if (behalten) return *behalten;
+  if (!v.aktionen[s]) v.aktionen[s] = aktionenAbfrage(v.db, stick);
+  if (!v.linien[s]) v.linien[s] = LinienAbfrage(v.db, stick.linien);
+
+  Geladen geladen;
+  // Sorted here by Links rather than by the database, which would copy every row
+  // once more; rows with equal Links keep the database's order (their place).
+  std::vector<ZoneAction> zeilen;
+  std::vector<std::pair<std::int32_t, std::size_t>> ordnung;
+  v.aktionen[s]->run({store_.state.AktuellesSchema, layer}, [&](const std::vector<platform::Value>& zeile) {
+    ZoneAction a;
+    for (std::size_t d = 0; d < 4; ++d) a.key[d] = position(zeile[d]);
+    a.aktion = zeile[4].toText();
+    ordnung.emplace_back(a.key[0], zeilen.size());
+    zeilen.push_back(std::move(a));
+  });
+  std::sort(ordnung.begin(), ordnung.end());
+  geladen.zonen.aktionen.reserve(zeilen.size());
+  for (const auto& [links, platz] : ordnung) geladen.zonen.aktionen.push_back(std::move(zeilen[platz]));
+
+  // Lines a scheme lacks are made here, on this connection: what is kept already holds them.
+  const LinienZeilen linien = LinienZeilenLesen(store_, v.db, *v.linien[s], OhneZeilen::Anlegen);
+  // The lines of a direction end at the first row that holds no line at all.
+  for (std::size_t k = 1; k < 20; ++k) {
+    const auto& zeile = linien[k][static_cast<std::size_t>(layer)];
+    if (zeile == std::array<std::int32_t, 4>{}) break;
+    for (std::size_t d = 0; d < 4; ++d)
+      if (zeile[d] != 0) geladen.zonen.grenzen[d].push_back(zeile[d]);
+  }
+  geladen.maske = linien[kMaskenZeile][0][0];
+  behalten = std::move(geladen);
+  return *behalten;
 }
 
 }  // namespace tolvani::store

@@ -74,12 +74,11 @@ void ThrottleDialog::Timer1_Timer() {
   const auto z = sampling_.achse(store::Achse::Z1);
   if (!z) return;
   const double y = *z / (65535.0 / 100) * (H / 100.0);
-  c.Shape1Top = y - ThrottleDialogControls::kMarkerHoehe / 2.0;
+  c.set(c.Shape1Top, y - ThrottleDialogControls::kMarkerHoehe / 2.0);
   // The run's rule for the field of a position; the end of the travel is the last field.
   const int N = LinienAnzahl + 1;
   const int feld = store::SchubFeldIndex(N, *z);
-  c.Label1.caption = "Feld: " + std::to_string(feld == 0 ? N : feld);
-  c.changed();
+  c.set(c.Label1.caption, "Feld: " + std::to_string(feld == 0 ? N : feld));
 }
 
 void ThrottleDialog::Command1_Click(int index) {

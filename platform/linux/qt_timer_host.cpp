@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <system_error>
 #include <utility>
 
@@ -27,12 +28,25 @@ QtTimerHost::~QtTimerHost() {
   }
 }
 
-// Arms the timer to expire every intervalMs from now, or disarms it with 0;
-// either way expirations not yet read are dropped.
+// Arms the timer to expire every intervalMs, the first time one interval from now
+// rounded up to a whole millisecond of the monotonic clock, or disarms it with 0;
+// either way expirations not yet read are dropped. Every timer of every host
+// expires on that one millisecond grid, so timers whose expiries meet (the 1 ms
+// sampling, the 5 ms tick, a 4 ms action) share one wake-up of the program.
 void QtTimerHost::Stellen(const Slot& slot, int intervalMs) {
   const timespec periode{intervalMs / 1000, static_cast<long>(intervalMs % 1000) * 1'000'000};
-  const itimerspec spec{.it_interval = periode, .it_value = periode};
-  if (::timerfd_settime(slot.fd, 0, &spec, nullptr) != 0)
+  itimerspec spec{.it_interval = periode, .it_value = periode};
+  int flags = 0;
+  if (intervalMs > 0) {
+    timespec jetzt{};
+    ::clock_gettime(CLOCK_MONOTONIC, &jetzt);
+    constexpr std::int64_t kMs = 1'000'000;
+    const std::int64_t ns = std::int64_t{jetzt.tv_sec} * 1'000'000'000 + jetzt.tv_nsec + intervalMs * kMs;
+    const std::int64_t erster = (ns + kMs - 1) / kMs * kMs;
+    spec.it_value = {static_cast<time_t>(erster / 1'000'000'000), static_cast<long>(erster % 1'000'000'000)};
+    flags = TFD_TIMER_ABSTIME;
+  }
+  if (::timerfd_settime(slot.fd, flags, &spec, nullptr) != 0)
     throw std::system_error(errno, std::generic_category(), "timerfd_settime");
 }
 

@@ -3,9 +3,10 @@
 // monotonic clock per id, watched by a QSocketNotifier, made at the id's first
 // use and reused from then on. The kernel keeps each timer on its absolute
 // schedule (start + k × interval), so a late wake-up never delays the ones after
-// it and the timer runs at its interval on average. A timer that its own callback
-// kills or sets again with the same interval (an action replaying itself) keeps
-// that schedule too.
+// it and the timer runs at its interval on average. Every schedule starts on a
+// whole millisecond of that clock, so timers whose expiries meet wake the program
+// once. A timer that its own callback kills or sets again with the same interval
+// (an action replaying itself) keeps its schedule too.
 
 #include <map>
 #include <memory>

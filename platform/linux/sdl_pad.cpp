@@ -56,6 +56,7 @@ SdlPadReader::~SdlPadReader() {
 
 bool SdlPadReader::attach() {
   if (pad_ != nullptr && SDL_JoystickGetAttached(pad_) == SDL_TRUE) return true;
+  watch_.reset();
   if (pad_ != nullptr) {
     SDL_JoystickClose(pad_);
     pad_ = nullptr;
@@ -65,10 +66,20 @@ bool SdlPadReader::attach() {
   if (first == failedInstance_) return false;
   pad_ = SDL_JoystickOpen(0);
   failedInstance_ = pad_ == nullptr ? first : -1;
-  return pad_ != nullptr;
+  if (pad_ == nullptr) return false;
+  if (const char* path = SDL_JoystickPath(pad_)) {
+    watch_ = std::make_unique<DeviceWatch>(path);
+    // What came before the watch opened is SDL's to read now; what comes after is news.
+    SDL_JoystickUpdate();
+  }
+  return true;
 }
 
 bool SdlPadReader::read(JoyInfo& out) {
+  if (pad_ != nullptr && watch_ != nullptr && !watch_->neues()) {
+    out = letzte_;
+    return true;
+  }
   SDL_JoystickUpdate();
   out = JoyInfo::neutral();
   if (!attach()) return false;
@@ -84,6 +95,7 @@ bool SdlPadReader::read(JoyInfo& out) {
     if (SDL_JoystickGetButton(pad_, i) != 0) out.dwButtons |= 1u << i;
 
   if (SDL_JoystickNumHats(pad_) > 0) out.dwPOV = hatAngle(SDL_JoystickGetHat(pad_, 0));
+  letzte_ = out;
   return true;
 }
 

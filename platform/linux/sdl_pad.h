@@ -1,6 +1,12 @@
 #pragma once
 // Joystick 0 through SDL's joystick API, read on demand without an event loop.
+// A pad whose device node can be watched is read only when that node has news:
+// at rest a read costs one look at the node instead of SDL's update and its
+// checks for pads plugged in or out.
 
+#include <memory>
+
+#include "platform/linux/device_watch.h"
 #include "platform/pad.h"
 
 struct _SDL_Joystick;
@@ -18,13 +24,17 @@ class SdlPadReader : public PadReader {
   SdlPadReader& operator=(const SdlPadReader&) = delete;
 
   // A pad that went away gives the neutral record and false; a pad that comes
-  // back at index 0 is opened again.
+  // back at index 0 is opened again. While no pad is open every read asks SDL,
+  // so a pad plugged in is found at the next read.
   bool read(JoyInfo& out) override;
 
  private:
   bool attach();
 
   SDL_Joystick* pad_ = nullptr;
+  // The open pad's device node, where SDL names one; the record of its last read.
+  std::unique_ptr<DeviceWatch> watch_;
+  JoyInfo letzte_;
   // The device that failed to open last, not tried again while it stays first.
   int failedInstance_ = -1;
 };

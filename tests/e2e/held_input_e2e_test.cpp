@@ -239,6 +239,26 @@ TEST_F(HeldInputEndToEnd, TheSchemesRepeatReachesAClientAtItsIntervalAsTheServer
   beenden();
 }
 
+TEST_F(HeldInputEndToEnd, APressAsShortAsOneTickArrives) {
+  // The program reads the pad only when its device node has news: each press and each
+  // release of 5 ms, one tick, must still make one.
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  constexpr int kDruecke = 20;
+  for (int i = 0; i < kDruecke; ++i) {
+    programm->pad(knoepfe({0}));
+    std::this_thread::sleep_for(5ms);
+    programm->pad({});
+    std::this_thread::sleep_for(5ms + std::chrono::microseconds(700 * i % 5000));
+  }
+  ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+  std::vector<std::string> erwartet;
+  for (int i = 0; i < kDruecke; ++i) erwartet.insert(erwartet.end(), {"KeyPress a", "KeyRelease a"});
+  EXPECT_EQ(XTestClient::texts(client.collect()), erwartet);
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  beenden();
+}
+
 // An X server of the test's own, which can go away under the program.
 class EigeneAnzeige {
  public:

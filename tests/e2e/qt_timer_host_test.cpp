@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -139,6 +141,34 @@ TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
     std::nth_element(abstaende.begin(), abstaende.begin() + abstaende.size() / 2, abstaende.end());
     EXPECT_NEAR(abstaende[abstaende.size() / 2], ms, 0.03 * ms) << ms << " ms";
   }
+}
+
+TEST_F(QtTimerHostTest, TimersWhoseExpiriesMeetShareOneWakeUp) {
+  // A run's 1 ms sampling, 5 ms tick and 4 ms actions, set at odd moments and on two
+  // hosts: the calls of the 4 and 5 ms timers come in wake-ups that also call the 1 ms
+  // timer (a pass of the event loop is counted each time it may go back to sleep). A
+  // pass that polls the timers at the very moment they expire may see only some of
+  // them, so a few may fall apart; timers on phases of their own almost never meet.
+  int wachPhase = 0;
+  QObject zaehler;
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   &zaehler, [&] { ++wachPhase; });
+  QtTimerHost zweiter;
+  std::vector<int> einMs;
+  std::vector<int> andere;
+  host.setTimer(1, 1, [&] { einMs.push_back(wachPhase); });
+  std::this_thread::sleep_for(std::chrono::microseconds(300));
+  host.setTimer(5, 5, [&] { andere.push_back(wachPhase); });
+  std::this_thread::sleep_for(std::chrono::microseconds(400));
+  zweiter.setTimer(4, 4, [&] { andere.push_back(wachPhase); });
+  ASSERT_TRUE(waitUntil([&] { return andere.size() >= 80; }));
+  host.killAll();
+  zweiter.killAll();
+  const auto geteilt = std::count_if(andere.begin(), andere.end(), [&](int phase) {
+    return std::find(einMs.begin(), einMs.end(), phase) != einMs.end();
+  });
+  EXPECT_GE(geteilt * 10, static_cast<std::ptrdiff_t>(andere.size()) * 9)
+      << geteilt << " of " << andere.size() << " calls shared a wake-up with the 1 ms timer";
 }
 
 TEST_F(QtTimerHostTest, ATimerThatItsCallbackSetsAgainKeepsItsSchedule) {

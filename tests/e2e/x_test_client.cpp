@@ -78,47 +78,64 @@ XTestClient::~XTestClient() {
   XCloseDisplay(display_);
 }
 
+std::optional<XTestClient::Event> XTestClient::take() {
+  while (XPending(display_) > 0) {
+    XEvent xe;
+    XNextEvent(display_, &xe);
+    Event e{};
+    e.arrived = std::chrono::steady_clock::now();
+    switch (xe.type) {
+      case KeyPress:
+      case KeyRelease:
+        e.type = xe.type == KeyPress ? kKeyPress : kKeyRelease;
+        e.keycode = xe.xkey.keycode;
+        e.keysym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(xe.xkey.keycode), 0, 0);
+        e.x = xe.xkey.x_root;
+        e.y = xe.xkey.y_root;
+        e.time = xe.xkey.time;
+        break;
+      case ButtonPress:
+      case ButtonRelease:
+        e.type = xe.type == ButtonPress ? kButtonPress : kButtonRelease;
+        e.button = xe.xbutton.button;
+        e.x = xe.xbutton.x_root;
+        e.y = xe.xbutton.y_root;
+        e.time = xe.xbutton.time;
+        break;
+      case MotionNotify:
+        e.type = kMotion;
+        e.x = xe.xmotion.x_root;
+        e.y = xe.xmotion.y_root;
+        e.time = xe.xmotion.time;
+        break;
+      default:
+        continue;
+    }
+    return e;
+  }
+  return std::nullopt;
+}
+
 std::vector<XTestClient::Event> XTestClient::collect(std::chrono::milliseconds quietFor) {
   std::vector<Event> events;
   const auto end = std::chrono::steady_clock::now() + kCollectCap;
   XFlush(display_);
   for (;;) {
-    while (XPending(display_) > 0) {
-      XEvent xe;
-      XNextEvent(display_, &xe);
-      Event e{};
-      switch (xe.type) {
-        case KeyPress:
-        case KeyRelease:
-          e.type = xe.type == KeyPress ? kKeyPress : kKeyRelease;
-          e.keycode = xe.xkey.keycode;
-          e.keysym = XkbKeycodeToKeysym(display_, static_cast<KeyCode>(xe.xkey.keycode), 0, 0);
-          e.x = xe.xkey.x_root;
-          e.y = xe.xkey.y_root;
-          e.time = xe.xkey.time;
-          break;
-        case ButtonPress:
-        case ButtonRelease:
-          e.type = xe.type == ButtonPress ? kButtonPress : kButtonRelease;
-          e.button = xe.xbutton.button;
-          e.x = xe.xbutton.x_root;
-          e.y = xe.xbutton.y_root;
-          e.time = xe.xbutton.time;
-          break;
-        case MotionNotify:
-          e.type = kMotion;
-          e.x = xe.xmotion.x_root;
-          e.y = xe.xmotion.y_root;
-          e.time = xe.xmotion.time;
-          break;
-        default:
-          continue;
-      }
-      events.push_back(e);
-    }
+    while (const auto e = take()) events.push_back(*e);
     if (std::chrono::steady_clock::now() >= end || !waitReadable(display_, quietFor)) break;
   }
   return events;
+}
+
+std::optional<XTestClient::Event> XTestClient::next(std::chrono::milliseconds cap) {
+  const auto end = std::chrono::steady_clock::now() + cap;
+  XFlush(display_);
+  for (;;) {
+    if (auto e = take()) return e;
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !waitReadable(display_, left)) return std::nullopt;
+  }
 }
 
 bool XTestClient::repeat(const Event& release, const Event& next) {
@@ -252,8 +269,8 @@ std::string textProperty(unsigned long window, const char* name) {
   unsigned long rest = 0;
   unsigned char* data = nullptr;
   std::string text;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, AnyPropertyType,
-                         &type, &format, &count, &rest, &data) == Success &&
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False,
+                         AnyPropertyType, &type, &format, &count, &rest, &data) == Success &&
       data != nullptr) {
     text.assign(reinterpret_cast<const char*>(data), count);
     XFree(data);

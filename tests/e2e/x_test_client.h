@@ -7,6 +7,7 @@
 // friends as macros.
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ class XTestClient {
     unsigned button = 0;       // buttons
     int x = 0;                 // root coordinates of the pointer
     int y = 0;
-    unsigned long time = 0;  // the server's time stamp, in ms
+    unsigned long time = 0;                           // the server's time stamp, in ms
+    std::chrono::steady_clock::time_point arrived{};  // when this client read it
   };
 
   // Opens its own connection to $DISPLAY, maps the window, focuses it and puts
@@ -37,6 +39,8 @@ class XTestClient {
 
   // Every event that arrives until none came for quietFor (at most a few seconds in all).
   std::vector<Event> collect(std::chrono::milliseconds quietFor = std::chrono::milliseconds(150));
+  // The next event, waited for as long as cap; none when none came.
+  std::optional<Event> next(std::chrono::milliseconds cap);
 
   // Whether a release and the event that follows it are one repeat of a held key, as
   // clients count the server's auto-repeat: a press of the same keycode at the same time
@@ -81,6 +85,9 @@ class XTestClient {
   void bindKeycode(unsigned keycode, unsigned long keysym);
 
  private:
+  // The next event already read from the server; none when none is.
+  std::optional<Event> take();
+
   Display* display_ = nullptr;
   unsigned long window_ = 0;
 };

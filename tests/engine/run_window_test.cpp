@@ -250,6 +250,38 @@ TEST_F(RunWindowTest, LostPadEndsStickActionsAndEvaluatesNoStickUntilItIsBack) {
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-65,");
 }
 
+TEST_F(RunWindowTest, ARunAtRestTellsItsViewNothingUntilWhatItShowsChanges) {
+  // A centred stick in a zone that holds a key, a button held: read-outs that stand still.
+  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
+  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", 27072},
+                                  {"Aktion", "2,0,65,0,0"}});
+  setEntry(0, 0, "1,66,0-0-0");
+  RecordingListener view;
+  rw().setListener(&view);
+  load();
+  pad.state.dwButtons = 1;
+  clock.advance(200);
+  for (const bool testfeld : {false, true}) {
+    SCOPED_TRACE(testfeld ? "with the test panel" : "compact");
+    const int vorher = view.changes;
+    clock.advance(1000);
+    EXPECT_EQ(view.changes, vorher) << "200 ticks and 1,000 samplings that change nothing";
+    if (!testfeld) {
+      // The panel pauses the run; "Stop" twice runs it on with the panel shown.
+      rw().Command1_Click(1);
+      rw().Command1_Click(0);
+      rw().Command1_Click(0);
+      clock.advance(200);
+    }
+  }
+  const int ruhig = view.changes;
+  pad.state.dwXpos = 0;
+  clock.advance(20);
+  EXPECT_GT(view.changes, ruhig) << "the stick in another zone";
+  EXPECT_EQ(rw().c.Erg[0].caption.substr(0, 6), "Links:");
+  rw().setListener(nullptr);
+}
+
 TEST_F(RunWindowTest, ListenerHearsLoadChangesAndUnload) {
   RecordingListener view;
   rw().setListener(&view);

@@ -153,6 +153,33 @@ TEST_F(ZoneTablesTest, KeepsItsConnectionWithoutHoldingAReadOpen) {
   EXPECT_NO_THROW(db().execute("BEGIN EXCLUSIVE; COMMIT;"));
 }
 
+TEST_F(ZoneTablesTest, ALoadAfterAnotherProgramChangedTheFileReadsItAgain) {
+  // Read ahead and read again: what is kept must never hide a change made meanwhile
+  // by the zone editor or another program, each on a connection of its own.
+  aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
+  loader.ZonenTabellenLadenLinks(0);
+  loader.vorladen();
+  loader.ZonenTabellenLadenLinks(1);
+  ASSERT_EQ(state.ZonenLinks.aktionen.size(), 1u);
+
+  aktion("tblStickAktion", 1, {0, 38399, 0, 0}, "2,0,66,0,0");
+  {
+    auto andere = db();
+    auto linie = andere.select("tblStick", {{"Schemaname", "Flug"}, {"Index", 2}});
+    linie.set("Links2", 10000);
+    linie.update();
+  }
+  loader.ZonenTabellenLadenLinks(0);
+  loader.ZonenTabellenLadenLinks(1);
+  EXPECT_EQ(state.ZonenLinks.aktionen.size(), 2u);
+  EXPECT_EQ(state.ZonenLinks.grenzen[0], (std::vector<std::int32_t>{27072, 10000}));
+
+  // Another scheme has tables of its own.
+  state.AktuellesSchema = "Zweites";
+  loader.ZonenTabellenLadenLinks(1);
+  EXPECT_TRUE(state.ZonenLinks.aktionen.empty());
+}
+
 TEST_F(ZoneTablesTest, FailedLoadLeavesNoZonesAndReportsOnce) {
   const std::string pfad = state.DatenbankPfad;
   state.DatenbankPfad = (dir / "fehlt.qmb").string();

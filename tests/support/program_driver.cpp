@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -168,7 +170,7 @@ bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds ca
   return true;
 }
 
-ProgramDriver::ProgramDriver() {
+ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten) {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("ProgramDriver: cannot open the X display");
   if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
@@ -186,7 +188,12 @@ ProgramDriver::ProgramDriver() {
   const std::filesystem::path padPfad = temp_.path() / "pad";
   padDatei_ = open(padPfad.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
   if (padDatei_ < 0) throw std::runtime_error("ProgramDriver: cannot write the pad state");
+  // Open for writing and reading, so the pipe never lacks a writer and opening never waits.
+  const std::string geraet = tests::geraetPfad(padPfad.string());
+  if (mkfifo(geraet.c_str(), 0600) != 0 || (padGeraet_ = open(geraet.c_str(), O_RDWR | O_NONBLOCK)) < 0)
+    throw std::runtime_error("ProgramDriver: cannot make the pad's device node");
   pad({});
+  if (vorbereiten) vorbereiten(ordner());
 
   pid_ = starten({(ordner() / "tolvani").string()}, ordner(),
                  umgebungMit({std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
@@ -201,6 +208,7 @@ ProgramDriver::~ProgramDriver() {
     waitpid(pid_, nullptr, 0);
   }
   if (padDatei_ >= 0) close(padDatei_);
+  if (padGeraet_ >= 0) close(padGeraet_);
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
@@ -216,6 +224,9 @@ std::string ProgramDriver::protokoll() const {
 void ProgramDriver::pad(const tests::TestPadZustand& zustand) {
   if (pwrite(padDatei_, &zustand, sizeof zustand, 0) != static_cast<ssize_t>(sizeof zustand))
     throw std::runtime_error("ProgramDriver: cannot write the pad state");
+  // A full pipe still says that there is news.
+  if (write(padGeraet_, "", 1) < 0 && errno != EAGAIN)
+    throw std::runtime_error("ProgramDriver: cannot announce the pad state");
 }
 
 ProgramDriver::Fenster ProgramDriver::fenster(const std::string& titel, std::chrono::milliseconds cap) {

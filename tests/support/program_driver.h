@@ -36,9 +36,10 @@ class ProgramDriver {
     Punkt operator+(Punkt p) const { return {x + p.x, y + p.y}; }
   };
 
-  // Installs the program into a fresh folder and starts it there with the pad at rest.
+  // Installs the program into a fresh folder and starts it there with the pad at rest;
+  // vorbereiten, when given, gets the folder first (to lay a database or Gamepad.xml there).
   // Throws std::runtime_error when the install or the start fails or there is no display.
-  ProgramDriver();
+  explicit ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten = {});
   // Kills the program if it still runs and removes the folder.
   ~ProgramDriver();
   ProgramDriver(const ProgramDriver&) = delete;
@@ -49,7 +50,8 @@ class ProgramDriver {
   // The program's own output so far, for failure messages.
   std::string protokoll() const;
 
-  // Moves the test pad: the program reads this state as joystick 0 from its next update.
+  // Moves the test pad: the program reads this state as joystick 0 from its next update,
+  // which the pad's device node announces as a real pad's does.
   void pad(const tests::TestPadZustand& zustand);
 
   // The shown top-level window titled titel that is not a message box; 0 when none
@@ -106,6 +108,7 @@ class ProgramDriver {
 
   tests::TempFolder temp_{"tolvani-programm"};
   int padDatei_ = -1;
+  int padGeraet_ = -1;
   pid_t pid_ = -1;
   Display* display_ = nullptr;
 };

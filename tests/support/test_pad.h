@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace tolvani::tests {
 
@@ -15,5 +16,9 @@ struct TestPadZustand {
 
 // The environment variable that names the state file for the library.
 inline constexpr const char* kTestPadVariable = "TOLVANI_TEST_PAD";
+
+// The pad's device node: a named pipe beside the state file, where the test writes a
+// byte after each new state, as a pad's event device reports each change.
+inline std::string geraetPfad(const std::string& zustandPfad) { return zustandPfad + ".geraet"; }
 
 }  // namespace tolvani::tests

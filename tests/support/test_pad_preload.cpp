@@ -2,6 +2,8 @@
 // a pad without one being plugged in: when the program starts SDL's joystick part, an
 // SDL virtual pad is attached as joystick 0, and every joystick update first copies
 // the state the test wrote into the file named by TOLVANI_TEST_PAD onto that pad.
+// The pad's device node is the named pipe beside that file, as a real pad's is its
+// event device.
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/test_pad.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 SDL_Joystick* pad = nullptr;
 int datei = -1;
+std::string geraet;
 
 void zustandUebernehmen() {
   tolvani::tests::TestPadZustand z;
@@ -36,7 +40,10 @@ extern "C" int SDL_InitSubSystem(Uint32 flags) {
   static const auto weiter = echt<int (*)(Uint32)>("SDL_InitSubSystem");
   const int ergebnis = weiter(flags);
   if (ergebnis == 0 && (flags & SDL_INIT_JOYSTICK) != 0 && pad == nullptr) {
-    if (const char* pfad = std::getenv(tolvani::tests::kTestPadVariable)) datei = open(pfad, O_RDONLY);
+    if (const char* pfad = std::getenv(tolvani::tests::kTestPadVariable)) {
+      datei = open(pfad, O_RDONLY);
+      geraet = tolvani::tests::geraetPfad(pfad);
+    }
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1);
     if (index >= 0) pad = SDL_JoystickOpen(index);
   }
@@ -47,4 +54,10 @@ extern "C" void SDL_JoystickUpdate(void) {
   static const auto weiter = echt<void (*)(void)>("SDL_JoystickUpdate");
   zustandUebernehmen();
   weiter();
+}
+
+extern "C" const char* SDL_JoystickPath(SDL_Joystick* joystick) {
+  static const auto weiter = echt<const char* (*)(SDL_Joystick*)>("SDL_JoystickPath");
+  if (joystick != nullptr && joystick == pad && !geraet.empty()) return geraet.c_str();
+  return weiter(joystick);
 }

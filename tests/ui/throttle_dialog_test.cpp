@@ -200,6 +200,26 @@ TEST_F(ThrottleDialogTest, TheMarkerAndTheFieldFollowTheThrottleEvery25Ms) {
   EXPECT_EQ(dlg.c.Label1.caption, "Feld: 19") << "the label follows the new division";
 }
 
+TEST_F(ThrottleDialogTest, AThrottleAtRestTellsTheViewNothing) {
+  struct Zaehler : platform::FormListener {
+    void formLoaded() override {}
+    void formUnloaded() override {}
+    void formChanged() override { ++aenderungen; }
+    int aenderungen = 0;
+  } view;
+  dlg.setListener(&view);
+  dlg.Show();
+  pad.state.dwUpos = 40000;
+  clock.advance(50);
+  const int vorher = view.aenderungen;
+  clock.advance(1000);
+  EXPECT_EQ(view.aenderungen, vorher) << "40 ticks that find the marker where it stands";
+  pad.state.dwUpos = 41000;
+  clock.advance(25);
+  EXPECT_GT(view.aenderungen, vorher);
+  dlg.setListener(nullptr);
+}
+
 TEST_F(ThrottleDialogTest, WithoutAThrottleAxisTheMarkerStaysWhereItIs) {
   dlg.Show();
   pad.state.dwUpos = 65535;

@@ -1,0 +1,105 @@
+// From a pad change to the key's arrival in an X client: the installed program runs
+// the typical scheme, where pad button 0 holds a key, and an X client holds the
+// focus. The button goes down and up by turns, each change a random while after the
+// last one arrived, so that the changes fall at every phase of the program's 5 ms
+// tick; each is timed from the test pad's change to the client reading the
+// KeyPress or KeyRelease, on this process's steady clock.
+//
+// Needs an X display: scripts/with-xvfb.sh build/bench/latency [changes]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/program_start.h"
+#include "bench/typical_scheme.h"
+#include "platform/virtual_keys.h"
+#include "tests/e2e/x_test_client.h"
+#include "tests/support/program_driver.h"
+
+namespace {
+
+using namespace tolvani;
+using namespace std::chrono_literals;
+using Uhr = std::chrono::steady_clock;
+using Type = e2e::XTestClient::Type;
+
+constexpr int kWechselStandard = 1000;
+// Beyond this a change counts as lost.
+constexpr auto kHoechstens = 1s;
+// The while between a key's arrival and the next change: wider than the tick, and
+// well short of the X server's own repeat of a held key.
+constexpr double kPauseMinMs = 5;
+constexpr double kPauseMaxMs = 15;
+
+double perzentil(const std::vector<double>& sortiert, double p) {
+  const auto i = static_cast<std::size_t>(p * static_cast<double>(sortiert.size() - 1) + 0.5);
+  return sortiert[std::min(i, sortiert.size() - 1)];
+}
+
+int run(int argc, char** argv) {
+  const int wechsel = argc > 1 ? std::atoi(argv[1]) : kWechselStandard;
+  if (wechsel <= 0) throw std::runtime_error("usage: latency [changes]");
+
+  // Made first, so that the program's windows stand above it.
+  e2e::XTestClient client;
+  e2e::ProgramDriver programm(bench::layScheme);
+  bench::startScheme(programm);
+  client.focus();
+  client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
+  client.collect();
+
+  const unsigned keycode =
+      client.keycodeFor(platform::findVirtualKey(bench::kErsteKnopfTaste)->keysym);
+  std::mt19937 zufall(std::random_device{}());
+  std::uniform_real_distribution<double> pause(kPauseMinMs, kPauseMaxMs);
+  tests::TestPadZustand pad;
+  std::vector<double> ms;
+  for (int i = 0; i < wechsel; ++i) {
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause(zufall)));
+    const bool unten = i % 2 == 0;
+    pad.knoepfe[0] = unten ? 1 : 0;
+    const Type erwartet = unten ? Type::KeyPress : Type::KeyRelease;
+    const auto start = Uhr::now();
+    programm.pad(pad);
+    for (;;) {
+      const auto e = client.next(
+          std::chrono::ceil<std::chrono::milliseconds>(start + kHoechstens - Uhr::now()));
+      if (!e)
+        throw std::runtime_error("change " + std::to_string(i) + " did not arrive within " +
+                                 std::to_string(kHoechstens.count()) + " s:\n" +
+                                 programm.protokoll());
+      if (e->keycode != keycode || e->type != erwartet) continue;
+      ms.push_back(std::chrono::duration<double, std::milli>(e->arrived - start).count());
+      break;
+    }
+  }
+  pad.knoepfe[0] = 0;
+  programm.pad(pad);
+
+  std::sort(ms.begin(), ms.end());
+  std::printf(
+      "%d changes of pad button 0 to its key in an X client, ms: min %.3f, median %.3f, "
+      "p99 %.3f, max %.3f\n",
+      wechsel, ms.front(), perzentil(ms, 0.5), perzentil(ms, 0.99), ms.back());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "latency: %s\n", e.what());
+    return 1;
+  }
+}

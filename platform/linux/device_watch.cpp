@@ -1,0 +1,47 @@
+#include "platform/linux/device_watch.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace tolvani::platform {
+
+namespace {
+
+// News at this many looks in a row: the device streams (a pad that sends its reports
+// whether or not anything changed), and watching it would only add work.
+constexpr int kStroemtNach = 200;
+
+}  // namespace
+
+DeviceWatch::DeviceWatch(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+
+DeviceWatch::~DeviceWatch() { aufgeben(); }
+
+void DeviceWatch::aufgeben() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool DeviceWatch::neues() {
+  if (fd_ < 0) return true;
+  pollfd p{.fd = fd_, .events = POLLIN, .revents = 0};
+  if (::poll(&p, 1, 0) == 0) {
+    inFolge_ = 0;
+    return false;
+  }
+  // Gone, broken or readable: news either way; a node that went away stays news.
+  if ((p.revents & POLLIN) == 0) {
+    aufgeben();
+    return true;
+  }
+  std::array<char, 4096> reste{};
+  while (::read(fd_, reste.data(), reste.size()) > 0) {
+  }
+  if (++inFolge_ >= kStroemtNach) aufgeben();
+  return true;
+}
+
+}  // namespace tolvani::platform

@@ -1,0 +1,71 @@
+#include "platform/linux/device_watch.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace tolvani::platform {
+namespace {
+
+// A named pipe stands in for a device node: a write is a report of the device.
+class DeviceWatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
+    geraet = ::open(pfad.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(geraet, 0);
+  }
+  void TearDown() override {
+    if (geraet >= 0) ::close(geraet);
+  }
+  void melden(int berichte = 1) {
+    for (int i = 0; i < berichte; ++i) ASSERT_EQ(::write(geraet, "x", 1), 1);
+  }
+
+  tests::TempFolder ordner{"device-watch"};
+  std::string pfad = (ordner.path() / "event0").string();
+  int geraet = -1;
+};
+
+TEST_F(DeviceWatchTest, NewsOnlyAfterTheDeviceReportedAndEachReportOnce) {
+  DeviceWatch watch(pfad);
+  EXPECT_FALSE(watch.neues());
+  melden(3);
+  EXPECT_TRUE(watch.neues());
+  EXPECT_FALSE(watch.neues()) << "what was reported was taken once";
+  melden();
+  EXPECT_TRUE(watch.neues());
+  EXPECT_TRUE(watch.watching());
+}
+
+TEST_F(DeviceWatchTest, ADeviceThatGoesAwayIsNewsForGood) {
+  DeviceWatch watch(pfad);
+  melden();
+  ::close(geraet);
+  geraet = -1;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(watch.neues());
+  EXPECT_FALSE(watch.watching());
+}
+
+TEST_F(DeviceWatchTest, ADeviceThatCannotBeOpenedOrStreamsIsNotWatched) {
+  DeviceWatch fehlt((ordner.path() / "fehlt").string());
+  EXPECT_TRUE(fehlt.neues());
+  EXPECT_FALSE(fehlt.watching());
+
+  DeviceWatch watch(pfad);
+  for (int i = 0; i < 1000 && watch.watching(); ++i) {
+    melden();
+    EXPECT_TRUE(watch.neues());
+  }
+  EXPECT_FALSE(watch.watching()) << "news at every look: the device streams";
+  EXPECT_TRUE(watch.neues());
+}
+
+}  // namespace
+}  // namespace tolvani::platform
