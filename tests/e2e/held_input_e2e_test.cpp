@@ -4,12 +4,7 @@
 // what it holds down.
 
 #include <X11/keysym.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,10 +16,9 @@
 
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
+#include "tests/e2e/own_x_server.h"
 #include "tests/e2e/program_e2e.h"
 #include "tests/e2e/scoped_env.h"
-
-extern char** environ;
 
 namespace tolvani::e2e {
 namespace {
@@ -259,53 +253,8 @@ TEST_F(HeldInputEndToEnd, APressAsShortAsOneTickArrives) {
   beenden();
 }
 
-// An X server of the test's own, which can go away under the program.
-class EigeneAnzeige {
- public:
-  EigeneAnzeige() {
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("no pipe");
-    const std::string fd = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
-                          "1024x768x24", "-nolisten",  "tcp",      nullptr};
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int fehler =
-        posix_spawnp(&pid_, "Xvfb", &aktionen, nullptr, const_cast<char* const*>(argv), environ);
-    posix_spawn_file_actions_destroy(&aktionen);
-    close(fds[1]);
-    if (fehler != 0) {
-      close(fds[0]);
-      throw std::runtime_error("cannot start Xvfb");
-    }
-    // The server writes its display number once it accepts connections.
-    std::string nummer;
-    char c = 0;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') nummer += c;
-    close(fds[0]);
-    if (nummer.empty()) throw std::runtime_error("Xvfb did not start");
-    name_ = ":" + nummer;
-  }
-  ~EigeneAnzeige() { beenden(); }
-  EigeneAnzeige(const EigeneAnzeige&) = delete;
-  EigeneAnzeige& operator=(const EigeneAnzeige&) = delete;
-
-  const std::string& name() const { return name_; }
-  void beenden() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
-
 TEST(XConnectionEndToEnd, ALostDisplayIsSaidInOneLineAndEndsTheProgram) {
-  EigeneAnzeige anzeige;
+  OwnXServer anzeige;
   const ScopedEnv display("DISPLAY", anzeige.name());
   ProgramDriver programm;
   ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
@@ -332,7 +281,7 @@ TEST(XConnectionEndToEnd, TheInjectorNoticingFirstSaysTheSameLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        EigeneAnzeige anzeige;
+        OwnXServer anzeige;
         const ScopedEnv display("DISPLAY", anzeige.name());
         std::signal(SIGPIPE, SIG_IGN);  // as the program does
         platform::XTestInjector injector;

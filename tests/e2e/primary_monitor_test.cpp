@@ -5,6 +5,7 @@
 #include "platform/linux/primary_monitor.h"
 
 #include "platform/linux/xtest_injector.h"
+#include "tests/e2e/own_x_server.h"
 #include "tests/e2e/scoped_env.h"
 
 // gtest before the X headers, whose macros (None, Bool) would rewrite it.
@@ -13,18 +14,12 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 // clang-format on
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
+#include <chrono>
 #include <set>
+#include <thread>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace tolvani::platform {
 namespace {
@@ -51,49 +46,19 @@ TEST(PrimaryMonitor, PositionsSpanTheMonitorFromEdgeToEdge) {
   for (const auto& c : cases) EXPECT_EQ(pixelOn(c.monitor, c.x, c.y), c.pixel) << c.layout;
 }
 
-// An Xvfb of the test's own: it chooses its display number and writes it to a pipe
-// (-displayfd), so it never meets the display the other tests share.
+// An Xvfb of the test's own with a connection to it, where monitors can be laid out.
 class EigenerXServer {
  public:
-  explicit EigenerXServer(const std::vector<std::string>& argumente) {
-    int rohr[2];
-    if (pipe(rohr) != 0) return;
-    std::vector<std::string> worte = {"Xvfb", "-displayfd", std::to_string(rohr[1]), "-nolisten",
-                                      "tcp"};
-    worte.insert(worte.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (std::string& w : worte) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
-    posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
-    if (posix_spawnp(&pid_, "Xvfb", &aktionen, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&aktionen);
-    close(rohr[1]);
-    std::string nummer;
-    pollfd warten{rohr[0], POLLIN, 0};
-    char zeichen = 0;
-    while (pid_ > 0 && poll(&warten, 1, 10000) == 1 && read(rohr[0], &zeichen, 1) == 1 &&
-           zeichen != '\n')
-      nummer += zeichen;
-    close(rohr[0]);
-    name_ = ":" + nummer;
-    if (!nummer.empty()) display_ = XOpenDisplay(name_.c_str());
-  }
+  explicit EigenerXServer(const std::vector<std::string>& argumente)
+      : server_(argumente), display_(XOpenDisplay(server_.name().c_str())) {}
   ~EigenerXServer() {
     if (display_ != nullptr) XCloseDisplay(display_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
   }
   EigenerXServer(const EigenerXServer&) = delete;
   EigenerXServer& operator=(const EigenerXServer&) = delete;
 
   Display* display() const { return display_; }
-  const std::string& name() const { return name_; }
+  const std::string& name() const { return server_.name(); }
 
   // A monitor as `xrandr --setmonitor` makes one: a part of the screen with a name. One
   // made before under the name goes first; the server replaces none.
@@ -116,8 +81,7 @@ class EigenerXServer {
   }
 
  private:
-  pid_t pid_ = -1;
-  std::string name_;
+  e2e::OwnXServer server_;
   Display* display_ = nullptr;
   std::set<std::string> gesetzt_;
 };
@@ -175,7 +139,7 @@ TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
       XQueryPointer(server.display(), DefaultRootWindow(server.display()), &root, &kind, &p.x, &p.y, &x, &y,
                     &knoepfe);
       if (p == erwartet) break;
-      usleep(10'000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return p;
   };
