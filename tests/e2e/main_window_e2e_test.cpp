@@ -20,15 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The scheme box and "Hilfe" (twips of the main window's layout).
-QRect schemaBox() { return ui::tw(120, 1320, 5160, 345); }
-QRect hilfe() { return ui::tw(120, 1710, 1095, 375); }
-
 using MainWindowEndToEnd = ProgramEndToEnd;
 
 TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeStartsNoRunAndOpensNoEditor) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
-  programm->klicken(haupt, mitte(schemaBox()));
+  programm->klicken(haupt, mitte(haupt::schemaBox()));
   programm->fokus(haupt);
   programm->taste(XK_End);
   programm->tippen("Fehlt");
@@ -50,7 +46,7 @@ TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeStartsNoRunAndOpensNoEditor) 
 TEST_F(MainWindowEndToEnd, TheAxisDialogAsksForASchemeWhileThereIsNone) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
   // Deleting the last scheme keeps the window's height: "Achsen kalibrieren" stays in reach.
-  programm->klicken(haupt, mitte(ui::tw(2760, 480, 2520, 375)));
+  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
   while (programm->meldungBestaetigen(1s)) {
   }
   ASSERT_TRUE(datenbank().select("tblTastatur").eof());
@@ -69,7 +65,7 @@ class HelpEndToEnd : public ProgramEndToEnd {
 };
 
 TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
-  programm->klicken(haupt, mitte(hilfe()));
+  programm->klicken(haupt, mitte(haupt::hilfe()));
   EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
   beenden();
 }
@@ -79,7 +75,7 @@ TEST_F(HelpEndToEnd, AnOpenerOnThePathGetsThePageAndNoMessageComes) {
   const fs::path oeffner = programme.path() / "xdg-open";
   std::ofstream(oeffner) << "#!/bin/sh\necho \"$1\" > '" << bekommen.string() << "'\n";
   fs::permissions(oeffner, fs::perms::owner_all);
-  programm->klicken(haupt, mitte(hilfe()));
+  programm->klicken(haupt, mitte(haupt::hilfe()));
   std::string seite;
   EXPECT_TRUE(warten([&] {
     std::ifstream in(bekommen);

@@ -123,12 +123,39 @@ void stickEditor(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, co
   aufnehmen(editor.fenster(), name);
   pruefen(editor.aktionOeffnen(editor.bei(45000, 32767)), "the action frame did not open");
   aufnehmen(editor.fenster(), name + "_action");
-  // Closed where it stores nothing new, then "End".
+  // Closed where it stores nothing new; opened again near the right edge, where it
+  // stands inside the square rather than around the pointer.
+  programm.klicken(editor.fenster(), editor.bei(10000, 60000));
+  pruefen(editor.aktionOeffnen(editor.bei(52000, 32767)), "the action frame did not open near the edge");
+  aufnehmen(editor.fenster(), name + "_action_edge");
   programm.klicken(editor.fenster(), editor.bei(10000, 60000));
   if (&stick == &store::kLinkerStick) hintergrund(programm, editor, aufnehmen);
   editor.befehl(0);
   pruefen(programm.verschwunden(editor.fenster()), "the zone editor did not close");
   pruefen(programm.fenster("Tolvani") == haupt, "the main window did not come back");
+}
+
+// The run window, pictured running and paused by "Stop" (the caption shows the held keys,
+// none), and closed.
+void laufFenster(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
+  programm.klicken(haupt, e2e::mitte(e2e::haupt::schemaStarten()));
+  const Fenster lauf = programm.fenster("Schema gestartet");
+  pruefen(lauf != 0, "the run window did not open");
+  aufnehmen(lauf, "run_window");
+  programm.klicken(lauf, e2e::mitte(e2e::lauf::stop()));
+  aufnehmen(lauf, "run_window_paused");
+  programm.schliessen(lauf);
+  pruefen(programm.verschwunden(lauf), "the run window did not close");
+}
+
+// A message box that a main-window command shows, pictured and answered with keysym.
+void meldung(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const QRect& knopf,
+             unsigned long keysym, const std::string& name) {
+  programm.klicken(haupt, e2e::mitte(knopf));
+  const Fenster box = programm.meldung();
+  pruefen(box != 0, "no message for " + name);
+  aufnehmen(box, name);
+  pruefen(programm.antworten(box, keysym), "the message for " + name + " did not go");
 }
 
 // A window that a main-window command opens, pictured and closed again.
@@ -183,9 +210,16 @@ void aufnehmen(const std::filesystem::path& ordner) {
     dialog(programm, haupt, aufnehmen, e2e::haupt::schubregler(), "Schubregler konfigurieren", "throttle_dialog");
     stickEditor(programm, haupt, aufnehmen, store::kLinkerStick, e2e::haupt::linkerStick(), "left_stick_editor");
     stickEditor(programm, haupt, aufnehmen, store::kRechterStick, e2e::haupt::rechterStick(), "right_stick_editor");
-    dialog(programm, haupt, aufnehmen, e2e::haupt::schemaStarten(), "Schema gestartet", "run_window");
-
+    laufFenster(programm, haupt, aufnehmen);
     pruefen(programm.fenster("Tolvani") == haupt, "the main window did not come back after the run");
+
+    // The question before a scheme goes, answered "Nein"; then a typed name that is no scheme.
+    meldung(programm, haupt, aufnehmen, e2e::haupt::schemaLoeschen(), XK_Escape, "delete_question");
+    programm.klicken(haupt, e2e::mitte(e2e::haupt::schemaBox()));
+    programm.fokus(haupt);
+    programm.taste(XK_End);
+    programm.tippen("Neu");
+    meldung(programm, haupt, aufnehmen, e2e::haupt::schemaStarten(), XK_Return, "no_such_scheme");
     programm.schliessen(haupt);
     pruefen(programm.ende() == 0, "the program did not end cleanly");
   } catch (const std::exception&) {

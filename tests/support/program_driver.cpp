@@ -245,19 +245,27 @@ bool ProgramDriver::verschwunden(Fenster window, std::chrono::milliseconds cap) 
   return warten([&] { return !sichtbar(display_, window); }, cap);
 }
 
-bool ProgramDriver::meldungBestaetigen(std::chrono::milliseconds cap) {
-  Window meldung = 0;
-  const bool gekommen = warten(
+ProgramDriver::Fenster ProgramDriver::meldung(std::chrono::milliseconds cap) {
+  Window gefunden = 0;
+  warten(
       [&] {
         for (const Window w : sichtbareFenster(display_))
-          if (istMeldung(display_, w)) meldung = w;
-        return meldung != 0;
+          if (istMeldung(display_, w)) gefunden = w;
+        return gefunden != 0;
       },
       cap);
-  if (!gekommen) return false;
+  return gefunden;
+}
+
+bool ProgramDriver::antworten(Fenster meldung, unsigned long keysym) {
   fokus(meldung);
-  taste(XK_Return);
+  taste(keysym);
   return verschwunden(meldung);
+}
+
+bool ProgramDriver::meldungBestaetigen(std::chrono::milliseconds cap) {
+  const Fenster box = meldung(cap);
+  return box != 0 && antworten(box, XK_Return);
 }
 
 ProgramDriver::Punkt ProgramDriver::ort(Fenster window) const {

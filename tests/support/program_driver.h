@@ -59,8 +59,12 @@ class ProgramDriver {
   Fenster fenster(const std::string& titel, std::chrono::milliseconds cap = std::chrono::seconds(5));
   // Whether window is hidden or gone within cap.
   bool verschwunden(Fenster window, std::chrono::milliseconds cap = std::chrono::seconds(5));
-  // Waits for a message box, gives it the focus and answers it with Return; whether one
-  // came within cap.
+  // The shown message box; 0 when none appeared within cap.
+  Fenster meldung(std::chrono::milliseconds cap = std::chrono::seconds(5));
+  // Gives the message box the focus and answers it with the key of keysym (Return: its
+  // default button; Escape: "Nein" of a question); whether it went.
+  bool antworten(Fenster meldung, unsigned long keysym);
+  // Waits for a message box and answers it with Return; whether one came within cap.
   bool meldungBestaetigen(std::chrono::milliseconds cap = std::chrono::seconds(5));
   // The window's top-left corner on the screen, and its size.
   Punkt ort(Fenster window) const;

@@ -20,6 +20,9 @@ using Punkt = ProgramDriver::Punkt;
 // The main window "Tolvani".
 namespace haupt {
 inline QRect schemaNeu() { return ui::tw(120, 480, 2520, 375); }
+inline QRect schemaLoeschen() { return ui::tw(2760, 480, 2520, 375); }
+inline QRect schemaBox() { return ui::tw(120, 1320, 5160, 345); }
+inline QRect hilfe() { return ui::tw(120, 1710, 1095, 375); }
 inline QRect linkerStick() { return ui::tw(120, 2700, 2520, 375); }
 inline QRect rechterStick() { return ui::tw(2760, 2700, 2520, 375); }
 inline QRect schubregler() { return ui::tw(120, 3240, 5160, 375); }
@@ -35,6 +38,11 @@ bool kompakt(ProgramDriver& programm, Fenster window);
 // went through both phases and the database holds the scheme.
 bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& name);
 }  // namespace haupt
+
+// The run window "Schema gestartet": Command1(0) "Stop".
+namespace lauf {
+inline QRect stop() { return ui::tw(120, 120, 1215, 375); }
+}  // namespace lauf
 
 // The button dialog.
 namespace knopfDialog {
