@@ -74,7 +74,8 @@ void Sampling::entwackeln(const FilterZeile& zeile, Entwackler& filter) {
   filter.Entwackeln(*raw, bars[static_cast<std::size_t>(zeile.fenster)].value,
                     bars[static_cast<std::size_t>(zeile.mindestzahl)].value,
                     bars[static_cast<std::size_t>(zeile.toleranz)].value, berichten ? &bericht : nullptr);
-  if (berichten) runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, std::move(bericht));
+  if (berichten)
+    runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, std::move(bericht));
 }
 
 }  // namespace tolvani::engine

@@ -32,8 +32,9 @@ class FormListener {
 // The base of a form's controls struct. The struct's default member values are
 // the design values; the form resets the struct at every load. Code that changes
 // a control by plain assignment (not through a setter) calls changed() so the
-// view shows it, or assigns through set(), which tells the view only of a change. The struct belongs to its form for good: assigning design
-// values to it keeps that bond.
+// view shows it, or assigns through set(), which tells the view only of a change.
+// The struct belongs to its form for good: assigning design values to it keeps
+// that bond.
 class Controls {
  public:
   Controls() = default;

@@ -9,8 +9,7 @@ namespace tolvani::platform {
 // The line it says.
 inline constexpr char kXConnectionLost[] =
     "Tolvani: Die Verbindung zur X-Anzeige ist verloren; gedrückte Tasten und Maustasten können "
-    "nicht mehr "
-    "losgelassen werden.";
+    "nicht mehr losgelassen werden.";
 
 // Call once the application object exists, after Qt has opened its connection.
 void endOnLostXConnection();
