@@ -64,16 +64,17 @@ enum class BoxInput { Digits, AnyText };
 class ActionPanelView {
  public:
   // The captions of the kinds, by index; a window offers the first arten of them.
-  static constexpr std::array<const char*, 6> kArten = {"Mausbewegung", "Maustaste drücken", "Tastatur drücken",
-                                                        "Leerfeld",     "Sperrfeld",         "Absolute Position"};
+  static constexpr std::array<const char*, 6> kArten = {"Mausbewegung",     "Maustaste drücken",
+                                                        "Tastatur drücken", "Leerfeld",
+                                                        "Sperrfeld",        "Absolute Position"};
 
   // Builds the widgets into the action frame aktion.
   ActionPanelView(QWidget* aktion, std::size_t arten, const ActionPanelLayout& layout,
                   const ActionPanelHandlers& handlers, BoxInput input, const QString& tastenTipp);
 
   // Shows the window's kinds and property frames and the shared controls.
-  void anzeigen(std::span<const platform::OptionButton> Option1, std::span<const platform::Frame> Frame1,
-                const panels::ActionPanel& c) const;
+  void anzeigen(std::span<const platform::OptionButton> Option1,
+                std::span<const platform::Frame> Frame1, const panels::ActionPanel& c) const;
 
   std::vector<QRadioButton*> Option1;
   std::vector<QGroupBox*> Frame1;

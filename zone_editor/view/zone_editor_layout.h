@@ -8,7 +8,7 @@
 #include "ui/view/action_panel_view.h"
 #include "ui/view/twips.h"
 
-namespace tolvani::zone_editor::layout {
+namespace tolvani::zone_editor::zone_editor_layout {
 
 using ui::TwipsRect;
 
@@ -18,7 +18,8 @@ inline constexpr int kSchaltflaecheLinks = 2040;
 inline constexpr int kLeistenBreite = 1800;
 // In the panel "Umschalten": "Standart", "Umschalt 1", "Umschalt 2".
 inline constexpr auto kUschalt = ui::column<3>({120, 180, 1560, 285}, 300);
-// In the panel "Schaltfläche": Command1(0) "End" at the bottom, (1) "Test", (2) "Hintergrund" at the top.
+// In the panel "Schaltfläche": Command1(0) "End" at the bottom, (1) "Test", (2) "Hintergrund" at
+// the top.
 inline constexpr auto kCommand1 = ui::column<3>({120, 900, 1560, 330}, -360);
 
 // The action frame: the kinds and the shared property controls.
@@ -29,7 +30,10 @@ inline constexpr ui::ActionPanelLayout kAktion{
     .Option2 = ui::column<4>({180, 300, 1500, 285}, 300),
     .txtSchrittLabel = ui::column<2>({180, 1680, 1560, 285}, 420),
     .txtSchritt = ui::column<2>({1800, 1650, 900, 315}, 420),
-    .optMaus = {{{180, 300, 2400, 285}, {180, 600, 2400, 285}, {180, 900, 2400, 285}, {180, 1200, 2400, 285},
+    .optMaus = {{{180, 300, 2400, 285},
+                 {180, 600, 2400, 285},
+                 {180, 900, 2400, 285},
+                 {180, 1200, 2400, 285},
                  {180, 1920, 2400, 285}}},
     .scrollsprungLabel = ui::column<2>({480, 1530, 1260, 285}, 720),
     .txtScrollPlus = {1800, 1500, 900, 315},
@@ -48,4 +52,4 @@ inline constexpr auto kOption3 = ui::column<3>({180, 300, 3000, 285}, 300);
 inline constexpr auto kText1 = ui::column<2>({180, 1320, 700, 285}, 720);
 inline constexpr auto kHScroll1 = ui::column<2>({180, 1620, 4300, 255}, 720);
 
-}  // namespace tolvani::zone_editor::layout
+}  // namespace tolvani::zone_editor::zone_editor_layout

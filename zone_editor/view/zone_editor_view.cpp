@@ -25,6 +25,7 @@ namespace {
 using ui::platziert;
 using ui::tw;
 using C = ZoneEditorControls;
+namespace L = zone_editor_layout;
 
 constexpr double kEinheiten = 65535.0;
 
@@ -87,7 +88,8 @@ void ZoneEditorView::leistenBauen() {
   umschalten_ = new LeistenRahmen("Umschalten", [this] { editor_.Umschalten_MouseMove(); }, this);
   const char* ebenen[] = {"Standart", "Umschalt 1", "Umschalt 2"};
   for (int i = 0; i < 3; ++i) {
-    auto* o = platziert(new QRadioButton(ebenen[i], umschalten_), tw(layout::kUschalt[static_cast<std::size_t>(i)]));
+    auto* o = platziert(new QRadioButton(ebenen[i], umschalten_),
+                        tw(L::kUschalt[static_cast<std::size_t>(i)]));
     connect(o, &QRadioButton::clicked, this, [this, i] { editor_.selectUschalt(i); });
     uschalt_[static_cast<std::size_t>(i)] = o;
   }
@@ -95,7 +97,8 @@ void ZoneEditorView::leistenBauen() {
   schaltflaeche_ = new LeistenRahmen("Schaltfläche", [this] { editor_.Schaltflaeche_MouseMove(); }, this);
   // From the top: "Hintergrund", "Test", "End".
   for (int n = 0; n < 3; ++n) {
-    auto* b = platziert(new QPushButton(schaltflaeche_), tw(layout::kCommand1[static_cast<std::size_t>(n)]));
+    auto* b =
+        platziert(new QPushButton(schaltflaeche_), tw(L::kCommand1[static_cast<std::size_t>(n)]));
     connect(b, &QPushButton::clicked, this, [this, n] { editor_.Command1_Click(n); });
     command1_[static_cast<std::size_t>(n)] = b;
   }
@@ -121,8 +124,9 @@ void ZoneEditorView::aktionBauen() {
       .txtTasteKeyDown = [this](std::uint16_t vk) { editor_.txtTaste_KeyDown(vk); },
       .txtTasteKeyUp = {},
   };
-  panel_ = std::make_unique<ui::ActionPanelView>(aktion_, editor_.c.Option1.size(), layout::kAktion, handlers,
-                                                 ui::BoxInput::Digits, text(editor_.stick().tastenTipp));
+  panel_ =
+      std::make_unique<ui::ActionPanelView>(aktion_, editor_.c.Option1.size(), L::kAktion, handlers,
+                                            ui::BoxInput::Digits, text(editor_.stick().tastenTipp));
   panel_->txtTaste->installEventFilter(this);
   fokusZiel(&editor_.c.txtTaste, panel_->txtTaste);
   beiFokusVerlust(panel_->txtTaste, [this] { editor_.txtTaste_LostFocus(); });
@@ -133,8 +137,9 @@ void ZoneEditorView::aktionBauen() {
       "werden, nimmt das Feld die Eigenschaft des Mittelfeldes an",
       "Ein Sperrfeld löst keine Aktion aus!"};
   for (int i = 0; i < 2; ++i) {
-    auto* label = platziert(new QLabel(erklaerungen[i], panel_->Frame1[static_cast<std::size_t>(3 + i)]),
-                            tw(layout::kErklaerung));
+    auto* label =
+        platziert(new QLabel(erklaerungen[i], panel_->Frame1[static_cast<std::size_t>(3 + i)]),
+                  tw(L::kErklaerung));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
@@ -144,15 +149,15 @@ void ZoneEditorView::aktionBauen() {
   const char* positionen[] = {"Im Feld zentrieren", "Im Feld binden", editor_.stick().egoshooter};
   for (int m = 0; m < 3; ++m) {
     const auto mm = static_cast<std::size_t>(m);
-    auto* o = platziert(new QRadioButton(positionen[m], f), tw(layout::kOption3[mm]));
+    auto* o = platziert(new QRadioButton(positionen[m], f), tw(L::kOption3[mm]));
     connect(o, &QRadioButton::clicked, this, [this, m] { editor_.selectOption3(m); });
     option3_[mm] = o;
   }
   for (int i = 0; i < 2; ++i) {
     const auto ii = static_cast<std::size_t>(i);
-    text1_[ii] = platziert(new QLineEdit(f), tw(layout::kText1[ii]));
+    text1_[ii] = platziert(new QLineEdit(f), tw(L::kText1[ii]));
     text1_[ii]->setReadOnly(true);
-    hScroll1_[ii] = platziert(new QScrollBar(Qt::Horizontal, f), tw(layout::kHScroll1[ii]));
+    hScroll1_[ii] = platziert(new QScrollBar(Qt::Horizontal, f), tw(L::kHScroll1[ii]));
     connect(hScroll1_[ii], &QScrollBar::valueChanged, this, [this, i](int v) { editor_.setHScroll1(i, v); });
   }
 }
@@ -166,12 +171,12 @@ void ZoneEditorView::anzeigen() {
   }
 
   const auto leiste = [this](QWidget* w, int links, const Leiste& l) {
-    w->setGeometry(ui::px(links), static_cast<int>(py(l.top)), ui::px(layout::kLeistenBreite),
+    w->setGeometry(ui::px(links), static_cast<int>(py(l.top)), ui::px(L::kLeistenBreite),
                    std::max(1, static_cast<int>(py(l.height))));
     w->setEnabled(l.enabled);
   };
-  leiste(umschalten_, layout::kUmschaltenLinks, c.Umschalten);
-  leiste(schaltflaeche_, layout::kSchaltflaecheLinks, c.Schaltflaeche);
+  leiste(umschalten_, L::kUmschaltenLinks, c.Umschalten);
+  leiste(schaltflaeche_, L::kSchaltflaecheLinks, c.Schaltflaeche);
   zeigen(uschalt_, c.Uschalt);
   for (std::size_t n = 0; n < 3; ++n) zeigen(command1_[n], c.Command1[n]);
 
