@@ -17,10 +17,6 @@ namespace {
 
 using store::TastenFeld;
 
-constexpr const char* kHierKlicken = "Hier Klicken";
-constexpr const char* kTab = "Tab";
-constexpr int kTabTaste = 9;
-
 // The number a time or wheel-step box holds: blanks around it allowed, "," or "." as
 // decimal separator, a half going to the even neighbour. A negative number or one
 // beyond 32767 is no number here, so every stored time stays a valid one.
@@ -167,14 +163,12 @@ void ButtonDialog::Zahlenbox_Change(Zahlenbox box) {
 }
 
 void ButtonDialog::Text3_Click() {
-  if (c.Text3[0].text != kHierKlicken) return;
-  c.Text3[0].text = kTab;
-  changed();
+  if (panels::offerTab(c.Text3[0])) changed();
 }
 
 void ButtonDialog::Text3_DblClick() {
   // Tab leaves the box instead of reaching it: a double click takes it.
-  if (c.Text3[0].text == kTab) TasteUebernehmen(kTabTaste);
+  if (panels::offersTab(c.Text3[0])) TasteUebernehmen(panels::kTabCode);
 }
 
 void ButtonDialog::Text3_KeyUp(int code) {
@@ -184,7 +178,7 @@ void ButtonDialog::Text3_KeyUp(int code) {
 }
 
 void ButtonDialog::Text3_LostFocus() {
-  c.Text3[0].text = kHierKlicken;
+  panels::showPrompt(c.Text3[0]);
   changed();
 }
 

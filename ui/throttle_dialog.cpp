@@ -135,7 +135,7 @@ void ThrottleDialog::Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag
       if (eintrag.m == "1") setzen(c.txtZeit[0], eintrag.P2);
       if (!eintrag.P3.empty()) setzen(c.txtZeit[1], eintrag.P3);
       // The tick follows the field, so confirming it again keeps its repeat, or its lack of one.
-      setValue(c.Check1[0], eintrag.P3.empty() ? 0 : 1, [] {});
+      setValue(c.Check1, eintrag.P3.empty() ? 0 : 1, [] {});
       break;
     default: break;
   }
@@ -156,7 +156,7 @@ void ThrottleDialog::Command2_Click() {
     return;
   }
   const int k = platform::selectedOption(c.Option1);
-  if (k == 2 && c.txtTaste.text == "Hier Klicken") {
+  if (k == 2 && panels::showsPrompt(c.txtTaste)) {
     store_.dialogs.message("Sie müssen eine Taste drücken!");
     setFocus(&c.txtTaste);
     return;
@@ -184,7 +184,7 @@ void ThrottleDialog::Command2_Click() {
       feld.P1 = c.txtTaste.text;
       if (m == 1) {
         werte = {&c.txtZeit[0]};
-        if (c.Check1[0].value != 0) werte.push_back(&c.txtZeit[1]);
+        if (c.Check1.value != 0) werte.push_back(&c.txtZeit[1]);
       }
       break;
     }
@@ -250,7 +250,7 @@ void ThrottleDialog::Option1Waehlen(int index) { select(c.Option1, index, [this,
 void ThrottleDialog::Option2Waehlen(int index) { select(c.Option2, index, [] {}); }
 void ThrottleDialog::optMausWaehlen(int index) { select(c.optMaus, index, [] {}); }
 void ThrottleDialog::optEigWaehlen(int index) { select(c.optEig, index, [] {}); }
-void ThrottleDialog::Check1Setzen(int value) { setValue(c.Check1[0], value, [] {}); }
+void ThrottleDialog::Check1Setzen(int value) { setValue(c.Check1, value, [] {}); }
 void ThrottleDialog::Check2Setzen(int value) { setValue(c.Check2, value, [] {}); }
 void ThrottleDialog::eingeben(platform::TextBox& box, std::string text) { setText(box, std::move(text), [] {}); }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sampling.h"
+#include "panels/action_panel.h"
 #include "platform/form.h"
 #include "platform/timer_host.h"
 #include "store/store.h"
@@ -17,7 +18,11 @@
 
 namespace tolvani::ui {
 
-struct ThrottleDialogControls : platform::Controls {
+// The action frame's panels 0 to 2 hold the shared property controls of ActionPanel; there
+// each option group starts with its first option chosen.
+struct ThrottleDialogControls : platform::Controls, panels::ActionPanel {
+  ThrottleDialogControls() { Option2[0].value = optMaus[0].value = optEig[0].value = true; }
+
   // H, the outer height of the bar Picture1 in twips: the throttle's travel on screen.
   static constexpr int kBalkenHoehe = 6915;
   static constexpr int kMarkerHoehe = 195;
@@ -42,22 +47,10 @@ struct ThrottleDialogControls : platform::Controls {
   // The kind: 0 "Mausbewegung", 1 "Maustaste drücken", 2 "Tastatur drücken", 3 "Leerfeld".
   std::array<platform::OptionButton, 4> Option1{{{}, {}, {}, {.value = true}}};
   // The property panel of each kind; panel 2's caption names the captured key.
-  std::array<platform::Frame, 4> Frame1{{{"Eigenschaft"},
-                                         {"Eigenschaft"},
-                                         {"Taste: 13 - Enter"},
-                                         {"Eigenschaft", false}}};
-  // Panel 0: the direction, the interval ("Geschwindigkeit") and the step ("Schrittlänge").
-  std::array<platform::OptionButton, 4> Option2{{{.value = true}, {}, {}, {}}};
-  std::array<platform::TextBox, 2> txtSchritt{{{"1"}, {"1"}}};
-  // Panel 1: the mouse option and the wheel steps.
-  std::array<platform::OptionButton, 5> optMaus{{{.value = true}, {}, {}, {}, {}}};
-  platform::TextBox txtScrollPlus{"1"};
-  platform::TextBox txtScrollMinus{"1"};
-  // Panel 2: the key mode, the key box, the hold time and the repeat pause.
-  std::array<platform::OptionButton, 2> optEig{{{.value = true}, {}}};
-  platform::TextBox txtTaste{"Hier Klicken"};
-  std::array<platform::TextBox, 2> txtZeit{{{"1"}, {"0"}}};
-  std::array<platform::CheckBox, 1> Check1{};
+  std::array<platform::Frame, 4> Frame1{{{panels::kEigenschaft},
+                                         {panels::kEigenschaft},
+                                         {panels::kTasteEnter},
+                                         {panels::kEigenschaft, false}}};
 
  private:
   static std::array<Linie, kFelderMax> linien() {

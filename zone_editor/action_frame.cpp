@@ -24,9 +24,6 @@ constexpr int kScrollMinus = 4;
 constexpr int kEgoshooter = 2;
 // Virtual-key codes.
 constexpr std::int32_t kHoechsterCode = 255;
-constexpr const char* kTab = "9";
-
-constexpr const char* kHierKlicken = "Hier Klicken";
 
 // A stored number field as an index into options 0..hoechster; anything else the nearest one.
 int auswahl(const std::string& feld, int hoechster) { return std::clamp(store::zahl(feld), 0, hoechster); }
@@ -217,15 +214,12 @@ void ZoneEditor::Option3_Click(int m) {
 
 void ZoneEditor::optEig_Click(int e) {
   setFocus(&c.txtTaste);
-  const bool loslassen = e == 1;
-  c.Check1.enabled = loslassen;
-  c.txtZeit[0].enabled = loslassen;
-  c.txtZeit[1].enabled = loslassen && c.Check1.value == 1;
+  c.enableForMode(e);
   changed();
 }
 
 void ZoneEditor::Check1_Click() {
-  c.txtZeit[1].enabled = c.Check1.value == 1;
+  c.enableRepeatTime();
   changed();
 }
 
@@ -272,20 +266,16 @@ void ZoneEditor::txtTaste_KeyDown(std::uint16_t keyCode) {
 }
 
 void ZoneEditor::txtTaste_Click() {
-  if (c.txtTaste.text != kHierKlicken) return;
-  c.txtTaste.text = "Tab";
-  changed();
+  if (panels::offerTab(c.txtTaste)) changed();
 }
 
+// Tab never reaches the box as a key: a double click on the offer takes it as one.
 void ZoneEditor::txtTaste_DblClick() {
-  if (c.txtTaste.text != "Tab") return;
-  TasteAnzeigen(kTab);
-  c.txtTaste.text = kTab;
-  changed();
+  if (panels::offersTab(c.txtTaste)) txtTaste_KeyDown(panels::kTabCode);
 }
 
 void ZoneEditor::txtTaste_LostFocus() {
-  c.txtTaste.text = kHierKlicken;
+  panels::showPrompt(c.txtTaste);
   changed();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "panels/action_panel.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "zone_editor/zone_symbols.h"
@@ -52,7 +53,8 @@ struct Aktionsrahmen {
   bool visible = false;
 };
 
-struct ZoneEditorControls : platform::Controls {
+// The action frame's shared property controls come from ActionPanel.
+struct ZoneEditorControls : platform::Controls, panels::ActionPanel {
   // Layout the logic needs, in twips: the client area's height (its width is the stick's),
   // the action frame, the arrows and the dot.
   static constexpr int kClientHoehe = 11520;
@@ -96,30 +98,17 @@ struct ZoneEditorControls : platform::Controls {
   Aktionsrahmen fraAktion;
   // The kinds, and per kind its property frame; Frame1(2)'s caption is the key display.
   std::array<platform::OptionButton, 6> Option1{};
-  std::array<platform::Frame, 6> Frame1{{{"Eigenschaft", false},
-                                {"Eigenschaft", false},
-                                {"Taste: 13 - Enter", false},
-                                {"Eigenschaft", false},
-                                {"Eigenschaft", false},
-                                {"Eigenschaft", false}}};
-  // Mouse movement: the direction; the interval (0) and the step (1).
-  std::array<platform::OptionButton, 4> Option2{};
-  std::array<platform::TextBox, 2> txtSchritt{{{"1"}, {"1"}}};
-  // Mouse button: the option, and the wheel steps of options 3 and 4.
-  std::array<platform::OptionButton, 5> optMaus{};
-  platform::TextBox txtScrollPlus{"1"};
-  platform::TextBox txtScrollMinus{"1"};
-  // Key: the mode, the capture box, the hold time (0) and the repeat time (1), the repeat box.
-  std::array<platform::OptionButton, 2> optEig{};
-  platform::TextBox txtTaste{"Hier Klicken"};
-  std::array<platform::TextBox, 2> txtZeit{{{"1"}, {"0"}}};
-  platform::CheckBox Check1;
+  std::array<platform::Frame, 6> Frame1{{{panels::kEigenschaft, false},
+                                         {panels::kEigenschaft, false},
+                                         {panels::kTasteEnter, false},
+                                         {panels::kEigenschaft, false},
+                                         {panels::kEigenschaft, false},
+                                         {panels::kEigenschaft, false}}};
   // Absolute position: the mode, and the sensitivities of mode 2 with their value boxes.
   std::array<platform::OptionButton, 3> Option3{};
   std::array<platform::ScrollBar, 2> HScroll1{{{.value = 1, .min = 1, .max = 3000},
                                                {.value = 1, .min = 1, .max = 3000}}};
   std::array<platform::TextBox, 2> Text1{{{"X-"}, {"Y-"}}};
-  // Counts the requests to move the keyboard focus into txtTaste.
 
  private:
   template <typename Self>

@@ -4,6 +4,8 @@
 
 #include "platform/record_set.h"
 #include "ui/main_window.h"
+#include "zone_editor/line_placement.h"
+#include "zone_editor/view/zone_editor_layout.h"
 #include "zone_editor/zone_editor_controls.h"
 
 namespace tolvani::e2e {
@@ -11,6 +13,7 @@ namespace tolvani::e2e {
 namespace {
 
 using C = zone_editor::ZoneEditorControls;
+namespace L = zone_editor::zone_editor_layout;
 constexpr double kEinheiten = 65535.0;
 
 // The main window's client height at an outer height in twips.
@@ -52,9 +55,13 @@ double StickEditor::einheitX(int x) const { return x * kEinheiten / ui::px(stick
 double StickEditor::einheitY(int y) const { return y * kEinheiten / ui::px(C::kClientHoehe); }
 
 void StickEditor::pfeilRechts(std::int32_t linie) {
-  // The arrow stands 200 units right of the line, 100 below the top edge.
+  // The arrow of the layer's first line at that position.
+  zone_editor::EbenenLinien linien{};
+  linien[1][zone_editor::Rechts] = linie;
+  const auto platz = zone_editor::LinieUndPfeilPlatzieren(linien, zone_editor::Rechts, 1);
   const int seite = ui::px(C::kPfeilGroesse);
-  programm_.klicken(window_, bei(linie + 200, 100) + Punkt{seite / 2, seite / 2});
+  programm_.klicken(window_,
+                    bei(platz->pfeilLinks, platz->pfeilOben) + Punkt{seite / 2, seite / 2});
 }
 
 QRect StickEditor::imRahmen(const QRect& platz) const {
@@ -63,10 +70,12 @@ QRect StickEditor::imRahmen(const QRect& platz) const {
 }
 
 QRect StickEditor::imEigenschaftsrahmen(const QRect& platz) const {
-  return imRahmen(platz.translated(ui::px(2400), ui::px(180)));
+  return imRahmen(platz.translated(ui::tw(L::kAktion.Frame1).topLeft()));
 }
 
-QRect StickEditor::tastatur() const { return imRahmen(ui::tw(120, 300 + 390 * 2, 2160, 300)); }
+QRect StickEditor::tastatur() const {
+  return imRahmen(ui::tw(L::kAktion.Option1.down(2 * L::kAktion.Option1Step)));
+}
 
 bool StickEditor::aktionOeffnen(Punkt zone) {
   programm_.klicken(window_, zone);
@@ -77,25 +86,27 @@ bool StickEditor::aktionOeffnen(Punkt zone) {
 }
 
 bool StickEditor::tastaturWaehlen() {
-  return programm_.bisGezeigt(window_, imEigenschaftsrahmen(ui::tw(1260, 300, 1800, 315)),
+  return programm_.bisGezeigt(window_, imEigenschaftsrahmen(ui::tw(L::kAktion.txtTaste)),
                               [&] { programm_.klicken(window_, mitte(tastatur())); });
 }
 
 void StickEditor::tasteFangen(unsigned long keysym) {
-  programm_.klicken(window_, mitte(imEigenschaftsrahmen(ui::tw(1260, 300, 1800, 315))));
+  programm_.klicken(window_, mitte(imEigenschaftsrahmen(ui::tw(L::kAktion.txtTaste))));
   programm_.fokus(window_);
   programm_.taste(keysym);
 }
 
 void StickEditor::befehl(int n) {
-  const int links = ui::px(2040);
+  const int links = ui::px(L::kSchaltflaecheLinks);
   // The pointer on the docked strip, clear of the commands once the panel is out.
-  programm_.zeigen(window_, {links + ui::px(900), bei(0, C::kAngedockt + C::kSchaltflaecheHoehe).y - 2});
+  programm_.zeigen(window_, {links + ui::px(L::kLeistenBreite / 2),
+                             bei(0, C::kAngedockt + C::kSchaltflaecheHoehe).y - 2});
   double oben = C::kAngedockt;
   for (double h = C::kSchaltflaecheHoehe; h <= C::kSchaltflaecheGrenze; h += C::kSchieben) oben -= C::kSchieben;
   // It slides out in steps of 25 ms and stays out for two seconds after the last one.
   warten([] { return false; }, std::chrono::milliseconds(600));
-  programm_.klicken(window_, Punkt{links, bei(0, oben).y} + mitte(ui::tw(120, 900 - 360 * n, 1560, 330)));
+  programm_.klicken(window_, Punkt{links, bei(0, oben).y} +
+                                 mitte(ui::tw(L::kCommand1[static_cast<std::size_t>(n)])));
 }
 
 }  // namespace tolvani::e2e

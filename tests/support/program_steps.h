@@ -9,6 +9,9 @@
 #include "store/stick_table.h"
 #include "tests/support/program_driver.h"
 #include "ui/button_dialog.h"
+#include "ui/view/button_dialog_layout.h"
+#include "ui/view/main_window_layout.h"
+#include "ui/view/run_window_layout.h"
 #include "ui/view/twips.h"
 #include "zone_editor/frame_placement.h"
 
@@ -19,16 +22,17 @@ using Punkt = ProgramDriver::Punkt;
 
 // The main window "Tolvani".
 namespace haupt {
-inline QRect schemaNeu() { return ui::tw(120, 480, 2520, 375); }
-inline QRect schemaLoeschen() { return ui::tw(2760, 480, 2520, 375); }
-inline QRect schemaBox() { return ui::tw(120, 1320, 5160, 345); }
-inline QRect hilfe() { return ui::tw(120, 1710, 1095, 375); }
-inline QRect linkerStick() { return ui::tw(120, 2700, 2520, 375); }
-inline QRect rechterStick() { return ui::tw(2760, 2700, 2520, 375); }
-inline QRect schubregler() { return ui::tw(120, 3240, 5160, 375); }
-inline QRect buttonBearbeiten() { return ui::tw(120, 3660, 2520, 375); }
-inline QRect achsenKalibrieren() { return ui::tw(2760, 3660, 2520, 375); }
-inline QRect schemaStarten() { return ui::tw(120, 4320, 5160, 495); }
+namespace L = ui::main_window_layout;
+inline QRect schemaNeu() { return ui::tw(L::kSchemaNeu); }
+inline QRect schemaLoeschen() { return ui::tw(L::kSchemaLoeschen); }
+inline QRect schemaBox() { return ui::tw(L::kSchemaBox); }
+inline QRect hilfe() { return ui::tw(L::kHilfe); }
+inline QRect linkerStick() { return ui::tw(L::kLinkerStick); }
+inline QRect rechterStick() { return ui::tw(L::kRechterStick); }
+inline QRect schubregler() { return ui::tw(L::kSchubregler); }
+inline QRect buttonBearbeiten() { return ui::tw(L::kButtonBearbeiten); }
+inline QRect achsenKalibrieren() { return ui::tw(L::kAchsenKalibrieren); }
+inline QRect schemaStarten() { return ui::tw(L::kSchemaStarten); }
 
 // Whether the window shows everything, or only what lies above the help button.
 bool voll(ProgramDriver& programm, Fenster window);
@@ -41,17 +45,18 @@ bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& n
 
 // The run window "Schema gestartet": Command1(0) "Stop".
 namespace lauf {
-inline QRect stop() { return ui::tw(120, 120, 1215, 375); }
+inline QRect stop() { return ui::tw(ui::run_window_layout::kCommand1[0]); }
 }  // namespace lauf
 
 // The button dialog.
 namespace knopfDialog {
+namespace L = ui::button_dialog_layout;
 inline std::string titel() { return ui::ButtonDialogControls{}.Caption; }
-inline QRect client() { return ui::tw(0, 0, 13965, 8250); }
+inline QRect client() { return ui::tw(0, 0, L::kBreite, L::kHoehe); }
 // The kind "Taste:" in the frame "Tastenereignis", the key capture box, "Speichern".
-inline QRect taste() { return ui::tw(2580 + 120, 5610 + 300 + 360 * 5, 900, 300); }
-inline QRect fangen() { return ui::tw(5280, 6450, 1395, 345); }
-inline QRect speichern() { return ui::tw(11790, 7650, 2085, 525); }
+inline QRect taste() { return ui::tw(L::kOption1[1]).translated(ui::tw(L::kFraStatus).topLeft()); }
+inline QRect fangen() { return ui::tw(L::kText3); }
+inline QRect speichern() { return ui::tw(L::kSpeichern); }
 }  // namespace knopfDialog
 
 // A stick zone editor, titled with its scheme's name: its client area is the stick's square.

@@ -91,7 +91,7 @@ TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) 
   EXPECT_TRUE(dlg.c.optEig[1].value);
   EXPECT_EQ(dlg.c.txtZeit[0].text, "200");
   EXPECT_EQ(dlg.c.txtZeit[1].text, "0");
-  EXPECT_EQ(dlg.c.Check1[0].value, 0);
+  EXPECT_EQ(dlg.c.Check1.value, 0);
 
   dlg.List1Waehlen(0);
   EXPECT_TRUE(dlg.c.Option1[3].value);
@@ -405,11 +405,11 @@ TEST_F(ThrottleDialogTest, ShowingAKeyFieldTicksTheRepeatWhenItHasOne) {
   speichern("3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
   dlg.Show();
   dlg.List1Waehlen(0);
-  EXPECT_EQ(dlg.c.Check1[0].value, 1);
+  EXPECT_EQ(dlg.c.Check1.value, 1);
   EXPECT_EQ(dlg.c.txtZeit[1].text, "250");
   dlg.Command2_Click();
   dlg.List1Waehlen(1);
-  EXPECT_EQ(dlg.c.Check1[0].value, 0);
+  EXPECT_EQ(dlg.c.Check1.value, 0);
   EXPECT_EQ(dlg.c.txtZeit[1].text, "250") << "an empty repeat leaves the box";
   dlg.Command2_Click();
   EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"1-2-1(65,100,250)", "2-2-1(66,120,)"}));

@@ -13,17 +13,16 @@
 #include <QRadioButton>
 
 #include "ui/pad_picture.h"
+#include "ui/view/button_dialog_layout.h"
 #include "ui/view/clickable_label.h"
 #include "ui/view/key_capture.h"
 #include "ui/view/twips.h"
 
 namespace tolvani::ui {
 
-namespace {
+namespace L = button_dialog_layout;
 
-// The client area, in twips.
-constexpr int kBreite = 13965;
-constexpr int kHoehe = 8250;
+namespace {
 
 // The key capture box: clicks, double clicks and the loss of the focus go to the dialog,
 // released keys come through a KeyCapture; it shows only what the dialog says.
@@ -82,7 +81,7 @@ QLabel* beschriftung(const char* text, QWidget* parent, const QRect& place) {
 }  // namespace
 
 ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : FormView(dialog, parent), dlg_(dialog) {
-  setFixedSize(px(kBreite), px(kHoehe));
+  setFixedSize(px(L::kBreite), px(L::kHoehe));
   weiss(this);
   // The small face the layout is made for.
   QFont klein = font();
@@ -118,21 +117,17 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   }
 
   // The kinds, from top to bottom in the order 0, 2, 3, 4, 5, 1 ("Taste:" last, its key name beside it).
-  auto* fraStatus = platziert(new QGroupBox("Tastenereignis", this), tw(2580, 5610, 2295, 2565));
+  auto* fraStatus = platziert(new QGroupBox("Tastenereignis", this), tw(L::kFraStatus));
   {
     static constexpr std::array<const char*, 6> kArten = {"1,2,3,4...", "Taste:",         "0,9,8,7...",
                                                           "Umschalttaste1", "Umschalttaste2", "Maus"};
-    static constexpr std::array<int, 6> kZeile = {0, 5, 1, 2, 3, 4};
-    std::array<int, 6> tops{};
-    for (std::size_t k = 0; k < 6; ++k) tops[k] = 300 + 360 * kZeile[k];
-    optionenBauen(fraStatus, option1_, kArten, tops, &ButtonDialog::selectKind);
-    option1_[1]->setGeometry(tw(120, tops[1], 900, 300));
-    txtTaste_ = platziert(new QLabel(fraStatus), tw(1020, tops[1], 1200, 300));
+    optionenBauen(fraStatus, option1_, kArten, L::kOption1, &ButtonDialog::selectKind);
+    txtTaste_ = platziert(new QLabel(fraStatus), tw(L::kTxtTaste));
     txtTaste_->setTextFormat(Qt::PlainText);
   }
 
   auto* tf = new Tastenfeld(dlg_, this);
-  text3_ = platziert(tf, tw(5280, 6450, 1395, 345));
+  text3_ = platziert(tf, tw(L::kText3));
   text3_->setToolTip("Mit Doppelklick Tabtaste bestätigen");
 
   // Key timing.
@@ -141,9 +136,9 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   {
     static constexpr std::array<const char*, 2> kModi = {"Real (Ereignis bei Aktion)",
                                                          "Taste bei Tastendruck\ndrücken und loslassen"};
-    static constexpr std::array<int, 2> kTops = {150, 480};
-    optionenBauen(zeit, optEig_, kModi, kTops, &ButtonDialog::selectKeyMode);
-    optEig_[1]->setGeometry(tw(120, 480, 2900, 510));
+    static constexpr std::array<TwipsRect, 2> kPlaetze = {
+        {{120, 150, 2900, 300}, {120, 480, 2900, 510}}};
+    optionenBauen(zeit, optEig_, kModi, kPlaetze, &ButtonDialog::selectKeyMode);
     beschriftung("Zeitspanne Drücken -> Loslassen", zeit, tw(120, 1080, 2900, 270));
     beschriftung("Zeit:", zeit, tw(120, 1410, 600, 300));
     text1_ = zahlenbox(zeit, Zahlenbox::Text1, tw(780, 1380, 1200, 330));
@@ -161,8 +156,12 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   {
     static constexpr std::array<const char*, 5> kOptionen = {"Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte",
                                                               "Scrollrad Plus", "Scrollrad Minus"};
-    static constexpr std::array<int, 5> kTops = {300, 600, 900, 1200, 1920};
-    optionenBauen(maus, option2_, kOptionen, kTops, &ButtonDialog::selectMouseOption);
+    static constexpr std::array<TwipsRect, 5> kPlaetze = {{{120, 300, 2900, 300},
+                                                           {120, 600, 2900, 300},
+                                                           {120, 900, 2900, 300},
+                                                           {120, 1200, 2900, 300},
+                                                           {120, 1920, 2900, 300}}};
+    optionenBauen(maus, option2_, kOptionen, kPlaetze, &ButtonDialog::selectMouseOption);
     beschriftung("Scrollsprung", maus, tw(420, 1530, 1200, 300));
     txtScrollPlus_ = zahlenbox(maus, Zahlenbox::ScrollPlus, tw(1680, 1500, 900, 330));
     beschriftung("Scrollsprung", maus, tw(420, 2250, 1200, 300));
@@ -174,23 +173,23 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   famAusgabe_[2] = um;
   {
     static constexpr std::array<const char*, 2> kModi = {"Halten ---> Loslassen", "Feststellen"};
-    static constexpr std::array<int, 2> kTops = {360, 780};
-    optionenBauen(um, option3_, kModi, kTops, &ButtonDialog::selectShiftMode);
+    static constexpr auto kPlaetze = column<2>({120, 360, 2900, 300}, 420);
+    optionenBauen(um, option3_, kModi, kPlaetze, &ButtonDialog::selectShiftMode);
   }
 
   // The layer buttons, "Taste neu", "Neu" and "Speichern".
   struct Knopf {
     int index;
-    int left, top;
+    TwipsRect rect;
   };
-  for (const Knopf k : {Knopf{0, 150, 6450}, Knopf{1, 150, 7050}, Knopf{2, 150, 7650}, Knopf{5, 11760, 7050},
-                        Knopf{4, 11790, 7650}}) {
-    auto* b = platziert(new QPushButton(this), tw(k.left, k.top, 2085, 525));
+  for (const Knopf k : {Knopf{0, L::kEbenen[0]}, Knopf{1, L::kEbenen[1]}, Knopf{2, L::kEbenen[2]},
+                        Knopf{5, L::kNeu}, Knopf{4, L::kSpeichern}}) {
+    auto* b = platziert(new QPushButton(this), tw(k.rect));
     b->setFont(comic(10));
     connect(b, &QPushButton::clicked, this, [this, i = k.index] { dlg_.Command1_Click(i); });
     command1_[static_cast<std::size_t>(k.index)] = b;
   }
-  command10_ = platziert(new QPushButton(this), tw(11820, 6420, 2085, 525));
+  command10_ = platziert(new QPushButton(this), tw(L::kTasteNeu));
   command10_->setFont(comic(10));
   connect(command10_, &QPushButton::clicked, this, [this] { dlg_.Command10_Click(); });
 
@@ -204,10 +203,11 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
 }
 
 void ButtonDialogView::optionenBauen(QWidget* parent, std::span<QRadioButton*> options,
-                                     std::span<const char* const> captions, std::span<const int> tops,
+                                     std::span<const char* const> captions,
+                                     std::span<const TwipsRect> places,
                                      void (ButtonDialog::*select)(int)) {
   for (std::size_t i = 0; i < options.size(); ++i) {
-    auto* o = platziert(new QRadioButton(QString::fromUtf8(captions[i]), parent), tw(120, tops[i], 2900, 300));
+    auto* o = platziert(new QRadioButton(QString::fromUtf8(captions[i]), parent), tw(places[i]));
     connect(o, &QRadioButton::clicked, this, [this, select, i] { (dlg_.*select)(static_cast<int>(i)); });
     options[i] = o;
   }

@@ -7,6 +7,7 @@
 
 #include "ui/button_dialog.h"
 #include "ui/view/form_view.h"
+#include "ui/view/twips.h"
 
 class QAbstractButton;
 class QCheckBox;
@@ -26,8 +27,9 @@ class ButtonDialogView : public FormView {
   void anzeigen() override;
 
  private:
-  void optionenBauen(QWidget* parent, std::span<QRadioButton*> options, std::span<const char* const> captions,
-                     std::span<const int> tops, void (ButtonDialog::*select)(int));
+  void optionenBauen(QWidget* parent, std::span<QRadioButton*> options,
+                     std::span<const char* const> captions, std::span<const TwipsRect> places,
+                     void (ButtonDialog::*select)(int));
   QLineEdit* zahlenbox(QWidget* parent, Zahlenbox box, const QRect& place);
 
   ButtonDialog& dlg_;

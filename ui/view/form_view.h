@@ -36,13 +36,7 @@ class FormView : public QWidget, public platform::FormListener {
   void formChanged() override;
   void formFocus(const void* control) override;
 
- protected:
-  // Shows the form's controls on the widgets. The view's constructor calls it once
-  // its widgets exist.
-  virtual void anzeigen() = 0;
-  void closeEvent(QCloseEvent* event) override;
-
-  // Widget setters, each under a signal blocker.
+  // Widget setters, each under a signal blocker; pieces that several views share use them too.
   static void zeigen(QLabel* label, const platform::Label& control);
   static void zeigen(QAbstractButton* button, const platform::CommandButton& control);
   static void zeigen(QAbstractButton* box, const platform::CheckBox& control);
@@ -54,6 +48,13 @@ class FormView : public QWidget, public platform::FormListener {
   static void zeigen(QGroupBox* frame, const platform::Frame& control);
   static void zeigen(QComboBox* box, const platform::ComboBox& control);
   static void zeigen(QListWidget* list, const platform::ListBox& control);
+
+ protected:
+  // Shows the form's controls on the widgets. The view's constructor calls it once
+  // its widgets exist.
+  virtual void anzeigen() = 0;
+  void closeEvent(QCloseEvent* event) override;
+
   // A combo box as the windows use it: an editable text that never adds what is typed
   // to the list and completes nothing. typed gets every change of text by the user,
   // picked every entry the user picks from the list.

@@ -4,21 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/view/twips.h"
+#include "ui/view/main_window_layout.h"
 
 namespace tolvani::ui {
 
-namespace {
-
-// The client area's width and its two columns, in twips.
-constexpr int kBreite = 5400;
-constexpr int kRand = 120;
-constexpr int kVoll = kBreite - 2 * kRand;
-constexpr int kSpalte = (kVoll - kRand) / 2;
-constexpr int kRechts = kRand + kSpalte + kRand;
-constexpr int kKnopfHoehe = 375;
-
-}  // namespace
+namespace L = main_window_layout;
 
 MainWindowView::MainWindowView(MainWindow& mainWindow, QWidget* parent)
     : FormView(mainWindow, parent), mw_(mainWindow) {
@@ -28,15 +18,12 @@ MainWindowView::MainWindowView(MainWindow& mainWindow, QWidget* parent)
 
   struct Platz {
     int index;
-    int left;
-    int top;
-    int width;
-    int height;
+    TwipsRect rect;
   };
-  for (const Platz& p : {Platz{2, kRand, 480, kSpalte, kKnopfHoehe}, Platz{3, kRechts, 480, kSpalte, kKnopfHoehe},
-                         Platz{1, kRand, 2700, kSpalte, kKnopfHoehe}, Platz{6, kRechts, 2700, kSpalte, kKnopfHoehe},
-                         Platz{0, kRand, 3660, kSpalte, kKnopfHoehe}, Platz{5, kRand, 4320, kVoll, 495}}) {
-    auto* b = platziert(new QPushButton(this), tw(p.left, p.top, p.width, p.height));
+  for (const Platz& p :
+       {Platz{2, L::kSchemaNeu}, Platz{3, L::kSchemaLoeschen}, Platz{1, L::kLinkerStick},
+        Platz{6, L::kRechterStick}, Platz{0, L::kButtonBearbeiten}, Platz{5, L::kSchemaStarten}}) {
+    auto* b = platziert(new QPushButton(this), tw(p.rect));
     const int i = p.index;
     connect(b, &QPushButton::clicked, this, [this, i] {
       mw_.Command1_Click(i);
@@ -46,25 +33,26 @@ MainWindowView::MainWindowView(MainWindow& mainWindow, QWidget* parent)
     command1_[static_cast<std::size_t>(i)] = b;
   }
 
-  label1_ = platziert(new QLabel(this), tw(kRand, 1050, kVoll, 255));
+  label1_ = platziert(new QLabel(this), tw(L::kLabel1));
   combo1_ = platziert(
       schemaBox(this, [this](const std::string& text) { mw_.typeInBox(text); },
                 [this](int index) { mw_.pickFromBox(index); }),
-      tw(kRand, 1320, kVoll, 345));
-  command2_ = knopf(kRand, 1710, 1095, &MainWindow::Command2_Click);
-  label3_ = platziert(new QLabel(this), tw(1335, 1710, kBreite - 1335 - kRand, 540));
+      tw(L::kSchemaBox));
+  command2_ = knopf(L::kHilfe, &MainWindow::Command2_Click);
+  label3_ = platziert(new QLabel(this), tw(L::kLabel3));
   label3_->setWordWrap(true);
   label3_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (int i = 0; i < 2; ++i)
-    label2_[static_cast<std::size_t>(i)] = platziert(new QLabel(this), tw(i == 0 ? kRand : kRechts, 2400, kSpalte, 255));
-  command4_ = knopf(kRand, 3240, kVoll, &MainWindow::Command4_Click);
-  command3_ = knopf(kRechts, 3660, kSpalte, &MainWindow::Command3_Click);
+    label2_[static_cast<std::size_t>(i)] =
+        platziert(new QLabel(this), tw(L::kLabel2[static_cast<std::size_t>(i)]));
+  command4_ = knopf(L::kSchubregler, &MainWindow::Command4_Click);
+  command3_ = knopf(L::kAchsenKalibrieren, &MainWindow::Command3_Click);
 
   anzeigen();
 }
 
-QPushButton* MainWindowView::knopf(int left, int top, int width, void (MainWindow::*click)()) {
-  auto* b = platziert(new QPushButton(this), tw(left, top, width, kKnopfHoehe));
+QPushButton* MainWindowView::knopf(const TwipsRect& rect, void (MainWindow::*click)()) {
+  auto* b = platziert(new QPushButton(this), tw(rect));
   connect(b, &QPushButton::clicked, this, [this, click] { (mw_.*click)(); });
   return b;
 }
@@ -81,7 +69,7 @@ void MainWindowView::anzeigen() {
   for (std::size_t i = 0; i < 2; ++i) zeigen(label2_[i], c.Label2[i]);
   zeigen(command3_, c.Command3);
   zeigen(command4_, c.Command4);
-  setFixedSize(px(kBreite), px(c.Hoehe - kRahmenHoehe));
+  setFixedSize(px(L::kBreite), px(c.Hoehe - kRahmenHoehe));
 }
 
 }  // namespace tolvani::ui

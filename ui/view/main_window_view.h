@@ -6,6 +6,7 @@
 
 #include "ui/main_window.h"
 #include "ui/view/form_view.h"
+#include "ui/view/twips.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +22,7 @@ class MainWindowView : public FormView {
   void anzeigen() override;
 
  private:
-  QPushButton* knopf(int left, int top, int width, void (MainWindow::*click)());
+  QPushButton* knopf(const TwipsRect& rect, void (MainWindow::*click)());
 
   MainWindow& mw_;
 

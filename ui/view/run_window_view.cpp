@@ -9,6 +9,7 @@
 
 #include "platform/linux/x_window_title.h"
 #include "store/filter_bars.h"
+#include "ui/view/run_window_layout.h"
 #include "ui/view/twips.h"
 
 namespace tolvani::ui {
@@ -20,7 +21,8 @@ RunWindowView::RunWindowView(engine::RunWindow& runWindow, QWidget* parent)
   setFixedWidth(px(RunWindowControls::kBreite));
 
   for (int i = 0; i < 2; ++i) {
-    auto* b = platziert(new QPushButton(this), tw(120, 120 + 480 * i, 1215, 375));
+    auto* b = platziert(new QPushButton(this),
+                        tw(run_window_layout::kCommand1[static_cast<std::size_t>(i)]));
     connect(b, &QPushButton::clicked, this, [this, i] { rw_.Command1_Click(i); });
     command1_[static_cast<std::size_t>(i)] = b;
   }

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/view/key_capture.h"
 #include "ui/view/twips.h"
 
 namespace tolvani::ui {
@@ -70,21 +69,30 @@ constexpr int kAktionLinks = 3180;
 constexpr int kAktionOben = 840;
 constexpr int kAktionBreite = kBreite - kAktionLinks - 120;
 constexpr int kAktionHoehe = 4800;
-constexpr int kPanelOben = 1530;
 // The column of the field list and its commands, right of the bar.
 constexpr int kListeLinks = 960;
 constexpr int kListeBreite = 2100;
-
-template <std::size_t N>
-std::array<QRadioButton*, N> optionen(QWidget* parent, const std::array<const char*, N>& texte, int links,
-                                      int oben, int breite, const std::function<void(int)>& click) {
-  std::array<QRadioButton*, N> out{};
-  for (std::size_t i = 0; i < N; ++i) {
-    out[i] = platziert(new QRadioButton(texte[i], parent), tw(links, oben + static_cast<int>(i) * 285, breite, 255));
-    QObject::connect(out[i], &QRadioButton::clicked, out[i], [click, i] { click(static_cast<int>(i)); });
-  }
-  return out;
-}
+// The kinds and the property panels inside the action frame; in a panel the options stand
+// 285 twips apart.
+constexpr int kZeile = 285;
+constexpr ActionPanelLayout kAktion{
+    .Option1 = {180, 300, 2640, 255},
+    .Option1Step = kZeile,
+    .Frame1 = {120, 1530, kAktionBreite - 240, kAktionHoehe - 1530 - 120},
+    .Option2 = column<4>({180, 360, 1200, 255}, kZeile),
+    .txtSchrittLabel = column<2>({1560, 390, 1500, 255}, 420),
+    .txtSchritt = column<2>({3120, 360, 900, 315}, 420),
+    .optMaus = column<5>({180, 360, 2160, 255}, kZeile),
+    .scrollsprungLabel = column<2>({2400, 360 + 3 * kZeile, 1200, 255}, kZeile + 120),
+    .txtScrollPlus = {3600, 330 + 3 * kZeile, 720, 315},
+    .txtScrollMinus = {3600, 330 + 4 * kZeile + 120, 720, 315},
+    .optEig = column<2>({180, 360, kAktionBreite - 600, 255}, kZeile),
+    .txtTaste = {180, 1020, 2400, 345},
+    .zeitLabel = column<2>({180, 1590, 600, 255}, 1020),
+    .txtZeit = column<2>({780, 1560, 900, 315}, 1020),
+    .mSekLabel = column<2>({1800, 1590, 600, 255}, 1020),
+    .Check1 = {180, 2100, 3000, 255},
+};
 
 }  // namespace
 
@@ -117,52 +125,37 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
   connect(uebernehmen, &QPushButton::clicked, this, [this] { dlg_.Command2_Click(); });
 
   auto* fraAktion = platziert(new QGroupBox("Aktion", this), tw(kAktionLinks, kAktionOben, kAktionBreite, kAktionHoehe));
-  option1_ = optionen<4>(fraAktion, {"Mausbewegung", "Maustaste drücken", "Tastatur drücken", "Leerfeld"}, 180,
-                         300, 2640, [this](int k) { dlg_.Option1Waehlen(k); });
-  for (std::size_t k = 0; k < 4; ++k)
-    frame1_[k] = platziert(new QGroupBox(fraAktion), tw(120, kPanelOben, kAktionBreite - 240, kAktionHoehe - kPanelOben - 120));
-
-  // Panel 0, Mausbewegung.
-  option2_ = optionen<4>(frame1_[0], {"Links", "Rechts", "Oben", "Unten"}, 180, 360, 1200,
-                         [this](int i) { dlg_.Option2Waehlen(i); });
-  platziert(new QLabel("Geschwindigkeit", frame1_[0]), tw(1560, 390, 1500, 255));
-  txtSchritt_[0] = wertBox(frame1_[0], c.txtSchritt[0], [this] { dlg_.txtSchritt_LostFocus(0); },
-                           tw(3120, 360, 900, 315));
-  platziert(new QLabel("Schrittlänge", frame1_[0]), tw(1560, 810, 1500, 255));
-  txtSchritt_[1] = wertBox(frame1_[0], c.txtSchritt[1], [this] { dlg_.txtSchritt_LostFocus(1); },
-                           tw(3120, 780, 900, 315));
-
-  // Panel 1, Maustaste drücken: a wheel step beside each wheel option.
-  optMaus_ = optionen<5>(frame1_[1],
-                         {"Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte", "Scrollrad Plus", "Scrollrad Minus"},
-                         180, 360, 2160, [this](int i) { dlg_.optMausWaehlen(i); });
-  platziert(new QLabel("Scrollsprung", frame1_[1]), tw(2400, 360 + 3 * 285, 1200, 255));
-  txtScrollPlus_ = wertBox(frame1_[1], c.txtScrollPlus, [this] { dlg_.txtScrollPlus_LostFocus(); },
-                           tw(3600, 330 + 3 * 285, 720, 315));
-  platziert(new QLabel("Scrollsprung", frame1_[1]), tw(2400, 360 + 4 * 285 + 120, 1200, 255));
-  txtScrollMinus_ = wertBox(frame1_[1], c.txtScrollMinus, [this] { dlg_.txtScrollMinus_LostFocus(); },
-                            tw(3600, 330 + 4 * 285 + 120, 720, 315));
-
-  // Panel 2, Tastatur drücken.
-  optEig_ = optionen<2>(frame1_[2], {"Real", "Taste bei Tastendruck drücken und loslassen"}, 180, 360,
-                        kAktionBreite - 600, [this](int i) { dlg_.optEigWaehlen(i); });
-  txtTaste_ = platziert(new QLineEdit(frame1_[2]), tw(180, 1020, 2400, 345));
-  txtTaste_->setToolTip("Mit DoppelKlick die Tabtaste bestätigen");
-  auto* capture = new KeyCapture(txtTaste_);
-  connect(capture, &KeyCapture::released, this, [this](std::uint16_t vk) { dlg_.txtTaste_KeyUp(vk); });
-  fokusZiel(&c.txtTaste, txtTaste_);
-  const int zeitOben[] = {1560, 2580};
+  const ActionPanelHandlers handlers{
+      .Option1 = [this](int k) { dlg_.Option1Waehlen(k); },
+      .Option2 = [this](int i) { dlg_.Option2Waehlen(i); },
+      .optMaus = [this](int i) { dlg_.optMausWaehlen(i); },
+      .optEig = [this](int i) { dlg_.optEigWaehlen(i); },
+      .Check1 = [this](int value) { dlg_.Check1Setzen(value); },
+      .txtSchritt = [this](int i, const std::string& t) { dlg_.eingeben(dlg_.c.txtSchritt[static_cast<std::size_t>(i)], t); },
+      .txtZeit = [this](int i, const std::string& t) { dlg_.eingeben(dlg_.c.txtZeit[static_cast<std::size_t>(i)], t); },
+      .txtScrollPlus = [this](const std::string& t) { dlg_.eingeben(dlg_.c.txtScrollPlus, t); },
+      .txtScrollMinus = [this](const std::string& t) { dlg_.eingeben(dlg_.c.txtScrollMinus, t); },
+      .txtTasteKeyDown = {},
+      .txtTasteKeyUp = [this](std::uint16_t vk) { dlg_.txtTaste_KeyUp(vk); },
+  };
+  panel_ = std::make_unique<ActionPanelView>(fraAktion, c.Option1.size(), kAktion, handlers, BoxInput::AnyText,
+                                             "Mit DoppelKlick die Tabtaste bestätigen");
+  fokusZiel(&c.txtTaste, panel_->txtTaste);
+  // A value box that loses the focus checks its number.
+  const auto pruefen = [this](QLineEdit* box, const platform::TextBox& control, std::function<void()> lostFocus) {
+    beiFokusVerlust(box, std::move(lostFocus));
+    fokusZiel(&control, box);
+  };
   for (std::size_t i = 0; i < 2; ++i) {
-    platziert(new QLabel("Zeit:", frame1_[2]), tw(180, zeitOben[i] + 30, 600, 255));
-    txtZeit_[i] = wertBox(frame1_[2], c.txtZeit[i], [this, i] { dlg_.txtZeit_LostFocus(static_cast<int>(i)); },
-                          tw(780, zeitOben[i], 900, 315));
-    platziert(new QLabel("mSek", frame1_[2]), tw(1800, zeitOben[i] + 30, 600, 255));
+    const int ii = static_cast<int>(i);
+    pruefen(panel_->txtSchritt[i], c.txtSchritt[i], [this, ii] { dlg_.txtSchritt_LostFocus(ii); });
+    pruefen(panel_->txtZeit[i], c.txtZeit[i], [this, ii] { dlg_.txtZeit_LostFocus(ii); });
   }
-  check1_ = platziert(new QCheckBox("Tastendruck wiederholen", frame1_[2]), tw(180, 2100, 3000, 255));
-  connect(check1_, &QCheckBox::clicked, this, [this](bool an) { dlg_.Check1Setzen(an ? 1 : 0); });
+  pruefen(panel_->txtScrollPlus, c.txtScrollPlus, [this] { dlg_.txtScrollPlus_LostFocus(); });
+  pruefen(panel_->txtScrollMinus, c.txtScrollMinus, [this] { dlg_.txtScrollMinus_LostFocus(); });
 
   // Panel 3, Leerfeld.
-  platziert(new QLabel("Ein Leerfeld hat keine spezielle Funktion. ", frame1_[3]),
+  platziert(new QLabel("Ein Leerfeld hat keine spezielle Funktion. ", panel_->Frame1[3]),
             tw(180, 420, kAktionBreite - 600, 255));
 
   auto* speichern = platziert(new QPushButton("Schema speichern", this), tw(kAktionLinks, 7680, 2100, 375));
@@ -173,33 +166,13 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
   anzeigen();
 }
 
-QLineEdit* ThrottleDialogView::wertBox(QWidget* parent, platform::TextBox& control, std::function<void()> lostFocus,
-                                       const QRect& r) {
-  auto* box = platziert(new QLineEdit(parent), r);
-  connect(box, &QLineEdit::textEdited, this,
-          [this, &control](const QString& text) { dlg_.eingeben(control, text.toStdString()); });
-  beiFokusVerlust(box, std::move(lostFocus));
-  fokusZiel(&control, box);
-  return box;
-}
-
 void ThrottleDialogView::anzeigen() {
   const Controls& c = dlg_.c;
   zeigen(check2_, c.Check2);
   zeigen(label1_, c.Label1);
   picture1_->zeigen(c.Line1, c.Shape1Top);
   zeigen(list1_, c.List1);
-  zeigen(option1_, c.Option1);
-  for (std::size_t k = 0; k < 4; ++k) zeigen(frame1_[k], c.Frame1[k]);
-  zeigen(option2_, c.Option2);
-  for (std::size_t i = 0; i < 2; ++i) zeigen(txtSchritt_[i], c.txtSchritt[i]);
-  zeigen(optMaus_, c.optMaus);
-  zeigen(txtScrollPlus_, c.txtScrollPlus);
-  zeigen(txtScrollMinus_, c.txtScrollMinus);
-  zeigen(optEig_, c.optEig);
-  zeigen(txtTaste_, c.txtTaste);
-  for (std::size_t i = 0; i < 2; ++i) zeigen(txtZeit_[i], c.txtZeit[i]);
-  zeigen(check1_, c.Check1[0]);
+  panel_->anzeigen(c.Option1, c.Frame1, c);
 }
 
 }  // namespace tolvani::ui

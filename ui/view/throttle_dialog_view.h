@@ -2,17 +2,15 @@
 // The throttle dialog on screen: the bar with its division lines and live marker, the
 // field list, the line and save commands, and the action frame with one panel per kind.
 
-#include <array>
+#include <memory>
 
 #include "ui/throttle_dialog.h"
+#include "ui/view/action_panel_view.h"
 #include "ui/view/form_view.h"
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
-class QRadioButton;
 
 namespace tolvani::ui {
 
@@ -26,26 +24,12 @@ class ThrottleDialogView : public FormView {
   void anzeigen() override;
 
  private:
-  // A text box whose typing and focus loss go to the form.
-  QLineEdit* wertBox(QWidget* parent, platform::TextBox& control, std::function<void()> lostFocus,
-                     const QRect& r);
-
   ThrottleDialog& dlg_;
   QCheckBox* check2_ = nullptr;
   QLabel* label1_ = nullptr;
   SchubBalken* picture1_ = nullptr;
   QListWidget* list1_ = nullptr;
-  std::array<QRadioButton*, 4> option1_{};
-  std::array<QGroupBox*, 4> frame1_{};
-  std::array<QRadioButton*, 4> option2_{};
-  std::array<QLineEdit*, 2> txtSchritt_{};
-  std::array<QRadioButton*, 5> optMaus_{};
-  QLineEdit* txtScrollPlus_ = nullptr;
-  QLineEdit* txtScrollMinus_ = nullptr;
-  std::array<QRadioButton*, 2> optEig_{};
-  QLineEdit* txtTaste_ = nullptr;
-  std::array<QLineEdit*, 2> txtZeit_{};
-  QCheckBox* check1_ = nullptr;
+  std::unique_ptr<ActionPanelView> panel_;
 };
 
 }  // namespace tolvani::ui

@@ -1,6 +1,5 @@
 #include "zone_editor/view/zone_editor_view.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -9,16 +8,15 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QToolTip>
 #include <functional>
 #include <variant>
 
 #include "platform/linux/qt_image.h"
-#include "ui/view/key_capture.h"
 #include "ui/view/twips.h"
 #include "zone_editor/view/qt_mouse_buttons.h"
+#include "zone_editor/view/zone_editor_layout.h"
 
 namespace tolvani::zone_editor {
 
@@ -27,13 +25,10 @@ namespace {
 using ui::platziert;
 using ui::tw;
 using C = ZoneEditorControls;
+namespace L = zone_editor_layout;
 
 constexpr double kEinheiten = 65535.0;
 
-// The panels' places across the bottom edge, in twips; their height follows the form.
-constexpr int kUmschaltenLinks = 120;
-constexpr int kSchaltflaecheLinks = 2040;
-constexpr int kLeistenBreite = 1800;
 // The caption strip that a docked panel shows (1000 window units of 11520 twips), and its font.
 constexpr int kLeistenStreifen = 176;
 constexpr int kLeistenSchrift = 150;
@@ -76,14 +71,6 @@ QColor farbe(std::int32_t wert) {
   return QColor(wert & 0xFF, (wert >> 8) & 0xFF, (wert >> 16) & 0xFF);
 }
 
-QLineEdit* zahlenfeld(QWidget* parent, std::function<void(const std::string&)> getippt) {
-  auto* box = new QLineEdit(parent);
-  box->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), box));
-  QObject::connect(box, &QLineEdit::textEdited, box,
-                   [getippt = std::move(getippt)](const QString& t) { getippt(t.toStdString()); });
-  return box;
-}
-
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -101,7 +88,8 @@ void ZoneEditorView::leistenBauen() {
   umschalten_ = new LeistenRahmen("Umschalten", [this] { editor_.Umschalten_MouseMove(); }, this);
   const char* ebenen[] = {"Standart", "Umschalt 1", "Umschalt 2"};
   for (int i = 0; i < 3; ++i) {
-    auto* o = platziert(new QRadioButton(ebenen[i], umschalten_), tw(120, 180 + 300 * i, 1560, 285));
+    auto* o = platziert(new QRadioButton(ebenen[i], umschalten_),
+                        tw(L::kUschalt[static_cast<std::size_t>(i)]));
     connect(o, &QRadioButton::clicked, this, [this, i] { editor_.selectUschalt(i); });
     uschalt_[static_cast<std::size_t>(i)] = o;
   }
@@ -109,7 +97,8 @@ void ZoneEditorView::leistenBauen() {
   schaltflaeche_ = new LeistenRahmen("Schaltfläche", [this] { editor_.Schaltflaeche_MouseMove(); }, this);
   // From the top: "Hintergrund", "Test", "End".
   for (int n = 0; n < 3; ++n) {
-    auto* b = platziert(new QPushButton(schaltflaeche_), tw(120, 900 - 360 * n, 1560, 330));
+    auto* b =
+        platziert(new QPushButton(schaltflaeche_), tw(L::kCommand1[static_cast<std::size_t>(n)]));
     connect(b, &QPushButton::clicked, this, [this, n] { editor_.Command1_Click(n); });
     command1_[static_cast<std::size_t>(n)] = b;
   }
@@ -122,71 +111,25 @@ void ZoneEditorView::aktionBauen() {
   // Presses and moves on the frame never reach the square.
   aktion_->setAttribute(Qt::WA_NoMousePropagation);
 
-  const char* arten[] = {"Mausbewegung", "Maustaste drücken", "Tastatur drücken",
-                         "Leerfeld",     "Sperrfeld",         "Absolute Position"};
-  for (int k = 0; k < 6; ++k) {
-    const auto kk = static_cast<std::size_t>(k);
-    option1_[kk] = platziert(new QRadioButton(arten[k], aktion_), tw(120, 300 + 390 * k, 2160, 300));
-    connect(option1_[kk], &QRadioButton::clicked, this, [this, k] { editor_.selectOption1(k); });
-    frame1_[kk] = platziert(new QGroupBox(aktion_), tw(2400, 180, 4680, 2700));
-  }
-
-  // Mouse movement.
-  QGroupBox* f = frame1_[0];
-  const char* richtungen[] = {"Links", "Rechts", "Oben", "Unten"};
-  for (int d = 0; d < 4; ++d) {
-    auto* o = platziert(new QRadioButton(richtungen[d], f), tw(180, 300 + 300 * d, 1500, 285));
-    connect(o, &QRadioButton::clicked, this, [this, d] { editor_.selectOption2(d); });
-    option2_[static_cast<std::size_t>(d)] = o;
-  }
-  platziert(new QLabel("Geschwindigkeit", f), tw(180, 1680, 1560, 285));
-  platziert(new QLabel("Schrittlänge", f), tw(180, 2100, 1560, 285));
-  for (int i = 0; i < 2; ++i)
-    txtSchritt_[static_cast<std::size_t>(i)] = platziert(
-        zahlenfeld(f, [this, i](const std::string& t) { editor_.typeTxtSchritt(i, t); }),
-        tw(1800, 1650 + 420 * i, 900, 315));
-
-  // Mouse button.
-  f = frame1_[1];
-  const char* maus[] = {"Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte", "Scrollrad Plus",
-                        "Scrollrad Minus"};
-  const int mausOben[] = {300, 600, 900, 1200, 1920};
-  for (int m = 0; m < 5; ++m) {
-    auto* o = platziert(new QRadioButton(maus[m], f), tw(180, mausOben[m], 2400, 285));
-    connect(o, &QRadioButton::clicked, this, [this, m] { editor_.selectOptMaus(m); });
-    optMaus_[static_cast<std::size_t>(m)] = o;
-  }
-  for (const int oben : {1530, 2250}) platziert(new QLabel("Scrollsprung", f), tw(480, oben, 1260, 285));
-  txtScrollPlus_ = platziert(zahlenfeld(f, [this](const std::string& t) { editor_.typeTxtScrollPlus(t); }),
-                             tw(1800, 1500, 900, 315));
-  txtScrollMinus_ = platziert(zahlenfeld(f, [this](const std::string& t) { editor_.typeTxtScrollMinus(t); }),
-                              tw(1800, 2220, 900, 315));
-
-  // Key.
-  f = frame1_[2];
-  const char* modi[] = {"Real", "Taste bei Tastendruck drücken und loslassen"};
-  const QRect modusPlatz[] = {tw(180, 330, 1000, 285), tw(180, 750, 4400, 285)};
-  for (int e = 0; e < 2; ++e) {
-    auto* o = platziert(new QRadioButton(modi[e], f), modusPlatz[e]);
-    connect(o, &QRadioButton::clicked, this, [this, e] { editor_.selectOptEig(e); });
-    optEig_[static_cast<std::size_t>(e)] = o;
-  }
-  txtTaste_ = platziert(new QLineEdit(f), tw(1260, 300, 1800, 315));
-  txtTaste_->setToolTip(text(editor_.stick().tastenTipp));
-  auto* capture = new ui::KeyCapture(txtTaste_);
-  connect(capture, &ui::KeyCapture::pressed, this, [this](std::uint16_t vk) { editor_.txtTaste_KeyDown(vk); });
-  txtTaste_->installEventFilter(this);
-  fokusZiel(&editor_.c.txtTaste, txtTaste_);
-  beiFokusVerlust(txtTaste_, [this] { editor_.txtTaste_LostFocus(); });
-  for (int i = 0; i < 2; ++i) {
-    const int oben = 1140 + 840 * i;
-    platziert(new QLabel("Zeit:", f), tw(480, oben + 30, 600, 285));
-    txtZeit_[static_cast<std::size_t>(i)] = platziert(
-        zahlenfeld(f, [this, i](const std::string& t) { editor_.typeTxtZeit(i, t); }), tw(1080, oben, 900, 315));
-    platziert(new QLabel("mSek", f), tw(2040, oben + 30, 600, 285));
-  }
-  check1_ = platziert(new QCheckBox("Tastendruck wiederholen", f), tw(480, 1590, 3600, 285));
-  connect(check1_, &QCheckBox::clicked, this, [this](bool an) { editor_.setCheck1(an ? 1 : 0); });
+  const ui::ActionPanelHandlers handlers{
+      .Option1 = [this](int k) { editor_.selectOption1(k); },
+      .Option2 = [this](int d) { editor_.selectOption2(d); },
+      .optMaus = [this](int m) { editor_.selectOptMaus(m); },
+      .optEig = [this](int e) { editor_.selectOptEig(e); },
+      .Check1 = [this](int value) { editor_.setCheck1(value); },
+      .txtSchritt = [this](int i, const std::string& t) { editor_.typeTxtSchritt(i, t); },
+      .txtZeit = [this](int i, const std::string& t) { editor_.typeTxtZeit(i, t); },
+      .txtScrollPlus = [this](const std::string& t) { editor_.typeTxtScrollPlus(t); },
+      .txtScrollMinus = [this](const std::string& t) { editor_.typeTxtScrollMinus(t); },
+      .txtTasteKeyDown = [this](std::uint16_t vk) { editor_.txtTaste_KeyDown(vk); },
+      .txtTasteKeyUp = {},
+  };
+  panel_ =
+      std::make_unique<ui::ActionPanelView>(aktion_, editor_.c.Option1.size(), L::kAktion, handlers,
+                                            ui::BoxInput::Digits, text(editor_.stick().tastenTipp));
+  panel_->txtTaste->installEventFilter(this);
+  fokusZiel(&editor_.c.txtTaste, panel_->txtTaste);
+  beiFokusVerlust(panel_->txtTaste, [this] { editor_.txtTaste_LostFocus(); });
 
   // Empty and blocked field.
   const char* erklaerungen[] = {
@@ -194,25 +137,27 @@ void ZoneEditorView::aktionBauen() {
       "werden, nimmt das Feld die Eigenschaft des Mittelfeldes an",
       "Ein Sperrfeld löst keine Aktion aus!"};
   for (int i = 0; i < 2; ++i) {
-    auto* label = platziert(new QLabel(erklaerungen[i], frame1_[static_cast<std::size_t>(3 + i)]),
-                            tw(180, 300, 4320, 1800));
+    auto* label =
+        platziert(new QLabel(erklaerungen[i], panel_->Frame1[static_cast<std::size_t>(3 + i)]),
+                  tw(L::kErklaerung));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
 
   // Absolute position.
-  f = frame1_[5];
+  QWidget* f = panel_->Frame1[5];
   const char* positionen[] = {"Im Feld zentrieren", "Im Feld binden", editor_.stick().egoshooter};
   for (int m = 0; m < 3; ++m) {
-    auto* o = platziert(new QRadioButton(positionen[m], f), tw(180, 300 + 300 * m, 3000, 285));
+    const auto mm = static_cast<std::size_t>(m);
+    auto* o = platziert(new QRadioButton(positionen[m], f), tw(L::kOption3[mm]));
     connect(o, &QRadioButton::clicked, this, [this, m] { editor_.selectOption3(m); });
-    option3_[static_cast<std::size_t>(m)] = o;
+    option3_[mm] = o;
   }
   for (int i = 0; i < 2; ++i) {
     const auto ii = static_cast<std::size_t>(i);
-    text1_[ii] = platziert(new QLineEdit(f), tw(180, 1320 + 720 * i, 700, 285));
+    text1_[ii] = platziert(new QLineEdit(f), tw(L::kText1[ii]));
     text1_[ii]->setReadOnly(true);
-    hScroll1_[ii] = platziert(new QScrollBar(Qt::Horizontal, f), tw(180, 1620 + 720 * i, 4300, 255));
+    hScroll1_[ii] = platziert(new QScrollBar(Qt::Horizontal, f), tw(L::kHScroll1[ii]));
     connect(hScroll1_[ii], &QScrollBar::valueChanged, this, [this, i](int v) { editor_.setHScroll1(i, v); });
   }
 }
@@ -226,36 +171,23 @@ void ZoneEditorView::anzeigen() {
   }
 
   const auto leiste = [this](QWidget* w, int links, const Leiste& l) {
-    w->setGeometry(ui::px(links), static_cast<int>(py(l.top)), ui::px(kLeistenBreite),
+    w->setGeometry(ui::px(links), static_cast<int>(py(l.top)), ui::px(L::kLeistenBreite),
                    std::max(1, static_cast<int>(py(l.height))));
     w->setEnabled(l.enabled);
   };
-  leiste(umschalten_, kUmschaltenLinks, c.Umschalten);
-  leiste(schaltflaeche_, kSchaltflaecheLinks, c.Schaltflaeche);
+  leiste(umschalten_, L::kUmschaltenLinks, c.Umschalten);
+  leiste(schaltflaeche_, L::kSchaltflaecheLinks, c.Schaltflaeche);
   zeigen(uschalt_, c.Uschalt);
   for (std::size_t n = 0; n < 3; ++n) zeigen(command1_[n], c.Command1[n]);
 
   aktion_->move(static_cast<int>(px(c.fraAktion.left)), static_cast<int>(py(c.fraAktion.top)));
   aktion_->setVisible(c.fraAktion.visible);
   aktion_->raise();
-  zeigen(option1_, c.Option1);
-  for (std::size_t k = 0; k < 6; ++k) {
-    frame1_[k]->setTitle(text(c.Frame1[k].caption));
-    frame1_[k]->setVisible(c.Frame1[k].visible);
-  }
-  zeigen(option2_, c.Option2);
+  panel_->anzeigen(c.Option1, c.Frame1, c);
   for (std::size_t i = 0; i < 2; ++i) {
-    zeigen(txtSchritt_[i], c.txtSchritt[i]);
-    zeigen(txtZeit_[i], c.txtZeit[i]);
     zeigen(hScroll1_[i], c.HScroll1[i]);
     zeigen(text1_[i], c.Text1[i]);
   }
-  zeigen(optMaus_, c.optMaus);
-  zeigen(txtScrollPlus_, c.txtScrollPlus);
-  zeigen(txtScrollMinus_, c.txtScrollMinus);
-  zeigen(optEig_, c.optEig);
-  zeigen(txtTaste_, c.txtTaste);
-  zeigen(check1_, c.Check1);
   zeigen(option3_, c.Option3);
   update();
 }
@@ -400,7 +332,7 @@ bool ZoneEditorView::event(QEvent* event) {
 }
 
 bool ZoneEditorView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == txtTaste_) {
+  if (watched == panel_->txtTaste) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) editor_.txtTaste_Click();

@@ -7,12 +7,13 @@
 
 #include <QImage>
 #include <array>
+#include <memory>
 
 #include "platform/image.h"
+#include "ui/view/action_panel_view.h"
 #include "ui/view/form_view.h"
 #include "zone_editor/zone_editor.h"
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -56,17 +57,7 @@ class ZoneEditorView : public ui::FormView {
   std::array<QPushButton*, 3> command1_{};
 
   QGroupBox* aktion_ = nullptr;
-  std::array<QRadioButton*, 6> option1_{};
-  std::array<QGroupBox*, 6> frame1_{};
-  std::array<QRadioButton*, 4> option2_{};
-  std::array<QLineEdit*, 2> txtSchritt_{};
-  std::array<QRadioButton*, 5> optMaus_{};
-  QLineEdit* txtScrollPlus_ = nullptr;
-  QLineEdit* txtScrollMinus_ = nullptr;
-  std::array<QRadioButton*, 2> optEig_{};
-  QLineEdit* txtTaste_ = nullptr;
-  std::array<QLineEdit*, 2> txtZeit_{};
-  QCheckBox* check1_ = nullptr;
+  std::unique_ptr<ui::ActionPanelView> panel_;
   std::array<QRadioButton*, 3> option3_{};
   std::array<QScrollBar*, 2> hScroll1_{};
   std::array<QLineEdit*, 2> text1_{};

@@ -1,0 +1,44 @@
+#pragma once
+// The property controls of an action frame for the kinds it shares between windows:
+// mouse movement, mouse button and key. The stick zone editors and the throttle dialog
+// carry them under the same names; each window adds its own kinds, their property
+// frames and the rules it follows.
+
+#include <array>
+
+#include "panels/key_box.h"
+#include "platform/form.h"
+
+namespace tolvani::panels {
+
+// The captions of the property frames at design; the key frame's caption shows the key.
+inline constexpr const char* kEigenschaft = "Eigenschaft";
+inline constexpr const char* kTasteEnter = "Taste: 13 - Enter";
+
+struct ActionPanel {
+  // Mouse movement: the direction; the interval (0) and the step (1).
+  std::array<platform::OptionButton, 4> Option2{};
+  std::array<platform::TextBox, 2> txtSchritt{{{"1"}, {"1"}}};
+  // Mouse button: the option, and the wheel steps of options 3 and 4.
+  std::array<platform::OptionButton, 5> optMaus{};
+  platform::TextBox txtScrollPlus{"1"};
+  platform::TextBox txtScrollMinus{"1"};
+  // Key: the mode, the capture box, the hold time (0) and the repeat time (1), the repeat box.
+  std::array<platform::OptionButton, 2> optEig{};
+  platform::TextBox txtTaste{kHierKlicken};
+  std::array<platform::TextBox, 2> txtZeit{{{"1"}, {"0"}}};
+  platform::CheckBox Check1;
+
+  // Key mode e: only "drücken und loslassen" (1) takes a hold time and a repeat, and the
+  // repeat time only while the repeat is ticked. The boxes keep their values.
+  void enableForMode(int e) {
+    const bool loslassen = e == 1;
+    Check1.enabled = loslassen;
+    txtZeit[0].enabled = loslassen;
+    txtZeit[1].enabled = loslassen && Check1.value == 1;
+  }
+  // The repeat box was ticked or unticked.
+  void enableRepeatTime() { txtZeit[1].enabled = Check1.value == 1; }
+};
+
+}  // namespace tolvani::panels
