@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "panels/key_box.h"
+#include "ui/key_box.h"
 #include "platform/form.h"
 #include "platform/pad.h"
 #include "platform/timer_host.h"
@@ -37,7 +37,7 @@ struct ButtonDialogControls : platform::Controls {
   std::array<platform::OptionButton, 6> Option1{};
   platform::Label txtTaste{};
   // The key capture box.
-  std::array<platform::TextBox, 1> Text3{{{panels::kHierKlicken}}};
+  std::array<platform::TextBox, 1> Text3{{{kHierKlicken}}};
   // The property frames: (0) key timing, (1) mouse, (2) shift button.
   std::array<platform::Frame, 3> famAusgabe{{{""}, {"Mausdruckeigenschaft"}, {"Eigenschaften Umschalttaste"}}};
   // Key mode: 0 "Real (Ereignis bei Aktion)", 1 "Taste bei Tastendruck drücken und loslassen".

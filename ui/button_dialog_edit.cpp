@@ -163,12 +163,12 @@ void ButtonDialog::Zahlenbox_Change(Zahlenbox box) {
 }
 
 void ButtonDialog::Text3_Click() {
-  if (panels::offerTab(c.Text3[0])) changed();
+  if (offerTab(c.Text3[0])) changed();
 }
 
 void ButtonDialog::Text3_DblClick() {
   // Tab leaves the box instead of reaching it: a double click takes it.
-  if (panels::offersTab(c.Text3[0])) TasteUebernehmen(panels::kTabCode);
+  if (offersTab(c.Text3[0])) TasteUebernehmen(kTabCode);
 }
 
 void ButtonDialog::Text3_KeyUp(int code) {
@@ -178,7 +178,7 @@ void ButtonDialog::Text3_KeyUp(int code) {
 }
 
 void ButtonDialog::Text3_LostFocus() {
-  panels::showPrompt(c.Text3[0]);
+  showPrompt(c.Text3[0]);
   changed();
 }
 

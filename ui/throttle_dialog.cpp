@@ -156,7 +156,7 @@ void ThrottleDialog::Command2_Click() {
     return;
   }
   const int k = platform::selectedOption(c.Option1);
-  if (k == 2 && panels::showsPrompt(c.txtTaste)) {
+  if (k == 2 && showsPrompt(c.txtTaste)) {
     store_.dialogs.message("Sie müssen eine Taste drücken!");
     setFocus(&c.txtTaste);
     return;

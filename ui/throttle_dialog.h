@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/sampling.h"
-#include "panels/action_panel.h"
+#include "ui/action_panel.h"
 #include "platform/form.h"
 #include "platform/timer_host.h"
 #include "store/store.h"
@@ -20,7 +20,7 @@ namespace tolvani::ui {
 
 // The action frame's panels 0 to 2 hold the shared property controls of ActionPanel; there
 // each option group starts with its first option chosen.
-struct ThrottleDialogControls : platform::Controls, panels::ActionPanel {
+struct ThrottleDialogControls : platform::Controls, ActionPanel {
   ThrottleDialogControls() { Option2[0].value = optMaus[0].value = optEig[0].value = true; }
 
   // H, the outer height of the bar Picture1 in twips: the throttle's travel on screen.
@@ -47,10 +47,10 @@ struct ThrottleDialogControls : platform::Controls, panels::ActionPanel {
   // The kind: 0 "Mausbewegung", 1 "Maustaste drücken", 2 "Tastatur drücken", 3 "Leerfeld".
   std::array<platform::OptionButton, 4> Option1{{{}, {}, {}, {.value = true}}};
   // The property panel of each kind; panel 2's caption names the captured key.
-  std::array<platform::Frame, 4> Frame1{{{panels::kEigenschaft},
-                                         {panels::kEigenschaft},
-                                         {panels::kTasteEnter},
-                                         {panels::kEigenschaft, false}}};
+  std::array<platform::Frame, 4> Frame1{{{kEigenschaft},
+                                         {kEigenschaft},
+                                         {kTasteEnter},
+                                         {kEigenschaft, false}}};
 
  private:
   static std::array<Linie, kFelderMax> linien() {

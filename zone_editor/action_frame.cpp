@@ -266,16 +266,16 @@ void ZoneEditor::txtTaste_KeyDown(std::uint16_t keyCode) {
 }
 
 void ZoneEditor::txtTaste_Click() {
-  if (panels::offerTab(c.txtTaste)) changed();
+  if (ui::offerTab(c.txtTaste)) changed();
 }
 
 // Tab never reaches the box as a key: a double click on the offer takes it as one.
 void ZoneEditor::txtTaste_DblClick() {
-  if (panels::offersTab(c.txtTaste)) txtTaste_KeyDown(panels::kTabCode);
+  if (ui::offersTab(c.txtTaste)) txtTaste_KeyDown(ui::kTabCode);
 }
 
 void ZoneEditor::txtTaste_LostFocus() {
-  panels::showPrompt(c.txtTaste);
+  ui::showPrompt(c.txtTaste);
   changed();
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "panels/action_panel.h"
+#include "ui/action_panel.h"
 #include "platform/form.h"
 #include "platform/image.h"
 #include "zone_editor/zone_symbols.h"
@@ -54,7 +54,7 @@ struct Aktionsrahmen {
 };
 
 // The action frame's shared property controls come from ActionPanel.
-struct ZoneEditorControls : platform::Controls, panels::ActionPanel {
+struct ZoneEditorControls : platform::Controls, ui::ActionPanel {
   // Layout the logic needs, in twips: the client area's height (its width is the stick's),
   // the action frame, the arrows and the dot.
   static constexpr int kClientHoehe = 11520;
@@ -98,12 +98,12 @@ struct ZoneEditorControls : platform::Controls, panels::ActionPanel {
   Aktionsrahmen fraAktion;
   // The kinds, and per kind its property frame; Frame1(2)'s caption is the key display.
   std::array<platform::OptionButton, 6> Option1{};
-  std::array<platform::Frame, 6> Frame1{{{panels::kEigenschaft, false},
-                                         {panels::kEigenschaft, false},
-                                         {panels::kTasteEnter, false},
-                                         {panels::kEigenschaft, false},
-                                         {panels::kEigenschaft, false},
-                                         {panels::kEigenschaft, false}}};
+  std::array<platform::Frame, 6> Frame1{{{ui::kEigenschaft, false},
+                                         {ui::kEigenschaft, false},
+                                         {ui::kTasteEnter, false},
+                                         {ui::kEigenschaft, false},
+                                         {ui::kEigenschaft, false},
+                                         {ui::kEigenschaft, false}}};
   // Absolute position: the mode, and the sensitivities of mode 2 with their value boxes.
   std::array<platform::OptionButton, 3> Option3{};
   std::array<platform::ScrollBar, 2> HScroll1{{{.value = 1, .min = 1, .max = 3000},

@@ -102,7 +102,7 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
 
 void ActionPanelView::anzeigen(std::span<const platform::OptionButton> option1,
                                std::span<const platform::Frame> frame1,
-                               const panels::ActionPanel& c) const {
+                               const ActionPanel& c) const {
   FormView::zeigen(Option1, option1);
   for (std::size_t k = 0; k < Frame1.size() && k < frame1.size(); ++k)
     FormView::zeigen(Frame1[k], frame1[k]);

@@ -2,7 +2,7 @@
 // An action frame on screen, as the stick zone editors and the throttle dialog show it:
 // the kinds in a column, one property frame per kind over one another, and in the
 // frames of mouse movement, mouse button and key the shared controls of
-// panels::ActionPanel. Each window passes the places of its layout and its handlers,
+// ActionPanel. Each window passes the places of its layout and its handlers,
 // fills the frames of its other kinds itself and wires what it does differently
 // (focus, number checks, clicks on the key box) on the widgets given here.
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "panels/action_panel.h"
+#include "ui/action_panel.h"
 #include "platform/form.h"
 #include "ui/view/twips.h"
 
@@ -74,7 +74,7 @@ class ActionPanelView {
 
   // Shows the window's kinds and property frames and the shared controls.
   void anzeigen(std::span<const platform::OptionButton> Option1,
-                std::span<const platform::Frame> Frame1, const panels::ActionPanel& c) const;
+                std::span<const platform::Frame> Frame1, const ActionPanel& c) const;
 
   std::vector<QRadioButton*> Option1;
   std::vector<QGroupBox*> Frame1;

@@ -5,7 +5,7 @@
 
 #include "platform/form.h"
 
-namespace tolvani::panels {
+namespace tolvani::ui {
 
 inline constexpr const char* kHierKlicken = "Hier Klicken";
 inline constexpr const char* kTab = "Tab";
@@ -27,4 +27,4 @@ inline bool offerTab(platform::TextBox& box) {
 // The focus left the box.
 inline void showPrompt(platform::TextBox& box) { box.text = kHierKlicken; }
 
-}  // namespace tolvani::panels
+}  // namespace tolvani::ui

@@ -6,10 +6,10 @@
 
 #include <array>
 
-#include "panels/key_box.h"
 #include "platform/form.h"
+#include "ui/key_box.h"
 
-namespace tolvani::panels {
+namespace tolvani::ui {
 
 // The captions of the property frames at design; the key frame's caption shows the key.
 inline constexpr const char* kEigenschaft = "Eigenschaft";
@@ -41,4 +41,4 @@ struct ActionPanel {
   void enableRepeatTime() { txtZeit[1].enabled = Check1.value == 1; }
 };
 
-}  // namespace tolvani::panels
+}  // namespace tolvani::ui
