@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::engine {

@@ -1,5 +1,6 @@
 #include "store/zone_action_text.h"
 
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::store {
@@ -39,13 +40,13 @@ std::string MausBewegungSchreiben(const MausBewegung& m) {
 
 std::optional<MausTaste> MausTasteLesen(std::string_view aktion) {
   const auto f = split(aktion, ',');
-  const auto option = auswahl(feld(f, 1), 4);
+  const auto option = auswahl(feld(f, 1), kScrollradMinus);
   if (!option) return std::nullopt;
-  return MausTaste{*option, *option >= 3 ? ganzeZahl(feld(f, 2)) : std::nullopt};
+  return MausTaste{*option, istScrollrad(*option) ? ganzeZahl(feld(f, 2)) : std::nullopt};
 }
 
 std::string MausTasteSchreiben(const MausTaste& m) {
-  if (m.option >= 3) return verbinden({1, m.option, m.rad.value_or(0)});
+  if (istScrollrad(m.option)) return verbinden({1, m.option, m.rad.value_or(0)});
   return verbinden({1, m.option});
 }
 

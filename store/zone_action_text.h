@@ -30,7 +30,8 @@ struct MausBewegung {
 std::optional<MausBewegung> MausBewegungLesen(std::string_view aktion);
 std::string MausBewegungSchreiben(const MausBewegung& m);
 
-// Kind 1: mouse option 0..4; the wheel amount of options 3 and 4 (empty when missing).
+// Kind 1: mouse option 0..4 (store/mouse_options.h); the wheel amount of a wheel option
+// (empty when missing).
 struct MausTaste {
   std::int32_t option = 0;
   std::optional<std::int32_t> rad{};

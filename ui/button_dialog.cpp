@@ -7,6 +7,7 @@
 
 #include "store/button_entry_text.h"
 #include "store/key_names.h"
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::ui {
@@ -189,8 +190,8 @@ void ButtonDialog::Eigenschaftfestlegen(const std::string& art) {
   } else {
     OptionZeigen(c.Option2, o, [this, o] { Option2_Click(o); });
     c.famAusgabe[1].visible = true;
-    if (o == 3) ZahlSetzen(Zahlenbox::ScrollPlus, feld(TastenFeld::Zeit));
-    if (o == 4) ZahlSetzen(Zahlenbox::ScrollMinus, feld(TastenFeld::Zeit));
+    if (o == store::kScrollradPlus) ZahlSetzen(Zahlenbox::ScrollPlus, feld(TastenFeld::Zeit));
+    if (o == store::kScrollradMinus) ZahlSetzen(Zahlenbox::ScrollMinus, feld(TastenFeld::Zeit));
   }
   changed();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "store/button_entry_text.h"
+#include "store/mouse_options.h"
 #include "store/scheme_db.h"
 #include "ui/button_dialog.h"
 
@@ -123,8 +124,8 @@ void ButtonDialog::selectMouseOption(int o) { select(c.Option2, o, [this, o] { O
 
 void ButtonDialog::Option2_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
-  c.txtScrollPlus.enabled = o == 3;
-  c.txtScrollMinus.enabled = o == 4;
+  c.txtScrollPlus.enabled = o == store::kScrollradPlus;
+  c.txtScrollMinus.enabled = o == store::kScrollradMinus;
   changed();
 }
 

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "store/key_names.h"
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 #include "store/zone_action_text.h"
 #include "store/zone_actions.h"
@@ -18,9 +19,9 @@ namespace {
 // The kinds, the indices of Option1 and Frame1.
 enum Art { kMausbewegung, kMaustaste, kTastatur, kLeerfeld, kSperrfeld, kAbsolutePosition };
 
-// The mouse options whose action carries a wheel step.
-constexpr int kScrollPlus = 3;
-constexpr int kScrollMinus = 4;
+using store::kScrollradMinus;
+using store::kScrollradPlus;
+
 constexpr int kEgoshooter = 2;
 // Virtual-key codes.
 constexpr std::int32_t kHoechsterCode = 255;
@@ -64,10 +65,10 @@ void ZoneEditor::AktionBearbeiten() {
     FeldSetzen(c.txtSchritt[0], store::feld(a, 3));
     FeldSetzen(c.txtSchritt[1], store::feld(a, 2));
   } else if (art == "1") {
-    const int m = auswahl(store::feld(a, 1), 4);
+    const int m = auswahl(store::feld(a, 1), kScrollradMinus);
     selectOptMaus(m);
-    if (m == kScrollPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
-    if (m == kScrollMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
+    if (m == kScrollradPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
+    if (m == kScrollradMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
   } else if (art == "2") {
     const int modus = auswahl(store::feld(a, 1), 1);
     selectOptEig(modus);
@@ -126,8 +127,8 @@ bool ZoneEditor::AktionText(std::string& text) {
       const int m = platform::selectedOption(c.optMaus);
       if (m < 0) return true;
       std::optional<std::int32_t> rad;
-      if (m == kScrollPlus || m == kScrollMinus) {
-        rad = zahl(m == kScrollPlus ? c.txtScrollPlus : c.txtScrollMinus, "Scrollsprung");
+      if (store::istScrollrad(m)) {
+        rad = zahl(m == kScrollradPlus ? c.txtScrollPlus : c.txtScrollMinus, "Scrollsprung");
         if (!rad) return false;
       }
       text = store::MausTasteSchreiben({m, rad});
