@@ -16,13 +16,17 @@ namespace tolvani::zone_editor {
 
 namespace {
 
-// The kinds, the indices of Option1 and Frame1.
-enum Art { kMausbewegung, kMaustaste, kTastatur, kLeerfeld, kSperrfeld, kAbsolutePosition };
-
+// The kinds are the indices of Option1 and Frame1, the absolute-position modes those of
+// Option3, the mouse options those of optMaus.
+using store::kAbsolutePosition;
+using store::kEgoshooter;
+using store::kLeerfeld;
+using store::kMausbewegung;
+using store::kMaustaste;
 using store::kScrollradMinus;
 using store::kScrollradPlus;
-
-constexpr int kEgoshooter = 2;
+using store::kSperrfeld;
+using store::kTastatur;
 // Virtual-key codes.
 constexpr std::int32_t kHoechsterCode = 255;
 constexpr const char* kTab = "9";
@@ -58,18 +62,19 @@ void ZoneEditor::AktionBearbeiten() {
   }
 
   const std::vector<std::string> a = store::split(aktion, ',');
-  const std::string& art = a[0];
-  selectOption1(std::clamp(store::zahl(art), 0, 5));
-  if (art == "0") {
+  selectOption1(std::clamp(store::zahl(a[0]), 0, static_cast<int>(kAbsolutePosition)));
+  // The kind's fields are read when field 0 is its digit alone.
+  const int art = a[0].size() == 1 ? store::ZonenArt(a[0]) : -1;
+  if (art == kMausbewegung) {
     selectOption2(auswahl(store::feld(a, 1), 3));
     FeldSetzen(c.txtSchritt[0], store::feld(a, 3));
     FeldSetzen(c.txtSchritt[1], store::feld(a, 2));
-  } else if (art == "1") {
+  } else if (art == kMaustaste) {
     const int m = auswahl(store::feld(a, 1), kScrollradMinus);
     selectOptMaus(m);
     if (m == kScrollradPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
     if (m == kScrollradMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
-  } else if (art == "2") {
+  } else if (art == kTastatur) {
     const int modus = auswahl(store::feld(a, 1), 1);
     selectOptEig(modus);
     const auto code = store::ganzeZahl(store::feld(a, 2));
@@ -81,8 +86,8 @@ void ZoneEditor::AktionBearbeiten() {
     } else {
       setCheck1(0);
     }
-  } else if (art == "5") {
-    const int modus = auswahl(store::feld(a, 1), 2);
+  } else if (art == kAbsolutePosition) {
+    const int modus = auswahl(store::feld(a, 1), kEgoshooter);
     selectOption3(modus);
     if (modus == kEgoshooter)
       for (std::size_t i = 0; i < 2; ++i)
@@ -96,7 +101,8 @@ void ZoneEditor::AktionBearbeiten() {
 void ZoneEditor::AktionSpeichern() {
   std::string text;
   if (!AktionText(text)) return;
-  if (!text.empty() && text != "0") {
+  // A move without a direction is no action.
+  if (!text.empty() && text != store::ZonenArtText(kMausbewegung)) {
     eigenerStick();
     store::ZonenAktionSpeichern(store_, {schema_, static_cast<std::int16_t>(AktUmschalt_), Bereich_[0],
                                          Bereich_[1], Bereich_[2], Bereich_[3], text});
@@ -155,14 +161,14 @@ bool ZoneEditor::AktionText(std::string& text) {
       return true;
     }
     case kLeerfeld:
-      text = std::string(1, store::kLeerfeld);
+      text = store::ZonenArtText(kLeerfeld);
       return true;
     case kSperrfeld:
-      text = std::string(1, store::kSperrfeld);
+      text = store::ZonenArtText(kSperrfeld);
       return true;
     case kAbsolutePosition: {
       const int modus = platform::selectedOption(c.Option3);
-      text = modus == 0 || modus == 1
+      text = modus == store::kImFeldZentrieren || modus == store::kImFeldBinden
                  ? store::AbsolutePositionSchreiben(modus)
                  : store::AbsolutePositionSchreiben(kEgoshooter, c.HScroll1[0].value, c.HScroll1[1].value);
       return true;
