@@ -38,6 +38,22 @@ TEST(ButtonEntryText, WritesWhatItReadsAndTheShiftModeIsTheFifthCharacter) {
   EXPECT_EQ(UmschaltModus("3,0,x-0-0"), 0);
 }
 
+TEST(ButtonEntryText, TheKindIsReadAsTextAndTheShiftKindByTheFirstCharacter) {
+  struct Case {
+    const char* art;
+    int kind;
+  };
+  // The run compares Art as text: only a kind's number as written names it.
+  const Case arten[] = {{"0", kZifferAuf},      {"1", kTaste},          {"2", kZifferAb},
+                        {"3", kUmschalttaste1}, {"4", kUmschalttaste2}, {"5", kMaus},
+                        {"10", kUnbelegt},      {"03", -1},             {"-0", -1},
+                        {" 1", -1},             {"", -1},               {"leer", -1}};
+  for (const auto& c : arten) EXPECT_EQ(TastenArtLesen(c.art), c.kind) << c.art;
+  const Case umschalt[] = {{"3,0,1-0-0", kUmschalttaste1}, {"4,0,0-0-0", kUmschalttaste2},
+                           {"30,0,0-0-0", kUmschalttaste1}, {"", -1}, {"leer", -1}};
+  for (const auto& c : umschalt) EXPECT_EQ(UmschaltArt(c.art), c.kind) << c.art;
+}
+
 TEST(ZoneActionText, TheKindIsTheFirstCharacter) {
   struct Case {
     const char* aktion;
