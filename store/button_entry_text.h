@@ -17,7 +17,7 @@ enum TastenArt : int {
   kUmschalttaste1 = 3,  // "Umschalttaste1"
   kUmschalttaste2 = 4,  // "Umschalttaste2"
   kMaus = 5,            // a mouse option (store/mouse_options.h), "Maus"
-  kUnbelegt = 10,       // the empty entry's
+  kUnbelegt = 10,       // unassigned, the kind of the empty entry
 };
 
 // The empty entry.
