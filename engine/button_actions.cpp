@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::engine {
@@ -29,10 +30,10 @@ void ButtonActions::TastenAktionZerlegen(const std::string& entry) {
 
 void ButtonActions::PadTasteGedrueckt(const std::string& entry, int n) {
   TastenAktionZerlegen(entry);
-  const std::string& art = TastenDaten[Art];
+  const int art = TastenArtLesen(TastenDaten[Art]);
   const bool zeitgesteuert = TastenDaten[Option] == "1" && zahl(TastenDaten[Zeit]) > 0;
-  if (art == "0" || art == "2") {
-    if (art == "0")
+  if (art == kZifferAuf || art == kZifferAb) {
+    if (art == kZifferAuf)
       Ziffer = static_cast<std::int16_t>(Ziffer == 9 ? 0 : Ziffer + 1);
     else
       Ziffer = static_cast<std::int16_t>(Ziffer == 0 ? 9 : Ziffer - 1);
@@ -41,12 +42,12 @@ void ButtonActions::PadTasteGedrueckt(const std::string& entry, int n) {
       ZeitgesteuertStarten(n, std::to_string(taste));
     else
       heldKeys_.Halten(n, taste);
-  } else if (art == "1") {
+  } else if (art == kTaste) {
     if (zeitgesteuert)
       ZeitgesteuertStarten(n, TastenDaten[Code]);
     else
       heldKeys_.Halten(n, zahl(TastenDaten[Code]));
-  } else if (art == "5") {
+  } else if (art == kMaus) {
     MausTasteDruecken(n);
   }
   heldKeys_.ListeZeigen();
@@ -61,9 +62,9 @@ void ButtonActions::ZeitgesteuertStarten(int n, const std::string& code) {
 
 void ButtonActions::PadTasteLosgelassen(const std::string& entry, int n) {
   TastenAktionZerlegen(entry);
-  const std::string& art = TastenDaten[Art];
-  if (art == "0" || art == "1" || art == "2") {
-    const std::int32_t taste = art == "1" ? zahl(TastenDaten[Code]) : 48 + Ziffer;
+  const int art = TastenArtLesen(TastenDaten[Art]);
+  if (art == kZifferAuf || art == kTaste || art == kZifferAb) {
+    const std::int32_t taste = art == kTaste ? zahl(TastenDaten[Code]) : 48 + Ziffer;
     const std::int32_t b = std::int32_t{1} << n;
     const int id = timer_id::TimerTaste(n);
     if (zahl(TastenDaten[Zeit]) > 0 && (DrueckMaske & b) != 0) {
@@ -79,7 +80,7 @@ void ButtonActions::PadTasteLosgelassen(const std::string& entry, int n) {
     } else {
       heldKeys_.GehalteneTasteLoesen(n, taste);
     }
-  } else if (art == "5") {
+  } else if (art == kMaus) {
     MausTasteLoslassen(n);
   }
 }

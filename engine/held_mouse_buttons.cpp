@@ -1,12 +1,17 @@
 #include "engine/held_mouse_buttons.h"
 
+#include "store/mouse_options.h"
+
 namespace tolvani::engine {
 
+using store::istMausknopf;
+using store::kMausOptionen;
+
 bool HeldMouseButtons::Druecken(std::int32_t option, std::int32_t rad) {
-  const MausOption* o = mausOption(option);
+  const store::MausOption* o = store::mausOption(option);
   if (o == nullptr) return false;
   if (!istMausknopf(option)) {
-    injector_.mouse({o->runter, 0, 0, radMenge(*o, rad)});
+    injector_.mouse({o->runter, 0, 0, store::radMenge(*o, rad)});
     return true;
   }
   if (halter_[static_cast<std::size_t>(option)]++ == 0) injector_.mouse({o->runter, 0, 0, 0});

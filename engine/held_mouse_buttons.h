@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/mouse_options.h"
 #include "platform/injector.h"
 
 namespace tolvani::engine {
@@ -28,8 +27,5 @@ class HeldMouseButtons {
   // Per button option (0 left, 1 right, 2 middle): how many holders hold it down.
   std::array<int, 3> halter_{};
 };
-
-// Whether mouse option n is a button that is held (0..2) rather than a wheel turn.
-inline bool istMausknopf(std::int32_t n) { return n >= 0 && n <= 2; }
 
 }  // namespace tolvani::engine

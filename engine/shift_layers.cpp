@@ -26,11 +26,11 @@ void ShiftLayers::TasteBelegen() {
     const std::string& s = buttons_.Belegung[0][static_cast<std::size_t>(i)];
     if (s.empty()) continue;
     const auto maske = static_cast<std::int16_t>(1 << i);
-    if (s[0] == '3') {
+    if (store::UmschaltArt(s) == store::kUmschalttaste1) {
       Umschalt1Maske = maske;
       Umschalt1Modus = store::UmschaltModus(s);
     }
-    if (s[0] == '4') {
+    if (store::UmschaltArt(s) == store::kUmschalttaste2) {
       Umschalt2Maske = maske;
       Umschalt2Modus = store::UmschaltModus(s);
     }

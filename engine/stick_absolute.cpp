@@ -28,11 +28,11 @@ constexpr std::int32_t EgoIntervall = 4;
 
 void Stick::AbsolutePosition(const std::string& aktion) {
   const int modus = store::AbsolutModus(aktion);
-  if (modus == 0) {
+  if (modus == store::kImFeldZentrieren) {
     const std::int32_t x = gerundet(mitte(Zone[0], Zone[1]));
     const std::int32_t y = gerundet(mitte(Zone[2], Zone[3]));
     injector_.mouse({m::Move | m::Absolute, x, y, 0});
-  } else if (modus == 1) {
+  } else if (modus == store::kImFeldBinden) {
     std::int32_t x = 0;
     std::int32_t y = 0;
     lesen(x, y);

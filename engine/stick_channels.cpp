@@ -5,8 +5,7 @@
 
 namespace tolvani::engine {
 
-using store::AbsolutModus;
-using store::ZonenArt;
+using namespace store;
 
 void Stick::sperrfeld() {
   timers_.KillTimer(z_.timerAbsolut);
@@ -19,17 +18,17 @@ void Stick::AktionBeenden(const std::string& neu) {
   const std::string& r2 = LaufendeAktion[Kanal2];
 
   switch (ZonenArt(r1)) {
-    case '0': timers_.KillTimer(z_.kanal[Kanal1].timerMaus); break;
-    case '1': MausTasteLoslassen(Kanal1); break;
-    case '2': TasteLoslassen(Kanal1, r1); break;
-    case '5':
+    case kMausbewegung: timers_.KillTimer(z_.kanal[Kanal1].timerMaus); break;
+    case kMaustaste: MausTasteLoslassen(Kanal1); break;
+    case kTastatur: TasteLoslassen(Kanal1, r1); break;
+    case kAbsolutePosition:
       AchsenSperre = 0;
-      if (AbsolutModus(r1) == 2) {
+      if (AbsolutModus(r1) == kEgoshooter) {
         // The Egoshooter goes on along the axis that the new zone leaves free.
         if (SeiteH != Seite::Mitte) AchsenSperre += 1;
         if (SeiteV != Seite::Mitte) AchsenSperre += 2;
-        if (AchsenSperre == 0 || ZonenArt(neu) == '4') timers_.KillTimer(z_.timerAbsolut);
-      } else if (AbsolutModus(r1) == 1) {
+        if (AchsenSperre == 0 || ZonenArt(neu) == kSperrfeld) timers_.KillTimer(z_.timerAbsolut);
+      } else if (AbsolutModus(r1) == kImFeldBinden) {
         timers_.KillTimer(z_.timerAbsolut);
       }
       break;
@@ -37,13 +36,14 @@ void Stick::AktionBeenden(const std::string& neu) {
   }
 
   switch (ZonenArt(r2)) {
-    case '0': timers_.KillTimer(z_.kanal[Kanal2].timerMaus); break;
-    case '1': MausTasteLoslassen(Kanal2); break;
-    case '2': TasteLoslassen(Kanal2, r2); break;
-    case '5': {
+    case kMausbewegung: timers_.KillTimer(z_.kanal[Kanal2].timerMaus); break;
+    case kMaustaste: MausTasteLoslassen(Kanal2); break;
+    case kTastatur: TasteLoslassen(Kanal2, r2); break;
+    case kAbsolutePosition: {
       // Channel 1 has already killed the shared timer when it ended a follow action.
-      const bool kanal1Folgt = ZonenArt(r1) == '5' && AbsolutModus(r1) == 1;
-      if (ZonenArt(neu) == '4' || (AbsolutModus(r2) == 1 && !kanal1Folgt)) {
+      const bool kanal1Folgt =
+          ZonenArt(r1) == kAbsolutePosition && AbsolutModus(r1) == kImFeldBinden;
+      if (ZonenArt(neu) == kSperrfeld || (AbsolutModus(r2) == kImFeldBinden && !kanal1Folgt)) {
         timers_.KillTimer(z_.timerAbsolut);
         Ego.aktion.clear();
       }
@@ -55,11 +55,11 @@ void Stick::AktionBeenden(const std::string& neu) {
 
 void Stick::Aktion1Starten(const std::string& a) {
   switch (ZonenArt(a)) {
-    case '0': MausBewegen1(a, {}); break;
-    case '1': MausTasteDruecken(Kanal1, a); break;
-    case '2': TasteDruecken(Kanal1, a); break;
-    case '4': sperrfeld(); break;
-    case '5': AbsolutePosition(a); break;
+    case kMausbewegung: MausBewegen1(a, {}); break;
+    case kMaustaste: MausTasteDruecken(Kanal1, a); break;
+    case kTastatur: TasteDruecken(Kanal1, a); break;
+    case kSperrfeld: sperrfeld(); break;
+    case kAbsolutePosition: AbsolutePosition(a); break;
     default: break;
   }
   LaufendeAktion[Kanal1] = a;
@@ -67,11 +67,11 @@ void Stick::Aktion1Starten(const std::string& a) {
 
 void Stick::Aktion2Starten(const std::string& a) {
   switch (ZonenArt(a)) {
-    case '0': MausBewegen2(a); break;
-    case '1': MausTasteDruecken(Kanal2, a); break;
-    case '2': TasteDruecken(Kanal2, a); break;
-    case '4': sperrfeld(); break;
-    case '5': AbsolutePosition(a); break;
+    case kMausbewegung: MausBewegen2(a); break;
+    case kMaustaste: MausTasteDruecken(Kanal2, a); break;
+    case kTastatur: TasteDruecken(Kanal2, a); break;
+    case kSperrfeld: sperrfeld(); break;
+    case kAbsolutePosition: AbsolutePosition(a); break;
     default: break;
   }
   LaufendeAktion[Kanal2] = a;
@@ -79,23 +79,23 @@ void Stick::Aktion2Starten(const std::string& a) {
 
 void Stick::AktionenStarten(const std::string& a1, const std::string& a2) {
   // A "Sperrfeld" strip stops what still moves, before the other strip's action starts.
-  if (ZonenArt(a1) == '4' || ZonenArt(a2) == '4') sperrfeld();
+  if (ZonenArt(a1) == kSperrfeld || ZonenArt(a2) == kSperrfeld) sperrfeld();
 
   switch (ZonenArt(a1)) {
-    case '0': MausBewegen1(a1, ZonenArt(a2) == '0' ? a2 : std::string{}); break;
-    case '1': MausTasteDruecken(Kanal1, a1); break;
-    case '2': TasteDruecken(Kanal1, a1); break;
-    case '5': AbsolutePosition(a1); break;
+    case kMausbewegung: MausBewegen1(a1, ZonenArt(a2) == kMausbewegung ? a2 : std::string{}); break;
+    case kMaustaste: MausTasteDruecken(Kanal1, a1); break;
+    case kTastatur: TasteDruecken(Kanal1, a1); break;
+    case kAbsolutePosition: AbsolutePosition(a1); break;
     default: break;
   }
   switch (ZonenArt(a2)) {
     // Two moves run as one diagonal movement on channel 1's timer.
-    case '0':
-      if (ZonenArt(a1) != '0') MausBewegen2(a2);
+    case kMausbewegung:
+      if (ZonenArt(a1) != kMausbewegung) MausBewegen2(a2);
       break;
-    case '1': MausTasteDruecken(Kanal2, a2); break;
-    case '2': TasteDruecken(Kanal2, a2); break;
-    case '5': AbsolutePosition(a2); break;
+    case kMaustaste: MausTasteDruecken(Kanal2, a2); break;
+    case kTastatur: TasteDruecken(Kanal2, a2); break;
+    case kAbsolutePosition: AbsolutePosition(a2); break;
     default: break;
   }
   LaufendeAktion[Kanal1] = a1;

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "engine/mouse_options.h"
 #include "engine/stick.h"
+#include "store/mouse_options.h"
 #include "store/zone_action_text.h"
 
 namespace tolvani::engine {
@@ -15,7 +15,7 @@ namespace {
 
 // Links and Oben move towards smaller coordinates.
 std::int32_t gerichtet(std::int32_t richtung, std::int32_t schritt) {
-  return richtung == 0 || richtung == 2 ? minus(schritt) : schritt;
+  return richtung == 0 || richtung == 2 ? store::minus(schritt) : schritt;
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void Stick::MausTasteDruecken(int kanal, const std::string& aktion) {
   const auto t = store::MausTasteLesen(aktion);
   if (!t) return;
   auto& gehalten = gedrueckteMaustaste_[static_cast<std::size_t>(kanal)];
-  if (!istMausknopf(t->option)) {
+  if (!store::istMausknopf(t->option)) {
     if (t->rad) mouseButtons_.Druecken(t->option, *t->rad);
     return;
   }

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/mouse_options.h"
 #include "store/axis_file.h"
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::engine {
@@ -106,9 +106,9 @@ void Throttle::mausSchritt() {
   std::int32_t dx = 0;
   std::int32_t dy = 0;
   switch (*SchubTeile->m) {
-    case 0: dx = minus(s); break;
+    case 0: dx = store::minus(s); break;
     case 1: dx = s; break;
-    case 2: dy = minus(s); break;
+    case 2: dy = store::minus(s); break;
     case 3: dy = s; break;
     default: return;
   }
@@ -131,7 +131,7 @@ void Throttle::SchubMausTaste(const store::SchubFeld& eintrag) {
   SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), {}, {}};
   if (!SchubTeile->m) return;
   const std::int32_t option = *SchubTeile->m;
-  if (istMausknopf(option)) {
+  if (store::istMausknopf(option)) {
     mouseButtons_.Druecken(option);
     gehalteneMaustaste_ = option;
   } else if (SchubTeile->P1) {

@@ -1,7 +1,5 @@
 #include "store/button_entry_text.h"
 
-#include <cctype>
-
 #include "store/text_fields.h"
 
 namespace tolvani::store {
@@ -22,9 +20,16 @@ std::string TastenEintragSchreiben(const TastenFelder& f) {
   return f[Art] + "," + f[Code] + "," + f[Option] + "-" + f[Zeit] + "-" + f[Wiederholzeit];
 }
 
+int TastenArtLesen(std::string_view art) {
+  const auto n = ganzeZahl(art);
+  return n && std::to_string(*n) == art ? *n : -1;
+}
+
+int UmschaltArt(std::string_view entry) { return entry.empty() ? -1 : ziffer(entry.front()); }
+
 std::int16_t UmschaltModus(std::string_view entry) {
-  if (entry.size() < 5 || std::isdigit(static_cast<unsigned char>(entry[4])) == 0) return 0;
-  return static_cast<std::int16_t>(entry[4] - '0');
+  if (entry.size() < 5 || ziffer(entry[4]) < 0) return 0;
+  return static_cast<std::int16_t>(ziffer(entry[4]));
 }
 
 }  // namespace tolvani::store

@@ -9,6 +9,17 @@
 
 namespace tolvani::store {
 
+// The kinds that an entry's Art names, with their captions in the button dialog.
+enum TastenArt : int {
+  kZifferAuf = 0,       // the next digit key, "1,2,3,4..."
+  kTaste = 1,           // one key, "Taste:"
+  kZifferAb = 2,        // the previous digit key, "0,9,8,7..."
+  kUmschalttaste1 = 3,  // "Umschalttaste1"
+  kUmschalttaste2 = 4,  // "Umschalttaste2"
+  kMaus = 5,            // a mouse option (store/mouse_options.h), "Maus"
+  kUnbelegt = 10,       // unassigned, the kind of the empty entry
+};
+
 // The empty entry.
 inline constexpr const char* LeereTastenAktion = "10,0,0-0-0";
 
@@ -22,6 +33,13 @@ using TastenFelder = std::array<std::string, 5>;
 TastenFelder TastenEintragLesen(std::string_view entry);
 std::string TastenEintragSchreiben(const TastenFelder& felder);
 
+// The kind an Art field names as the run compares it, as text: the field must be the
+// kind's number exactly ("03" names none); -1 for any other text.
+int TastenArtLesen(std::string_view art);
+
+// The shift kind as the run window's scan reads it: the digit that is the entry's first
+// character, so kUmschalttaste1 for "3,0,1-0-0"; -1 when there is no digit there.
+int UmschaltArt(std::string_view entry);
 // The shift mode as the run window reads it: the digit that is the entry's fifth
 // character. The writer puts the one-character Art and Code of a shift entry before
 // the Option, so this is where its mode stands; 0 when there is no digit there.

@@ -15,6 +15,9 @@ std::vector<std::string> split(std::string_view text, char separator);
 // Field i of pieces, or "" when there are fewer pieces.
 const std::string& feld(const std::vector<std::string>& pieces, std::size_t i);
 
+// The value of a decimal digit; -1 for any other character.
+inline int ziffer(char c) { return c >= '0' && c <= '9' ? c - '0' : -1; }
+
 // The lenient reader: the whole number at the start of text (blanks and one sign allowed
 // before it, anything after it ignored), held to the 32-bit range however long it is; 0
 // when the text does not begin with a number.

@@ -1,5 +1,6 @@
 #include "store/zone_action_text.h"
 
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::store {
@@ -34,19 +35,19 @@ std::optional<MausBewegung> MausBewegungLesen(std::string_view aktion) {
 }
 
 std::string MausBewegungSchreiben(const MausBewegung& m) {
-  return verbinden({0, m.richtung, m.schritt, m.intervall});
+  return verbinden({kMausbewegung, m.richtung, m.schritt, m.intervall});
 }
 
 std::optional<MausTaste> MausTasteLesen(std::string_view aktion) {
   const auto f = split(aktion, ',');
-  const auto option = auswahl(feld(f, 1), 4);
+  const auto option = auswahl(feld(f, 1), kScrollradMinus);
   if (!option) return std::nullopt;
-  return MausTaste{*option, *option >= 3 ? ganzeZahl(feld(f, 2)) : std::nullopt};
+  return MausTaste{*option, istScrollrad(*option) ? ganzeZahl(feld(f, 2)) : std::nullopt};
 }
 
 std::string MausTasteSchreiben(const MausTaste& m) {
-  if (m.option >= 3) return verbinden({1, m.option, m.rad.value_or(0)});
-  return verbinden({1, m.option});
+  if (istScrollrad(m.option)) return verbinden({kMaustaste, m.option, m.rad.value_or(0)});
+  return verbinden({kMaustaste, m.option});
 }
 
 std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion) {
@@ -65,13 +66,15 @@ std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion) {
 }
 
 std::string ZonenTasteSchreiben(const ZonenTaste& t) {
-  if (t.real) return verbinden({2, 0, t.taste, 0, 0});
-  return verbinden({2, 1, t.taste, t.haltezeit, t.wiederholen ? 1 : 0, t.wiederholen ? t.pause : 0});
+  if (t.real) return verbinden({kTastatur, 0, t.taste, 0, 0});
+  return verbinden(
+      {kTastatur, 1, t.taste, t.haltezeit, t.wiederholen ? 1 : 0, t.wiederholen ? t.pause : 0});
 }
 
 int AbsolutModus(std::string_view aktion) {
-  if (aktion.size() < 3 || aktion[2] == '0') return 0;
-  return aktion[2] == '1' ? 1 : 2;
+  if (aktion.size() < 3) return kImFeldZentrieren;
+  const int modus = ziffer(aktion[2]);
+  return modus == kImFeldZentrieren || modus == kImFeldBinden ? modus : kEgoshooter;
 }
 
 EgoSkalen EgoSkalenLesen(std::string_view aktion) {
@@ -80,8 +83,8 @@ EgoSkalen EgoSkalenLesen(std::string_view aktion) {
 }
 
 std::string AbsolutePositionSchreiben(int modus, std::int32_t skalaX, std::int32_t skalaY) {
-  if (modus == 2) return verbinden({5, 2, skalaX, skalaY});
-  return verbinden({5, modus});
+  if (modus == kEgoshooter) return verbinden({kAbsolutePosition, kEgoshooter, skalaX, skalaY});
+  return verbinden({kAbsolutePosition, modus});
 }
 
 }  // namespace tolvani::store

@@ -9,17 +9,28 @@
 #include <string>
 #include <string_view>
 
+#include "store/text_fields.h"
+
 namespace tolvani::store {
 
-// The kind: the first character of the text, '\0' for the empty text.
-inline char ZonenArt(std::string_view aktion) { return aktion.empty() ? '\0' : aktion.front(); }
+// The kinds, by the digit that stands first in the text; the zone editor's kind options
+// carry the same numbers.
+enum ZonenAktionsArt : int {
+  kMausbewegung,
+  kMaustaste,
+  kTastatur,
+  kLeerfeld,
+  kSperrfeld,
+  kAbsolutePosition,
+};
 
-inline constexpr char kMausbewegung = '0';
-inline constexpr char kMaustaste = '1';
-inline constexpr char kTastatur = '2';
-inline constexpr char kLeerfeld = '3';
-inline constexpr char kSperrfeld = '4';
-inline constexpr char kAbsolutePosition = '5';
+// The kind: the digit that is the text's first character; -1 for the empty text and any
+// other first character, which names no kind.
+inline int ZonenArt(std::string_view aktion) {
+  return aktion.empty() ? -1 : ziffer(aktion.front());
+}
+// The text of a kind without fields: "3" the cleared zone, "4" the blocked one.
+inline std::string ZonenArtText(int art) { return std::to_string(art); }
 
 // Kind 0: direction 0..3 (Links, Rechts, Oben, Unten), step, interval in ms.
 struct MausBewegung {
@@ -30,7 +41,8 @@ struct MausBewegung {
 std::optional<MausBewegung> MausBewegungLesen(std::string_view aktion);
 std::string MausBewegungSchreiben(const MausBewegung& m);
 
-// Kind 1: mouse option 0..4; the wheel amount of options 3 and 4 (empty when missing).
+// Kind 1: mouse option 0..4 (store/mouse_options.h); the wheel amount of a wheel option
+// (empty when missing).
 struct MausTaste {
   std::int32_t option = 0;
   std::optional<std::int32_t> rad{};
@@ -50,8 +62,11 @@ struct ZonenTaste {
 std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion);
 std::string ZonenTasteSchreiben(const ZonenTaste& t);
 
-// Kind 5: the mode is the text's third character, the digit after "5,": 0 centre in
-// the zone, 1 follow, anything else the Egoshooter; a text without it centres.
+// Kind 5's modes.
+enum AbsolutModi : int { kImFeldZentrieren, kImFeldBinden, kEgoshooter };
+// Kind 5: the mode is the text's third character, the digit after "5,": "0" centres on
+// the zone, "1" follows the stick, anything else is the Egoshooter; a text without it
+// centres.
 int AbsolutModus(std::string_view aktion);
 // The Egoshooter's horizontal and vertical scale (fields 2 and 3), each empty unless a whole number.
 struct EgoSkalen {
@@ -59,7 +74,7 @@ struct EgoSkalen {
   std::optional<std::int32_t> y;
 };
 EgoSkalen EgoSkalenLesen(std::string_view aktion);
-// Mode 0 or 1 alone; mode 2 with both scales.
+// The centring and the following mode alone; the Egoshooter with both scales.
 std::string AbsolutePositionSchreiben(int modus, std::int32_t skalaX = 0, std::int32_t skalaY = 0);
 
 }  // namespace tolvani::store

@@ -6,6 +6,7 @@
 #include "store/database.h"
 #include "store/stick_lines.h"
 #include "store/stick_table.h"
+#include "store/zone_action_text.h"
 
 namespace tolvani::store {
 
@@ -118,7 +119,7 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
                                                           {"Umschalt", layer},
                                                           {SchluesselSpalte(direction), position}});
     while (!rows.eof()) {
-      if (rows.get("Aktion").toText() == "3") {
+      if (rows.get("Aktion").toText() == ZonenArtText(kLeerfeld)) {
         rows.remove();
       } else {
         unbenutzt = false;

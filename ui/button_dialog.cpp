@@ -7,13 +7,14 @@
 
 #include "store/button_entry_text.h"
 #include "store/key_names.h"
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::ui {
 
 namespace {
 
-using store::TastenFeld;
+using namespace store;
 
 std::string ohneLeerzeichen(const std::string& text) {
   const auto anfang = text.find_first_not_of(' ');
@@ -70,17 +71,17 @@ void ButtonDialog::labelBeschriften(bool alle) {
       label = FeldZahl(e[TastenFeld::Code], 0) > 0 ? ohneLeerzeichen(Tastenname(e[TastenFeld::Code]))
                                                 : kTastenNamen[static_cast<std::size_t>(i)];
       switch (FeldZahl(e[TastenFeld::Art], kUnbelegt)) {
-        case 0: label = "1,2,3,4..."; break;
-        case 2: label = "9,8,7,6..."; break;
-        case 3:
+        case kZifferAuf: label = "1,2,3,4..."; break;
+        case kZifferAb: label = "9,8,7,6..."; break;
+        case kUmschalttaste1:
           label = "Umschalt 1";
           umschalt[0] = static_cast<std::int16_t>(i);
           break;
-        case 4:
+        case kUmschalttaste2:
           label = "Umschalt 2";
           umschalt[1] = static_cast<std::int16_t>(i);
           break;
-        case 5: label = "Maus"; break;
+        case kMaus: label = "Maus"; break;
         default: break;
       }
     }
@@ -116,30 +117,30 @@ void ButtonDialog::TastenEreignissFestlegen() {
     clear(c.Option1);
   else
     OptionZeigen(c.Option1, k, [this, k] { Option1_Click(k); });
-  TextEinAus(k == 1);
+  TextEinAus(k == kTaste);
   auto beschriften = [this](const char* text) {
     c.lblInfo[static_cast<std::size_t>(GewaehlteTaste)].caption = text;
     changed();
   };
   switch (k) {
-    case 0:
+    case kZifferAuf:
       beschriften("1,2,3,4...");
       Eigenschaftfestlegen("Taste");
       break;
-    case 1: Eigenschaftfestlegen("Taste"); break;
-    case 2:
+    case kTaste: Eigenschaftfestlegen("Taste"); break;
+    case kZifferAb:
       beschriften("9,8,7,6...");
       Eigenschaftfestlegen("Taste");
       break;
-    case 3:
+    case kUmschalttaste1:
       beschriften("Umschalt 1");
       Eigenschaftfestlegen("Um");
       break;
-    case 4:
+    case kUmschalttaste2:
       beschriften("Umschalt 2");
       Eigenschaftfestlegen("Um");
       break;
-    case 5:
+    case kMaus:
       beschriften("Maus");
       Eigenschaftfestlegen("Maus");
       break;
@@ -189,8 +190,8 @@ void ButtonDialog::Eigenschaftfestlegen(const std::string& art) {
   } else {
     OptionZeigen(c.Option2, o, [this, o] { Option2_Click(o); });
     c.famAusgabe[1].visible = true;
-    if (o == 3) ZahlSetzen(Zahlenbox::ScrollPlus, feld(TastenFeld::Zeit));
-    if (o == 4) ZahlSetzen(Zahlenbox::ScrollMinus, feld(TastenFeld::Zeit));
+    if (o == kScrollradPlus) ZahlSetzen(Zahlenbox::ScrollPlus, feld(TastenFeld::Zeit));
+    if (o == kScrollradMinus) ZahlSetzen(Zahlenbox::ScrollMinus, feld(TastenFeld::Zeit));
   }
   changed();
 }

@@ -134,7 +134,6 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
   // A stored field as a number; sonst when it is empty or no whole number.
   static int FeldZahl(const std::string& feld, int sonst);
   static store::TastenFelder LeererEintrag();
-  static constexpr int kUnbelegt = 10;
 
   // Editing and saving (button_dialog_edit.cpp).
   void Option1_Click(int k);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "store/button_entry_text.h"
+#include "store/mouse_options.h"
 #include "store/scheme_db.h"
 #include "ui/button_dialog.h"
 
@@ -15,7 +16,7 @@ namespace tolvani::ui {
 
 namespace {
 
-using store::TastenFeld;
+using namespace store;
 
 // The number a time or wheel-step box holds: blanks around it allowed, "," or "." as
 // decimal separator, a half going to the even neighbour. A negative number or one
@@ -56,8 +57,8 @@ void ButtonDialog::lblInfo_Click(int i) {
   // Each shift kind stays with one pad button of the standard layer.
   const auto& umschalt = store_.state.UmschaltTasten;
   if (AktUmschalt == 0 && i < 12) {
-    c.Option1[3].enabled = umschalt[0] == -1 || umschalt[0] == i;
-    c.Option1[4].enabled = umschalt[1] == -1 || umschalt[1] == i;
+    c.Option1[kUmschalttaste1].enabled = umschalt[0] == -1 || umschalt[0] == i;
+    c.Option1[kUmschalttaste2].enabled = umschalt[1] == -1 || umschalt[1] == i;
     changed();
   } else {
     UmschaltartenAnbieten(false);
@@ -67,7 +68,7 @@ void ButtonDialog::lblInfo_Click(int i) {
 }
 
 void ButtonDialog::selectKind(int k) {
-  if (k < 0 || k > 5 || !c.Option1[static_cast<std::size_t>(k)].enabled) return;
+  if (k < 0 || k > kMaus || !c.Option1[static_cast<std::size_t>(k)].enabled) return;
   select(c.Option1, k, [this, k] { Option1_Click(k); });
 }
 
@@ -76,7 +77,7 @@ void ButtonDialog::Option1_Click(int k) {
   const auto s = GewaehlteTaste;
   auto& umschalt = store_.state.UmschaltTasten;
   for (std::size_t j = 0; j < 2; ++j) {
-    const int art = 3 + static_cast<int>(j);
+    const int art = kUmschalttaste1 + static_cast<int>(j);
     if (k == art && umschalt[j] == -1) umschalt[j] = s;
     if (k != art && umschalt[j] == s) umschalt[j] = -1;
   }
@@ -119,8 +120,8 @@ void ButtonDialog::selectMouseOption(int o) { select(c.Option2, o, [this, o] { O
 
 void ButtonDialog::Option2_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
-  c.txtScrollPlus.enabled = o == 3;
-  c.txtScrollMinus.enabled = o == 4;
+  c.txtScrollPlus.enabled = o == kScrollradPlus;
+  c.txtScrollMinus.enabled = o == kScrollradMinus;
   changed();
 }
 
@@ -194,8 +195,8 @@ void ButtonDialog::TasteUebernehmen(int code) {
 }
 
 void ButtonDialog::UmschaltartenAnbieten(bool anbieten) {
-  c.Option1[3].enabled = anbieten;
-  c.Option1[4].enabled = anbieten;
+  c.Option1[kUmschalttaste1].enabled = anbieten;
+  c.Option1[kUmschalttaste2].enabled = anbieten;
   changed();
 }
 

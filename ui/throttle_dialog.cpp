@@ -4,6 +4,7 @@
 
 #include "store/axis_file.h"
 #include "store/key_names.h"
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 
 namespace tolvani::ui {
@@ -126,8 +127,8 @@ void ThrottleDialog::Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag
       break;
     case 1:
       select(c.optMaus, m, [] {});
-      if (eintrag.m == "3") setzen(c.txtScrollPlus, eintrag.P1);
-      if (eintrag.m == "4") setzen(c.txtScrollMinus, eintrag.P1);
+      if (eintrag.m == std::to_string(store::kScrollradPlus)) setzen(c.txtScrollPlus, eintrag.P1);
+      if (eintrag.m == std::to_string(store::kScrollradMinus)) setzen(c.txtScrollMinus, eintrag.P1);
       break;
     case 2:
       select(c.optEig, m, [] {});
@@ -174,8 +175,8 @@ void ThrottleDialog::Command2_Click() {
     case 1: {
       const int m = platform::selectedOption(c.optMaus);
       feld.m = std::to_string(m);
-      if (m == 3) werte = {&c.txtScrollPlus};
-      if (m == 4) werte = {&c.txtScrollMinus};
+      if (m == store::kScrollradPlus) werte = {&c.txtScrollPlus};
+      if (m == store::kScrollradMinus) werte = {&c.txtScrollMinus};
       break;
     }
     case 2: {

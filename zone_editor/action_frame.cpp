@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "store/key_names.h"
+#include "store/mouse_options.h"
 #include "store/text_fields.h"
 #include "store/zone_action_text.h"
 #include "store/zone_actions.h"
@@ -15,13 +16,17 @@ namespace tolvani::zone_editor {
 
 namespace {
 
-// The kinds, the indices of Option1 and Frame1.
-enum Art { kMausbewegung, kMaustaste, kTastatur, kLeerfeld, kSperrfeld, kAbsolutePosition };
-
-// The mouse options whose action carries a wheel step.
-constexpr int kScrollPlus = 3;
-constexpr int kScrollMinus = 4;
-constexpr int kEgoshooter = 2;
+// The kinds are the indices of Option1 and Frame1, the absolute-position modes those of
+// Option3, the mouse options those of optMaus.
+using store::kAbsolutePosition;
+using store::kEgoshooter;
+using store::kLeerfeld;
+using store::kMausbewegung;
+using store::kMaustaste;
+using store::kScrollradMinus;
+using store::kScrollradPlus;
+using store::kSperrfeld;
+using store::kTastatur;
 // Virtual-key codes.
 constexpr std::int32_t kHoechsterCode = 255;
 
@@ -54,18 +59,19 @@ void ZoneEditor::AktionBearbeiten() {
   }
 
   const std::vector<std::string> a = store::split(aktion, ',');
-  const std::string& art = a[0];
-  selectOption1(std::clamp(store::zahl(art), 0, 5));
-  if (art == "0") {
+  selectOption1(std::clamp(store::zahl(a[0]), 0, static_cast<int>(kAbsolutePosition)));
+  // The kind's fields are read when field 0 is its digit alone.
+  const int art = a[0].size() == 1 ? store::ZonenArt(a[0]) : -1;
+  if (art == kMausbewegung) {
     selectOption2(auswahl(store::feld(a, 1), 3));
     FeldSetzen(c.txtSchritt[0], store::feld(a, 3));
     FeldSetzen(c.txtSchritt[1], store::feld(a, 2));
-  } else if (art == "1") {
-    const int m = auswahl(store::feld(a, 1), 4);
+  } else if (art == kMaustaste) {
+    const int m = auswahl(store::feld(a, 1), kScrollradMinus);
     selectOptMaus(m);
-    if (m == kScrollPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
-    if (m == kScrollMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
-  } else if (art == "2") {
+    if (m == kScrollradPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
+    if (m == kScrollradMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
+  } else if (art == kTastatur) {
     const int modus = auswahl(store::feld(a, 1), 1);
     selectOptEig(modus);
     const auto code = store::ganzeZahl(store::feld(a, 2));
@@ -77,8 +83,8 @@ void ZoneEditor::AktionBearbeiten() {
     } else {
       setCheck1(0);
     }
-  } else if (art == "5") {
-    const int modus = auswahl(store::feld(a, 1), 2);
+  } else if (art == kAbsolutePosition) {
+    const int modus = auswahl(store::feld(a, 1), kEgoshooter);
     selectOption3(modus);
     if (modus == kEgoshooter)
       for (std::size_t i = 0; i < 2; ++i)
@@ -92,7 +98,8 @@ void ZoneEditor::AktionBearbeiten() {
 void ZoneEditor::AktionSpeichern() {
   std::string text;
   if (!AktionText(text)) return;
-  if (!text.empty() && text != "0") {
+  // A move without a direction is no action.
+  if (!text.empty() && text != store::ZonenArtText(kMausbewegung)) {
     eigenerStick();
     store::ZonenAktionSpeichern(store_, {schema_, static_cast<std::int16_t>(AktUmschalt_), Bereich_[0],
                                          Bereich_[1], Bereich_[2], Bereich_[3], text});
@@ -123,8 +130,8 @@ bool ZoneEditor::AktionText(std::string& text) {
       const int m = platform::selectedOption(c.optMaus);
       if (m < 0) return true;
       std::optional<std::int32_t> rad;
-      if (m == kScrollPlus || m == kScrollMinus) {
-        rad = zahl(m == kScrollPlus ? c.txtScrollPlus : c.txtScrollMinus, "Scrollsprung");
+      if (store::istScrollrad(m)) {
+        rad = zahl(m == kScrollradPlus ? c.txtScrollPlus : c.txtScrollMinus, "Scrollsprung");
         if (!rad) return false;
       }
       text = store::MausTasteSchreiben({m, rad});
@@ -151,14 +158,14 @@ bool ZoneEditor::AktionText(std::string& text) {
       return true;
     }
     case kLeerfeld:
-      text = std::string(1, store::kLeerfeld);
+      text = store::ZonenArtText(kLeerfeld);
       return true;
     case kSperrfeld:
-      text = std::string(1, store::kSperrfeld);
+      text = store::ZonenArtText(kSperrfeld);
       return true;
     case kAbsolutePosition: {
       const int modus = platform::selectedOption(c.Option3);
-      text = modus == 0 || modus == 1
+      text = modus == store::kImFeldZentrieren || modus == store::kImFeldBinden
                  ? store::AbsolutePositionSchreiben(modus)
                  : store::AbsolutePositionSchreiben(kEgoshooter, c.HScroll1[0].value, c.HScroll1[1].value);
       return true;

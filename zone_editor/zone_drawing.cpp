@@ -50,7 +50,7 @@ auto reihenfolge(Durchgang d, const Zeile& z) {
 }
 
 bool leeresFeld(const std::string& aktion) {
-  return aktion.empty() || aktion == std::string(1, store::kLeerfeld);
+  return aktion.empty() || aktion == store::ZonenArtText(store::kLeerfeld);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "store/zone_action_text.h"
 #include "zone_editor/colours.h"
 #include "zone_editor/square.h"
 
@@ -106,20 +107,20 @@ std::optional<Symbol> SymbolBilden(const std::string& aktion, const Kasten& zone
   const double h = zone.y1 - zone.y0;
   const Kreis kreis{GanzeEinheit(zone.x0 + w / 2), GanzeEinheit(zone.y0 + h / 2),
                     GanzeEinheit(std::min(w, h) / 4)};
-  switch (aktion[0]) {
-    case '0':
+  switch (store::ZonenArt(aktion)) {
+    case store::kMausbewegung:
       return Symbol{kreis, kBlau};
-    case '1':
+    case store::kMaustaste:
       return Symbol{kreis, kGruen};
-    case '2': {
+    case store::kTastatur: {
       const std::int32_t qw = GanzeEinheit(w / 4);
       const std::int32_t qh = GanzeEinheit(h / 4);
       return Symbol{Viereck{{zone.x0 + qw, zone.y0 + qh, zone.x0 + 3 * qw, zone.y0 + 3 * qh}},
                     kRot};
     }
-    case '4':
+    case store::kSperrfeld:
       return Symbol{Kreuz{zone}, kRot};
-    case '5':
+    case store::kAbsolutePosition:
       return Symbol{kreis, kGelb};
     default:
       return std::nullopt;

@@ -90,7 +90,7 @@ void zonenAnlegen(ProgramDriver& programm, const store::StickTabelle& stick) {
       {32767, 5000, store::AbsolutePositionSchreiben(0)},
       {32767, 60000, store::AbsolutePositionSchreiben(2, 400, 300)},
       {5000, 5000, store::ZonenTasteSchreiben({.taste = 32, .real = false, .haltezeit = 100})},
-      {60000, 60000, std::string(1, store::kSperrfeld)},
+      {60000, 60000, store::ZonenArtText(store::kSperrfeld)},
       {32767, 20000, store::MausTasteSchreiben({.option = 3, .rad = 2})},
   };
   for (const Zone& z : zonen) {

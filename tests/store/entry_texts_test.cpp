@@ -38,6 +38,36 @@ TEST(ButtonEntryText, WritesWhatItReadsAndTheShiftModeIsTheFifthCharacter) {
   EXPECT_EQ(UmschaltModus("3,0,x-0-0"), 0);
 }
 
+TEST(ButtonEntryText, TheKindIsReadAsTextAndTheShiftKindByTheFirstCharacter) {
+  struct Case {
+    const char* art;
+    int kind;
+  };
+  // The run compares Art as text: only a kind's number as written names it.
+  const Case arten[] = {{"0", kZifferAuf},      {"1", kTaste},          {"2", kZifferAb},
+                        {"3", kUmschalttaste1}, {"4", kUmschalttaste2}, {"5", kMaus},
+                        {"10", kUnbelegt},      {"03", -1},             {"-0", -1},
+                        {" 1", -1},             {"", -1},               {"leer", -1}};
+  for (const auto& c : arten) EXPECT_EQ(TastenArtLesen(c.art), c.kind) << c.art;
+  const Case umschalt[] = {{"3,0,1-0-0", kUmschalttaste1}, {"4,0,0-0-0", kUmschalttaste2},
+                           {"30,0,0-0-0", kUmschalttaste1}, {"", -1}, {"leer", -1}};
+  for (const auto& c : umschalt) EXPECT_EQ(UmschaltArt(c.art), c.kind) << c.art;
+}
+
+TEST(ZoneActionText, TheKindIsTheFirstCharacter) {
+  struct Case {
+    const char* aktion;
+    int kind;
+  };
+  const Case cases[] = {{"0,0,5,20", kMausbewegung}, {"1,3,120", kMaustaste},
+                        {"2,0,65,0,0", kTastatur},   {"3", kLeerfeld},
+                        {"4", kSperrfeld},           {"5,1", kAbsolutePosition},
+                        {"", -1},                    {"x,1", -1}};
+  for (const auto& c : cases) EXPECT_EQ(ZonenArt(c.aktion), c.kind) << c.aktion;
+  EXPECT_EQ(ZonenArtText(kLeerfeld), "3");
+  EXPECT_EQ(ZonenArtText(kSperrfeld), "4");
+}
+
 TEST(ZoneActionText, EachKindReadsBackWhatItsWriterWrote) {
   EXPECT_EQ(MausBewegungSchreiben({0, 5, 20}), "0,0,5,20");
   EXPECT_EQ(MausTasteSchreiben({1, std::nullopt}), "1,1");
@@ -80,6 +110,7 @@ TEST(ZoneActionText, MalformedTextsReadAsNothing) {
   EXPECT_EQ(AbsolutModus("5,1"), 1);
   EXPECT_EQ(AbsolutModus("5,2,300,40"), 2);
   EXPECT_EQ(AbsolutModus("5,9"), 2);
+  EXPECT_EQ(AbsolutModus("5,x"), 2);
 }
 
 }  // namespace

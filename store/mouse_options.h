@@ -8,14 +8,28 @@
 
 #include "platform/injector.h"
 
-namespace tolvani::engine {
+namespace tolvani::store {
+
+enum MausOptionNummer : std::int32_t {
+  kLinkeMaustaste,
+  kRechteMaustaste,
+  kMaustasteMitte,
+  kScrollradPlus,
+  kScrollradMinus,
+};
+
+// Whether option n is a button that is held rather than a wheel turn.
+inline bool istMausknopf(std::int32_t n) { return n >= kLinkeMaustaste && n <= kMaustasteMitte; }
+// Whether option n turns the wheel, and so carries a wheel amount.
+inline bool istScrollrad(std::int32_t n) { return n == kScrollradPlus || n == kScrollradMinus; }
 
 struct MausOption {
-  std::uint32_t runter;  // the event flags of the press (the wheel for options 3 and 4)
+  std::uint32_t runter;  // the event flags of the press (the wheel for a wheel option)
   std::uint32_t hoch;    // of the release; 0 for a wheel option, which has none
   std::int32_t rad;      // the wheel's direction: +1 forward, -1 back, 0 for a button
 };
 
+// By option number.
 inline constexpr std::array<MausOption, 5> kMausOptionen{{
     {platform::mouse::LeftDown, platform::mouse::LeftUp, 0},
     {platform::mouse::RightDown, platform::mouse::RightUp, 0},
@@ -38,4 +52,4 @@ inline std::int32_t radMenge(const MausOption& option, std::int32_t menge) {
   return option.rad < 0 ? minus(menge) : menge;
 }
 
-}  // namespace tolvani::engine
+}  // namespace tolvani::store
