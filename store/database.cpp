@@ -95,26 +95,21 @@ void DatenbankAnlegen(const std::string& path) {
   db.execute("COMMIT;");
 }
 
-bool DatenbankVorbereiten(Store& store) {
-  const std::string& path = store.state.DatenbankPfad;
+bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& path) {
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return true;
   try {
     DatenbankAnlegen(path);
   } catch (const platform::DbError& e) {
     std::filesystem::remove(path, ec);  // never leave a half-made file behind
-    DatenbankFehlerMelden(store, "Die Schemadatenbank " + path + " konnte nicht angelegt werden",
+    DatenbankFehlerMelden(dialogs, "Die Schemadatenbank " + path + " konnte nicht angelegt werden",
                           e);
     return false;
   }
-  store.dialogs.show(
+  dialogs.show(
       "Die Schemadatenbank " + path + " wurde nicht gefunden und ist neu angelegt worden.", "",
       platform::Buttons::Ok, platform::Icon::Information);
   return true;
-}
-
-std::optional<platform::Database> DatenbankOeffnen(Store& store, std::string_view vorgang) {
-  return DatenbankOeffnen(store.dialogs, vorgang, store.state.DatenbankPfad);
 }
 
 std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
@@ -128,25 +123,21 @@ std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dial
   }
 }
 
-void DatenbankFehlerMelden(Store& store, std::string_view vorgang, const platform::DbError& error) {
-  DatenbankFehlerMelden(store.dialogs, vorgang, error);
-}
-
 void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
                            const platform::DbError& error) {
   dialogs.show(std::string(vorgang) + "; es wurde nichts geändert.\r\n" + error.detail(), "",
                platform::Buttons::Ok, platform::Icon::Critical);
 }
 
-bool DatenbankArbeit(Store& store, std::string_view vorgang,
+bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei, std::string_view vorgang,
                      const std::function<void(platform::Database&)>& arbeit) {
-  auto db = DatenbankOeffnen(store, vorgang);
+  auto db = DatenbankOeffnen(dialogs, vorgang, datei);
   if (!db) return false;
   try {
     arbeit(*db);
     return true;
   } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, vorgang, e);
+    DatenbankFehlerMelden(dialogs, vorgang, e);
     return false;
   }
 }

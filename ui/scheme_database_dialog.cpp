@@ -36,7 +36,7 @@ void SchemeDatabaseDialog::Form_Load() {
   // Both lists come from the program's own database, whatever file a path box names later.
   std::vector<std::string> namen;
   std::vector<std::string> pfade;
-  store::SchemaListeLesen(store_, namen, pfade);
+  store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, namen, pfade);
   for (std::size_t k = 0; k + 1 < namen.size(); ++k)
     for (auto& box : c.Combo1) addItem(box, namen[k]);
   for (int i = 0; i < 2; ++i) setListIndex(c.Combo1[at(i)], 0, [this, i] { Combo1_Click(i); });
@@ -183,9 +183,7 @@ void SchemeDatabaseDialog::VorschauZeigen(Fenster f, Laden&& laden) {
 }
 
 void SchemeDatabaseDialog::StickZeigen(StickVorschau& editor, Fenster f, int ebene) {
-  store_.state.StickFensterName = editor.stick().fenster;
-  store_.state.AktuellesSchema = c.Combo1[0].text;
-  VorschauZeigen(f, [&editor] { editor.LoadVorschau(); });
+  VorschauZeigen(f, [this, &editor] { editor.LoadVorschau(c.Combo1[0].text); });
   if (ebene > 0) editor.selectUschalt(ebene);
 }
 
@@ -196,8 +194,7 @@ void SchemeDatabaseDialog::InfoAusgabe() {
   } else if (i > 5) {
     StickZeigen(frmJustr_, kJustr, i - 6);
   } else {
-    store_.state.AktuellesSchema = c.Combo1[0].text;
-    VorschauZeigen(kJoyKonfic, [this] { frmJoyKonfic_.Load(); });
+    VorschauZeigen(kJoyKonfic, [this] { frmJoyKonfic_.LoadVorschau(c.Combo1[0].text); });
     if (i > 3) frmJoyKonfic_.Command1_Click(i - 3);
   }
 }
