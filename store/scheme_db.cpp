@@ -120,10 +120,14 @@ bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, con
 bool SchemaBekannt(platform::DialogService& dialogs, const SchemaOrt& ort, bool* gelesen) {
   bool bekannt = false;
   const bool ok = DatenbankArbeit(dialogs, ort.datei, kListeNichtGelesen, [&](platform::Database& db) {
-    bekannt = !db.select("tblTastatur", {{"Schemaname", ort.schema}}).eof();
+    bekannt = SchemaVorhanden(db, ort.schema);
   });
   if (gelesen != nullptr) *gelesen = ok;
   return bekannt;
+}
+
+bool SchemaVorhanden(platform::Database& db, const std::string& scheme) {
+  return !db.select("tblTastatur", {{"Schemaname", scheme}}).eof();
 }
 
 std::string SchemaFehlt(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/record_set.h"
 #include "store/database.h"
 #include "store/store.h"
 
@@ -26,6 +27,9 @@ bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, con
 // letter case). gelesen, when given, says whether the database could be read; when it
 // could not, the user has been told.
 bool SchemaBekannt(platform::DialogService& dialogs, const SchemaOrt& ort, bool* gelesen = nullptr);
+
+// Whether db holds scheme: its tblTastatur row (names compare without regard to letter case).
+bool SchemaVorhanden(platform::Database& db, const std::string& scheme);
 
 // The first line of every message that refuses a name which is no scheme.
 std::string SchemaFehlt(const std::string& name);
