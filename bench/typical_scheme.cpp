@@ -8,6 +8,7 @@
 #include "platform/record_set.h"
 #include "store/axis_file.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 
 namespace tolvani::bench {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Reaching the scheme database: opening it for one operation, creating a fresh
-// one, and telling the user when it cannot be used.
+// Reaching a scheme database file: opening it for one operation and telling the
+// user when it cannot be used.
 
 #include <functional>
 #include <optional>
@@ -11,13 +11,6 @@
 #include "platform/dialogs.h"
 
 namespace tolvani::store {
-
-// Creates a new database file at path with the nine tables, no schemes and the key names.
-void DatenbankAnlegen(const std::string& path);
-
-// At start-up: when no file exists at path, creates a fresh one and says so.
-// An existing file is never touched. Returns false when a fresh file could not be made.
-bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& path);
 
 // Opens the database file at path for the operation vorgang (see DatenbankFehlerMelden);
 // a missing file is never created. When it cannot be opened the user is told why and the

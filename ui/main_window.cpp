@@ -5,6 +5,7 @@
 #include "platform/process_priority.h"
 #include "store/axis_file.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/program_state.h"
 #include "store/scheme_db.h"
 

@@ -18,6 +18,7 @@
 #include "platform/linux/xtest_injector.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/program_state.h"
 #include "store/store.h"
 #include "tests/e2e/qt_app.h"

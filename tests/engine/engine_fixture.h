@@ -18,6 +18,7 @@
 #include "platform/fakes/sim_clock.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/store.h"
 #include "tests/support/scheme_box.h"
 #include "tests/support/temp_folder.h"

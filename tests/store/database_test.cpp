@@ -1,4 +1,5 @@
 #include "store/database.h"
+#include "store/database_schema.h"
 
 #include <gtest/gtest.h>
 

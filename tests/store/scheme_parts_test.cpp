@@ -16,6 +16,7 @@
 #include "platform/fakes/scripted_dialogs.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/stick_lines.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/temp_folder.h"

@@ -12,6 +12,7 @@
 #include "platform/fakes/scripted_dialogs.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/program_state.h"
 #include "store/stick_lines.h"
 #include "store/stick_table.h"

@@ -13,6 +13,7 @@
 #include "platform/fakes/scripted_file_dialog.h"
 #include "store/button_entry_text.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "tests/zone_editor/editor_fixture.h"
 
 namespace tolvani::ui {
