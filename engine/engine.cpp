@@ -3,8 +3,7 @@
 namespace tolvani::engine {
 
 Engine::Engine(store::Store& s, Platform p)
-    : zoneTables(s.dialogs),
-      runZones(zoneTables, s.state),
+    : runZones(s.dialogs, s.state),
       pad(p.pad),
       runWindow(s, pad, p.windowTimers, runZones,
                 {timers, keyRepeat, heldKeys, mouseButtons, buttons, sampling, sticks, shiftLayers, dpad,

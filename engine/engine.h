@@ -20,7 +20,6 @@
 #include "platform/pad.h"
 #include "platform/timer_host.h"
 #include "store/store.h"
-#include "store/zone_tables.h"
 
 namespace tolvani::engine {
 
@@ -41,7 +40,6 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  store::ZoneTableLoader zoneTables;
   RunZones runZones;
   PadRunde pad;
   // First, as the parts are given its controls; it only keeps references to them.

@@ -2,6 +2,9 @@
 // The zone tables of the running scheme where the sticks read them: loading a layer
 // puts both sticks' zones and layer-off masks into the program-wide state.
 
+#include <utility>
+
+#include "platform/dialogs.h"
 #include "store/database.h"
 #include "store/program_state.h"
 #include "store/zone_tables.h"
@@ -10,7 +13,8 @@ namespace tolvani::engine {
 
 class RunZones {
  public:
-  RunZones(store::ZoneTableLoader& loader, store::ProgramState& state) : loader_(loader), state_(state) {}
+  // dialogs tell the user when a load fails.
+  RunZones(platform::DialogService& dialogs, store::ProgramState& state) : loader_(dialogs), state_(state) {}
 
   // The scheme the run loads from; the run window's load names it.
   void schemaSetzen(store::SchemaOrt ort) { ort_ = std::move(ort); }
@@ -20,7 +24,7 @@ class RunZones {
   void vorladen() { loader_.vorladen(ort_); }
 
  private:
-  store::ZoneTableLoader& loader_;
+  store::ZoneTableLoader loader_;
   store::ProgramState& state_;
   store::SchemaOrt ort_;
 };

@@ -17,7 +17,7 @@ class ShiftLayers {
  public:
   // A layer switch loads the layer's zone tables and evaluates both sticks afresh; the
   // run window shows the shift state in lblUmschalt and the button word in Label1(0).
-  ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones& zoneTables,
+  ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones& zones,
               Sticks& sticks, RunWindowControls& runWindow);
 
   // Finds the two shift buttons among the standard layer's entries.
@@ -48,7 +48,7 @@ class ShiftLayers {
 
   ButtonActions& buttons_;
   KeyRepeat& keyRepeat_;
-  RunZones& zoneTables_;
+  RunZones& zones_;
   Sticks& sticks_;
   RunWindowControls& runWindow_;
 };

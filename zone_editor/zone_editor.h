@@ -44,7 +44,7 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
              platform::PictureFiles& pictures, HintergrundOeffner* hintergrund);
 
   platform::Form& form() override { return *this; }
-  const store::StickTabelle& stick() const override { return stick_; }
+  const store::StickTabelle& stick() const { return stick_; }
   // The scheme of the last load, shown as the caption.
   const std::string& schema() const { return schema_; }
 
