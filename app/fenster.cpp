@@ -1,7 +1,6 @@
 #include "app/fenster.h"
 
 #include <initializer_list>
-#include <string>
 
 namespace tolvani::app {
 
@@ -9,9 +8,9 @@ Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReade
                  platform::FileOpener& files)
     : frmJoyKonfic(store, tastenTimer, pad),
       frmJoyKonficView(frmJoyKonfic),
-      AchzenKalib(store, achsenTimer, pad),
+      AchzenKalib(store, frmHaupt, achsenTimer, pad),
       AchzenKalibView(AchzenKalib),
-      SchubreglerKonfic(store, schubTimer, engine.sampling),
+      SchubreglerKonfic(store, frmHaupt, schubTimer, engine.sampling),
       SchubreglerKonficView(SchubreglerKonfic),
       frmHaupt(store, engine.runWindow, files,
                ui::MainWindowDialogs{.frmJoyKonfic = &frmJoyKonfic,
@@ -31,10 +30,7 @@ Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReade
       frmJustrView(frmJustr),
       Uebersicht(store, dateiDialog, frmJust, frmJustr, frmJoyKonfic),
       UebersichtView(Uebersicht),
-      store_(store),
       runWindow_(engine.runWindow) {
-  // The axis-assignment file keys its records by the text of the main window's scheme box.
-  store_.schemeBoxText = [this] { return frmHaupt.c.Combo1.text; };
   runWindow_.setMainWindow(&frmHaupt);
 }
 
@@ -48,7 +44,6 @@ void Fenster::alleEntladen() {
 
 Fenster::~Fenster() {
   runWindow_.setMainWindow(nullptr);
-  store_.schemeBoxText = [] { return std::string{}; };
 }
 
 }  // namespace tolvani::app

@@ -36,7 +36,7 @@ namespace tolvani::app {
 
 struct Fenster {
   Fenster(store::Store& store, engine::Engine& engine, platform::PadReader& pad, platform::FileOpener& files);
-  // Detaches the main window from the run window and the store, which outlive it.
+  // Detaches the main window from the run window, which outlives it.
   ~Fenster();
   Fenster(const Fenster&) = delete;
   Fenster& operator=(const Fenster&) = delete;
@@ -81,7 +81,6 @@ struct Fenster {
   ui::SchemeDatabaseDialogView UebersichtView;
 
  private:
-  store::Store& store_;
   engine::RunWindow& runWindow_;
 };
 

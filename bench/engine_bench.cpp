@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "platform/fakes/scripted_pad.h"
 #include "platform/fakes/sim_clock.h"
+#include "tests/support/scheme_box.h"
 #include "tests/support/temp_folder.h"
 
 namespace tolvani::engine {
@@ -28,7 +29,8 @@ class Szene {
       : scheme_(folder_.path(), zonenAktionen) {
     engine =
         std::make_unique<Engine>(scheme_.store(), Platform{pad, injector_, timers_, windowTimers_});
-    engine->runWindow.Load();
+    engine->runWindow.setMainWindow(&box_);
+    engine->runWindow.Laden(bench::kSchema);
   }
   ~Szene() { engine.reset(); }
 
@@ -42,6 +44,7 @@ class Szene {
   platform::TimerHost& timers_ = clock_.makeHost();
   platform::TimerHost& windowTimers_ = clock_.makeHost();
   NullInjector injector_;
+  tests::SchemeBox box_{bench::kSchema};
 };
 
 // Samples the pad until the filters pass the position on.
@@ -120,7 +123,7 @@ void Ebenenwechsel(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Uhr::now();
     ebene ^= 1;
-    s.engine->zoneTables.ZonenTabellenLadenLinks(ebene);
+    s.engine->runZones.laden(ebene);
     s.engine->sticks.ObereGrenzenLoeschen();
     s.engine->sticks.StickAuswerten(ebene);
     const auto dauer = Uhr::now() - start;

@@ -8,6 +8,7 @@
 #include "platform/record_set.h"
 #include "store/axis_file.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 
 namespace tolvani::bench {
 
@@ -37,7 +38,7 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   while (zonenBei(n) < zonenAktionen) ++n;
   if (n > kMaxLinien) throw std::invalid_argument("too many zone actions for 19 lines per side");
 
-  const std::string schema = store.state.AktuellesSchema;
+  const std::string schema = kSchema;
   store::DatenbankAnlegen(store.state.DatenbankPfad);
   auto db = platform::Database::openExisting(store.state.DatenbankPfad);
   store::Transaction tx(db);
@@ -101,15 +102,13 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   std::string schub = "20";
   for (int f = 1; f <= 20; ++f)
     schub += "/0-" + std::to_string(f) + "-2-0(" + std::to_string(64 + f) + ",,)";
-  store::ZuordnungAnlegen(store);
-  store::ZuordnungSpeichern(store, schub);
+  store::ZuordnungAnlegen(store, kSchema);
+  store::ZuordnungSpeichern(store, kSchema, schub);
 }
 
 SchemeFolder::SchemeFolder(const std::filesystem::path& folder, int zonenAktionen) {
   state_.DatenbankPfad = (folder / "Belegung.qmb").string();
   state_.BilderPfad = (folder / "Bilder").string() + "/";
-  state_.AktuellesSchema = kSchema;
-  store_.schemeBoxText = [this] { return state_.AktuellesSchema; };
   store_.programFolder = folder;
   TypischesSchemaAnlegen(store_, zonenAktionen);
 }

@@ -18,14 +18,13 @@ inline constexpr const char* kSchema = "Bench";
 // Pad button n (0..11) holds the key of virtual-key code kErsteKnopfTaste + n ("A" onwards).
 inline constexpr int kErsteKnopfTaste = 65;
 
-// Makes a fresh database at DatenbankPfad holding the scheme AktuellesSchema, and
-// its record in Gamepad.xml (the scheme box must name the same scheme).
+// Makes a fresh database at DatenbankPfad holding the scheme kSchema, and its record
+// in Gamepad.xml (the scheme box must name the same scheme).
 // zonenAktionen (at most 1521, what 19 lines per side allow) is per stick and layer.
 void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen = kTypischeZonenAktionen);
 
 // The typical scheme kSchema laid into folder as the program finds it in its own
-// folder (Belegung.qmb, Gamepad.xml; pictures under Bilder), and a store over it
-// whose scheme box names that scheme.
+// folder (Belegung.qmb, Gamepad.xml; pictures under Bilder), and a store over it.
 class SchemeFolder {
  public:
   explicit SchemeFolder(const std::filesystem::path& folder,
@@ -39,7 +38,7 @@ class SchemeFolder {
   store::ProgramState state_;
   platform::fakes::ScriptedDialogs dialogs_;
   store::Store store_{
-      .state = state_, .dialogs = dialogs_, .schemeBoxText = {}, .programFolder = {}};
+      .state = state_, .dialogs = dialogs_, .programFolder = {}};
 };
 
 }  // namespace tolvani::bench

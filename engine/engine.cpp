@@ -3,9 +3,9 @@
 namespace tolvani::engine {
 
 Engine::Engine(store::Store& s, Platform p)
-    : zoneTables(s),
+    : runZones(s.dialogs, s.state),
       pad(p.pad),
-      runWindow(s, pad, p.windowTimers, zoneTables,
+      runWindow(s, pad, p.windowTimers, runZones,
                 {timers, keyRepeat, heldKeys, mouseButtons, buttons, sampling, sticks, shiftLayers, dpad,
                  throttle}),
       timers(p.timers),
@@ -16,7 +16,7 @@ Engine::Engine(store::Store& s, Platform p)
       buttons(heldKeys, mouseButtons, timers, runWindow.c),
       sampling(pad, timers, s.state, runWindow.c),
       sticks(timers, heldKeys, mouseButtons, sampling, p.injector, s.state, runWindow.c),
-      shiftLayers(buttons, keyRepeat, zoneTables, sticks, runWindow.c),
+      shiftLayers(buttons, keyRepeat, runZones, sticks, runWindow.c),
       dpad(buttons),
       throttle(s, sampling, timers, heldKeys, mouseButtons, p.injector) {}
 

@@ -10,6 +10,7 @@
 #include "engine/pad_round.h"
 #include "engine/pressed_keys.h"
 #include "engine/run_window.h"
+#include "engine/run_zones.h"
 #include "engine/sampling.h"
 #include "engine/shift_layers.h"
 #include "engine/sticks.h"
@@ -19,7 +20,6 @@
 #include "platform/pad.h"
 #include "platform/timer_host.h"
 #include "store/store.h"
-#include "store/zone_tables.h"
 
 namespace tolvani::engine {
 
@@ -40,7 +40,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  store::ZoneTableLoader zoneTables;
+  RunZones runZones;
   PadRunde pad;
   // First, as the parts are given its controls; it only keeps references to them.
   RunWindow runWindow;

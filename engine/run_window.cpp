@@ -7,22 +7,29 @@
 namespace tolvani::engine {
 
 RunWindow::RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
-                     store::ZoneTableLoader& zoneTables, RunParts parts)
-    : store_(store), pad_(pad), windowTimers_(windowTimers), zoneTables_(zoneTables), p_(parts) {}
+                     RunZones& zones, RunParts parts)
+    : store_(store), pad_(pad), windowTimers_(windowTimers), zones_(zones), p_(parts) {}
+
+void RunWindow::Laden(const std::string& schema) {
+  if (loaded()) return;
+  ort_ = {store_.state.DatenbankPfad, schema};
+  Load();
+}
 
 void RunWindow::Form_Load() {
   store::UmschaltTastenLoeschen(store_.state);
   p_.keyRepeat.Laden();
-  store::SensibleLesenSchreiben(store_, *this, 0);
-  store::SensibleRLesenSchreiben(store_, *this, 0);
+  store::SensibleLesenSchreiben(store_.dialogs, ort_, *this, 0);
+  store::SensibleRLesenSchreiben(store_.dialogs, ort_, *this, 0);
   p_.shiftLayers.MaskenLoeschen();
-  store::BelegungLesen(store_, p_.buttons.Belegung);
+  store::BelegungLesen(store_.dialogs, ort_, p_.buttons.Belegung);
   p_.shiftLayers.TasteBelegen();
-  store::FunktionLesen(store_, *this);
-  p_.throttle.Schubregler_erstellen();
-  zoneTables_.ZonenTabellenLadenLinks(0);
+  store::FunktionLesen(store_.dialogs, ort_, *this);
+  p_.throttle.Schubregler_erstellen(mainWindow_->boxText());
+  zones_.schemaSetzen(ort_);
+  zones_.laden(0);
   // The shift layers too, so that a switch in the game reads nothing.
-  zoneTables_.vorladen();
+  zones_.vorladen();
   mainWindow_->hide();
   tmrSpielStarten();
 }
@@ -88,7 +95,7 @@ void RunWindow::HScroll2_Change() { c.Label4.caption = std::to_string(c.HScroll2
 
 void RunWindow::selectOption(int n) { select(c.Option1, n, [this, n] { Option1_Click(n); }); }
 
-void RunWindow::Option1_Click(int index) { store::FunktionSpeichern(store_, index); }
+void RunWindow::Option1_Click(int index) { store::FunktionSpeichern(store_.dialogs, ort_, index); }
 
 void RunWindow::setCaption(const std::string& caption) {
   c.Caption = caption;
@@ -105,8 +112,8 @@ void RunWindow::beenden() {
   mainWindow_->setStartCaption("Schema starten");
   if (store_.state.OffenerStickEditor == 0) mainWindow_->show();
   p_.sampling.AbtastungBeenden(false);
-  store::SensibleLesenSchreiben(store_, *this, 1);
-  store::SensibleRLesenSchreiben(store_, *this, 1);
+  store::SensibleLesenSchreiben(store_.dialogs, ort_, *this, 1);
+  store::SensibleRLesenSchreiben(store_.dialogs, ort_, *this, 1);
   windowTimers_.killTimer(window_timer_id::tmrSpiel);
   tmrSpielAktiv_ = false;
   allesBeenden();

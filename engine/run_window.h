@@ -11,6 +11,7 @@
 #include "engine/held_mouse_buttons.h"
 #include "engine/key_repeat.h"
 #include "engine/pad_round.h"
+#include "engine/run_zones.h"
 #include "engine/run_window_controls.h"
 #include "engine/sampling.h"
 #include "engine/shift_layers.h"
@@ -21,14 +22,15 @@
 #include "platform/timer_host.h"
 #include "store/store.h"
 #include "store/window_links.h"
-#include "store/zone_tables.h"
+#include "store/database.h"
 
 namespace tolvani::engine {
 
-// The main window as the run window sees it; does nothing until a main window is attached.
-class MainWindowLink {
+// The main window as the run window sees it; does nothing, and names no scheme, until a
+// main window is attached.
+class MainWindowLink : public store::SchemeBoxLink {
  public:
-  virtual ~MainWindowLink() = default;
+  std::string boxText() const override { return {}; }
   virtual void setStartCaption(const std::string& /*caption*/) {}
   virtual void show() {}
   virtual void hide() {}
@@ -55,7 +57,13 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   // windowTimers: the window's own timers (tmrSpiel). The parts are only kept here:
   // they may be made after the window, which gives them its controls.
   RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
-            store::ZoneTableLoader& zoneTables, RunParts parts);
+            RunZones& zones, RunParts parts);
+
+  // Loads the window for a run of schema in the program's scheme database; a loaded
+  // window goes on with the scheme it runs.
+  void Laden(const std::string& schema);
+  // The scheme of the last load.
+  const std::string& schema() const { return ort_.schema; }
 
   // The evaluation tick (tmrSpiel).
   void tmrSpiel_Timer();
@@ -95,8 +103,9 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   store::Store& store_;
   PadRunde& pad_;
   platform::TimerHost& windowTimers_;
-  store::ZoneTableLoader& zoneTables_;
+  RunZones& zones_;
   RunParts p_;
+  store::SchemaOrt ort_;
   MainWindowLink keinHauptfenster_;
   MainWindowLink* mainWindow_ = &keinHauptfenster_;
   bool tmrSpielAktiv_ = false;

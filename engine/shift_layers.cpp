@@ -11,9 +11,9 @@ bool gesetzt(std::uint32_t wort, int bit) { return ((wort >> bit) & 1U) != 0; }
 }  // namespace
 
 ShiftLayers::ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat,
-                         store::ZoneTableLoader& zoneTables, Sticks& sticks,
+                         RunZones& zones, Sticks& sticks,
                          RunWindowControls& runWindow)
-    : buttons_(buttons), keyRepeat_(keyRepeat), zoneTables_(zoneTables), sticks_(sticks),
+    : buttons_(buttons), keyRepeat_(keyRepeat), zones_(zones), sticks_(sticks),
       runWindow_(runWindow) {}
 
 void ShiftLayers::MaskenLoeschen() {
@@ -43,7 +43,7 @@ void ShiftLayers::sticksAuswerten(bool sticksDa) {
 
 void ShiftLayers::EbeneEinschalten(int layer, std::uint32_t& buttons, bool sticksDa) {
   runWindow_.set(runWindow_.lblUmschalt.caption, layer == 1 ? "Umschalttaste 1" : "Umschalttaste 2");
-  zoneTables_.ZonenTabellenLadenLinks(layer);
+  zones_.laden(layer);
   sticks_.ObereGrenzenLoeschen();
   sticksAuswerten(sticksDa);  // still in the old layer
   Ebene = static_cast<std::int16_t>(layer);
@@ -57,7 +57,7 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
   if (b == 0) {
     if (!keyRepeat_.Wiederholslots[0].empty()) keyRepeat_.SlotsLeeren();
     if (Umschalt1Fest == 0 && Umschalt2Fest == 0) {
-      if (Ebene > 0) zoneTables_.ZonenTabellenLadenLinks(0);
+      if (Ebene > 0) zones_.laden(0);
       sticks_.ObereGrenzenLoeschen();
       sticksAuswerten(sticksDa);
       Ebene = 0;
@@ -107,7 +107,7 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
 
 void ShiftLayers::frischBeginnen() {
   // The standard layer's zones come back with it.
-  if (Ebene > 0) zoneTables_.ZonenTabellenLadenLinks(0);
+  if (Ebene > 0) zones_.laden(0);
   Ebene = 0;
   Umschalt1Fest = 0;
   Umschalt2Fest = 0;

@@ -7,9 +7,9 @@
 #include "engine/button_actions.h"
 #include "engine/key_repeat.h"
 #include "engine/run_window_controls.h"
+#include "engine/run_zones.h"
 #include "engine/sticks.h"
 #include "platform/pad.h"
-#include "store/zone_tables.h"
 
 namespace tolvani::engine {
 
@@ -17,7 +17,7 @@ class ShiftLayers {
  public:
   // A layer switch loads the layer's zone tables and evaluates both sticks afresh; the
   // run window shows the shift state in lblUmschalt and the button word in Label1(0).
-  ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, store::ZoneTableLoader& zoneTables,
+  ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones& zones,
               Sticks& sticks, RunWindowControls& runWindow);
 
   // Finds the two shift buttons among the standard layer's entries.
@@ -48,7 +48,7 @@ class ShiftLayers {
 
   ButtonActions& buttons_;
   KeyRepeat& keyRepeat_;
-  store::ZoneTableLoader& zoneTables_;
+  RunZones& zones_;
   Sticks& sticks_;
   RunWindowControls& runWindow_;
 };

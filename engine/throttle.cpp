@@ -23,8 +23,8 @@ Throttle::Throttle(store::Store& store, Sampling& sampling, Timers& timers, Held
     : store_(store), sampling_(sampling), timers_(timers), heldKeys_(heldKeys),
       mouseButtons_(mouseButtons), injector_(injector) {}
 
-void Throttle::Schubregler_erstellen() {
-  store::ZuordnungLaden(store_);
+void Throttle::Schubregler_erstellen(const std::string& boxText) {
+  store::ZuordnungLaden(store_, boxText);
   Stufen.clear();
   const auto konfig = store::SchubreglerLesen(store_.state.SchubreglerText);
   if (!konfig) return;

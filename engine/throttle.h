@@ -23,8 +23,9 @@ class Throttle {
   Throttle(store::Store& store, Sampling& sampling, Timers& timers, HeldKeys& heldKeys,
            HeldMouseButtons& mouseButtons, platform::Injector& injector);
 
-  // Builds the fields of the current scheme (the run window's load).
-  void Schubregler_erstellen();
+  // Builds the fields of the scheme that the main window's box names (the run window's load):
+  // the axis-assignment file keys its records by the box text.
+  void Schubregler_erstellen(const std::string& boxText);
   // One evaluation tick.
   void Schubregler();
   // Ends the running field action, releasing its key or mouse button; no field counts as running.

@@ -116,12 +116,12 @@ bool dateiDa(const Store& store) {
 // What a save writes for a scheme that has no record yet.
 enum class NeuerEintrag { Standardnamen, Zuordnung };
 
-void zuordnungSchreiben(Store& store, const std::string& schubreglerText, NeuerEintrag neu) {
+void zuordnungSchreiben(Store& store, const std::string& name, const std::string& schubreglerText,
+                        NeuerEintrag neu) {
   if (!dateiDa(store)) return;
   std::optional<XmlTable> table = lesen(store);
   if (!table) return;
   const Spalten s = spaltenSichern(*table);
-  const std::string name = store.schemeBoxText();
   if (const auto r = suchen(*table, s, name)) {
     auto& row = table->rows[*r];
     for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
@@ -137,11 +137,11 @@ void zuordnungSchreiben(Store& store, const std::string& schubreglerText, NeuerE
 
 }  // namespace
 
-void ZuordnungLaden(Store& store) {
+void ZuordnungLaden(Store& store, const std::string& name) {
   ProgramState& state = store.state;
   state.Zuordnung = {};
   if (!dateiDa(store)) {
-    ZuordnungAnlegen(store);
+    ZuordnungAnlegen(store, name);
     state.SchubreglerText.clear();
     return;
   }
@@ -152,7 +152,6 @@ void ZuordnungLaden(Store& store) {
     return;
   }
   const Spalten s = spaltenSichern(*table);
-  const std::string name = store.schemeBoxText();
   if (const auto r = suchen(*table, s, name)) {
     const auto& row = table->rows[*r];
     for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = row[s.achsen[a]].value_or("");
@@ -165,31 +164,31 @@ void ZuordnungLaden(Store& store) {
   state.SchubreglerText.clear();
 }
 
-void ZuordnungAnlegen(Store& store) {
+void ZuordnungAnlegen(Store& store, const std::string& name) {
   XmlTable table;
   table.fields = felder();
   const Spalten s = spaltenSichern(table);
-  standardAnhaengen(table, s, store.schemeBoxText(), std::nullopt);
+  standardAnhaengen(table, s, name, std::nullopt);
   standardSetzen(store.state);
   speichern(store, table);
 }
 
-void ZuordnungSpeichern(Store& store, const std::string& schubreglerText) {
-  zuordnungSchreiben(store, schubreglerText, NeuerEintrag::Standardnamen);
+void ZuordnungSpeichern(Store& store, const std::string& name, const std::string& schubreglerText) {
+  zuordnungSchreiben(store, name, schubreglerText, NeuerEintrag::Standardnamen);
 }
 
-void ZuordnungLoeschen(Store& store) {
+void ZuordnungLoeschen(Store& store, const std::string& name) {
   if (!dateiDa(store)) return;
   std::optional<XmlTable> table = lesen(store);
   if (!table) return;
   const Spalten s = spaltenSichern(*table);
-  const auto r = suchen(*table, s, store.schemeBoxText());
+  const auto r = suchen(*table, s, name);
   if (!r) return;
   table->rows.erase(table->rows.begin() + static_cast<std::ptrdiff_t>(*r));
   speichern(store, *table);
 }
 
-void AchsenZuordnen(Store& store,
+void AchsenZuordnen(Store& store, const std::string& name,
                     const std::array<std::pair<std::string, std::string>, 6>& auswahl) {
   for (std::size_t i = 0; i < 6; ++i) {
     const auto& [seite, richtung] = auswahl[i];
@@ -206,7 +205,7 @@ void AchsenZuordnen(Store& store,
     store.state.Zuordnung[i] = name;
   }
   // The user's choice is what a scheme without a record gets, not the default names.
-  zuordnungSchreiben(store, {}, NeuerEintrag::Zuordnung);
+  zuordnungSchreiben(store, name, {}, NeuerEintrag::Zuordnung);
 }
 
 }  // namespace tolvani::store

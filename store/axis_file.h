@@ -1,6 +1,8 @@
 #pragma once
 // The axis-assignment file Gamepad.xml: one record per scheme with the
-// logical axis names of the six raw axes and the throttle configuration.
+// logical axis names of the six raw axes and the throttle configuration. Records are
+// keyed by the text of the main window's scheme box, which each operation is given
+// (see SchemeBoxLink).
 
 #include <array>
 #include <string>
@@ -10,12 +12,13 @@
 
 namespace tolvani::store {
 
-void ZuordnungLaden(Store& store);
-void ZuordnungAnlegen(Store& store);
+void ZuordnungLaden(Store& store, const std::string& boxText);
+void ZuordnungAnlegen(Store& store, const std::string& boxText);
 // An empty throttle text keeps the stored one.
-void ZuordnungSpeichern(Store& store, const std::string& schubreglerText = {});
-void ZuordnungLoeschen(Store& store);
+void ZuordnungSpeichern(Store& store, const std::string& boxText, const std::string& schubreglerText = {});
+void ZuordnungLoeschen(Store& store, const std::string& boxText);
 // For raw axes X, Y, Z, R, U, V: the texts of the axis dialog's side box and direction box.
-void AchsenZuordnen(Store& store, const std::array<std::pair<std::string, std::string>, 6>& auswahl);
+void AchsenZuordnen(Store& store, const std::string& boxText,
+                    const std::array<std::pair<std::string, std::string>, 6>& auswahl);
 
 }  // namespace tolvani::store

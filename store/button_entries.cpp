@@ -44,6 +44,19 @@ platform::RecordSet schemeRow(platform::Database& db, const char* table,
   return db.select(table, {{"Schemaname", scheme}});
 }
 
+// The entries of one layer in a table of button entries: the columns spalte(layer, 0..anzahl-1)
+// of the scheme's row.
+struct EintragsTabelle {
+  const char* name;
+  std::string (*spalte)(int layer, int n);
+  int anzahl;
+};
+
+constexpr std::array<EintragsTabelle, 2> kEintragsTabellen{{
+    {kTastaturTabelle, TastenSpalte, kButtons},
+    {kSteuerKreuzTabelle, KreuzSpalte, 4},
+}};
+
 // Visits the stored entry text of every row 0..15 and layer of scheme; a table without
 // the scheme's row gives none of its entries.
 template <typename Visit>
@@ -71,35 +84,35 @@ std::string KreuzSpalte(int layer, int richtung) {
   return "Kreuz" + LinienSpalte(layer, kRichtung[richtung]);
 }
 
-void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme) {
+void TastaturLesen(platform::DialogService& dialogs, const SchemaOrt& ort, TastenBelegung& table) {
   table = {};
-  DatenbankArbeit(store, kNichtGelesen, [&](platform::Database& db) {
-    eintraegeLesen(db, scheme, [&](int row, int layer, const std::string& entry) {
+  DatenbankArbeit(dialogs, ort.datei, kNichtGelesen, [&](platform::Database& db) {
+    eintraegeLesen(db, ort.schema, [&](int row, int layer, const std::string& entry) {
       setFields(table, row, layer, entry);
     });
   });
 }
 
-void BelegungLesen(Store& store, BelegungTabelle& table) {
+void BelegungLesen(platform::DialogService& dialogs, const SchemaOrt& ort, BelegungTabelle& table) {
   table = {};
-  DatenbankArbeit(store, kNichtGelesen, [&](platform::Database& db) {
-    eintraegeLesen(db, store.state.AktuellesSchema, [&](int row, int layer, const std::string& entry) {
+  DatenbankArbeit(dialogs, ort.datei, kNichtGelesen, [&](platform::Database& db) {
+    eintraegeLesen(db, ort.schema, [&](int row, int layer, const std::string& entry) {
       table[static_cast<std::size_t>(layer)][static_cast<std::size_t>(row)] = entry;
     });
   });
 }
 
-bool TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table) {
+bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const TastenBelegung& table) {
   bool zeileDa = true;
-  DatenbankArbeit(store, kNichtGespeichert, [&](platform::Database& db) {
+  DatenbankArbeit(dialogs, ort.datei, kNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
-    auto keys = schemeRow(db, kTastaturTabelle, scheme);
+    auto keys = schemeRow(db, kTastaturTabelle, ort.schema);
     zeileDa = !keys.eof();
     if (!zeileDa) return;
     for (int layer = 0; layer < kLayers; ++layer)
       for (int n = 0; n < kButtons; ++n) keys.set(TastenSpalte(layer, n), entryOf(table, n, layer));
     keys.update();
-    auto cross = schemeRow(db, kSteuerKreuzTabelle, scheme);
+    auto cross = schemeRow(db, kSteuerKreuzTabelle, ort.schema);
     if (!cross.eof()) {
       for (int layer = 0; layer < kLayers; ++layer)
         for (int m = 1; m <= 4; ++m)
@@ -111,11 +124,11 @@ bool TastaturSpeichern(Store& store, const std::string& scheme, const TastenBele
   return zeileDa;
 }
 
-void FunktionLesen(Store& store, OutputOptions& options) {
+void FunktionLesen(platform::DialogService& dialogs, const SchemaOrt& ort, OutputOptions& options) {
   std::optional<std::int32_t> n;
   // Closed before the option's handler stores the value again.
-  DatenbankArbeit(store, kFunktionNichtGelesen, [&](platform::Database& db) {
-    auto keys = schemeRow(db, kTastaturTabelle, store.state.AktuellesSchema);
+  DatenbankArbeit(dialogs, ort.datei, kFunktionNichtGelesen, [&](platform::Database& db) {
+    auto keys = schemeRow(db, kTastaturTabelle, ort.schema);
     if (keys.eof()) return;
     // A missing value or a text that is no whole number selects no option.
     if (const auto& v = keys.get("Funktion"); !v.isNull()) n = ganzeZahl(v.toText());
@@ -123,13 +136,44 @@ void FunktionLesen(Store& store, OutputOptions& options) {
   if (n && *n >= 0 && *n <= 2) options.selectOption(*n);
 }
 
-void FunktionSpeichern(Store& store, int n) {
-  DatenbankArbeit(store, kFunktionNichtGespeichert, [&](platform::Database& db) {
-    auto keys = schemeRow(db, kTastaturTabelle, store.state.AktuellesSchema);
+void FunktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, int n) {
+  DatenbankArbeit(dialogs, ort.datei, kFunktionNichtGespeichert, [&](platform::Database& db) {
+    auto keys = schemeRow(db, kTastaturTabelle, ort.schema);
     if (keys.eof()) return;
     keys.set("Funktion", n);
     keys.update();
   });
+}
+
+EbenenEintraege LeereEbenenEintraege() {
+  EbenenEintraege out;
+  for (std::size_t t = 0; t < kEintragsTabellen.size(); ++t)
+    out[t].emplace(static_cast<std::size_t>(kEintragsTabellen[t].anzahl), platform::Value(LeereTastenAktion));
+  return out;
+}
+
+EbenenEintraege EbenenEintraegeLesen(platform::Database& db, const std::string& scheme, int layer) {
+  EbenenEintraege out;
+  for (std::size_t t = 0; t < kEintragsTabellen.size(); ++t) {
+    const EintragsTabelle& tabelle = kEintragsTabellen[t];
+    auto row = schemeRow(db, tabelle.name, scheme);
+    if (row.eof()) continue;
+    auto& werte = out[t].emplace();
+    for (int n = 0; n < tabelle.anzahl; ++n) werte.push_back(row.get(tabelle.spalte(layer, n)));
+  }
+  return out;
+}
+
+void EbenenEintraegeSchreiben(platform::Database& db, const std::string& scheme, int layer,
+                              const EbenenEintraege& werte) {
+  for (std::size_t t = 0; t < kEintragsTabellen.size(); ++t) {
+    const EintragsTabelle& tabelle = kEintragsTabellen[t];
+    if (!werte[t]) continue;
+    auto row = schemeRow(db, tabelle.name, scheme);
+    if (row.eof()) continue;
+    for (int n = 0; n < tabelle.anzahl; ++n) row.set(tabelle.spalte(layer, n), (*werte[t])[static_cast<std::size_t>(n)]);
+    row.update();
+  }
 }
 
 }  // namespace tolvani::store

@@ -3,10 +3,14 @@
 // the run window's output option Funktion.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "store/button_entry_text.h"
-#include "store/store.h"
+#include "platform/dialogs.h"
+#include "platform/record_set.h"
+#include "store/database.h"
 #include "store/window_links.h"
 
 namespace tolvani::store {
@@ -26,12 +30,24 @@ using BelegungTabelle = std::array<std::array<std::string, 16>, 3>;
 // The button dialog's field table: [row 0..15][layer 0..2] -> the entry's five fields.
 using TastenBelegung = std::array<std::array<TastenFelder, 3>, 16>;
 
-void TastaturLesen(Store& store, TastenBelegung& table, const std::string& scheme);
-void BelegungLesen(Store& store, BelegungTabelle& table);
-// Writes every entry of table under scheme. False only when scheme has no tblTastatur
+// The entries of ort's scheme; a failing database is reported to the user here.
+void TastaturLesen(platform::DialogService& dialogs, const SchemaOrt& ort, TastenBelegung& table);
+void BelegungLesen(platform::DialogService& dialogs, const SchemaOrt& ort, BelegungTabelle& table);
+// Writes every entry of table under ort's scheme. False only when the scheme has no tblTastatur
 // row, so nothing could be written; a failing database is reported to the user here.
-bool TastaturSpeichern(Store& store, const std::string& scheme, const TastenBelegung& table);
-void FunktionLesen(Store& store, OutputOptions& options);
-void FunktionSpeichern(Store& store, int n);
+bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const TastenBelegung& table);
+// The scheme's output option: selects it in options / stores n.
+void FunktionLesen(platform::DialogService& dialogs, const SchemaOrt& ort, OutputOptions& options);
+void FunktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, int n);
+
+// The entries of one layer as stored, per entry table (the buttons, then the d-pad), each in
+// column order; empty for a table that lacks the scheme's row.
+using EbenenEintraege = std::array<std::optional<std::vector<platform::Value>>, 2>;
+// Every entry of a layer the empty entry.
+EbenenEintraege LeereEbenenEintraege();
+EbenenEintraege EbenenEintraegeLesen(platform::Database& db, const std::string& scheme, int layer);
+// Writes the entries werte holds into the tables where the scheme has its row.
+void EbenenEintraegeSchreiben(platform::Database& db, const std::string& scheme, int layer,
+                              const EbenenEintraege& werte);
 
 }  // namespace tolvani::store

@@ -1,121 +1,6 @@
 #include "store/database.h"
 
-#include <array>
-#include <filesystem>
-#include <map>
-
-#include "platform/virtual_keys.h"
-#include "store/button_entries.h"
-#include "store/button_entry_text.h"
-#include "store/filter_bars.h"
-#include "store/stick_lines.h"
-
 namespace tolvani::store {
-
-namespace {
-
-const std::string kLeererEintrag = std::string(" TEXT DEFAULT '") + LeereTastenAktion + "'";
-
-// The button columns of one layer; a new scheme's entries are the empty entry.
-std::string entryColumns(int layer) {
-  std::string out;
-  for (int n = 0; n < 12; ++n) out += ", \"" + TastenSpalte(layer, n) + "\"" + kLeererEintrag;
-  return out;
-}
-
-// For each layer the line columns Links, Rechts, Oben, Unten.
-std::string lineColumns() {
-  std::string out;
-  for (int layer = 0; layer < 3; ++layer)
-    for (int d = 0; d < 4; ++d) out += ", \"" + LinienSpalte(layer, d) + "\" INTEGER DEFAULT 0";
-  return out;
-}
-
-// For each layer the d-pad columns Oben, Rechts, Unten, Links.
-std::string crossColumns() {
-  std::string out;
-  for (int layer = 0; layer < 3; ++layer)
-    for (int r = 0; r < 4; ++r) out += ", \"" + KreuzSpalte(layer, r) + "\"" + kLeererEintrag;
-  return out;
-}
-
-// Sensible / SensibleR: the filter bars of the stick (and for the left one the repeat
-// interval) in their column order, each defaulting to its bar's default.
-std::string filterTabelle(const char* table, bool linkerStick) {
-  std::map<int, std::string> spalten;
-  for (const FilterBalken& b : kFilterBalken)
-    if (b.linkerStick == linkerStick)
-      spalten[b.spalte] = std::string(", \"") + b.name + "\" INTEGER DEFAULT " + std::to_string(b.standard);
-  if (linkerStick)
-    spalten[kWiederholBalken.spalte] = std::string(", \"") + kWiederholBalken.name +
-                                       "\" INTEGER DEFAULT " + std::to_string(kWiederholBalken.standard);
-  std::string out = std::string("CREATE TABLE \"") + table + "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL";
-  for (const auto& [position, text] : spalten) out += text;
-  return out + ");";
-}
-
-// Column order matters: several readers reach columns by position. Scheme names
-// compare without regard to letter case, as their picture files do, so two names
-// that differ only in case are one scheme and never share pictures unawares.
-std::string schemaText() {
-  std::string s;
-  s += "CREATE TABLE \"tblTastatur\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
-       entryColumns(0) + ", \"Programmpfad\" TEXT" + entryColumns(1) + ", \"Funktion\" INTEGER DEFAULT 0" +
-       entryColumns(2) + ");";
-  s += "CREATE TABLE \"tblSteuerKreuz\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
-       crossColumns() + ");";
-  for (const char* t : {"tblStick", "tblStickR"}) {
-    s += std::string("CREATE TABLE \"") + t +
-         "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL, \"Index\" INTEGER" + lineColumns() +
-         ");";
-    s += std::string("CREATE INDEX \"") + t + "_Schema\" ON \"" + t +
-         "\" (\"Schemaname\", \"Index\");";
-  }
-  for (const char* t : {"tblStickAktion", "tblStickAktionR"}) {
-    s += std::string("CREATE TABLE \"") + t +
-         "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL, \"Umschalt\" INTEGER DEFAULT 0,"
-         " \"Links\" INTEGER DEFAULT 0, \"Rechts\" INTEGER DEFAULT 0,"
-         " \"Oben\" INTEGER DEFAULT 0, \"Unten\" INTEGER DEFAULT 0, \"Aktion\" TEXT);";
-    s += std::string("CREATE INDEX \"") + t + "_Schema\" ON \"" + t +
-         "\" (\"Schemaname\", \"Umschalt\");";
-  }
-  // Defaults lie inside the ranges of the run window's scroll bars.
-  s += filterTabelle("Sensible", true) + filterTabelle("SensibleR", false);
-  s += "CREATE TABLE \"tblKeyCode\" (\"Keyc\" TEXT, \"Keye\" TEXT);";
-  return s;
-}
-
-}  // namespace
-
-void DatenbankAnlegen(const std::string& path) {
-  auto db = platform::Database::createNew(path);
-  db.execute("BEGIN;" + schemaText());
-  for (const auto& key : platform::virtualKeys())
-    db.insert("tblKeyCode", {{"Keyc", std::to_string(key.vk)}, {"Keye", key.name}});
-  db.execute("COMMIT;");
-}
-
-bool DatenbankVorbereiten(Store& store) {
-  const std::string& path = store.state.DatenbankPfad;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) return true;
-  try {
-    DatenbankAnlegen(path);
-  } catch (const platform::DbError& e) {
-    std::filesystem::remove(path, ec);  // never leave a half-made file behind
-    DatenbankFehlerMelden(store, "Die Schemadatenbank " + path + " konnte nicht angelegt werden",
-                          e);
-    return false;
-  }
-  store.dialogs.show(
-      "Die Schemadatenbank " + path + " wurde nicht gefunden und ist neu angelegt worden.", "",
-      platform::Buttons::Ok, platform::Icon::Information);
-  return true;
-}
-
-std::optional<platform::Database> DatenbankOeffnen(Store& store, std::string_view vorgang) {
-  return DatenbankOeffnen(store.dialogs, vorgang, store.state.DatenbankPfad);
-}
 
 std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
                                                    std::string_view vorgang,
@@ -128,25 +13,21 @@ std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dial
   }
 }
 
-void DatenbankFehlerMelden(Store& store, std::string_view vorgang, const platform::DbError& error) {
-  DatenbankFehlerMelden(store.dialogs, vorgang, error);
-}
-
 void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
                            const platform::DbError& error) {
   dialogs.show(std::string(vorgang) + "; es wurde nichts geändert.\r\n" + error.detail(), "",
                platform::Buttons::Ok, platform::Icon::Critical);
 }
 
-bool DatenbankArbeit(Store& store, std::string_view vorgang,
+bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei, std::string_view vorgang,
                      const std::function<void(platform::Database&)>& arbeit) {
-  auto db = DatenbankOeffnen(store, vorgang);
+  auto db = DatenbankOeffnen(dialogs, vorgang, datei);
   if (!db) return false;
   try {
     arbeit(*db);
     return true;
   } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(store, vorgang, e);
+    DatenbankFehlerMelden(dialogs, vorgang, e);
     return false;
   }
 }

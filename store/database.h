@@ -1,6 +1,6 @@
 #pragma once
-// Reaching the scheme database: opening it for one operation, creating a fresh
-// one, and telling the user when it cannot be used.
+// Reaching a scheme database file: opening it for one operation and telling the
+// user when it cannot be used.
 
 #include <functional>
 #include <optional>
@@ -8,21 +8,13 @@
 #include <string_view>
 
 #include "platform/record_set.h"
-#include "store/store.h"
+#include "platform/dialogs.h"
 
 namespace tolvani::store {
 
-// Creates a new database file at path with the nine tables, no schemes and the key names.
-void DatenbankAnlegen(const std::string& path);
-
-// At start-up: when no file exists at DatenbankPfad, creates a fresh one and says so.
-// An existing file is never touched. Returns false when a fresh file could not be made.
-bool DatenbankVorbereiten(Store& store);
-
-// Opens the database at DatenbankPfad for the operation vorgang (see DatenbankFehlerMelden).
-// When it cannot be opened the user is told why and the result is empty.
-std::optional<platform::Database> DatenbankOeffnen(Store& store, std::string_view vorgang);
-// The same for the database file at path; a missing file is never created.
+// Opens the database file at path for the operation vorgang (see DatenbankFehlerMelden);
+// a missing file is never created. When it cannot be opened the user is told why and the
+// result is empty.
 std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
                                                    std::string_view vorgang,
                                                    const std::string& path);
@@ -30,15 +22,20 @@ std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dial
 // Tells the user that the operation vorgang failed on the database and changed nothing:
 // vorgang says in German what could not be done ("Die Linien konnten nicht gespeichert
 // werden"); SQLite's own words follow on a line of their own.
-void DatenbankFehlerMelden(Store& store, std::string_view vorgang, const platform::DbError& error);
 void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
                            const platform::DbError& error);
 
-// One store operation: opens the database, runs arbeit on it and closes it again.
+// A scheme in a scheme database file: what an operation on one scheme works on.
+struct SchemaOrt {
+  std::string datei;
+  std::string schema;
+};
+
+// One store operation: opens the database file datei, runs arbeit on it and closes it again.
 // When the file cannot be opened or a step fails, the user is told that vorgang failed
 // and why, and the result is false; what arbeit did inside a Transaction is then undone,
 // so arbeit writes inside one or in a single statement.
-bool DatenbankArbeit(Store& store, std::string_view vorgang,
+bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei, std::string_view vorgang,
                      const std::function<void(platform::Database&)>& arbeit);
 
 // Makes a group of changes all-or-nothing: rolled back unless committed.

@@ -57,16 +57,17 @@ int barValueOf(const platform::Value& v, const Einstellung& s) {
   return zahlWert ? std::clamp(*zahlWert, s.min, s.max) : s.standard;
 }
 
-void lesenSchreiben(Store& store, FilterBars& bars, int mode, bool linkerStick) {
+void lesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars, int mode,
+                    bool linkerStick) {
   const char* table = linkerStick ? "Sensible" : "SensibleR";
   const std::vector<Einstellung> settings = einstellungen(linkerStick);
-  const std::string& scheme = store.state.AktuellesSchema;
+  const std::string& scheme = ort.schema;
   // Bar values to set once the database is closed; a scheme without a row keeps
   // its repeat interval as it is.
   std::vector<std::pair<Einstellung, int>> load;
   const char* vorgang = mode == 0 ? "Die Filtereinstellungen konnten nicht gelesen werden"
                                   : "Die Filtereinstellungen konnten nicht gespeichert werden";
-  DatenbankArbeit(store, vorgang, [&](platform::Database& db) {
+  DatenbankArbeit(dialogs, ort.datei, vorgang, [&](platform::Database& db) {
     auto rs = db.select(table, {{"Schemaname", scheme}});
     if (mode == 0) {
       if (!rs.eof()) {
@@ -90,12 +91,12 @@ void lesenSchreiben(Store& store, FilterBars& bars, int mode, bool linkerStick) 
 
 }  // namespace
 
-void SensibleLesenSchreiben(Store& store, FilterBars& bars, int mode) {
-  lesenSchreiben(store, bars, mode, true);
+void SensibleLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars, int mode) {
+  lesenSchreiben(dialogs, ort, bars, mode, true);
 }
 
-void SensibleRLesenSchreiben(Store& store, FilterBars& bars, int mode) {
-  lesenSchreiben(store, bars, mode, false);
+void SensibleRLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars, int mode) {
+  lesenSchreiben(dialogs, ort, bars, mode, false);
 }
 
 }  // namespace tolvani::store

@@ -6,11 +6,11 @@
 
 namespace tolvani::store {
 
-std::optional<std::string> KeyCodeNachschlagen(Store& store, std::int16_t /*flag*/,
+std::optional<std::string> KeyCodeNachschlagen(const std::string& datei, std::int16_t /*flag*/,
                                                const std::string& key) {
   // The lookup never stops its caller, so no message: the code stands in for its name.
   try {
-    auto db = platform::Database::openExisting(store.state.DatenbankPfad);
+    auto db = platform::Database::openExisting(datei);
     auto rs = db.select("tblKeyCode", {{"Keyc", key}});
     if (rs.eof()) return std::nullopt;
     return rs.get("Keye").toText();
@@ -26,9 +26,9 @@ constexpr std::string_view kTrenner = " - ";
 
 }  // namespace
 
-std::string TastenAnzeige(Store& store, const std::string& code) {
+std::string TastenAnzeige(const std::string& datei, const std::string& code) {
   return std::string(kTaste) + code + std::string(kTrenner) +
-         KeyCodeNachschlagen(store, 0, code).value_or("");
+         KeyCodeNachschlagen(datei, 0, code).value_or("");
 }
 
 std::string TastenCode(const std::string& anzeige) {

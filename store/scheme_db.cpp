@@ -59,12 +59,12 @@ constexpr LoeschSchritt kLoeschSchritte[] = {
 };
 
 // Deletes the rows of scheme from every scheme table, all or none. False when it failed.
-bool zeilenLoeschen(Store& store, const std::string& scheme) {
-  return DatenbankArbeit(store, kNichtGeloescht, [&](platform::Database& db) {
+bool zeilenLoeschen(platform::DialogService& dialogs, const SchemaOrt& ort) {
+  return DatenbankArbeit(dialogs, ort.datei, kNichtGeloescht, [&](platform::Database& db) {
     Transaction tx(db);
     for (const auto& step : kLoeschSchritte) {
-      auto rs = db.select(step.table, {{"Schemaname", scheme}});
-      if (rs.eof() && step.missingMessage != nullptr) store.dialogs.message(step.missingMessage);
+      auto rs = db.select(step.table, {{"Schemaname", ort.schema}});
+      if (rs.eof() && step.missingMessage != nullptr) dialogs.message(step.missingMessage);
       while (!rs.eof()) rs.remove();
     }
     tx.commit();
@@ -73,11 +73,11 @@ bool zeilenLoeschen(Store& store, const std::string& scheme) {
 
 }  // namespace
 
-void SchemaListeLesen(Store& store, std::vector<std::string>& names,
-                      std::vector<std::string>& paths) {
+void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
+                      std::vector<std::string>& names, std::vector<std::string>& paths) {
   names.assign(1, std::string{});
   paths.assign(1, std::string{});
-  DatenbankArbeit(store, kListeNichtGelesen, [&](platform::Database& db) {
+  DatenbankArbeit(dialogs, datei, kListeNichtGelesen, [&](platform::Database& db) {
     auto rs = db.select("tblTastatur");
     std::vector<std::string> readNames;
     std::vector<std::string> readPaths;
@@ -92,16 +92,17 @@ void SchemaListeLesen(Store& store, std::vector<std::string>& names,
   });
 }
 
-bool SchemaSpeichern(Store& store, const std::string& name, const std::string& path) {
+bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const std::string& path) {
+  const std::string& name = ort.schema;
   bool neu = false;
-  if (!DatenbankArbeit(store, kNichtAngelegt,
+  if (!DatenbankArbeit(dialogs, ort.datei, kNichtAngelegt,
                        [&](platform::Database& db) { neu = neuAnlegen(db, name, path); }))
     return false;
   if (neu) return true;
   // The name exists: the user may replace its program path; a blank stands for none.
   const bool aendern =
-      store.dialogs.askYesNo("Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
-  DatenbankArbeit(store, kNichtGeaendert, [&](platform::Database& db) {
+      dialogs.askYesNo("Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
+  DatenbankArbeit(dialogs, ort.datei, kNichtGeaendert, [&](platform::Database& db) {
     Transaction tx(db);
     if (aendern) {
       auto rs = db.select("tblTastatur", {{"Schemaname", name}});
@@ -116,36 +117,37 @@ bool SchemaSpeichern(Store& store, const std::string& name, const std::string& p
   return false;
 }
 
-bool SchemaBekannt(Store& store, const std::string& name, bool* gelesen) {
+bool SchemaBekannt(platform::DialogService& dialogs, const SchemaOrt& ort, bool* gelesen) {
   bool bekannt = false;
-  const bool ok = DatenbankArbeit(store, kListeNichtGelesen, [&](platform::Database& db) {
-    bekannt = !db.select("tblTastatur", {{"Schemaname", name}}).eof();
+  const bool ok = DatenbankArbeit(dialogs, ort.datei, kListeNichtGelesen, [&](platform::Database& db) {
+    bekannt = SchemaVorhanden(db, ort.schema);
   });
   if (gelesen != nullptr) *gelesen = ok;
   return bekannt;
+}
+
+bool SchemaVorhanden(platform::Database& db, const std::string& scheme) {
+  return !db.select("tblTastatur", {{"Schemaname", scheme}}).eof();
 }
 
 std::string SchemaFehlt(const std::string& name) {
   return "Das Schema \"" + name + "\" gibt es nicht.";
 }
 
-bool SchemaLoeschenFragen(Store& store) {
+bool SchemaLoeschenFragen(Store& store, const SchemaOrt& ort) {
   if (!store.dialogs.askYesNo("Möchten Sie das Schema wirklich löschen?", "Löschvorgang"))
     return false;
-  return SchemaLoeschen(store);
+  return SchemaLoeschen(store, ort);
 }
 
-bool SchemaLoeschen(Store& store) {
-  // The name is taken once: a message box in between must not switch the scheme.
-  const std::string scheme = store.state.AktuellesSchema;
+bool SchemaLoeschen(Store& store, const SchemaOrt& ort) {
   // Pictures go only with the rows: a scheme that stays keeps its pictures.
-  if (!zeilenLoeschen(store, scheme)) return false;
-  SchemaBilderLoeschen(store);
+  if (!zeilenLoeschen(store.dialogs, ort)) return false;
+  SchemaBilderLoeschen(store, ort.schema);
   return true;
 }
 
-void SchemaBilderLoeschen(Store& store) {
-  const std::string& scheme = store.state.AktuellesSchema;
+void SchemaBilderLoeschen(Store& store, const std::string& scheme) {
   const std::string& folder = store.state.BilderPfad;
   // An empty folder would mean the current directory; an unsafe name could leave the folder.
   if (folder.empty() || !platform::isSafePictureName(scheme)) return;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
+#include "platform/record_set.h"
+#include "store/database.h"
 #include "store/store.h"
 
 namespace tolvani::store {
@@ -12,32 +15,35 @@ namespace tolvani::store {
 // Fills names and paths with the Schemaname and Programmpfad of every tblTastatur
 // row in the table's order, plus one closing empty entry each. When the database
 // cannot be read the user is told and both lists hold only the empty entry.
-void SchemaListeLesen(Store& store, std::vector<std::string>& names,
-                      std::vector<std::string>& paths);
+void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
+                      std::vector<std::string>& names, std::vector<std::string>& paths);
 
-// Creates the scheme name with the program path path. True only when the scheme
+// Creates ort's scheme with the program path path. True only when the scheme
 // was new and is now stored. For an existing name the user may replace its
 // program path; the result is then false whatever the answer.
-bool SchemaSpeichern(Store& store, const std::string& name, const std::string& path);
+bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const std::string& path);
 
-// Whether name is a scheme: tblTastatur holds its row (names compare without regard to
+// Whether ort names a scheme: tblTastatur holds its row (names compare without regard to
 // letter case). gelesen, when given, says whether the database could be read; when it
 // could not, the user has been told.
-bool SchemaBekannt(Store& store, const std::string& name, bool* gelesen = nullptr);
+bool SchemaBekannt(platform::DialogService& dialogs, const SchemaOrt& ort, bool* gelesen = nullptr);
+
+// Whether db holds scheme: its tblTastatur row (names compare without regard to letter case).
+bool SchemaVorhanden(platform::Database& db, const std::string& scheme);
 
 // The first line of every message that refuses a name which is no scheme.
 std::string SchemaFehlt(const std::string& name);
 
-// Asks whether AktuellesSchema is to be deleted and deletes it on Yes.
+// Asks whether ort's scheme is to be deleted and deletes it on Yes.
 // Returns whether the user confirmed and the rows are gone, so that the caller
 // drops the axis-assignment record only of a scheme that was really deleted.
-bool SchemaLoeschenFragen(Store& store);
+bool SchemaLoeschenFragen(Store& store, const SchemaOrt& ort);
 
-// Deletes the rows of AktuellesSchema from the eight scheme tables, then its pictures.
+// Deletes the rows of ort's scheme from the eight scheme tables, then its pictures.
 // False when the database failed (the user was told; nothing was deleted).
-bool SchemaLoeschen(Store& store);
+bool SchemaLoeschen(Store& store, const SchemaOrt& ort);
 
-// Deletes the background pictures of AktuellesSchema from BilderPfad.
-void SchemaBilderLoeschen(Store& store);
+// Deletes the background pictures of scheme from BilderPfad.
+void SchemaBilderLoeschen(Store& store, const std::string& scheme);
 
 }  // namespace tolvani::store

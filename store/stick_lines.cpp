@@ -5,8 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "store/database.h"
-#include "store/stick_table.h"
 
 namespace tolvani::store {
 
@@ -63,10 +61,6 @@ LinienZeilen StandardLinienZeilen() {
   return out;
 }
 
-void StandardLinienAnlegen(Store& store, platform::Database& db, const std::string& table) {
-  StandardLinienAnlegen(db, table, store.state.AktuellesSchema);
-}
-
 void StandardLinienAnlegen(platform::Database& db, const std::string& table, const std::string& scheme) {
   const LinienZeilen zeilen = StandardLinienZeilen();
   // All or none: an incomplete set would never be completed later.
@@ -88,13 +82,14 @@ void StandardLinienAnlegen(platform::Database& db, const std::string& table, con
   db.execute("RELEASE standardlinien");
 }
 
-LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db,
-                               platform::PreparedSelect& abfrage, OhneZeilen ohneZeilen) {
+LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Database& db,
+                               platform::PreparedSelect& abfrage, const std::string& scheme,
+                               OhneZeilen ohneZeilen) {
   LinienZeilen out{};
   bool zeilenDa = false;
   auto lesen = [&] {
     std::array<bool, 21> belegt{};
-    abfrage.run({store.state.AktuellesSchema}, [&](const std::vector<platform::Value>& zeile) {
+    abfrage.run({scheme}, [&](const std::vector<platform::Value>& zeile) {
       zeilenDa = true;
       const auto platz = zeilenPlatz(zeile[0].toInt(), belegt);
       if (!platz) return;
@@ -105,35 +100,35 @@ LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db,
   lesen();
   if (!zeilenDa) {
     if (ohneZeilen == OhneZeilen::Vorgabe) return StandardLinienZeilen();
-    if (ohneZeilen == OhneZeilen::Melden) store.dialogs.message("Es wird ein neues Schema erstellen!");
-    StandardLinienAnlegen(store, db, abfrage.table());
+    if (ohneZeilen == OhneZeilen::Melden) dialogs.message("Es wird ein neues Schema erstellen!");
+    StandardLinienAnlegen(db, abfrage.table(), scheme);
     lesen();
   }
   return out;
 }
 
-LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
-                               OhneZeilen ohneZeilen) {
+LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Database& db,
+                               const std::string& table, const std::string& scheme, OhneZeilen ohneZeilen) {
   platform::PreparedSelect abfrage = LinienAbfrage(db, table);
-  return LinienZeilenLesen(store, db, abfrage, ohneZeilen);
+  return LinienZeilenLesen(dialogs, db, abfrage, scheme, ohneZeilen);
 }
 
-void StickLinienLesen(Store& store, Linien& linien, OhneZeilen ohneZeilen) {
-  const StickTabelle& stick = GewaehlterStick(store.state);
-  DatenbankArbeit(store, "Die Linien konnten nicht gelesen werden", [&](platform::Database& db) {
-    const LinienZeilen zeilen = LinienZeilenLesen(store, db, stick.linien, ohneZeilen);
+void StickLinienLesen(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                      Linien& linien, std::int32_t& maske, OhneZeilen ohneZeilen) {
+  DatenbankArbeit(dialogs, ort.datei, "Die Linien konnten nicht gelesen werden", [&](platform::Database& db) {
+    const LinienZeilen zeilen = LinienZeilenLesen(dialogs, db, stick.linien, ort.schema, ohneZeilen);
     // Filled completely before it reaches the caller: a failed read leaves the array as it was.
     Linien gelesen{};
     for (std::size_t layer = 0; layer < 3; ++layer)
       for (std::size_t i = 1; i < kMaskenZeile; ++i) gelesen[layer][i] = zeilen[i][layer];
     linien = gelesen;
-    store.state.*stick.aus = zeilen[kMaskenZeile][0][0];
+    maske = zeilen[kMaskenZeile][0][0];
   });
 }
 
-void LinienSchreiben(Store& store, platform::Database& db, const Linien& linien) {
-  const StickTabelle& stick = GewaehlterStick(store.state);
-  platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, store.state.AktuellesSchema);
+void LinienSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                     const Linien& linien, std::int32_t maske) {
+  platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, scheme);
   const auto zeilen = ZeilenNachIndex(rows);
   // A missing row is not created; only columns whose value changed are written.
   for (std::size_t i = 1; i < kMaskenZeile; ++i) {
@@ -149,17 +144,66 @@ void LinienSchreiben(Store& store, platform::Database& db, const Linien& linien)
   }
   if (const auto maskenZeile = zeilen[kMaskenZeile]) {
     rows.move(*maskenZeile);
-    rows.set("Links", store.state.*stick.aus);
+    rows.set("Links", maske);
     rows.update();
   }
 }
 
-bool StickLinienSpeichern(Store& store, const Linien& linien) {
-  return DatenbankArbeit(store, kLinienNichtGespeichert, [&](platform::Database& db) {
+bool StickLinienSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                          const Linien& linien, std::int32_t maske) {
+  return DatenbankArbeit(dialogs, ort.datei, kLinienNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
-    LinienSchreiben(store, db, linien);
+    LinienSchreiben(db, stick, ort.schema, linien, maske);
     tx.commit();
   });
+}
+
+EbenenZeilen StandardEbenenZeilen(int layer) {
+  const LinienZeilen zeilen = StandardLinienZeilen();
+  EbenenZeilen out;
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    std::array<platform::Value, 4> felder;
+    for (std::size_t d = 0; d < 4; ++d)
+      felder[d] = platform::Value(std::int64_t{zeilen[i][static_cast<std::size_t>(layer)][d]});
+    out[i] = felder;
+  }
+  return out;
+}
+
+EbenenZeilen EbenenZeilenLesen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                               int layer) {
+  platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, scheme);
+  if (rows.eof()) return StandardEbenenZeilen(layer);
+  const auto zeilen = ZeilenNachIndex(rows);
+  EbenenZeilen out;
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    if (!zeilen[i]) continue;
+    rows.move(*zeilen[i]);
+    std::array<platform::Value, 4> felder;
+    for (int d = 0; d < 4; ++d) felder[static_cast<std::size_t>(d)] = rows.get(LinienSpalte(layer, d));
+    out[i] = felder;
+  }
+  return out;
+}
+
+void EbenenZeilenSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                           int layer, const EbenenZeilen& werte) {
+  platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, scheme);
+  const auto zeilen = ZeilenNachIndex(rows);
+  for (std::size_t i = 1; i < werte.size(); ++i) {
+    if (!zeilen[i] || !werte[i]) continue;
+    rows.move(*zeilen[i]);
+    for (int d = 0; d < 4; ++d) rows.set(LinienSpalte(layer, d), (*werte[i])[static_cast<std::size_t>(d)]);
+    rows.update();
+  }
+}
+
+bool LinienVorhanden(platform::Database& db, const StickTabelle& stick, const std::string& scheme) {
+  return !LinienZeilenWaehlen(db, stick.linien, scheme).eof();
+}
+
+void LinienSicherstellen(platform::Database& db, const StickTabelle& stick, const std::string& scheme) {
+  if (!LinienVorhanden(db, stick, scheme)) StandardLinienAnlegen(db, stick.linien, scheme);
 }
 
 }  // namespace tolvani::store

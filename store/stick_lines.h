@@ -9,7 +9,9 @@
 #include <string>
 
 #include "platform/record_set.h"
-#include "store/store.h"
+#include "platform/dialogs.h"
+#include "store/database.h"
+#include "store/stick_table.h"
 
 namespace tolvani::store {
 
@@ -34,13 +36,12 @@ enum class OhneZeilen {
   Vorgabe,  // reads the default rows and writes nothing: a look only
 };
 
-// Reads the lines of AktuellesSchema from the table that StickFensterName chooses and sets
-// that stick's mask; a scheme without rows gets its default rows first, with a message
-// (ohneZeilen says otherwise).
-void StickLinienLesen(Store& store, Linien& linien, OhneZeilen ohneZeilen = OhneZeilen::Melden);
-// Adds the 20 default rows of AktuellesSchema to table (tblStick or tblStickR), all or none.
-void StandardLinienAnlegen(Store& store, platform::Database& db, const std::string& table);
-// The same for scheme.
+// Reads the lines of ort's scheme from stick's table, and the stick's layer-off mask into maske;
+// a scheme without rows gets its default rows first, with a message (ohneZeilen says otherwise).
+// A failed read leaves linien and maske as they were.
+void StickLinienLesen(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                      Linien& linien, std::int32_t& maske, OhneZeilen ohneZeilen = OhneZeilen::Melden);
+// Adds the 20 default rows of scheme to table (tblStick or tblStickR), all or none.
 void StandardLinienAnlegen(platform::Database& db, const std::string& table,
                            const std::string& scheme);
 // The rows a new scheme gets: row 1 holds StandardMittelzone in every layer, the others 0.
@@ -49,11 +50,13 @@ LinienZeilen StandardLinienZeilen();
 inline constexpr const char* kLinienNichtGespeichert =
     "Die Linien konnten nicht gespeichert werden";
 
-// Writes rows 1..19 of all layers and the chosen stick's mask into row 20, all or nothing.
-// False when the database failed; the user has been told.
-bool StickLinienSpeichern(Store& store, const Linien& linien);
+// Writes rows 1..19 of all layers and the mask into row 20 of ort's scheme in stick's table,
+// all or nothing. False when the database failed; the user has been told.
+bool StickLinienSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                          const Linien& linien, std::int32_t maske);
 // The writing itself, on an open database and inside the caller's transaction.
-void LinienSchreiben(Store& store, platform::Database& db, const Linien& linien);
+void LinienSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                     const Linien& linien, std::int32_t maske);
 
 // The column of direction (0..3) in layer (0..2): "Links", "Links2", "Links3", ...
 std::string LinienSpalte(int layer, int direction);
@@ -68,12 +71,31 @@ std::array<std::optional<std::size_t>, 21> ZeilenNachIndex(platform::RecordSet& 
 // The select of one scheme's rows of table (the scheme name is its one value), in Index order,
 // kept by whoever reads them again and again.
 platform::PreparedSelect LinienAbfrage(platform::Database& db, const std::string& table);
-// Reads the line rows of AktuellesSchema through abfrage, a LinienAbfrage on db; ohneZeilen
-// says what a scheme without any row gets.
-LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, platform::PreparedSelect& abfrage,
+// Reads the line rows of scheme through abfrage, a LinienAbfrage on db; ohneZeilen says what
+// a scheme without any row gets, and dialogs tells the user when it says so.
+LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Database& db,
+                               platform::PreparedSelect& abfrage, const std::string& scheme,
                                OhneZeilen ohneZeilen);
 // The same through a select made for this one read of table.
-LinienZeilen LinienZeilenLesen(Store& store, platform::Database& db, const std::string& table,
-                               OhneZeilen ohneZeilen);
+LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Database& db,
+                               const std::string& table, const std::string& scheme, OhneZeilen ohneZeilen);
+
+// The layer's four line fields of each line row by Index, as stored, so that values travel
+// unchanged between schemes and files; empty where the scheme lacks the row.
+using EbenenZeilen = std::array<std::optional<std::array<platform::Value, 4>>, kMaskenZeile + 1>;
+// The fields of layer in every row of a new scheme: the bare centre field.
+EbenenZeilen StandardEbenenZeilen(int layer);
+// The fields of layer of scheme in stick's line table; a scheme without line rows has the
+// lines a new scheme gets.
+EbenenZeilen EbenenZeilenLesen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                               int layer);
+// Writes the fields of layer by Index, so a missing row never shifts a line into another row
+// or onto the mask; a row that either side lacks stays as it is.
+void EbenenZeilenSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                           int layer, const EbenenZeilen& werte);
+// Gives a scheme without line rows in stick's table the rows of a new scheme.
+void LinienSicherstellen(platform::Database& db, const StickTabelle& stick, const std::string& scheme);
+// Whether scheme has line rows in stick's table.
+bool LinienVorhanden(platform::Database& db, const StickTabelle& stick, const std::string& scheme);
 
 }  // namespace tolvani::store

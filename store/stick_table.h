@@ -1,6 +1,6 @@
 #pragma once
-// What differs between the left and the right stick in the store: their tables,
-// their layer-off mask and run-time zones in the program-wide state, the letter
+// What differs between the left and the right stick: their tables, where the run
+// keeps their layer-off mask and zones in the program-wide state, the letter
 // of their background pictures and their zone editor with the axes it follows
 // and its texts.
 
@@ -38,12 +38,6 @@ inline constexpr StickTabelle kRechterStick{
     'R',            2,                 "frmJustr",                    Achse::rx,
     Achse::ry,      "",                "Ego Shooter",                 "Mit Doppelklick Tabtaste bestätigen",
     15360};
-
-// The stick whose editor StickFensterName names: the left one for exactly "frmJust",
-// the right one for any other text.
-inline const StickTabelle& GewaehlterStick(const ProgramState& state) {
-  return state.StickFensterName == kLinkerStick.fenster ? kLinkerStick : kRechterStick;
-}
 
 // The file of the background picture of scheme, layer (0..2) and stick in the picture folder,
 // in the spelling it is written with; readers and deleters match it without regard to case.

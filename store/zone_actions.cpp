@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "store/database.h"
 #include "store/stick_lines.h"
-#include "store/stick_table.h"
 #include "store/zone_action_text.h"
 
 namespace tolvani::store {
@@ -21,14 +19,11 @@ constexpr const char* kNichtVerschoben = "Die Aktionen konnten der verschobenen 
 
 bool gueltigeRichtung(int direction) { return direction >= 0 && direction <= 3; }
 
-std::string tabelle(const Store& store) { return GewaehlterStick(store.state).aktionen; }
-
 // Positions of the lines of direction in layer, as the line table holds them.
-std::vector<std::int64_t> linienPositionen(Store& store, platform::Database& db, int layer,
-                                           int direction) {
+std::vector<std::int64_t> linienPositionen(platform::Database& db, const StickTabelle& stick,
+                                           const std::string& scheme, int layer, int direction) {
   const std::string spalte = LinienSpalte(layer, direction);
-  platform::RecordSet rows = db.select(GewaehlterStick(store.state).linien,
-                                       {{"Schemaname", store.state.AktuellesSchema}});
+  platform::RecordSet rows = db.select(stick.linien, {{"Schemaname", scheme}});
   std::vector<std::int64_t> out;
   for (; !rows.eof(); rows.moveNext()) {
     const std::int64_t index = rows.get("Index").toInt();
@@ -39,19 +34,18 @@ std::vector<std::int64_t> linienPositionen(Store& store, platform::Database& db,
 }
 
 // The re-keying of GrenzeVerschieben on an open database, inside the caller's transaction.
-void grenzeVerschieben(Store& store, platform::Database& db, std::int16_t layer,
-                       std::int32_t direction, std::int32_t neu, std::int32_t alt) {
+void grenzeVerschieben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                       std::int16_t layer, std::int32_t direction, std::int32_t neu, std::int32_t alt) {
   const std::string spalte = SchluesselSpalte(direction);
-  const std::string& scheme = store.state.AktuellesSchema;
   platform::RecordSet rows =
-      db.select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
+      db.select(stick.aktionen, {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
   const bool genau = !rows.eof();
   std::vector<std::int64_t> linien;
   if (!genau) {
     // No key holds the old position exactly: take keys that lie within 9 units of it,
     // but never the key of another line, and never a 0 (the centre column or row).
-    linien = linienPositionen(store, db, layer, direction);
-    rows = db.select(tabelle(store), {{"Schemaname", scheme}, {"Umschalt", layer}});
+    linien = linienPositionen(db, stick, scheme, layer, direction);
+    rows = db.select(stick.aktionen, {{"Schemaname", scheme}, {"Umschalt", layer}});
   }
   for (; !rows.eof(); rows.moveNext()) {
     if (!genau) {
@@ -65,17 +59,22 @@ void grenzeVerschieben(Store& store, platform::Database& db, std::int16_t layer,
   }
 }
 
+platform::RecordSet ebenenAktionen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                                   int layer) {
+  return db.select(stick.aktionen, {{"Schemaname", scheme}, {"Umschalt", layer}});
+}
+
 }  // namespace
 
 // A key column is named like the direction's line column of layer 0.
 std::string SchluesselSpalte(int direction) { return LinienSpalte(0, direction); }
 
-std::optional<std::string> ZonenAktionLesen(Store& store,
-                                            const std::array<std::int32_t, 5>& schluessel,
-                                            bool* gelesen) {
+std::optional<std::string> ZonenAktionLesen(platform::DialogService& dialogs, const SchemaOrt& ort,
+                                            const StickTabelle& stick,
+                                            const std::array<std::int32_t, 5>& schluessel, bool* gelesen) {
   std::optional<std::string> aktion;
-  const bool ok = DatenbankArbeit(store, kAktionNichtGelesen, [&](platform::Database& db) {
-    platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
+  const bool ok = DatenbankArbeit(dialogs, ort.datei, kAktionNichtGelesen, [&](platform::Database& db) {
+    platform::RecordSet rows = db.select(stick.aktionen, {{"Schemaname", ort.schema},
                                                           {"Umschalt", schluessel[0]},
                                                           {"Links", schluessel[1]},
                                                           {"Rechts", schluessel[2]},
@@ -87,19 +86,20 @@ std::optional<std::string> ZonenAktionLesen(Store& store,
   return aktion;
 }
 
-void ZonenAktionSpeichern(Store& store, const ZonenAktionSatz& satz) {
-  DatenbankArbeit(store, kAktionNichtGespeichert, [&](platform::Database& db) {
+void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                          const ZonenAktionSatz& satz) {
+  DatenbankArbeit(dialogs, ort.datei, kAktionNichtGespeichert, [&](platform::Database& db) {
     // The row is looked for under the scheme it would be added to, so a store never
     // adds a second row for a zone.
-    platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", satz.schema},
+    platform::RecordSet rows = db.select(stick.aktionen, {{"Schemaname", ort.schema},
                                                           {"Umschalt", satz.umschalt},
                                                           {"Links", satz.links},
                                                           {"Rechts", satz.rechts},
                                                           {"Oben", satz.oben},
                                                           {"Unten", satz.unten}});
     if (rows.eof()) {
-      db.insertInOrder(tabelle(store), {satz.schema, satz.umschalt, satz.links, satz.rechts,
-                                        satz.oben, satz.unten, satz.aktion});
+      db.insertInOrder(stick.aktionen, {ort.schema, satz.umschalt, satz.links, satz.rechts, satz.oben,
+                                        satz.unten, satz.aktion});
       return;
     }
     rows.set("Aktion", satz.aktion);
@@ -107,15 +107,15 @@ void ZonenAktionSpeichern(Store& store, const ZonenAktionSatz& satz) {
   });
 }
 
-bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
-                     std::int32_t position, bool* gelesen) {
+bool GrenzeUnbenutzt(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                     std::int16_t layer, std::int16_t direction, std::int32_t position, bool* gelesen) {
   if (gelesen != nullptr) *gelesen = true;
   // Without a valid direction the line cannot be checked, so it stays.
   if (!gueltigeRichtung(direction)) return false;
   bool unbenutzt = true;
-  const bool ok = DatenbankArbeit(store, kLinieNichtEntfernt, [&](platform::Database& db) {
+  const bool ok = DatenbankArbeit(dialogs, ort.datei, kLinieNichtEntfernt, [&](platform::Database& db) {
     Transaction tx(db);
-    platform::RecordSet rows = db.select(tabelle(store), {{"Schemaname", store.state.AktuellesSchema},
+    platform::RecordSet rows = db.select(stick.aktionen, {{"Schemaname", ort.schema},
                                                           {"Umschalt", layer},
                                                           {SchluesselSpalte(direction), position}});
     while (!rows.eof()) {
@@ -132,27 +132,55 @@ bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
   return ok && unbenutzt;
 }
 
-void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction, std::int32_t neu,
-                       std::int32_t alt) {
+void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                       std::int16_t layer, std::int32_t direction, std::int32_t neu, std::int32_t alt) {
   if (!gueltigeRichtung(direction) || layer < 0 || layer > 2) return;
-  DatenbankArbeit(store, kNichtVerschoben, [&](platform::Database& db) {
+  DatenbankArbeit(dialogs, ort.datei, kNichtVerschoben, [&](platform::Database& db) {
     Transaction tx(db);
-    grenzeVerschieben(store, db, layer, direction, neu, alt);
+    grenzeVerschieben(db, stick, ort.schema, layer, direction, neu, alt);
     tx.commit();
   });
 }
 
-bool LinienAblegen(Store& store, const Linien& linien, std::int16_t layer,
+bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                   const Linien& linien, std::int32_t maske, std::int16_t layer,
                    std::span<const GrenzVerschiebung> verschiebungen) {
-  return DatenbankArbeit(store, kLinienNichtGespeichert, [&](platform::Database& db) {
+  return DatenbankArbeit(dialogs, ort.datei, kLinienNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
-    LinienSchreiben(store, db, linien);
+    LinienSchreiben(db, stick, ort.schema, linien, maske);
     if (layer >= 0 && layer <= 2)
       for (const GrenzVerschiebung& v : verschiebungen)
-        if (gueltigeRichtung(v.richtung))
-          grenzeVerschieben(store, db, layer, v.richtung, v.neu, v.alt);
+        if (gueltigeRichtung(v.richtung)) grenzeVerschieben(db, stick, ort.schema, layer, v.richtung, v.neu, v.alt);
     tx.commit();
   });
+}
+
+std::vector<ZonenAktionWerte> EbenenAktionenLesen(platform::Database& db, const StickTabelle& stick,
+                                                  const std::string& scheme, int layer) {
+  std::vector<ZonenAktionWerte> out;
+  for (platform::RecordSet rows = ebenenAktionen(db, stick, scheme, layer); !rows.eof(); rows.moveNext()) {
+    ZonenAktionWerte a;
+    for (int d = 0; d < 4; ++d) a.schluessel[static_cast<std::size_t>(d)] = rows.get(SchluesselSpalte(d));
+    a.aktion = rows.get("Aktion");
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                            int layer) {
+  platform::RecordSet rows = ebenenAktionen(db, stick, scheme, layer);
+  while (!rows.eof()) rows.remove();
+}
+
+void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                           int layer, const std::vector<ZonenAktionWerte>& aktionen) {
+  for (const ZonenAktionWerte& a : aktionen) {
+    std::vector<platform::Condition> zeile{{"Schemaname", scheme}, {"Umschalt", layer}};
+    for (int d = 0; d < 4; ++d) zeile.emplace_back(SchluesselSpalte(d), a.schluessel[static_cast<std::size_t>(d)]);
+    zeile.emplace_back("Aktion", a.aktion);
+    db.insert(stick.aktionen, zeile);
+  }
 }
 
 }  // namespace tolvani::store

@@ -7,15 +7,18 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "store/stick_lines.h"
-#include "store/store.h"
+#include "platform/dialogs.h"
+#include "platform/record_set.h"
+#include "store/database.h"
+#include "store/stick_table.h"
 
 namespace tolvani::store {
 
-// One row in column order.
+// The key and the action of one zone in one shift layer.
 struct ZonenAktionSatz {
-  std::string schema;
   std::int16_t umschalt;
   std::int32_t links, rechts, oben, unten;
   std::string aktion;
@@ -24,20 +27,24 @@ struct ZonenAktionSatz {
 // The zone key column of direction 0..3: Links, Rechts, Oben, Unten.
 std::string SchluesselSpalte(int direction);
 
-// The action of the zone (layer, Links, Rechts, Oben, Unten); nothing when it has no row.
-// gelesen, when given, tells whether the database could be read (the user was told if not).
-std::optional<std::string> ZonenAktionLesen(Store& store,
+// The action of the zone (layer, Links, Rechts, Oben, Unten) of ort's scheme in stick's action
+// table; nothing when it has no row. gelesen, when given, tells whether the database could be
+// read (the user was told if not).
+std::optional<std::string> ZonenAktionLesen(platform::DialogService& dialogs, const SchemaOrt& ort,
+                                            const StickTabelle& stick,
                                             const std::array<std::int32_t, 5>& schluessel,
                                             bool* gelesen = nullptr);
 // Stores the zone's action: changes the zone's row or adds one.
-void ZonenAktionSpeichern(Store& store, const ZonenAktionSatz& satz);
+void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                          const ZonenAktionSatz& satz);
 // True when no action but cleared ones ("3") is keyed by the line at position; the cleared
 // ones are deleted on the way. gelesen as for ZonenAktionLesen; a failure answers false.
-bool GrenzeUnbenutzt(Store& store, std::int16_t layer, std::int16_t direction,
-                     std::int32_t position, bool* gelesen = nullptr);
+bool GrenzeUnbenutzt(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                     std::int16_t layer, std::int16_t direction, std::int32_t position,
+                     bool* gelesen = nullptr);
 // Moves the keys of the layer's actions from the line's old position to its new one.
-void GrenzeVerschieben(Store& store, std::int16_t layer, std::int32_t direction, std::int32_t neu,
-                       std::int32_t alt);
+void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                       std::int16_t layer, std::int32_t direction, std::int32_t neu, std::int32_t alt);
 
 // One dropped line: its direction, where it lies now and where it lay when it was picked up.
 struct GrenzVerschiebung {
@@ -45,10 +52,25 @@ struct GrenzVerschiebung {
   std::int32_t neu;
   std::int32_t alt;
 };
-// Stores the lines (StickLinienSpeichern) and moves the keys of every dropped line of the layer
-// (GrenzeVerschieben), all or nothing, so that no stored line position is left without the
-// actions keyed on it. False when the database failed; the user has been told.
-bool LinienAblegen(Store& store, const Linien& linien, std::int16_t layer,
+// Stores the lines and mask (StickLinienSpeichern) and moves the keys of every dropped line of
+// the layer (GrenzeVerschieben), all or nothing, so that no stored line position is left without
+// the actions keyed on it. False when the database failed; the user has been told.
+bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
+                   const Linien& linien, std::int32_t maske, std::int16_t layer,
                    std::span<const GrenzVerschiebung> verschiebungen);
+
+// A zone action row without its scheme and layer: the zone key and the action, as stored.
+struct ZonenAktionWerte {
+  std::array<platform::Value, 4> schluessel;
+  platform::Value aktion;
+};
+// The zone actions of layer of scheme in stick's action table, on an open database.
+std::vector<ZonenAktionWerte> EbenenAktionenLesen(platform::Database& db, const StickTabelle& stick,
+                                                  const std::string& scheme, int layer);
+void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                            int layer);
+// Adds the actions to layer of scheme; they take its scheme name and shift layer.
+void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                           int layer, const std::vector<ZonenAktionWerte>& aktionen);
 
 }  // namespace tolvani::store

@@ -30,18 +30,16 @@ platform::PreparedSelect aktionenAbfrage(platform::Database& db, const StickTabe
 
 }  // namespace
 
-void ZoneTableLoader::ZonenTabellenLadenLinks(int layer) {
+std::array<StickLadung, 2> ZoneTableLoader::ZonenTabellenLaden(const SchemaOrt& ort, int layer) {
   fehlerGemeldet_ = false;
-  StickLaden(layer, kLinkerStick);
-  ZonenTabellenLadenRechts(layer);
+  StickLadung links = StickLaden(ort, layer, kLinkerStick);
+  return {std::move(links), StickLaden(ort, layer, kRechterStick)};
 }
 
-void ZoneTableLoader::ZonenTabellenLadenRechts(int layer) { StickLaden(layer, kRechterStick); }
-
-void ZoneTableLoader::vorladen() {
+void ZoneTableLoader::vorladen(const SchemaOrt& ort) {
   try {
     for (const StickTabelle* stick : {&kLinkerStick, &kRechterStick})
-      for (int layer = 0; layer < 3; ++layer) lesen(layer, *stick);
+      for (int layer = 0; layer < 3; ++layer) lesen(ort, layer, *stick);
   } catch (const platform::DbError&) {
     // Said by the load that needs the layer, which tries again.
     verbindung_.reset();
@@ -49,18 +47,13 @@ void ZoneTableLoader::vorladen() {
   }
 }
 
-void ZoneTableLoader::StickLaden(int layer, const StickTabelle& stick) {
-  StickZones& zonen = store_.state.*stick.zonen;
-  std::int32_t& maske = store_.state.*stick.aus;
-  zonen = {};
-  maske = 0;
-  if (layer < 0 || layer > 2) return;
+StickLadung ZoneTableLoader::StickLaden(const SchemaOrt& ort, int layer, const StickTabelle& stick) {
+  if (layer < 0 || layer > 2) return {};
   try {
-    const Geladen& g = lesen(layer, stick);
-    zonen = g.zonen;
-    maske = g.maske;
+    return lesen(ort, layer, stick);
   } catch (const platform::DbError& e) {
     melden(e);
+    return {};
   }
 }
 
@@ -70,36 +63,35 @@ void ZoneTableLoader::melden(const platform::DbError& e) {
   gelesenVersion_ = -1;
   if (!fehlerGemeldet_) {
     fehlerGemeldet_ = true;
-    DatenbankFehlerMelden(store_, "Die Felder des Sticks konnten nicht geladen werden", e);
+    DatenbankFehlerMelden(dialogs_, "Die Felder des Sticks konnten nicht geladen werden", e);
   }
 }
 
-void ZoneTableLoader::pruefen() {
+void ZoneTableLoader::pruefen(const std::string& schema) {
   const std::int64_t version = verbindung_->db.dataVersion();
-  if (version == gelesenVersion_ && gelesenSchema_ == store_.state.AktuellesSchema) return;
+  if (version == gelesenVersion_ && gelesenSchema_ == schema) return;
   for (auto& stick : gelesen_)
     for (auto& layer : stick) layer.reset();
   gelesenVersion_ = version;
-  gelesenSchema_ = store_.state.AktuellesSchema;
+  gelesenSchema_ = schema;
 }
 
-const ZoneTableLoader::Geladen& ZoneTableLoader::lesen(int layer, const StickTabelle& stick) {
-  if (!verbindung_)
-    verbindung_.emplace(Verbindung{platform::Database::openExisting(store_.state.DatenbankPfad), {}, {}});
-  pruefen();
+const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, const StickTabelle& stick) {
+  if (!verbindung_) verbindung_.emplace(Verbindung{platform::Database::openExisting(ort.datei), {}, {}});
+  pruefen(ort.schema);
   Verbindung& v = *verbindung_;
   const std::size_t s = &stick == &kLinkerStick ? 0 : 1;
-  std::optional<Geladen>& behalten = gelesen_[s][static_cast<std::size_t>(layer)];
+  std::optional<StickLadung>& behalten = gelesen_[s][static_cast<std::size_t>(layer)];
   if (behalten) return *behalten;
   if (!v.aktionen[s]) v.aktionen[s] = aktionenAbfrage(v.db, stick);
   if (!v.linien[s]) v.linien[s] = LinienAbfrage(v.db, stick.linien);
 
-  Geladen geladen;
+  StickLadung geladen;
   // Sorted here by Links rather than by the database, which would copy every row
   // once more; rows with equal Links keep the database's order (their place).
   std::vector<ZoneAction> zeilen;
   std::vector<std::pair<std::int32_t, std::size_t>> ordnung;
-  v.aktionen[s]->run({store_.state.AktuellesSchema, layer}, [&](const std::vector<platform::Value>& zeile) {
+  v.aktionen[s]->run({ort.schema, layer}, [&](const std::vector<platform::Value>& zeile) {
     ZoneAction a;
     for (std::size_t d = 0; d < 4; ++d) a.key[d] = position(zeile[d]);
     a.aktion = zeile[4].toText();
@@ -111,7 +103,7 @@ const ZoneTableLoader::Geladen& ZoneTableLoader::lesen(int layer, const StickTab
   for (const auto& [links, platz] : ordnung) geladen.zonen.aktionen.push_back(std::move(zeilen[platz]));
 
   // Lines a scheme lacks are made here, on this connection: what is kept already holds them.
-  const LinienZeilen linien = LinienZeilenLesen(store_, v.db, *v.linien[s], OhneZeilen::Anlegen);
+  const LinienZeilen linien = LinienZeilenLesen(dialogs_, v.db, *v.linien[s], ort.schema, OhneZeilen::Anlegen);
   // The lines of a direction end at the first row that holds no line at all.
   for (std::size_t k = 1; k < 20; ++k) {
     const auto& zeile = linien[k][static_cast<std::size_t>(layer)];

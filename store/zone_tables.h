@@ -1,6 +1,6 @@
 #pragma once
-// The run-time zone tables: for one shift layer, the zone actions, the line
-// positions and the layer-off masks of both sticks, loaded into ProgramState.
+// The run-time zone tables: for one shift layer of a scheme, the zone actions, the line
+// positions and the layer-off masks of both sticks.
 // What a load read is kept for each layer while the database stays as it was, so
 // a layer switch in the middle of a game takes what the file holds without
 // reading it again; any change to the file by anyone else makes the next load read.
@@ -12,20 +12,28 @@
 
 #include "platform/record_set.h"
 #include "store/stick_table.h"
-#include "store/store.h"
+#include "platform/dialogs.h"
+#include "store/database.h"
 
 namespace tolvani::store {
 
+// One stick's tables of one layer: its zones and its layer-off mask.
+struct StickLadung {
+  StickZones zonen;
+  std::int32_t maske = 0;
+};
+
 class ZoneTableLoader {
  public:
-  explicit ZoneTableLoader(Store& store) : store_(store) {}
+  explicit ZoneTableLoader(platform::DialogService& dialogs) : dialogs_(dialogs) {}
 
-  // Loads layer (0..2) of the left stick, then of the right stick.
-  void ZonenTabellenLadenLinks(int layer);
-  // Reads every layer of both sticks ahead, so that no switch of the run has to; the
-  // tables in ProgramState stay as they are. A failure is said by the load that
-  // needs the layer.
-  void vorladen();
+  // Loads layer (0..2) of ort's scheme for both sticks, left first. A stick whose tables cannot
+  // be read gets no zones and mask 0; the user is told once per load. The file is opened by the
+  // first load and kept for the later ones until a load fails: the run has one scheme database.
+  std::array<StickLadung, 2> ZonenTabellenLaden(const SchemaOrt& ort, int layer);
+  // Reads every layer of both sticks of ort's scheme ahead, so that no switch of the run has
+  // to. A failure is said by the load that needs the layer.
+  void vorladen(const SchemaOrt& ort);
   bool ZonenDatenbankOffen() const { return verbindung_.has_value(); }
 
  private:
@@ -38,25 +46,18 @@ class ZoneTableLoader {
     std::array<std::optional<platform::PreparedSelect>, 2> linien;
   };
 
-  // One stick's tables of one layer as the file held them.
-  struct Geladen {
-    StickZones zonen;
-    std::int32_t maske = 0;
-  };
-
-  void ZonenTabellenLadenRechts(int layer);
-  // Loads one stick's tables; a failure leaves that stick without zones and mask 0.
-  void StickLaden(int layer, const StickTabelle& stick);
+  // Loads one stick's tables; a failure gives no zones and mask 0.
+  StickLadung StickLaden(const SchemaOrt& ort, int layer, const StickTabelle& stick);
   // One stick's tables of layer, read or kept; throws DbError.
-  const Geladen& lesen(int layer, const StickTabelle& stick);
+  const StickLadung& lesen(const SchemaOrt& ort, int layer, const StickTabelle& stick);
   // Forgets what was kept when the file or the scheme changed since it was read.
-  void pruefen();
+  void pruefen(const std::string& schema);
   void melden(const platform::DbError& e);
 
-  Store& store_;
+  platform::DialogService& dialogs_;
   std::optional<Verbindung> verbindung_;
   // Per stick (left first) and layer; valid for the scheme and file version they were read at.
-  std::array<std::array<std::optional<Geladen>, 3>, 2> gelesen_;
+  std::array<std::array<std::optional<StickLadung>, 3>, 2> gelesen_;
   std::string gelesenSchema_;
   std::int64_t gelesenVersion_ = -1;
   // A failing load tells the user once, not once per stick.

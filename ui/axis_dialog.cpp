@@ -16,8 +16,9 @@ bool gueltig(int i) { return i >= 0 && i < 6; }
 
 }  // namespace
 
-AxisDialog::AxisDialog(store::Store& store, platform::TimerHost& timers, platform::PadReader& pad)
-    : store_(store), timers_(timers), pad_(pad) {}
+AxisDialog::AxisDialog(store::Store& store, const store::SchemeBoxLink& schemeBox, platform::TimerHost& timers,
+                       platform::PadReader& pad)
+    : store_(store), schemeBox_(schemeBox), timers_(timers), pad_(pad) {}
 
 void AxisDialog::Form_Load() {
   // The assignment held in memory, as the main window last loaded it; exact and case-sensitive.
@@ -67,7 +68,7 @@ void AxisDialog::Command1_Click(int index) {
   }
   std::array<std::pair<std::string, std::string>, 6> auswahl;
   for (std::size_t i = 0; i < 6; ++i) auswahl[i] = {c.Auswahl[i].text, c.Richtung[i].text};
-  store::AchsenZuordnen(store_, auswahl);
+  store::AchsenZuordnen(store_, schemeBox_.boxText(), auswahl);
   Unload();
 }
 

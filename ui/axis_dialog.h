@@ -11,6 +11,7 @@
 #include "platform/pad.h"
 #include "platform/timer_host.h"
 #include "store/store.h"
+#include "store/window_links.h"
 
 namespace tolvani::ui {
 
@@ -36,8 +37,10 @@ struct AxisDialogControls : platform::Controls {
 
 class AxisDialog : public platform::FormWith<AxisDialogControls> {
  public:
-  // timers: the dialog's own window timer Timer1; pad: joystick 0 for the bars.
-  AxisDialog(store::Store& store, platform::TimerHost& timers, platform::PadReader& pad);
+  // schemeBox: the main window's box, which keys the axis-assignment file; timers: the
+  // dialog's own window timer Timer1; pad: joystick 0 for the bars.
+  AxisDialog(store::Store& store, const store::SchemeBoxLink& schemeBox, platform::TimerHost& timers,
+             platform::PadReader& pad);
 
   // Every 200 ms: the bars follow the six raw axes.
   void Timer1_Timer();
@@ -58,6 +61,7 @@ class AxisDialog : public platform::FormWith<AxisDialogControls> {
   bool AuswahlVollstaendig() const;
 
   store::Store& store_;
+  const store::SchemeBoxLink& schemeBox_;
   platform::TimerHost& timers_;
   platform::PadReader& pad_;
 };

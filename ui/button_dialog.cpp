@@ -34,12 +34,12 @@ ButtonDialog::ButtonDialog(store::Store& store, platform::TimerHost& timers, pla
 void ButtonDialog::Form_Load() {
   MarkenVerbergen();
   clear(c.Option1);
-  SchemaText = store_.state.AktuellesSchema;
+  SchemaText = vorschau_ ? *vorschau_ : store_.state.AktuellesSchema;
   RahmenVerbergen();
   TextEinAus(false);
   c.lblSchemaName[0].caption = SchemaText;
   c.lblSchemaName[1].caption = c.Command1[0].caption;
-  store::TastaturLesen(store_, TastenBelegung, SchemaText);
+  store::TastaturLesen(store_.dialogs, {store_.state.DatenbankPfad, SchemaText}, TastenBelegung);
   // An entry stored as "leer" or empty is held as the unassigned entry.
   for (auto& zeile : TastenBelegung)
     for (auto& felder : zeile)
@@ -51,6 +51,12 @@ void ButtonDialog::Form_Load() {
   timers_.setTimer(kTimer1, kTimer1Intervall, [this] { Timer1_Timer(); });
 }
 
+void ButtonDialog::LoadVorschau(const std::string& schema) {
+  vorschau_ = schema;
+  Load();
+  vorschau_.reset();
+}
+
 void ButtonDialog::Form_Unload() { timers_.killTimer(kTimer1); }
 
 store::TastenFelder& ButtonDialog::Eintrag(int taste) {
@@ -58,7 +64,7 @@ store::TastenFelder& ButtonDialog::Eintrag(int taste) {
 }
 
 std::string ButtonDialog::Tastenname(const std::string& code) {
-  return store::KeyCodeNachschlagen(store_, 0, code).value_or("");
+  return store::KeyCodeNachschlagen(store_.state.DatenbankPfad, 0, code).value_or("");
 }
 
 void ButtonDialog::labelBeschriften(bool alle) {

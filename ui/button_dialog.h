@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/key_box.h"
@@ -69,6 +70,10 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
  public:
   // timers: the dialog's own timer host, for Timer1.
   ButtonDialog(store::Store& store, platform::TimerHost& timers, platform::PadReader& pad);
+
+  // Loads the dialog on schema, as the scheme database dialog's preview does; a plain load
+  // takes the scheme the main window names.
+  void LoadVorschau(const std::string& schema);
 
   // The names the labels show for buttons without a key, by pad button number.
   static constexpr std::array<const char*, 16> kTastenNamen = {
@@ -156,6 +161,8 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
   std::int16_t GewaehlteTaste = -1;
   std::int16_t AktUmschalt = 0;
   std::string SchemaText;
+  // The scheme of the preview whose load is under way.
+  std::optional<std::string> vorschau_;
   store::TastenBelegung TastenBelegung{};
   platform::JoyInfo PadStatus;
 };

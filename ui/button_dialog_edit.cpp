@@ -226,7 +226,7 @@ void ButtonDialog::Command1_Click(int index) {
 
 void ButtonDialog::Speichern() {
   // A name typed in the main window that is no scheme has no row to write into.
-  if (!store::TastaturSpeichern(store_, SchemaText, TastenBelegung))
+  if (!store::TastaturSpeichern(store_.dialogs, {store_.state.DatenbankPfad, SchemaText}, TastenBelegung))
     store_.dialogs.message(store::SchemaFehlt(SchemaText) +
                            "\nDie Tastenbelegung wurde nicht gespeichert.");
 }

@@ -5,6 +5,7 @@
 #include "platform/process_priority.h"
 #include "store/axis_file.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/program_state.h"
 #include "store/scheme_db.h"
 
@@ -31,8 +32,8 @@ void MainWindow::Form_Load() {
   store::PfadeSetzen(store_.state);
   // A missing database is made fresh. When even that fails the user has been told,
   // and the window starts without schemes rather than saying it twice.
-  if (store::DatenbankVorbereiten(store_)) {
-    store::SchemaListeLesen(store_, schemaNamen_, programmPfade_);
+  if (store::DatenbankVorbereiten(store_.dialogs, store_.state.DatenbankPfad)) {
+    store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_, programmPfade_);
   } else {
     schemaNamen_.assign(1, {});
     programmPfade_.assign(1, {});
@@ -40,12 +41,11 @@ void MainWindow::Form_Load() {
   NamenEintragen();
   if (!c.Combo1.items.empty()) {
     setListIndex(c.Combo1, 0, [this] { Combo1_Click(); });
-    store_.state.AktuellesSchema = c.Combo1.text;
     c.Text1[0].text = programmPfade_[0];
   } else {
     HoeheSetzen(C::kHoeheKompakt);
   }
-  store::ZuordnungLaden(store_);
+  store::ZuordnungLaden(store_, c.Combo1.text);
 }
 
 void MainWindow::Form_Unload() { runWindow_.Unload(); }
@@ -58,14 +58,17 @@ void MainWindow::pickFromBox(int index) {
   setListIndex(c.Combo1, index, [this] { Combo1_Click(); });
 }
 
+// The one place that names the current scheme for the windows: every change of the box's
+// text, by the user or by code, comes here.
 void MainWindow::Combo1_Change() { store_.state.AktuellesSchema = c.Combo1.text; }
 
 void MainWindow::Combo1_Click() {
   const auto it = std::find(schemaNamen_.begin(), schemaNamen_.end(), c.Combo1.text);
   if (it != schemaNamen_.end())
     c.Text1[0].text = programmPfade_[static_cast<std::size_t>(it - schemaNamen_.begin())];
-  store_.state.AktuellesSchema = c.Combo1.text;
-  store::ZuordnungLaden(store_);
+  // A pick changes the text too.
+  Combo1_Change();
+  store::ZuordnungLaden(store_, c.Combo1.text);
 }
 
 void MainWindow::Command1_Click(int index) {
@@ -75,7 +78,7 @@ void MainWindow::Command1_Click(int index) {
       oeffnen(dialogs_.frmJoyKonfic);
       break;
     case 1:
-      if (SchemaGespeichert()) StickEditorOeffnen("frmJust", dialogs_.frmJust);
+      if (SchemaGespeichert()) oeffnen(dialogs_.frmJust);
       break;
     case 2:
       SchemaAnlegen();
@@ -87,7 +90,7 @@ void MainWindow::Command1_Click(int index) {
       StartenStoppen();
       break;
     case 6:
-      if (SchemaGespeichert()) StickEditorOeffnen("frmJustr", dialogs_.frmJustr);
+      if (SchemaGespeichert()) oeffnen(dialogs_.frmJustr);
       break;
     default:
       break;
@@ -97,10 +100,7 @@ void MainWindow::Command1_Click(int index) {
 // The common first step of every scheme command: it works on the scheme in the box;
 // with none, only "Schema neu" goes on.
 bool MainWindow::SchemaVorhanden(int index) {
-  if (!c.Combo1.items.empty()) {
-    store_.state.AktuellesSchema = c.Combo1.text;
-    return true;
-  }
+  if (!c.Combo1.items.empty()) return true;
   if (index == 2) return true;
   KeinSchemaMelden();
   return false;
@@ -116,7 +116,7 @@ void MainWindow::KeinSchemaMelden() {
 // that no list ever shows. It is refused, and the user told why.
 bool MainWindow::SchemaGespeichert() {
   bool gelesen = true;
-  if (store::SchemaBekannt(store_, c.Combo1.text, &gelesen)) return true;
+  if (store::SchemaBekannt(store_.dialogs, Ort(), &gelesen)) return true;
   if (gelesen)
     store_.dialogs.message(store::SchemaFehlt(c.Combo1.text) +
                            "\nWählen Sie ein Schema aus der Liste, oder legen Sie es mit \"" +
@@ -141,7 +141,7 @@ void MainWindow::SchemaAnlegen() {
   HoeheSetzen(C::kHoeheVoll);
   bool neuGespeichert = false;
   if (!c.Combo1.text.empty()) {
-    neuGespeichert = store::SchemaSpeichern(store_, c.Combo1.text, c.Text1[0].text);
+    neuGespeichert = store::SchemaSpeichern(store_.dialogs, Ort(), c.Text1[0].text);
   } else if (!c.Combo1.items.empty()) {
     // No name given: back to the first scheme, rather than a compact window that
     // hides the commands while schemes exist.
@@ -149,35 +149,33 @@ void MainWindow::SchemaAnlegen() {
   } else {
     HoeheSetzen(C::kHoeheKompakt);
   }
-  store_.state.AktuellesSchema = c.Combo1.text;
   neu.caption = C::kSchemaNeu;
   changed();
   if (!neuGespeichert) return;
   const auto& items = c.Combo1.items;
   if (std::find(items.begin(), items.end(), c.Combo1.text) == items.end()) addItem(c.Combo1, c.Combo1.text);
-  store::ZuordnungSpeichern(store_);
+  store::ZuordnungSpeichern(store_, c.Combo1.text);
 }
 
 void MainWindow::SchemaEntfernen() {
-  const bool geloescht = store::SchemaLoeschenFragen(store_);
-  store::SchemaListeLesen(store_, schemaNamen_, programmPfade_);
+  const bool geloescht = store::SchemaLoeschenFragen(store_, Ort());
+  store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_, programmPfade_);
   // Only the record of a scheme that is gone: the box still names it.
-  if (geloescht) store::ZuordnungLoeschen(store_);
+  if (geloescht) store::ZuordnungLoeschen(store_, c.Combo1.text);
   setText(c.Combo1, schemaNamen_[0], [this] { Combo1_Change(); });
   c.Text1[0].text = programmPfade_[0];
   while (!c.Combo1.items.empty()) removeItem(c.Combo1, 0);
   NamenEintragen();
-  store_.state.AktuellesSchema = c.Combo1.text;
   // The dialogs work on the assignment in memory: it must be the shown scheme's,
   // never the deleted one's.
-  if (!c.Combo1.text.empty()) store::ZuordnungLaden(store_);
+  if (!c.Combo1.text.empty()) store::ZuordnungLaden(store_, c.Combo1.text);
 }
 
 void MainWindow::StartenStoppen() {
   auto& knopf = c.Command1[5];
   if (knopf.caption == C::kSchemaStarten) {
     if (!SchemaGespeichert()) return;
-    runWindow_.Load();
+    runWindow_.Laden(c.Combo1.text);
     runWindow_.Show();
     knopf.caption = C::kSchemaStoppen;
   } else {
@@ -187,11 +185,7 @@ void MainWindow::StartenStoppen() {
   changed();
 }
 
-void MainWindow::StickEditorOeffnen(const char* name, platform::Form* editor) {
-  store_.state.AktuellesSchema = c.Combo1.text;
-  store_.state.StickFensterName = name;
-  oeffnen(editor);
-}
+store::SchemaOrt MainWindow::Ort() const { return {store_.state.DatenbankPfad, c.Combo1.text}; }
 
 void MainWindow::Command2_Click() {
   const std::string& seite = store_.state.HilfePfad;

@@ -10,6 +10,7 @@
 #include "engine/run_window.h"
 #include "platform/file_opener.h"
 #include "platform/form.h"
+#include "store/database.h"
 #include "store/store.h"
 
 namespace tolvani::ui {
@@ -77,6 +78,8 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   void setStartCaption(const std::string& caption) override;
   void show() override { Show(); }
   void hide() override { Hide(); }
+  // store::SchemeBoxLink: the axis-assignment file's key for the run and the dialogs.
+  std::string boxText() const override { return c.Combo1.text; }
 
  protected:
   void Form_Load() override;
@@ -91,7 +94,8 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   void SchemaAnlegen();
   void SchemaEntfernen();
   void StartenStoppen();
-  void StickEditorOeffnen(const char* name, platform::Form* editor);
+  // The scheme the box names, in the program's scheme database.
+  store::SchemaOrt Ort() const;
   void NamenEintragen();
   void HoeheSetzen(int hoehe);
 

@@ -36,7 +36,7 @@ void SchemeDatabaseDialog::Form_Load() {
   // Both lists come from the program's own database, whatever file a path box names later.
   std::vector<std::string> namen;
   std::vector<std::string> pfade;
-  store::SchemaListeLesen(store_, namen, pfade);
+  store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, namen, pfade);
   for (std::size_t k = 0; k + 1 < namen.size(); ++k)
     for (auto& box : c.Combo1) addItem(box, namen[k]);
   for (int i = 0; i < 2; ++i) setListIndex(c.Combo1[at(i)], 0, [this, i] { Combo1_Click(i); });
@@ -51,16 +51,16 @@ void SchemeDatabaseDialog::Form_Unload() {
 
 int SchemeDatabaseDialog::Quellteil() const {
   const int i = platform::selectedOption(c.Option1);
-  return i < 0 ? kTeilEbenen : i;
+  return i < 0 ? store::kTeilEbenen : i;
 }
 
-SchemaOrt SchemeDatabaseDialog::Ort(int index) const {
+store::SchemaOrt SchemeDatabaseDialog::Ort(int index) const {
   return {c.Text1[at(index)].text, c.Combo1[at(index)].text};
 }
 
-ZielTeile SchemeDatabaseDialog::Ziele() const {
-  ZielTeile ziele;
-  for (int k = 0; k < kTeilEbenen; ++k) ziele.set(at(k), c.Check1[at(k)].value != 0);
+store::ZielTeile SchemeDatabaseDialog::Ziele() const {
+  store::ZielTeile ziele;
+  for (int k = 0; k < store::kTeilEbenen; ++k) ziele.set(at(k), c.Check1[at(k)].value != 0);
   return ziele;
 }
 
@@ -74,7 +74,7 @@ void SchemeDatabaseDialog::command1Enable(int mode) {
 void SchemeDatabaseDialog::frameEnable(int flag) {
   if (flag != 0) {
     for (int k = 3; k < 6; ++k) c.Frame3[at(k)].enabled = false;
-    for (int k = 0; k < kTeilEbenen; ++k)
+    for (int k = 0; k < store::kTeilEbenen; ++k)
       setValue(c.Check1[at(k)], 0, [this, k] { Check1_Click(k); });
     for (auto& b : c.Command1) b.enabled = true;
     for (auto& box : c.Check1) box.enabled = true;
@@ -103,7 +103,7 @@ void SchemeDatabaseDialog::Check1_Click(int index) {
   c.Command1[C::kOK].enabled = true;
   // In the exchange mode one target only.
   if (c.Command1[C::kWechsel].enabled)
-    for (int k = 0; k < kTeilEbenen; ++k) c.Check1[at(k)].enabled = k == index;
+    for (int k = 0; k < store::kTeilEbenen; ++k) c.Check1[at(k)].enabled = k == index;
   changed();
 }
 
@@ -129,7 +129,7 @@ void SchemeDatabaseDialog::Command1_Click(int index) {
       command1Enable(index == C::kKopieren ? 0 : 1);
       break;
     case C::kLoeschen:
-      SchemaTeilLoeschen(store_.dialogs, Ort(0), Quellteil());
+      store::SchemaTeilLoeschen(store_.dialogs, Ort(0), Quellteil());
       break;
     case C::kInfo:
       // The previewed scheme stays chosen until the next command.
@@ -140,9 +140,9 @@ void SchemeDatabaseDialog::Command1_Click(int index) {
       break;
     case C::kOK:
       if (c.Command1[C::kKopieren].enabled)
-        SchemaTeilKopieren(store_.dialogs, Ort(0), Quellteil(), Ort(1), Ziele());
+        store::SchemaTeilKopieren(store_.dialogs, Ort(0), Quellteil(), Ort(1), Ziele());
       else
-        SchemaTeilTauschen(store_.dialogs, Ort(0), Quellteil(), Ort(1), Ziele());
+        store::SchemaTeilTauschen(store_.dialogs, Ort(0), Quellteil(), Ort(1), Ziele());
       frameEnable(1);
       break;
     case C::kAbbrechen:
@@ -183,9 +183,7 @@ void SchemeDatabaseDialog::VorschauZeigen(Fenster f, Laden&& laden) {
 }
 
 void SchemeDatabaseDialog::StickZeigen(StickVorschau& editor, Fenster f, int ebene) {
-  store_.state.StickFensterName = editor.stick().fenster;
-  store_.state.AktuellesSchema = c.Combo1[0].text;
-  VorschauZeigen(f, [&editor] { editor.LoadVorschau(); });
+  VorschauZeigen(f, [this, &editor] { editor.LoadVorschau(c.Combo1[0].text); });
   if (ebene > 0) editor.selectUschalt(ebene);
 }
 
@@ -196,8 +194,7 @@ void SchemeDatabaseDialog::InfoAusgabe() {
   } else if (i > 5) {
     StickZeigen(frmJustr_, kJustr, i - 6);
   } else {
-    store_.state.AktuellesSchema = c.Combo1[0].text;
-    VorschauZeigen(kJoyKonfic, [this] { frmJoyKonfic_.Load(); });
+    VorschauZeigen(kJoyKonfic, [this] { frmJoyKonfic_.LoadVorschau(c.Combo1[0].text); });
     if (i > 3) frmJoyKonfic_.Command1_Click(i - 3);
   }
 }
@@ -217,12 +214,12 @@ void SchemeDatabaseDialog::VorschauSchliessen() {
 }
 
 void SchemeDatabaseDialog::selectOption1(int index) {
-  if (index < 0 || index >= kTeilEbenen || !c.Option1[at(index)].enabled) return;
+  if (index < 0 || index >= store::kTeilEbenen || !c.Option1[at(index)].enabled) return;
   select(c.Option1, index, [this, index] { Option1_Click(index); });
 }
 
 void SchemeDatabaseDialog::clickCheck1(int k) {
-  if (k < 0 || k >= kTeilEbenen) return;
+  if (k < 0 || k >= store::kTeilEbenen) return;
   platform::CheckBox& box = c.Check1[at(k)];
   if (!box.enabled || !c.Frame3[at(C::zielRahmen(k))].enabled) return;
   setValue(box, box.value == 0 ? 1 : 0, [this, k] { Check1_Click(k); });

@@ -10,9 +10,10 @@
 
 #include "platform/file_dialog.h"
 #include "platform/form.h"
+#include "store/database.h"
+#include "store/scheme_parts.h"
 #include "store/store.h"
 #include "ui/button_dialog.h"
-#include "ui/scheme_parts.h"
 #include "ui/stick_preview.h"
 
 namespace tolvani::ui {
@@ -46,8 +47,8 @@ struct SchemeDatabaseDialogControls : platform::Controls {
   // The scheme names: (0) source, (1) target.
   std::array<platform::ComboBox, 2> Combo1{};
   // The source part and layer, by TeilEbenenIndex; the target parts and layers likewise.
-  std::array<platform::OptionButton, kTeilEbenen> Option1{};
-  std::array<platform::CheckBox, kTeilEbenen> Check1{};
+  std::array<platform::OptionButton, store::kTeilEbenen> Option1{};
+  std::array<platform::CheckBox, store::kTeilEbenen> Check1{};
   std::array<platform::CommandButton, 6> Command1{{{.caption = "Kopieren", .enabled = false},
                                                    {.caption = "Wechsel", .enabled = false},
                                                    {.caption = "Löschen", .enabled = false},
@@ -106,8 +107,8 @@ class SchemeDatabaseDialog : public platform::FormWith<SchemeDatabaseDialogContr
   void Combo1_Click(int index);
   // The selected source option, 9 when none is.
   int Quellteil() const;
-  SchemaOrt Ort(int index) const;
-  ZielTeile Ziele() const;
+  store::SchemaOrt Ort(int index) const;
+  store::ZielTeile Ziele() const;
   platform::Form& Vorschau(Fenster f);
   // Shows window f disabled, loading it with laden when it is not loaded.
   template <typename Laden>

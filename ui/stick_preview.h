@@ -1,9 +1,10 @@
 #pragma once
 // A stick zone editor as the scheme database dialog uses it to show a stick part:
-// its form, its stick, a load for a look only, and its layer switch.
+// its form, a load for a look only, and its layer switch.
+
+#include <string>
 
 #include "platform/form.h"
-#include "store/stick_table.h"
 
 namespace tolvani::ui {
 
@@ -11,10 +12,9 @@ class StickVorschau {
  public:
   virtual ~StickVorschau() = default;
   virtual platform::Form& form() = 0;
-  virtual const store::StickTabelle& stick() const = 0;
-  // Loads the window for a look only: a scheme without line rows shows the default lines
-  // and gets neither rows nor a message.
-  virtual void LoadVorschau() = 0;
+  // Loads the window on schema for a look only: a scheme without line rows shows the default
+  // lines and gets neither rows nor a message.
+  virtual void LoadVorschau(const std::string& schema) = 0;
   // Switches the edited layer as a click on its option does.
   virtual void selectUschalt(int n) = 0;
 };

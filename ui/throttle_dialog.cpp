@@ -24,12 +24,12 @@ bool istZahl(const std::string& text) {
 
 }  // namespace
 
-ThrottleDialog::ThrottleDialog(store::Store& store, platform::TimerHost& timers,
-                               engine::Sampling& sampling)
-    : store_(store), timers_(timers), sampling_(sampling) {}
+ThrottleDialog::ThrottleDialog(store::Store& store, const store::SchemeBoxLink& schemeBox,
+                               platform::TimerHost& timers, engine::Sampling& sampling)
+    : store_(store), schemeBox_(schemeBox), timers_(timers), sampling_(sampling) {}
 
 void ThrottleDialog::Form_Load() {
-  store::ZuordnungLaden(store_);
+  store::ZuordnungLaden(store_, schemeBox_.boxText());
   const auto konfig = store::SchubreglerLesen(store_.state.SchubreglerText);
   // Without a configuration, and with a field count the reader could not take, all
   // twenty fields; more than the bar can show are cut to twenty.
@@ -145,7 +145,7 @@ void ThrottleDialog::Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag
 void ThrottleDialog::txtTaste_KeyUp(int code) { TasteZeigen(std::to_string(code)); }
 
 void ThrottleDialog::TasteZeigen(const std::string& code) {
-  c.Frame1[2].caption = store::TastenAnzeige(store_, code);
+  c.Frame1[2].caption = store::TastenAnzeige(store_.state.DatenbankPfad, code);
   c.changed();
   setText(c.txtTaste, code, [] {});
 }
@@ -206,7 +206,7 @@ void ThrottleDialog::Command2_Click() {
 void ThrottleDialog::Command3_Click() {
   store::SchubreglerKonfig konfig{.N = LinienAnzahl + 1, .felder = FeldAktionen};
   for (store::SchubFeld& feld : konfig.felder) feld.C = c.Check2.value;
-  store::ZuordnungSpeichern(store_, store::SchubreglerSchreiben(konfig));
+  store::ZuordnungSpeichern(store_, schemeBox_.boxText(), store::SchubreglerSchreiben(konfig));
   Unload();
 }
 

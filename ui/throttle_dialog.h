@@ -15,6 +15,7 @@
 #include "platform/timer_host.h"
 #include "store/store.h"
 #include "store/throttle_text.h"
+#include "store/window_links.h"
 
 namespace tolvani::ui {
 
@@ -62,9 +63,10 @@ struct ThrottleDialogControls : platform::Controls, ActionPanel {
 
 class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
  public:
-  // timers: the dialog's own window timer Timer1; sampling: the throttle read through
-  // the axis assignment.
-  ThrottleDialog(store::Store& store, platform::TimerHost& timers, engine::Sampling& sampling);
+  // schemeBox: the main window's box, which keys the axis-assignment file; timers: the
+  // dialog's own window timer Timer1; sampling: the throttle read through the axis assignment.
+  ThrottleDialog(store::Store& store, const store::SchemeBoxLink& schemeBox, platform::TimerHost& timers,
+                 engine::Sampling& sampling);
 
   // Every 25 ms: the marker and the field number follow the throttle.
   void Timer1_Timer();
@@ -121,6 +123,7 @@ class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
   void EintragEntfernen(int feld);
 
   store::Store& store_;
+  const store::SchemeBoxLink& schemeBox_;
   platform::TimerHost& timers_;
   engine::Sampling& sampling_;
 };

@@ -43,9 +43,8 @@ void ZoneEditor::AktionBearbeiten() {
   const std::array<std::int32_t, 5> schluessel{AktUmschalt_, Bereich_[0], Bereich_[1], Bereich_[2],
                                                Bereich_[3]};
   c.Option3[kEgoshooter].visible = std::accumulate(Bereich_.begin(), Bereich_.end(), std::int64_t{0}) == 0;
-  eigenerStick();
   bool gelesen = true;
-  const std::string aktion = store::ZonenAktionLesen(store_, schluessel, &gelesen).value_or("");
+  const std::string aktion = store::ZonenAktionLesen(store_.dialogs, Ort(), stick_, schluessel, &gelesen).value_or("");
   // A zone whose action could not be read gets no frame, which would store over it.
   if (!gelesen) {
     changed();
@@ -100,9 +99,9 @@ void ZoneEditor::AktionSpeichern() {
   if (!AktionText(text)) return;
   // A move without a direction is no action.
   if (!text.empty() && text != store::ZonenArtText(kMausbewegung)) {
-    eigenerStick();
-    store::ZonenAktionSpeichern(store_, {schema_, static_cast<std::int16_t>(AktUmschalt_), Bereich_[0],
-                                         Bereich_[1], Bereich_[2], Bereich_[3], text});
+    store::ZonenAktionSpeichern(store_.dialogs, Ort(), stick_,
+                                {static_cast<std::int16_t>(AktUmschalt_), Bereich_[0], Bereich_[1], Bereich_[2],
+                                 Bereich_[3], text});
   }
   Zeichnen();
 }
@@ -262,7 +261,7 @@ void ZoneEditor::FeldSetzen(platform::TextBox& box, std::string_view feld) {
 }
 
 void ZoneEditor::TasteAnzeigen(const std::string& code) {
-  c.Frame1[kTastatur].caption = store::TastenAnzeige(store_, code);
+  c.Frame1[kTastatur].caption = store::TastenAnzeige(store_.state.DatenbankPfad, code);
   changed();
 }
 

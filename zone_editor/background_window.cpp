@@ -57,6 +57,8 @@ void BackgroundWindow::HintergrundOeffnen(ZoneEditor& opener) {
   // A second editor may open the window while it is open; each gets its own back.
   if (std::find(Oeffner_.begin(), Oeffner_.end(), &opener) == Oeffner_.end())
     Oeffner_.push_back(&opener);
+  // The pictures are those of the scheme the first opener edits.
+  if (!loaded()) schema_ = opener.schema();
   Load();
   Show();
 }
@@ -67,7 +69,7 @@ void BackgroundWindow::Form_Load() {
   const std::string& ordner = store_.state.BilderPfad;
   for (const int k : {0, 2, 4, 1, 3, 5}) {
     BildDateien_[bild(k)] =
-        store::HintergrundBild(store_.state.AktuellesSchema, k / 2, stickVon(k));
+        store::HintergrundBild(schema_, k / 2, stickVon(k));
     c.Image1[bild(k)] = pictures_.read(ordner, BildDateien_[bild(k)]);
   }
   // A missing or unreadable file, or a scheme name that names none, shows the default picture.

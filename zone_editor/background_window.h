@@ -51,8 +51,8 @@ class BackgroundWindow : public platform::FormWith<BackgroundWindowControls>,
                    platform::ScreenGrabber& screen, platform::TonePlayer& tones,
                    platform::PictureFiles& pictures);
 
-  // Loads and shows the window for the scheme that AktuellesSchema names; opener is
-  // enabled, shown and reloaded when the window closes.
+  // Loads and shows the window for the scheme that opener edits; opener is enabled, shown
+  // and reloaded when the window closes.
   void HintergrundOeffnen(ZoneEditor& opener) override;
 
   // 0 "Start", 1 "Stop".
@@ -94,6 +94,8 @@ class BackgroundWindow : public platform::FormWith<BackgroundWindowControls>,
 
   // The editors that opened the window while it was open, in order.
   std::vector<ZoneEditor*> Oeffner_;
+  // The scheme whose pictures the window shows.
+  std::string schema_;
   int BildBasis_ = 0;
   int EbenenNummer_ = 0;
   int GewaehltesBild_ = 0;

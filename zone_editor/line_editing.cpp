@@ -81,9 +81,8 @@ void ZoneEditor::Pfeil_MouseDown(int richtung, int button) {
       return;
     }
     const std::int32_t p = ebene()[nn][dd];
-    eigenerStick();
     bool gelesen = true;
-    const bool unbenutzt = store::GrenzeUnbenutzt(store_, static_cast<std::int16_t>(AktUmschalt_),
+    const bool unbenutzt = store::GrenzeUnbenutzt(store_.dialogs, Ort(), stick_, static_cast<std::int16_t>(AktUmschalt_),
                                                   static_cast<std::int16_t>(d), p, &gelesen);
     if (!gelesen) return;
     if (unbenutzt) {

@@ -55,16 +55,15 @@ bool leeresFeld(const std::string& aktion) {
 
 }  // namespace
 
-void BereicheZeichnen(store::Store& store, int layer, std::vector<Symbol>& zeichnung) {
+void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& ort,
+                      const store::StickTabelle& stick, int layer, std::vector<Symbol>& zeichnung) {
   zeichnung.clear();
-  const store::StickTabelle& stick = store::GewaehlterStick(store.state);
-  store::DatenbankArbeit(store, kNichtGezeichnet, [&](platform::Database& db) {
+  store::DatenbankArbeit(dialogs, ort.datei, kNichtGezeichnet, [&](platform::Database& db) {
     // Drawing only reads the lines: a scheme without line rows is drawn on the default ones.
     const Linienlisten linien = LinienlistenLesen(
-        store::LinienZeilenLesen(store, db, stick.linien, store::OhneZeilen::Vorgabe), layer);
+        store::LinienZeilenLesen(dialogs, db, stick.linien, ort.schema, store::OhneZeilen::Vorgabe), layer);
 
-    platform::RecordSet rows =
-        db.select(stick.aktionen, {{"Schemaname", store.state.AktuellesSchema}, {"Umschalt", layer}});
+    platform::RecordSet rows = db.select(stick.aktionen, {{"Schemaname", ort.schema}, {"Umschalt", layer}});
     std::vector<Zeile> zeilen;
     for (std::size_t n = 0; n < rows.count(); ++n) {
       rows.move(n);

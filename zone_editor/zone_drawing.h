@@ -4,15 +4,17 @@
 
 #include <vector>
 
-#include "store/store.h"
+#include "platform/dialogs.h"
+#include "store/database.h"
+#include "store/stick_table.h"
 #include "zone_editor/zone_symbols.h"
 
 namespace tolvani::zone_editor {
 
-// Draws layer (0..2) of AktuellesSchema on the stick that StickFensterName chooses: clears
-// zeichnung and fills it with the symbols, and deletes the layer's zone actions that hold the
-// empty field ("3"), no text or none. When the database fails the user is told and zeichnung
-// keeps the symbols drawn so far.
-void BereicheZeichnen(store::Store& store, int layer, std::vector<Symbol>& zeichnung);
+// Draws layer (0..2) of ort's scheme on stick: clears zeichnung and fills it with the symbols,
+// and deletes the layer's zone actions that hold the empty field ("3"), no text or none. When
+// the database fails the user is told and zeichnung keeps the symbols drawn so far.
+void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& ort,
+                      const store::StickTabelle& stick, int layer, std::vector<Symbol>& zeichnung);
 
 }  // namespace tolvani::zone_editor

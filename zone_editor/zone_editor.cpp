@@ -43,28 +43,6 @@ const ZoneEditor::LeistenArt ZoneEditor::kSchaltflaeche{
     &ZoneEditorControls::Schaltflaeche, kTimer4, kTimer5, ZoneEditorControls::kSchaltflaecheGrenze,
     ZoneEditorControls::kSchaltflaecheHoehe};
 
-// The line store reads and writes the stick's layer-off mask where the run reads it at run
-// time: for the call it holds this editor's mask, afterwards what it held before, so that an
-// editor never writes another scheme's mask and a run never evaluates this editor's.
-class ZoneEditor::EigeneMaske {
- public:
-  explicit EigeneMaske(ZoneEditor& editor)
-      : editor_(editor), ort_(editor.store_.state.*editor.stick_.aus), vorher_(ort_) {
-    ort_ = editor_.maske_;
-  }
-  ~EigeneMaske() {
-    editor_.maske_ = ort_;
-    ort_ = vorher_;
-  }
-  EigeneMaske(const EigeneMaske&) = delete;
-  EigeneMaske& operator=(const EigeneMaske&) = delete;
-
- private:
-  ZoneEditor& editor_;
-  std::int32_t& ort_;
-  std::int32_t vorher_;
-};
-
 ZoneEditor::ZoneEditor(store::Store& store, const store::StickTabelle& stick,
                        engine::Sampling& sampling, engine::RunWindow& runWindow,
                        platform::Form& mainWindow, platform::TimerHost& timers,
@@ -86,26 +64,21 @@ double ZoneEditor::aktionHoehe() const {
   return ZoneEditorControls::kAktionHoehe * 65535.0 / ZoneEditorControls::kClientHoehe;
 }
 
-void ZoneEditor::eigenerStick() {
-  store_.state.StickFensterName = stick_.fenster;
-  store_.state.AktuellesSchema = schema_;
-}
+store::SchemaOrt ZoneEditor::Ort() const { return {store_.state.DatenbankPfad, schema_}; }
 
 bool ZoneEditor::LinienSpeichern() {
-  eigenerStick();
-  const EigeneMaske maske(*this);
-  return store::StickLinienSpeichern(store_, Linien_);
+  return store::StickLinienSpeichern(store_.dialogs, Ort(), stick_, Linien_, maske_);
 }
 
 bool ZoneEditor::LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen) {
-  eigenerStick();
-  const EigeneMaske maske(*this);
-  return store::LinienAblegen(store_, Linien_, static_cast<std::int16_t>(AktUmschalt_), verschiebungen);
+  return store::LinienAblegen(store_.dialogs, Ort(), stick_, Linien_, maske_, static_cast<std::int16_t>(AktUmschalt_),
+                              verschiebungen);
 }
 
 void ZoneEditor::Form_Load() {
   // The scheme the opener named is this editor's until the next load.
-  schema_ = store_.state.AktuellesSchema;
+  schema_ = vorschau_ ? *vorschau_ : store_.state.AktuellesSchema;
+  store_.state.StickFensterName = stick_.fenster;
   store_.state.OffenerStickEditor = stick_.editor;
   AuswahlLinie_ = {};
   SperreWaagrecht_ = false;
@@ -116,12 +89,8 @@ void ZoneEditor::Form_Load() {
       c.linien(d)[i].visible = false;
       c.pfeile(d)[i].visible = false;
     }
-  {
-    eigenerStick();
-    const EigeneMaske maske(*this);
-    store::StickLinienLesen(store_, Linien_,
-                            vorschau_ ? store::OhneZeilen::Vorgabe : store::OhneZeilen::Melden);
-  }
+  store::StickLinienLesen(store_.dialogs, Ort(), stick_, Linien_, maske_,
+                          vorschau_ ? store::OhneZeilen::Vorgabe : store::OhneZeilen::Melden);
   c.Caption = schema_;
   selectUschalt(0);
   c.Punkt = {kPunktMitte, kPunktMitte};
@@ -130,10 +99,10 @@ void ZoneEditor::Form_Load() {
   changed();
 }
 
-void ZoneEditor::LoadVorschau() {
-  vorschau_ = true;
+void ZoneEditor::LoadVorschau(const std::string& schema) {
+  vorschau_ = schema;
   Load();
-  vorschau_ = false;
+  vorschau_.reset();
 }
 
 void ZoneEditor::Form_Unload() {
@@ -203,14 +172,12 @@ void ZoneEditor::Check2_Click() {
 }
 
 void ZoneEditor::Zeichnen() {
-  eigenerStick();
-  BereicheZeichnen(store_, AktUmschalt_, c.Zeichnung);
+  BereicheZeichnen(store_.dialogs, Ort(), stick_, AktUmschalt_, c.Zeichnung);
   changed();
 }
 
 void ZoneEditor::Command1_Click(int n) {
   if (!loaded() || n < 0 || n > 2) return;
-  eigenerStick();
   switch (n) {
     case 0:
       runWindow_.Unload();
@@ -218,9 +185,8 @@ void ZoneEditor::Command1_Click(int n) {
       break;
     case 1:
       LinienSpeichern();
-      // The run reads the scheme named now: this editor's.
-      eigenerStick();
-      runWindow_.Load();
+      // The run is this editor's scheme's.
+      runWindow_.Laden(schema_);
       runWindow_.Show();
       break;
     default:

@@ -5,12 +5,12 @@
 // symbol shows each action over the background picture, a dot follows the live
 // stick, and two panels at the bottom edge switch the layer and hold the commands.
 //
-// The editor keeps the scheme it loaded and its own stick: before every store
-// operation and drawing it names them again in AktuellesSchema and
-// StickFensterName, whatever another window has put there meanwhile.
+// The editor keeps the scheme it loaded, its own stick and its own layer-off mask, and
+// hands them to every store operation and drawing, whatever another window names meanwhile.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +20,7 @@
 #include "platform/form.h"
 #include "platform/pictures.h"
 #include "platform/timer_host.h"
+#include "store/database.h"
 #include "store/stick_lines.h"
 #include "store/stick_table.h"
 #include "store/store.h"
@@ -43,13 +44,13 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
              platform::PictureFiles& pictures, HintergrundOeffner* hintergrund);
 
   platform::Form& form() override { return *this; }
-  const store::StickTabelle& stick() const override { return stick_; }
+  const store::StickTabelle& stick() const { return stick_; }
   // The scheme of the last load, shown as the caption.
   const std::string& schema() const { return schema_; }
 
-  // Loads the window for a look only, as the scheme database dialog's preview does: a scheme
-  // without line rows shows the default lines and gets neither rows nor a message.
-  void LoadVorschau() override;
+  // Loads the window on schema for a look only, as the scheme database dialog's preview does:
+  // a scheme without line rows shows the default lines and gets neither rows nor a message.
+  void LoadVorschau(const std::string& schema) override;
 
   // The window. Other windows switch the layer through selectUschalt as a click does.
   void selectUschalt(int n) override;
@@ -108,8 +109,8 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
   struct LeistenArt;
   static const LeistenArt kUmschalten;
   static const LeistenArt kSchaltflaeche;
-  class EigeneMaske;
-  void eigenerStick();
+  // The edited scheme in the program's scheme database.
+  store::SchemaOrt Ort() const;
   bool LinienSpeichern();
   bool LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen);
   bool BildLaden(const std::string& datei);
@@ -154,8 +155,8 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
   HintergrundOeffner* hintergrund_;
 
   std::string schema_;
-  // The load under way is a preview's.
-  bool vorschau_ = false;
+  // The scheme of the preview whose load is under way.
+  std::optional<std::string> vorschau_;
   // The stick's layer-off mask as this editor read it.
   std::int32_t maske_ = 0;
   store::Linien Linien_{};

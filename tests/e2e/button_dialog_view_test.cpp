@@ -31,12 +31,12 @@ class ButtonDialogViewTest : public ui::testing::WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
     testApplication();
-    ASSERT_TRUE(store::SchemaSpeichern(store, "Probe", ""));
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, "Probe"}, ""));
     state.AktuellesSchema = "Probe";
     store::TastenBelegung t;
-    store::TastaturLesen(store, t, "Probe");
+    store::TastaturLesen(dialogs, {state.DatenbankPfad, "Probe"}, t);
     t[2][0] = store::TastenEintragLesen("5,0,1-0-0");
-    store::TastaturSpeichern(store, "Probe", t);
+    store::TastaturSpeichern(dialogs, {state.DatenbankPfad, "Probe"}, t);
     view = std::make_unique<ui::ButtonDialogView>(dlg);
   }
 

@@ -18,11 +18,13 @@
 #include "platform/linux/xtest_injector.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/program_state.h"
 #include "store/store.h"
 #include "tests/e2e/qt_app.h"
 #include "tests/e2e/virtual_pad.h"
 #include "tests/e2e/x_test_client.h"
+#include "tests/support/scheme_box.h"
 #include "tests/support/temp_folder.h"
 
 namespace tolvani::e2e {
@@ -46,6 +48,13 @@ class SchemeEndToEnd : public ::testing::Test {
   platform::Database db() { return platform::Database::openExisting(state.DatenbankPfad); }
   engine::Platform platform() { return {reader, injector, timers, windowTimers}; }
 
+  // Starts the run of scheme as the main window does, its box showing scheme.
+  void starten(engine::Engine& engine) {
+    box.text = scheme;
+    engine.runWindow.setMainWindow(&box);
+    engine.runWindow.Laden(scheme);
+  }
+
   platform::SdlPadReader reader;
   XTestClient client;
   tests::TempFolder temp{"tolvani-e2e"};
@@ -53,10 +62,8 @@ class SchemeEndToEnd : public ::testing::Test {
   std::string scheme;  // what the scheme box shows
   store::ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
-  store::Store store{.state = state,
-                     .dialogs = dialogs,
-                     .schemeBoxText = [this] { return scheme; },
-                     .programFolder = folder};
+  store::Store store{.state = state, .dialogs = dialogs, .programFolder = folder};
+  tests::SchemeBox box;
   std::optional<VirtualPad> pad;
   platform::XTestInjector injector;
   platform::QtTimerHost timers;

@@ -38,8 +38,8 @@ TEST_F(RunWindowEndToEnd, PadInputArrivesAsKeysAndButtonsAndNothingStaysDown) {
 
     // As the main window starts a scheme.
     state.AktuellesSchema = scheme;
-    store::ZuordnungLaden(store);
-    engine.runWindow.Load();
+    store::ZuordnungLaden(store, scheme);
+    starten(engine);
 
     pad->button(0, true);
     ASSERT_TRUE(waitFor("0-65,"));

@@ -29,7 +29,7 @@ TEST_F(StickEndToEnd, ZonesMoveThePointerAndHoldAKeyAndTheStopLetsGo) {
   {
     engine::Engine engine(store, platform());
     state.AktuellesSchema = scheme;
-    engine.runWindow.Load();
+    starten(engine);
 
     pad->axis(0, -32768);
     ASSERT_TRUE(waitUntil([&] { return client.pointer().x <= start.x - 20; }));

@@ -18,7 +18,9 @@
 #include "platform/fakes/sim_clock.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/store.h"
+#include "tests/support/scheme_box.h"
 #include "tests/support/temp_folder.h"
 
 namespace tolvani::engine::testing {
@@ -30,12 +32,12 @@ class EngineFixture : public ::testing::Test {
   EngineFixture() {
     state.DatenbankPfad = (folder / "Belegung.qmb").string();
     state.BilderPfad = (folder / "Bilder").string() + "/";
-    state.AktuellesSchema = kSchema;
     store::DatenbankAnlegen(state.DatenbankPfad);
     auto d = db();
     for (const char* table : {"tblTastatur", "tblSteuerKreuz", "Sensible", "SensibleR"})
       d.insert(table, {{"Schemaname", kSchema}});
     engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
+    engine->runWindow.setMainWindow(&box);
   }
 
   platform::Database db() { return platform::Database::openExisting(state.DatenbankPfad); }
@@ -67,7 +69,7 @@ class EngineFixture : public ::testing::Test {
 
   // Loads the run window and clears what the load sent.
   void load() {
-    rw().Load();
+    rw().Laden(kSchema);
     injector.clear();
   }
 
@@ -84,10 +86,9 @@ class EngineFixture : public ::testing::Test {
   const std::filesystem::path& folder = temp.path();
   store::ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
-  store::Store store{.state = state,
-                     .dialogs = dialogs,
-                     .schemeBoxText = [this] { return state.AktuellesSchema; },
-                     .programFolder = folder};
+  store::Store store{.state = state, .dialogs = dialogs, .programFolder = folder};
+  // The main window's box names the scheme, which keys the axis-assignment file.
+  tests::SchemeBox box{kSchema};
   platform::fakes::SimClock clock;
   platform::TimerHost& timers = clock.makeHost();
   platform::TimerHost& windowTimers = clock.makeHost();

@@ -65,7 +65,7 @@ class HeldInputRandomTest : public EngineFixture {
 
     auto d = db();
     using Key = std::array<std::int32_t, 4>;
-    for (const char* linien : {"tblStick", "tblStickR"}) store::StandardLinienAnlegen(store, d, linien);
+    for (const char* linien : {"tblStick", "tblStickR"}) store::StandardLinienAnlegen(d, linien, kSchema);
     for (const char* aktionen : {"tblStickAktion", "tblStickAktionR"})
       for (int layer = 0; layer < 3; ++layer)
         for (const Key& k : {Key{0, 0, 0, 0}, Key{27072, 0, 0, 0}, Key{0, 38399, 0, 0}, Key{0, 0, 25941, 0},
@@ -81,8 +81,8 @@ class HeldInputRandomTest : public EngineFixture {
       if (art == 2) schub += std::to_string(wahl(z, 3)) + "(66," + std::to_string(eins(z, {0, 40})) + ",30)";
       if (art == 3) schub += "0(,,)";
     }
-    store::ZuordnungAnlegen(store);
-    store::ZuordnungSpeichern(store, schub);
+    store::ZuordnungAnlegen(store, kSchema);
+    store::ZuordnungSpeichern(store, kSchema, schub);
   }
 
   void zufallsPad(Zufall& z) {
@@ -145,7 +145,7 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
         for (auto rows = d.select(t); !rows.eof();) rows.remove();
     }
     zufallsSchema(z);
-    rw().Load();
+    rw().Laden(kSchema);
     for (int schritt = 0; schritt < 300; ++schritt) {
       zufallsPad(z);
       clock.advance(1 + wahl(z, 30));
@@ -165,7 +165,7 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
           rw().Unload();
           nichtsUnten("the unload");
           EXPECT_EQ(clock.runningTimers(), 0U);
-          rw().Load();
+          rw().Laden(kSchema);
           break;
         case 2:
           pad.connected = false;
@@ -179,7 +179,7 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
           nichtsUnten("the end of the program");
           EXPECT_EQ(clock.runningTimers(), 0U);
           engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
-          rw().Load();
+          rw().Laden(kSchema);
           break;
       }
     }

@@ -17,8 +17,8 @@ class HeldInputTest : public StickFixture {
   void linksAktion(std::array<std::int32_t, 4> zone, const std::string& aktion) {
     auto d = db();
     if (d.select("tblStick", {{"Schemaname", kSchema}}).eof()) {
-      store::StandardLinienAnlegen(store, d, "tblStick");
-      store::StandardLinienAnlegen(store, d, "tblStickR");
+      store::StandardLinienAnlegen(d, "tblStick", kSchema);
+      store::StandardLinienAnlegen(d, "tblStickR", kSchema);
     }
     d.insertInOrder("tblStickAktion", {kSchema, 0, zone[0], zone[1], zone[2], zone[3], aktion});
   }
@@ -97,8 +97,8 @@ TEST_F(HeldInputTest, AMouseButtonOfAButtonAndAZoneGoesUpWithTheLastHolder) {
 }
 
 TEST_F(HeldInputTest, AThrottleKeyBetweenItsPressesIsNotLetGoAgainWhenTheRunStops) {
-  store::ZuordnungAnlegen(store);
-  store::ZuordnungSpeichern(store, "1/0-1-2-1(65,50,100)");
+  store::ZuordnungAnlegen(store, kSchema);
+  store::ZuordnungSpeichern(store, kSchema, "1/0-1-2-1(65,50,100)");
   pad.state.dwUpos = 0;
   load();
   clock.advance(80);

@@ -82,7 +82,7 @@ TEST_F(RunWindowTest, LoadingALoadedWindowAndUnloadingAnUnloadedOneDoNothing) {
   EXPECT_TRUE(main.calls.empty());
   load();
   setSetting("Sensible", "Wiederholrate", 300);
-  rw().Load();
+  rw().Laden(kSchema);
   EXPECT_EQ(rw().c.HScroll2.value, 0);
   EXPECT_EQ(main.calls, (std::vector<std::string>{"hide"}));
   rw().setMainWindow(nullptr);

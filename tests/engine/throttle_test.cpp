@@ -14,9 +14,9 @@ class ThrottleTest : public StickFixture {
 
   // Stores the scheme's throttle text and builds its fields, as the run window's load does.
   void schubregler(const std::string& text) {
-    store::ZuordnungAnlegen(store);
-    store::ZuordnungSpeichern(store, text);
-    t().Schubregler_erstellen();
+    store::ZuordnungAnlegen(store, kSchema);
+    store::ZuordnungSpeichern(store, kSchema, text);
+    t().Schubregler_erstellen(kSchema);
   }
 
   // Puts the throttle at p and runs one throttle tick.
@@ -153,11 +153,11 @@ TEST_F(ThrottleTest, BrokenTextsNeverFail) {
 }
 
 TEST_F(ThrottleTest, EachRunTakesTheParametersOfItsOwnScheme) {
-  store::ZuordnungAnlegen(store);
+  store::ZuordnungAnlegen(store, kSchema);
   pad.state.dwUpos = 20000;
   for (const char* taste : {"65", "66"}) {
-    store::ZuordnungSpeichern(store, std::string("4/0-2-2-0(") + taste + ",,)");
-    rw().Load();
+    store::ZuordnungSpeichern(store, kSchema, std::string("4/0-2-2-0(") + taste + ",,)");
+    rw().Laden(kSchema);
     clock.advance(10);
     rw().Unload();
   }

@@ -41,7 +41,7 @@ class AxisFileTest : public ::testing::Test {
   // Loads a scheme's record the way selecting it in the scheme box does.
   void select(const std::string& name) {
     box = name;
-    ZuordnungLaden(store);
+    ZuordnungLaden(store, box);
   }
 
   tests::TempFolder temp{"tolvani-axisfile"};
@@ -50,10 +50,7 @@ class AxisFileTest : public ::testing::Test {
   std::string box;
   ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
-  Store store{.state = state,
-              .dialogs = dialogs,
-              .schemeBoxText = [this] { return box; },
-              .programFolder = dir};
+  Store store{.state = state, .dialogs = dialogs, .programFolder = dir};
 };
 
 TEST_F(AxisFileTest, FirstLoadCreatesTheFileWithTheDefaultRecord) {
@@ -74,7 +71,7 @@ TEST_F(AxisFileTest, SelectingASchemeWithoutRecordAddsItsDefaultRecordAtTheEnd) 
   select("");  // an empty scheme list: the record of the empty name
   select("Flug");
   state.Zuordnung = {"ly", "lx", "", "", "Z1", "Z2"};
-  ZuordnungSpeichern(store, "5/0-1-1-0(,,)");
+  ZuordnungSpeichern(store, box, "5/0-1-1-0(,,)");
   select("Auto");
   EXPECT_EQ(state.Zuordnung, kStandard);
   EXPECT_EQ(state.SchubreglerText, "");
@@ -96,12 +93,12 @@ TEST_F(AxisFileTest, EachNameFindsOnlyItsOwnRecord) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     select(names[i]);
     state.Zuordnung[0] = "n" + std::to_string(i);
-    ZuordnungSpeichern(store, std::to_string(i + 1));
+    ZuordnungSpeichern(store, box, std::to_string(i + 1));
   }
   std::string langerText = "20";
   while (langerText.size() <= 1000) langerText += "/0-1-1-0(,,)";
   select(names.back());
-  ZuordnungSpeichern(store, langerText);  // longer than the declared 1000 characters
+  ZuordnungSpeichern(store, box, langerText);  // longer than the declared 1000 characters
 
   ASSERT_EQ(records().size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -112,7 +109,7 @@ TEST_F(AxisFileTest, EachNameFindsOnlyItsOwnRecord) {
   }
 
   box = "O'Neil";
-  ZuordnungLoeschen(store);
+  ZuordnungLoeschen(store, box);
   const auto left = records();
   ASSERT_EQ(left.size(), names.size() - 1);
   for (std::size_t i = 1; i < names.size(); ++i) EXPECT_EQ(left[i - 1][0], names[i]);
@@ -120,10 +117,10 @@ TEST_F(AxisFileTest, EachNameFindsOnlyItsOwnRecord) {
 
 TEST_F(AxisFileTest, SavingKeepsTheStoredThrottleTextUnlessANewOneIsGiven) {
   select("Flug");
-  ZuordnungSpeichern(store, "20/0-1-1-0(,,)");
+  ZuordnungSpeichern(store, box, "20/0-1-1-0(,,)");
   state.Zuordnung = {"rx", "ry", "lx", "ly", "Z2", "Z1"};
-  ZuordnungSpeichern(store);
-  ZuordnungSpeichern(store, "");
+  ZuordnungSpeichern(store, box);
+  ZuordnungSpeichern(store, box, "");
   EXPECT_EQ(records(), std::vector<Row>{record("Flug", {"rx", "ry", "lx", "ly", "Z2", "Z1"},
                                                "20/0-1-1-0(,,)")});
 }
@@ -134,7 +131,7 @@ TEST_F(AxisFileTest, SavingASchemeWithoutRecordStoresTheDefaults) {
   select("Flug");
   box = "Neu";
   state.Zuordnung = {"rx", "ry", "lx", "ly", "Z2", "Z1"};
-  ZuordnungSpeichern(store, "4");
+  ZuordnungSpeichern(store, box, "4");
   EXPECT_EQ(state.Zuordnung, kStandard);
   EXPECT_EQ(records().back(), record("Neu", kStandard, "4"));
 }
@@ -143,8 +140,8 @@ TEST_F(AxisFileTest, WithoutAFileSavingAndDeletingChangeNothing) {
   box = "Flug";
   state.Zuordnung = {"rx", "ry", "lx", "ly", "Z2", "Z1"};
   const auto before = state.Zuordnung;
-  ZuordnungSpeichern(store, "4");
-  ZuordnungLoeschen(store);
+  ZuordnungSpeichern(store, box, "4");
+  ZuordnungLoeschen(store, box);
   EXPECT_FALSE(fs::exists(file));
   EXPECT_EQ(state.Zuordnung, before);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -154,13 +151,13 @@ TEST_F(AxisFileTest, DeletingASchemeWithoutRecordLeavesTheFileAlone) {
   select("Flug");
   const std::string before = bytes();
   box = "Flu";
-  ZuordnungLoeschen(store);
+  ZuordnungLoeschen(store, box);
   EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(AxisFileTest, AxisChoicesBecomeNamesAndAreSaved) {
   select("Flug");
-  AchsenZuordnen(store, {{{"Links", "Links/Rechts"},
+  AchsenZuordnen(store, box, {{{"Links", "Links/Rechts"},
                           {"Links", "Oben/Unten"},
                           {"Rechts", "Oben/Unten"},
                           {"Z-Achse", "Oben/Unten"},
@@ -170,7 +167,7 @@ TEST_F(AxisFileTest, AxisChoicesBecomeNamesAndAreSaved) {
   EXPECT_EQ(state.Zuordnung, expected);
   EXPECT_EQ(records(), std::vector<Row>{record("Flug", expected, std::nullopt)});
 
-  AchsenZuordnen(store, {{{"links", "Links/Rechts"},
+  AchsenZuordnen(store, box, {{{"links", "Links/Rechts"},
                           {"", ""},
                           {"Rechts", "Links/Rechts"},
                           {"Links", "oben/unten"},
@@ -190,7 +187,7 @@ TEST_F(AxisFileTest, AxisChoicesForASchemeWithoutRecordAreStoredAsChosen) {
                                                                         {"Links", "Oben/Unten"},
                                                                         {"Schubregler", ""},
                                                                         {"Z-Achse", ""}}};
-  AchsenZuordnen(store, auswahl);
+  AchsenZuordnen(store, box, auswahl);
   const std::array<std::string, 6> chosen = {"rx", "ry", "lx", "ly", "Z2", "Z1"};
   EXPECT_EQ(state.Zuordnung, chosen);
   EXPECT_EQ(records(), (std::vector<Row>{record("Flug", kStandard, std::nullopt),
@@ -221,7 +218,7 @@ TEST_F(AxisFileTest, ReadsAndKeepsAFileWrittenElsewhere) {
   select("Flüg");
   EXPECT_EQ(state.Zuordnung, (std::array<std::string, 6>{"rx", "", "", "", "", ""}));
   EXPECT_EQ(state.SchubreglerText, "");
-  ZuordnungSpeichern(store, "3");  // the file lacks the field: it is added
+  ZuordnungSpeichern(store, box, "3");  // the file lacks the field: it is added
 
   const auto t = platform::readXmlTable(file);
   ASSERT_EQ(t.fields.size(), 8u);
@@ -248,9 +245,9 @@ TEST_F(AxisFileTest, AnUnreadableFileIsLeftAloneAndReportedOnce) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_NE(dialogs.shown[0].text.find(file.string()), std::string::npos) << dialogs.shown[0].text;
 
-  AchsenZuordnen(store, {{{"Rechts", "Links/Rechts"}, {}, {}, {}, {}, {}}});
-  ZuordnungSpeichern(store, "4");
-  ZuordnungLoeschen(store);
+  AchsenZuordnen(store, box, {{{"Rechts", "Links/Rechts"}, {}, {}, {}, {}, {}}});
+  ZuordnungSpeichern(store, box, "4");
+  ZuordnungLoeschen(store, box);
   select("Auto");
   EXPECT_EQ(bytes(), broken);
   EXPECT_EQ(dialogs.shown.size(), 1u);
@@ -266,7 +263,7 @@ TEST_F(AxisFileTest, AFolderInTheFilesPlaceIsReportedAsUnreadable) {
   EXPECT_NE(dialogs.shown[0].text.find("Die Achsenzuordnung kann nicht gelesen werden."),
             std::string::npos);
   EXPECT_NE(dialogs.shown[0].text.find(file.string()), std::string::npos) << dialogs.shown[0].text;
-  ZuordnungSpeichern(store, "4");
+  ZuordnungSpeichern(store, box, "4");
   EXPECT_TRUE(fs::is_directory(file));
   EXPECT_TRUE(fs::is_empty(file));
   EXPECT_EQ(dialogs.shown.size(), 1u);
@@ -298,7 +295,7 @@ TEST_F(AxisFileTest, AFailedSaveIsReportedAndKeepsTheFormerFile) {
   state.Zuordnung = {"rx", "ry", "lx", "ly", "Z2", "Z1"};
   {
     FileSizeLimit full(200);
-    ZuordnungSpeichern(store, "20/0-1-1-0(,,)");
+    ZuordnungSpeichern(store, box, "20/0-1-1-0(,,)");
   }
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);

@@ -18,26 +18,27 @@ using Fields = std::array<std::string, 5>;
 // raises its click handler, which stores the option.
 class FakeOptions : public OutputOptions {
  public:
-  explicit FakeOptions(Store& s) : store_(s) {}
+  FakeOptions(platform::DialogService& dialogs, SchemaOrt ort) : dialogs_(dialogs), ort_(std::move(ort)) {}
   void selectOption(int n) override {
     selected.push_back(n);
     if (n == current) return;
     current = n;
-    FunktionSpeichern(store_, n);
+    FunktionSpeichern(dialogs_, ort_, n);
   }
   int current = -1;
   std::vector<int> selected;
 
  private:
-  Store& store_;
+  platform::DialogService& dialogs_;
+  SchemaOrt ort_;
 };
 
 class ButtonEntriesTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    ASSERT_TRUE(SchemaSpeichern(store, "O'Neil", ""));
-    state.AktuellesSchema = "O'Neil";
+    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, ""));
+    schema = "O'Neil";
   }
   // Writes one stored value of the scheme's row in table.
   void setStored(const char* table, const std::string& column, Value v,
@@ -64,7 +65,7 @@ class ButtonEntriesTest : public StoreFixture {
 
 TEST_F(ButtonEntriesTest, SavedEntriesLandInTheirColumnsAndReadBackWhole) {
   const TastenBelegung t = distinctTable();
-  TastaturSpeichern(store, "O'Neil", t);
+  TastaturSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, t);
   EXPECT_EQ(stored("tblTastatur", "btn1").toText(), "1,0,0-0-0");
   EXPECT_EQ(stored("tblTastatur", "btn101").toText(), "1,100,0-0-1");
   EXPECT_EQ(stored("tblTastatur", "btn1012").toText(), "1,211,0-11-2");
@@ -74,10 +75,10 @@ TEST_F(ButtonEntriesTest, SavedEntriesLandInTheirColumnsAndReadBackWhole) {
   EXPECT_EQ(stored("tblSteuerKreuz", "KreuzLinks3").toText(), "1,215,0-15-2");
 
   TastenBelegung back;
-  TastaturLesen(store, back, "O'Neil");
+  TastaturLesen(dialogs, {state.DatenbankPfad, "O'Neil"}, back);
   EXPECT_EQ(back, t);
   BelegungTabelle run;
-  BelegungLesen(store, run);
+  BelegungLesen(dialogs, ort(), run);
   EXPECT_EQ(run[2][11], "1,211,0-11-2");
   EXPECT_EQ(run[1][15], "1,115,0-15-1");
   EXPECT_EQ(run[0][0], "1,0,0-0-0");
@@ -111,12 +112,12 @@ TEST_F(ButtonEntriesTest, EntryFormsSplitIntoFiveFields) {
     setStored("tblSteuerKreuz", "KreuzRechts3", c.entry);  // d-pad right, layer 2
     TastenBelegung t;
     t[4][1] = {"stale", "", "", "", ""};
-    TastaturLesen(store, t, "O'Neil");
+    TastaturLesen(dialogs, {state.DatenbankPfad, "O'Neil"}, t);
     EXPECT_EQ(t[4][1], c.fields);
     EXPECT_EQ(t[13][2], c.fields);
     EXPECT_EQ(t[0][0], (Fields{"10", "0", "0", "0", "0"}));  // a new scheme's default
     BelegungTabelle run;
-    BelegungLesen(store, run);
+    BelegungLesen(dialogs, ort(), run);
     EXPECT_EQ(run[1][4], c.running);
     EXPECT_EQ(run[2][13], c.running);
   }
@@ -124,16 +125,16 @@ TEST_F(ButtonEntriesTest, EntryFormsSplitIntoFiveFields) {
 
 TEST_F(ButtonEntriesTest, SavingWritesAllEntriesEveryTimeAndEmptyFieldsAsSeparators) {
   TastenBelegung t;
-  TastaturLesen(store, t, "O'Neil");
+  TastaturLesen(dialogs, {state.DatenbankPfad, "O'Neil"}, t);
   t[4][1] = {};
   t[0][2] = {"3", "0", "1", "0", "0"};
-  TastaturSpeichern(store, "O'Neil", t);
+  TastaturSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, t);
   EXPECT_EQ(stored("tblTastatur", "btn105").toText(), ",,--");
   EXPECT_EQ(stored("tblTastatur", "btn1001").toText(), "3,0,1-0-0");
   EXPECT_EQ(stored("tblTastatur", "btn1").toText(), "10,0,0-0-0");
   setStored("tblTastatur", "btn1", "verändert");
   setStored("tblSteuerKreuz", "KreuzUnten", "verändert");
-  TastaturSpeichern(store, "O'Neil", t);
+  TastaturSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, t);
   EXPECT_EQ(stored("tblTastatur", "btn1").toText(), "10,0,0-0-0");
   EXPECT_EQ(stored("tblSteuerKreuz", "KreuzUnten").toText(), "10,0,0-0-0");
 }
@@ -145,21 +146,21 @@ TEST_F(ButtonEntriesTest, MissingRowsReadEmptyAndStopTheSave) {
   const TastenBelegung t = distinctTable();
 
   // No main row: neither table is written, and the caller learns it.
-  EXPECT_FALSE(TastaturSpeichern(store, "NurKreuz", t));
+  EXPECT_FALSE(TastaturSpeichern(dialogs, {state.DatenbankPfad, "NurKreuz"}, t));
   EXPECT_EQ(d.select("tblSteuerKreuz", {{"Schemaname", "NurKreuz"}}).get(1).toText(), "10,0,0-0-0");
   // No d-pad row: the buttons are written.
-  EXPECT_TRUE(TastaturSpeichern(store, "NurTasten", t));
+  EXPECT_TRUE(TastaturSpeichern(dialogs, {state.DatenbankPfad, "NurTasten"}, t));
   EXPECT_EQ(d.select("tblTastatur", {{"Schemaname", "NurTasten"}}).get("btn2").toText(),
             "1,1,0-1-0");
 
   TastenBelegung back = t;
-  TastaturLesen(store, back, "NurTasten");
+  TastaturLesen(dialogs, {state.DatenbankPfad, "NurTasten"}, back);
   EXPECT_EQ(back[1][0], t[1][0]);
   EXPECT_EQ(back[12][0], Fields{});
-  state.AktuellesSchema = "NurKreuz";
+  schema = "NurKreuz";
   BelegungTabelle run;
   run[0][0] = "stale";
-  BelegungLesen(store, run);
+  BelegungLesen(dialogs, ort(), run);
   EXPECT_EQ(run[0][0], "");
   EXPECT_EQ(run[0][12], "10,0,0-0-0");
   EXPECT_TRUE(dialogs.shown.empty());
@@ -176,18 +177,18 @@ TEST_F(ButtonEntriesTest, StoredOutputOptionIsShownAndWrittenBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored.toText());
     setStored("tblTastatur", "Funktion", c.stored);
-    FakeOptions options(store);
-    FunktionLesen(store, options);
+    FakeOptions options(dialogs, ort());
+    FunktionLesen(dialogs, ort(), options);
     EXPECT_EQ(options.selected, c.selected);
     EXPECT_EQ(stored("tblTastatur", "Funktion"), c.stored);
   }
-  FunktionSpeichern(store, 1);
+  FunktionSpeichern(dialogs, ort(), 1);
   EXPECT_EQ(stored("tblTastatur", "Funktion").toInt(), 1);
 
-  state.AktuellesSchema = "Fehlt";
-  FakeOptions options(store);
-  FunktionLesen(store, options);
-  FunktionSpeichern(store, 2);
+  schema = "Fehlt";
+  FakeOptions options(dialogs, ort());
+  FunktionLesen(dialogs, ort(), options);
+  FunktionSpeichern(dialogs, ort(), 2);
   EXPECT_TRUE(options.selected.empty());
   EXPECT_EQ(db().select("tblTastatur", {{"Funktion", 2}}).count(), 0u);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -195,7 +196,7 @@ TEST_F(ButtonEntriesTest, StoredOutputOptionIsShownAndWrittenBack) {
 
 TEST_F(ButtonEntriesTest, ASaveThatFailsHalfwayWritesNoEntry) {
   schreibFehler("tblSteuerKreuz", "UPDATE");
-  TastaturSpeichern(store, "O'Neil", distinctTable());
+  TastaturSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, distinctTable());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
   EXPECT_EQ(stored("tblTastatur", "btn2").toText(), LeereTastenAktion);
@@ -205,17 +206,17 @@ TEST_F(ButtonEntriesTest, ASaveThatFailsHalfwayWritesNoEntry) {
 TEST_F(ButtonEntriesTest, AnUnusableDatabaseIsReportedAndNothingIsFilled) {
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
   TastenBelegung t = distinctTable();
-  TastaturLesen(store, t, "O'Neil");
+  TastaturLesen(dialogs, {state.DatenbankPfad, "O'Neil"}, t);
   EXPECT_EQ(t, TastenBelegung{});
   BelegungTabelle run;
   run[0][0] = "stale";
-  BelegungLesen(store, run);
+  BelegungLesen(dialogs, ort(), run);
   EXPECT_EQ(run, BelegungTabelle{});
   // Reported here already: the caller has nothing more to say.
-  EXPECT_TRUE(TastaturSpeichern(store, "O'Neil", distinctTable()));
-  FakeOptions options(store);
-  FunktionLesen(store, options);
-  FunktionSpeichern(store, 1);
+  EXPECT_TRUE(TastaturSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, distinctTable()));
+  FakeOptions options(dialogs, ort());
+  FunktionLesen(dialogs, ort(), options);
+  FunktionSpeichern(dialogs, ort(), 1);
   EXPECT_TRUE(options.selected.empty());
   EXPECT_EQ(dialogs.shown.size(), 5u);
   for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);

@@ -1,4 +1,5 @@
 #include "store/database.h"
+#include "store/database_schema.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST_F(DatabaseTest, FreshDatabaseNamesEveryKey) {
 
 TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
   state.DatenbankPfad = (dir / "Neu.qmb").string();
-  EXPECT_TRUE(DatenbankVorbereiten(store));
+  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Die Schemadatenbank " + state.DatenbankPfad +
                                        " wurde nicht gefunden und ist neu angelegt worden.");
@@ -78,7 +79,7 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
   auto d = platform::Database::openExisting(state.DatenbankPfad);
   d.insert("tblTastatur", {{"Schemaname", "Flug"}});
   // A present file is left as it is.
-  EXPECT_TRUE(DatenbankVorbereiten(store));
+  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(d.select("tblTastatur").count(), 1u);
 }
@@ -86,7 +87,7 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
 TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {
   state.DatenbankPfad = (dir / "Text.qmb").string();
   std::ofstream(state.DatenbankPfad) << "kein Inhalt";
-  EXPECT_TRUE(DatenbankVorbereiten(store));
+  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
   EXPECT_TRUE(dialogs.shown.empty());
   std::ifstream in(state.DatenbankPfad);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kein Inhalt");
@@ -94,7 +95,7 @@ TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {
 
 TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
   state.DatenbankPfad = (dir / "fehlt" / "Belegung.qmb").string();
-  EXPECT_FALSE(DatenbankVorbereiten(store));
+  EXPECT_FALSE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
   EXPECT_EQ(dialogs.shown[0].title, "");
@@ -102,7 +103,7 @@ TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
 }
 
 TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
-  EXPECT_TRUE(DatenbankOeffnen(store, "Die Probe konnte nicht gelesen werden").has_value());
+  EXPECT_TRUE(DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad).has_value());
   EXPECT_TRUE(dialogs.shown.empty());
 
   const std::string missing = (dir / "fehlt.qmb").string();
@@ -111,7 +112,7 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
   for (const std::string& path : {missing, text}) {
     state.DatenbankPfad = path;
     dialogs.shown.clear();
-    EXPECT_FALSE(DatenbankOeffnen(store, "Die Probe konnte nicht gelesen werden").has_value())
+    EXPECT_FALSE(DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad).has_value())
         << path;
     ASSERT_EQ(dialogs.shown.size(), 1u) << path;
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
@@ -128,7 +129,7 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
 // the statement, on a line of their own.
 TEST_F(DatabaseTest, FehlerMeldenSaysWhatFailedThenTheCause) {
   DatenbankFehlerMelden(
-      store, "Die Linien konnten nicht gespeichert werden",
+      dialogs, "Die Linien konnten nicht gespeichert werden",
       DbError(DbError::Kind::Other, "UPDATE \"tblStick\" SET ...: database is locked",
               "database is locked"));
   ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -40,7 +40,7 @@ class FakeBars : public FilterBars {
 // The twin procedures differ in their table, their bars and the repeat interval.
 struct Twin {
   const char* name;
-  void (*procedure)(Store&, FilterBars&, int);
+  void (*procedure)(platform::DialogService&, const SchemaOrt&, FilterBars&, int);
   const char* table;
   std::array<int, 6> bars;  // in the order of columns 1..6
   bool repeat;
@@ -55,11 +55,11 @@ class FilterSettingsTest : public StoreFixture, public ::testing::WithParamInter
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    ASSERT_TRUE(SchemaSpeichern(store, "O'Neil", ""));
-    state.AktuellesSchema = "O'Neil";
+    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, ""));
+    schema = "O'Neil";
   }
   const Twin& twin() const { return GetParam(); }
-  void run(FakeBars& bars, int mode) { twin().procedure(store, bars, mode); }
+  void run(FakeBars& bars, int mode) { twin().procedure(dialogs, ort(), bars, mode); }
   std::size_t rowCount() { return db().select(twin().table, {{"Schemaname", "O'Neil"}}).count(); }
   std::size_t columns() const { return twin().repeat ? 7 : 6; }
   // Sets every stored value of the row, in column order.

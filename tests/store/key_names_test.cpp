@@ -13,27 +13,27 @@ using KeyNamesTest = StoreFixture;
 TEST_F(KeyNamesTest, NamesAKnownCodeAndNothingForAnUnknownOne) {
   const auto* a = platform::findVirtualKey(65);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(KeyCodeNachschlagen(store, 0, "65"), std::optional<std::string>(a->name));
+  EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, "65"), std::optional<std::string>(a->name));
   db().insert("tblKeyCode", {{"Keyc", "9999"}, {"Keye", "Sondertaste"}});
-  EXPECT_EQ(KeyCodeNachschlagen(store, 0, "9999"), std::optional<std::string>("Sondertaste"));
+  EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, "9999"), std::optional<std::string>("Sondertaste"));
   for (const char* unknown : {"9998", "065", " 65", "", "65' OR '1'='1"})
-    EXPECT_EQ(KeyCodeNachschlagen(store, 0, unknown), std::nullopt) << unknown;
+    EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, unknown), std::nullopt) << unknown;
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(KeyNamesTest, AnUnreadableTableGivesTheCodeItselfSilently) {
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
-  EXPECT_EQ(KeyCodeNachschlagen(store, 0, "13"), std::optional<std::string>("13"));
+  EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, "13"), std::optional<std::string>("13"));
   state.DatenbankPfad = (dir / "Belegung.qmb").string();
   db().execute("DROP TABLE tblKeyCode");
-  EXPECT_EQ(KeyCodeNachschlagen(store, 0, "65"), std::optional<std::string>("65"));
+  EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, "65"), std::optional<std::string>("65"));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(std::filesystem::exists(dir / "fehlt.qmb"));
 }
 
 TEST_F(KeyNamesTest, KeyDisplayShowsCodeAndNameAndGivesTheCodeBack) {
-  EXPECT_EQ(TastenAnzeige(store, "65"), "Taste: 65 - A");
-  EXPECT_EQ(TastenAnzeige(store, "255"), "Taste: 255 - ");
+  EXPECT_EQ(TastenAnzeige(state.DatenbankPfad, "65"), "Taste: 65 - A");
+  EXPECT_EQ(TastenAnzeige(state.DatenbankPfad, "255"), "Taste: 255 - ");
   const struct {
     const char* anzeige;
     const char* code;

@@ -29,7 +29,7 @@ class SchemeDbTest : public StoreFixture {
 
   // A scheme with rows in every scheme table (two in the multi-row ones).
   void fullScheme(const std::string& scheme) {
-    ASSERT_TRUE(SchemaSpeichern(store, scheme, "/usr/bin/spiel"));
+    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, scheme}, "/usr/bin/spiel"));
     auto d = db();
     for (const char* t : {"tblStick", "tblStickR"})
       for (int i = 1; i <= 2; ++i) d.insert(t, {{"Schemaname", scheme}, {"Index", i}});
@@ -49,19 +49,19 @@ class SchemeDbTest : public StoreFixture {
 
 TEST_F(SchemeDbTest, EmptyTableListsOneEmptyEntry) {
   Strings names{"alt"}, paths{"alt", "alt"};
-  SchemaListeLesen(store, names, paths);
+  SchemaListeLesen(dialogs, state.DatenbankPfad, names, paths);
   EXPECT_EQ(names, Strings{""});
   EXPECT_EQ(paths, Strings{""});
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SchemeDbTest, NewSchemesAreListedInTheirOrderWithTheirPaths) {
-  EXPECT_TRUE(SchemaSpeichern(store, "Flug", "/opt/flug/start"));
-  EXPECT_TRUE(SchemaSpeichern(store, "O'Neil's", ""));
-  EXPECT_TRUE(SchemaSpeichern(store, "Auto", "C:\\Spiele\\auto.exe"));
+  EXPECT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/opt/flug/start"));
+  EXPECT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "O'Neil's"}, ""));
+  EXPECT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Auto"}, "C:\\Spiele\\auto.exe"));
   EXPECT_TRUE(dialogs.shown.empty());
   Strings names, paths;
-  SchemaListeLesen(store, names, paths);
+  SchemaListeLesen(dialogs, state.DatenbankPfad, names, paths);
   EXPECT_EQ(names, (Strings{"Flug", "O'Neil's", "Auto", ""}));
   EXPECT_EQ(paths, (Strings{"/opt/flug/start", "", "C:\\Spiele\\auto.exe", ""}));
   EXPECT_TRUE(
@@ -87,10 +87,10 @@ TEST_F(SchemeDbTest, AnExistingNameAsksAndNeverCountsAsCreated) {
     SCOPED_TRACE(c.storedPath);
     auto d = db();
     d.execute("DELETE FROM tblTastatur; DELETE FROM tblSteuerKreuz;");
-    ASSERT_TRUE(SchemaSpeichern(store, "Flug", "/alt"));
+    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/alt"));
     dialogs.shown.clear();
     dialogs.answers = {c.answer};
-    EXPECT_FALSE(SchemaSpeichern(store, c.name, c.path));
+    EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, c.name}, c.path));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
@@ -105,29 +105,29 @@ TEST_F(SchemeDbTest, AnExistingNameAsksAndNeverCountsAsCreated) {
 TEST_F(SchemeDbTest, AHalfPresentSchemeIsCompleted) {
   // Only the d-pad row left over: the scheme is created and counts as new.
   db().insert("tblSteuerKreuz", {{"Schemaname", "Flug"}, {"KreuzOben", "1,65,0-0-0"}});
-  EXPECT_TRUE(SchemaSpeichern(store, "Flug", ""));
+  EXPECT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, ""));
   EXPECT_EQ(rows("tblTastatur", "Flug"), 1u);
   EXPECT_EQ(rows("tblSteuerKreuz", "Flug"), 1u);
   // Only the main row: the d-pad row is added, the name still exists.
   db().execute("DELETE FROM tblSteuerKreuz");
-  EXPECT_FALSE(SchemaSpeichern(store, "Flug", ""));
+  EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, ""));
   EXPECT_EQ(rows("tblSteuerKreuz", "Flug"), 1u);
 }
 
 TEST_F(SchemeDbTest, AFailedCreationIsReportedAndLeavesNoHalfScheme) {
   db().execute("DROP TABLE tblSteuerKreuz");
-  EXPECT_FALSE(SchemaSpeichern(store, "Flug", "/x"));
+  EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/x"));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
   EXPECT_EQ(rows("tblTastatur", "Flug"), 0u);
 }
 
 TEST_F(SchemeDbTest, AFailedCompletionOfAnExistingNameKeepsItsPath) {
-  ASSERT_TRUE(SchemaSpeichern(store, "Flug", "/alt"));
+  ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/alt"));
   db().execute("DELETE FROM tblSteuerKreuz");
   schreibFehler("tblSteuerKreuz", "INSERT");
   dialogs.answers = {Answer::Yes};
-  EXPECT_FALSE(SchemaSpeichern(store, "Flug", "/neu"));
+  EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/neu"));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, Icon::Critical);
   EXPECT_EQ(db().select("tblTastatur").get("Programmpfad").toText(), "/alt");
@@ -135,15 +135,15 @@ TEST_F(SchemeDbTest, AFailedCompletionOfAnExistingNameKeepsItsPath) {
 
 TEST_F(SchemeDbTest, AMissingDatabaseIsReportedByEveryOperation) {
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
-  state.AktuellesSchema = "Flug";
+  schema = "Flug";
   makePicture(picture("Flug0L.bmp"));
   Strings names{"alt"}, paths{"alt"};
-  SchemaListeLesen(store, names, paths);
+  SchemaListeLesen(dialogs, state.DatenbankPfad, names, paths);
   EXPECT_EQ(names, Strings{""});
   EXPECT_EQ(paths, Strings{""});
-  EXPECT_FALSE(SchemaSpeichern(store, "Flug", ""));
+  EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, ""));
   // Confirmed, but nothing was deleted: the caller must keep the axis record.
-  EXPECT_FALSE(SchemaLoeschenFragen(store));
+  EXPECT_FALSE(SchemaLoeschenFragen(store, ort()));
   // List, creation and the deletion (after its question) each report once.
   ASSERT_EQ(dialogs.shown.size(), 4u);
   for (std::size_t i : {0u, 1u, 3u}) EXPECT_EQ(dialogs.shown[i].icon, Icon::Critical) << i;
@@ -158,10 +158,10 @@ TEST_F(SchemeDbTest, DeletingRemovesEveryRowAndPictureOfTheSchemeOnly) {
   const Strings others{"O'Neil1X.bmp", "O'Neil20L.bmp", "O'Neil.bmp", "Joy2.bmp"};
   for (const auto& p : mine) makePicture(picture(p));
   for (const auto& p : others) makePicture(picture(p));
-  state.AktuellesSchema = "O'Neil";
+  schema = "O'Neil";
   dialogs.shown.clear();
 
-  EXPECT_TRUE(SchemaLoeschenFragen(store));
+  EXPECT_TRUE(SchemaLoeschenFragen(store, ort()));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Möchten Sie das Schema wirklich löschen?");
   EXPECT_EQ(dialogs.shown[0].title, "Löschvorgang");
@@ -177,9 +177,9 @@ TEST_F(SchemeDbTest, DeletingRemovesEveryRowAndPictureOfTheSchemeOnly) {
 TEST_F(SchemeDbTest, AnsweringNoDeletesNothing) {
   fullScheme("Flug");
   makePicture(picture("Flug0L.bmp"));
-  state.AktuellesSchema = "Flug";
+  schema = "Flug";
   dialogs.answers = {Answer::No};
-  EXPECT_FALSE(SchemaLoeschenFragen(store));
+  EXPECT_FALSE(SchemaLoeschenFragen(store, ort()));
   for (const char* t : kSchemeTables) EXPECT_NE(rows(t, "Flug"), 0u) << t;
   EXPECT_TRUE(fs::exists(picture("Flug0L.bmp")));
 }
@@ -205,13 +205,13 @@ TEST_F(SchemeDbTest, MissingPartsAreReportedInTableOrderAndTheRestGoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.mainRows) {
-      ASSERT_TRUE(SchemaSpeichern(store, c.name, ""));
+      ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, c.name}, ""));
       db().insert("Sensible", {{"Schemaname", c.name}});
     }
     makePicture(picture(std::string(c.name) + "2R.bmp"));
-    state.AktuellesSchema = c.name;
+    schema = c.name;
     dialogs.shown.clear();
-    EXPECT_TRUE(SchemaLoeschen(store));
+    EXPECT_TRUE(SchemaLoeschen(store, ort()));
     EXPECT_EQ(dialogs.texts(), c.messages);
     for (const auto& shown : dialogs.shown) {
       EXPECT_EQ(shown.title, "");
@@ -226,9 +226,9 @@ TEST_F(SchemeDbTest, AFailedDeletionKeepsTheWholeSchemeAndItsPictures) {
   fullScheme("Flug");
   makePicture(picture("Flug0L.bmp"));
   db().execute("DROP TABLE SensibleR");
-  state.AktuellesSchema = "Flug";
+  schema = "Flug";
   dialogs.shown.clear();
-  EXPECT_FALSE(SchemaLoeschen(store));
+  EXPECT_FALSE(SchemaLoeschen(store, ort()));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
   for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "Sensible"})
@@ -242,18 +242,18 @@ TEST_F(SchemeDbTest, PictureDeletionStaysInsideThePictureFolder) {
   makePicture(dir / "x" / "y0L.bmp");
   makePicture(picture("..0L.bmp"));
   for (const std::string name : {"../Flug", "..\\Flug", "..", "x/y"}) {
-    state.AktuellesSchema = name;
-    SchemaBilderLoeschen(store);
+    schema = name;
+    SchemaBilderLoeschen(store, schema);
   }
   EXPECT_TRUE(fs::exists(dir / "Flug0L.bmp"));
   EXPECT_TRUE(fs::exists(dir / "x" / "y0L.bmp"));
   EXPECT_TRUE(fs::exists(picture("..0L.bmp")));
   // Without a picture folder nothing is deleted from the current directory.
   state.BilderPfad.clear();
-  state.AktuellesSchema = "Flug";
+  schema = "Flug";
   const fs::path previous = fs::current_path();
   fs::current_path(dir);
-  SchemaBilderLoeschen(store);
+  SchemaBilderLoeschen(store, schema);
   fs::current_path(previous);
   EXPECT_TRUE(fs::exists(dir / "Flug0L.bmp"));
   EXPECT_TRUE(dialogs.shown.empty());

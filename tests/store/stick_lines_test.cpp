@@ -14,19 +14,21 @@ class StickLinesTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    state.AktuellesSchema = "Flug";
-    state.StickFensterName = "frmJust";
+    schema = "Flug";
   }
+
+  // The layer-off mask as the editor holds it.
+  std::int32_t maske = 0;
 
   std::vector<std::int64_t> indices(const std::string& table) {
     std::vector<std::int64_t> out;
-    auto rows = db().select(table, {{"Schemaname", state.AktuellesSchema}}, "Index");
+    auto rows = db().select(table, {{"Schemaname", schema}}, "Index");
     for (; !rows.eof(); rows.moveNext()) out.push_back(rows.get("Index").toInt());
     return out;
   }
 
   std::int64_t wert(const std::string& table, int index, const std::string& column) {
-    auto rows = db().select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
+    auto rows = db().select(table, {{"Schemaname", schema}, {"Index", index}});
     return rows.get(column).toInt();
   }
 
@@ -51,51 +53,51 @@ class StickLinesTest : public StoreFixture {
 };
 
 TEST_F(StickLinesTest, FirstReadCreatesDefaultRowsOncePerStick) {
-  state.AktuellesSchema = "O'Brien";
-  state.StickAusLinks = 7;
+  schema = "O'Brien";
+  maske = 7;
   Linien l = gefuellt(99);
-  StickLinienLesen(store, l);
+  StickLinienLesen(dialogs, ort(), *stick, l, maske);
 
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Es wird ein neues Schema erstellen!");
   EXPECT_EQ(dialogs.shown[0].title, "");
   EXPECT_EQ(dialogs.shown[0].buttons, platform::Buttons::Ok);
   EXPECT_EQ(l, standard());
-  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_EQ(maske, 0);
   EXPECT_EQ(indices("tblStick"), alleIndices());
   EXPECT_TRUE(indices("tblStickR").empty());
 
   l = gefuellt(5);
-  StickLinienLesen(store, l);
+  StickLinienLesen(dialogs, ort(), *stick, l, maske);
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(l, standard());
   EXPECT_EQ(indices("tblStick"), alleIndices());
 
   // The right stick gets its own rows; the left ones stay as they are.
-  state.StickFensterName = "frmJustr";
-  StickLinienLesen(store, l);
+  stick = &kRechterStick;
+  StickLinienLesen(dialogs, ort(), *stick, l, maske);
   EXPECT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(indices("tblStickR"), alleIndices());
   EXPECT_EQ(indices("tblStick"), alleIndices());
 }
 
 TEST_F(StickLinesTest, ALookOnlyReadGivesTheDefaultLinesWithoutWritingOrTelling) {
-  state.StickAusLinks = 7;
+  maske = 7;
   Linien l = gefuellt(99);
-  StickLinienLesen(store, l, OhneZeilen::Vorgabe);
+  StickLinienLesen(dialogs, ort(), *stick, l, maske, OhneZeilen::Vorgabe);
   EXPECT_EQ(l, standard());
-  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_EQ(maske, 0);
   EXPECT_TRUE(indices("tblStick").empty());
   EXPECT_TRUE(dialogs.shown.empty());
 
   // Stored lines are read as they are.
   standardZeilen("tblStick");
   linieSetzen("tblStick", 2, "Oben2", 12345);
-  StickLinienLesen(store, l, OhneZeilen::Vorgabe);
+  StickLinienLesen(dialogs, ort(), *stick, l, maske, OhneZeilen::Vorgabe);
   EXPECT_EQ(l[1][2][2], 12345);
 }
 
-TEST_F(StickLinesTest, WindowNameChoosesTablesAndMask) {
+TEST_F(StickLinesTest, TheStickChoosesTablesAndMask) {
   standardZeilen("tblStick");
   standardZeilen("tblStickR");
   linieSetzen("tblStick", 1, "Links", 11111);
@@ -103,41 +105,35 @@ TEST_F(StickLinesTest, WindowNameChoosesTablesAndMask) {
   linieSetzen("tblStickR", 1, "Links", 22222);
   linieSetzen("tblStickR", 20, "Links", 2);
 
-  const struct {
-    const char* name;
-    bool links;
-  } cases[] = {{"frmJust", true}, {"frmJustr", false}, {"", false}, {"frmjust", false},
-               {"FRMJUST", false}};
   int wert2 = 1000;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    state.StickFensterName = c.name;
-    state.StickAusLinks = -1;
-    state.StickAusRechts = -1;
+  for (const StickTabelle* s : {&kLinkerStick, &kRechterStick}) {
+    SCOPED_TRACE(s->linien);
+    const bool links = s == &kLinkerStick;
+    stick = s;
+    maske = -1;
     Linien l{};
-    StickLinienLesen(store, l);
-    EXPECT_EQ(l[0][1][0], c.links ? 11111 : 22222);
-    EXPECT_EQ(state.StickAusLinks, c.links ? 1 : -1);
-    EXPECT_EQ(state.StickAusRechts, c.links ? -1 : 2);
+    StickLinienLesen(dialogs, ort(), *stick, l, maske);
+    EXPECT_EQ(l[0][1][0], links ? 11111 : 22222);
+    EXPECT_EQ(maske, links ? 1 : 2);
 
     l[0][2][0] = ++wert2;
-    StickLinienSpeichern(store, l);
-    EXPECT_EQ(wert(c.links ? "tblStick" : "tblStickR", 2, "Links"), wert2);
-    EXPECT_NE(wert(c.links ? "tblStickR" : "tblStick", 2, "Links"), wert2);
+    StickLinienSpeichern(dialogs, ort(), *stick, l, maske);
+    EXPECT_EQ(wert(links ? "tblStick" : "tblStickR", 2, "Links"), wert2);
+    EXPECT_NE(wert(links ? "tblStickR" : "tblStick", 2, "Links"), wert2);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(StickLinesTest, SaveWritesLinesOfRows1To19AndTheMask) {
   Linien l{};
-  StickLinienLesen(store, l);
+  StickLinienLesen(dialogs, ort(), *stick, l, maske);
   l[1][1] = {27000, 38500, 25900, 39700};
   l[1][2][0] = 20000;
   l[2][19][3] = 65000;
   l[0][0][0] = 123;   // never stored
   l[2][20][1] = 456;  // never stored: row 20 holds only the mask
-  state.StickAusLinks = 5;
-  EXPECT_TRUE(StickLinienSpeichern(store, l));
+  maske = 5;
+  EXPECT_TRUE(StickLinienSpeichern(dialogs, ort(), *stick, l, maske));
 
   const std::vector<std::string> layer0{"Links", "Rechts", "Oben", "Unten"};
   const std::vector<std::string> layer1{"Links2", "Rechts2", "Oben2", "Unten2"};
@@ -153,30 +149,30 @@ TEST_F(StickLinesTest, SaveWritesLinesOfRows1To19AndTheMask) {
       EXPECT_EQ(wert("tblStick", 20, LinienSpalte(layer, d)), 0);
   EXPECT_EQ(indices("tblStick"), alleIndices());
 
-  state.StickAusLinks = 0;
+  maske = 0;
   Linien gelesen = gefuellt(1);
-  StickLinienLesen(store, gelesen);
+  StickLinienLesen(dialogs, ort(), *stick, gelesen, maske);
   l[0][0][0] = 0;
   l[2][20][1] = 0;
   EXPECT_EQ(gelesen, l);
-  EXPECT_EQ(state.StickAusLinks, 5);
+  EXPECT_EQ(maske, 5);
 }
 
 TEST_F(StickLinesTest, IncompleteRowSetReadsMissingRowsAsEmptyAndIsNeverRefilled) {
   standardZeilen("tblStick");
   zeilenLoeschen("tblStick", {3, 20});
   linieSetzen("tblStick", 4, "Links", 12000);
-  state.StickAusLinks = 3;
+  maske = 3;
   Linien l = gefuellt(9);
-  StickLinienLesen(store, l);
+  StickLinienLesen(dialogs, ort(), *stick, l, maske);
   Linien erwartet = standard();
   erwartet[0][4][0] = 12000;
   EXPECT_EQ(l, erwartet);
-  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_EQ(maske, 0);
 
   l[0][3][0] = 15000;
-  state.StickAusLinks = 4;
-  StickLinienSpeichern(store, l);
+  maske = 4;
+  StickLinienSpeichern(dialogs, ort(), *stick, l, maske);
   EXPECT_EQ(indices("tblStick").size(), 18u);
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -185,13 +181,13 @@ TEST_F(StickLinesTest, DefaultRowsAreAddedAllOrNone) {
   db().execute(
       "CREATE TRIGGER voll BEFORE INSERT ON tblStick WHEN NEW.\"Index\" = 10 "
       "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
-  state.StickAusLinks = 3;
+  maske = 3;
   Linien l = gefuellt(9);
-  StickLinienLesen(store, l);
+  StickLinienLesen(dialogs, ort(), *stick, l, maske);
 
   EXPECT_TRUE(indices("tblStick").empty());
   EXPECT_EQ(l, gefuellt(9));
-  EXPECT_EQ(state.StickAusLinks, 3);
+  EXPECT_EQ(maske, 3);
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
   EXPECT_NE(dialogs.shown[1].text.find("Datenträger voll"), std::string::npos);
@@ -199,12 +195,12 @@ TEST_F(StickLinesTest, DefaultRowsAreAddedAllOrNone) {
 
 TEST_F(StickLinesTest, ASaveThatFailsHalfwayWritesNoLine) {
   Linien l{};
-  StickLinienLesen(store, l);
+  StickLinienLesen(dialogs, ort(), *stick, l, maske);
   l[0][1][0] = 20000;
   l[2][5][3] = 60000;
-  state.StickAusLinks = 2;
+  maske = 2;
   schreibFehler("tblStick", "UPDATE", "NEW.\"Index\" = 20");
-  EXPECT_FALSE(StickLinienSpeichern(store, l));
+  EXPECT_FALSE(StickLinienSpeichern(dialogs, ort(), *stick, l, maske));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
   EXPECT_EQ(wert("tblStick", 1, "Links"), StandardMittelzone[0]);
@@ -214,12 +210,12 @@ TEST_F(StickLinesTest, ASaveThatFailsHalfwayWritesNoLine) {
 TEST_F(StickLinesTest, DatabaseFailuresAreReportedAndChangeNothing) {
   standardZeilen("tblStick");
   withUnusableDatabase("DROP TABLE tblStick", [&] {
-    state.StickAusLinks = 3;
+    maske = 3;
     Linien l = gefuellt(9);
-    StickLinienLesen(store, l);
+    StickLinienLesen(dialogs, ort(), *stick, l, maske);
     EXPECT_EQ(l, gefuellt(9));
-    EXPECT_EQ(state.StickAusLinks, 3);
-    EXPECT_FALSE(StickLinienSpeichern(store, l));
+    EXPECT_EQ(maske, 3);
+    EXPECT_FALSE(StickLinienSpeichern(dialogs, ort(), *stick, l, maske));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
   });

@@ -12,8 +12,10 @@
 #include "platform/fakes/scripted_dialogs.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/program_state.h"
 #include "store/stick_lines.h"
+#include "store/stick_table.h"
 #include "store/store.h"
 #include "tests/support/temp_folder.h"
 
@@ -61,23 +63,26 @@ class StoreFixture : public ::testing::Test {
     schreibFehlerEinbauen(d, table, op, condition);
   }
 
-  // The current scheme's default rows in a line table (tblStick, tblStickR).
+  // The scheme's default rows in a line table (tblStick, tblStickR).
   void standardZeilen(const std::string& table) {
     auto d = db();
-    StandardLinienAnlegen(store, d, table);
+    StandardLinienAnlegen(d, table, schema);
   }
 
-  // Removes the current scheme's rows with these indices from a line table.
+  // The scheme in the scheme database.
+  SchemaOrt ort() const { return {state.DatenbankPfad, schema}; }
+
+  // Removes the scheme's rows with these indices from a line table.
   void zeilenLoeschen(const std::string& table, std::initializer_list<int> indices) {
     auto d = db();
     for (int index : indices)
-      d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}}).remove();
+      d.select(table, {{"Schemaname", schema}, {"Index", index}}).remove();
   }
 
-  // Sets one line of the current scheme's row `index` in a line table.
+  // Sets one line of the scheme's row `index` in a line table.
   void linieSetzen(const std::string& table, int index, const std::string& column, std::int64_t value) {
     auto d = db();
-    auto rows = d.select(table, {{"Schemaname", state.AktuellesSchema}, {"Index", index}});
+    auto rows = d.select(table, {{"Schemaname", schema}, {"Index", index}});
     rows.set(column, value);
     rows.update();
   }
@@ -87,6 +92,9 @@ class StoreFixture : public ::testing::Test {
   ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
   Store store{.state = state, .dialogs = dialogs, .programFolder = dir};
+  // The scheme and the stick the operations under test work on.
+  std::string schema;
+  const StickTabelle* stick = &kLinkerStick;
 };
 
 }  // namespace tolvani::store

@@ -26,8 +26,8 @@ class ZoneActionsTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    state.AktuellesSchema = "Flug";
-    state.StickFensterName = "frmJust";
+    schema = "Flug";
+    stick = &kLinkerStick;
   }
 
   void hinzu(const std::string& table, const Zeile& z) {
@@ -50,32 +50,32 @@ class ZoneActionsTest : public StoreFixture {
 };
 
 TEST_F(ZoneActionsTest, StoreAddsOrReplacesAndReadFindsByLayerAndKey) {
-  ZonenAktionSpeichern(store, {"Flug", 1, 0, 0, 0, 0, "1,0"});
-  ZonenAktionSpeichern(store, {"Flug", 1, 0, 0, 0, 0, "4"});
-  ZonenAktionSpeichern(store, {"Flug", 0, 27072, 0, 25941, 0, "2,1,65,100,1,250"});
+  ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {1, 0, 0, 0, 0, "1,0"});
+  ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {1, 0, 0, 0, 0, "4"});
+  ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {0, 27072, 0, 25941, 0, "2,1,65,100,1,250"});
   EXPECT_EQ(zeilen("tblStickAktion"), (std::vector<Zeile>{{"Flug", 1, 0, 0, 0, 0, "4"},
                                                           {"Flug", 0, 27072, 0, 25941, 0,
                                                            "2,1,65,100,1,250"}}));
   EXPECT_TRUE(zeilen("tblStickAktionR").empty());
 
-  EXPECT_EQ(ZonenAktionLesen(store, {1, 0, 0, 0, 0}), "4");
-  EXPECT_EQ(ZonenAktionLesen(store, {0, 0, 0, 0, 0}), std::nullopt);
-  EXPECT_EQ(ZonenAktionLesen(store, {0, 27072, 0, 25941, 0}), "2,1,65,100,1,250");
-  EXPECT_EQ(ZonenAktionLesen(store, {0, 0, 27072, 0, 25941}), std::nullopt);
+  EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {1, 0, 0, 0, 0}), "4");
+  EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {0, 0, 0, 0, 0}), std::nullopt);
+  EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {0, 27072, 0, 25941, 0}), "2,1,65,100,1,250");
+  EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {0, 0, 27072, 0, 25941}), std::nullopt);
 
   // Another scheme and the other stick keep their own rows.
-  state.AktuellesSchema = "O'Brien";
-  EXPECT_EQ(ZonenAktionLesen(store, {1, 0, 0, 0, 0}), std::nullopt);
-  state.AktuellesSchema = "Flug";
-  state.StickFensterName = "frmJustr";
-  EXPECT_EQ(ZonenAktionLesen(store, {1, 0, 0, 0, 0}), std::nullopt);
-  ZonenAktionSpeichern(store, {"Flug", 1, 0, 0, 0, 0, "5,1"});
-  EXPECT_EQ(ZonenAktionLesen(store, {1, 0, 0, 0, 0}), "5,1");
+  schema = "O'Brien";
+  EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {1, 0, 0, 0, 0}), std::nullopt);
+  schema = "Flug";
+  stick = &kRechterStick;
+  EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {1, 0, 0, 0, 0}), std::nullopt);
+  ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {1, 0, 0, 0, 0, "5,1"});
+  EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {1, 0, 0, 0, 0}), "5,1");
   EXPECT_EQ(zeilen("tblStickAktion").size(), 2u);
 
   // A record of another scheme is found under that scheme, so storing it twice adds one row.
-  ZonenAktionSpeichern(store, {"Andere", 0, 0, 0, 0, 0, "4"});
-  ZonenAktionSpeichern(store, {"Andere", 0, 0, 0, 0, 0, "1,2"});
+  ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Andere"}, *stick, {0, 0, 0, 0, 0, "4"});
+  ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Andere"}, *stick, {0, 0, 0, 0, 0, "1,2"});
   EXPECT_EQ(zeilen("tblStickAktionR").back(), (Zeile{"Andere", 0, 0, 0, 0, 0, "1,2"}));
   EXPECT_EQ(zeilen("tblStickAktionR").size(), 2u);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -106,14 +106,14 @@ TEST_F(ZoneActionsTest, LineIsUnusedWhenOnlyClearedActionsUseIt) {
     hinzu("tblStickAktionR", {"Flug", 0, 27072, 0, 25941, 0, "3"});
     for (const auto& a : c.amStrich) hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, a});
 
-    EXPECT_EQ(GrenzeUnbenutzt(store, 0, 0, 27072), c.unbenutzt);
+    EXPECT_EQ(GrenzeUnbenutzt(dialogs, ort(), *stick, 0, 0, 27072), c.unbenutzt);
     std::vector<Zeile> erwartet = unbeteiligt;
     for (const auto& a : c.bleiben) erwartet.push_back({"Flug", 0, 27072, 0, 25941, 0, a});
     EXPECT_EQ(zeilen("tblStickAktion"), erwartet);
     EXPECT_EQ(zeilen("tblStickAktionR").size(), 1u);
   }
   // A direction that names no key column leaves the line where it is.
-  EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 4, 27072));
+  EXPECT_FALSE(GrenzeUnbenutzt(dialogs, ort(), *stick, 0, 4, 27072));
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(ZoneActionsTest, MovedLineTakesTheKeysOfItsOldPosition) {
     *spalte[d] = 30002;  // near, but an exact key exists
     hinzu("tblStickAktion", z);
 
-    GrenzeVerschieben(store, 2, d, 31000, 30000);
+    GrenzeVerschieben(dialogs, ort(), *stick, 2, d, 31000, 30000);
     std::vector<Zeile> erwartet;
     *spalte[d] = 31000;
     erwartet.push_back(z);
@@ -149,7 +149,7 @@ TEST_F(ZoneActionsTest, WithoutExactKeyMoveTakesNearKeysButNotOtherLines) {
   hinzu("tblStickAktion", {"Flug", 1, a + 2, 0, 0, 0, "1,1"});
   hinzu("tblStickAktionR", {"Flug", 0, a + 2, 0, 0, 0, "1,1"});
 
-  GrenzeVerschieben(store, 0, 0, 19000, 20000);
+  GrenzeVerschieben(dialogs, ort(), *stick, 0, 0, 19000, 20000);
 
   std::vector<Zeile> erwartet;
   for (std::int64_t v : {std::int64_t{19000}, std::int64_t{19000}, a + 10, a - 10, a + 5,
@@ -160,7 +160,7 @@ TEST_F(ZoneActionsTest, WithoutExactKeyMoveTakesNearKeysButNotOtherLines) {
   EXPECT_EQ(zeilen("tblStickAktionR"), (std::vector<Zeile>{{"Flug", 0, a + 2, 0, 0, 0, "1,1"}}));
 
   // A key part of 0 is the centre column: a line near 0 never takes it.
-  GrenzeVerschieben(store, 0, 0, 100, 5);
+  GrenzeVerschieben(dialogs, ort(), *stick, 0, 0, 100, 5);
   EXPECT_EQ(zeilen("tblStickAktion"), erwartet);
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -174,8 +174,8 @@ TEST_F(ZoneActionsTest, LineOperationsThatFailHalfwayChangeNoRow) {
   schreibFehler("tblStickAktion", "DELETE", "OLD.rowid = 3");
   schreibFehler("tblStickAktion", "UPDATE", "OLD.rowid = 3");
 
-  EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 30000));
-  GrenzeVerschieben(store, 0, 0, 31000, 30000);
+  EXPECT_FALSE(GrenzeUnbenutzt(dialogs, ort(), *stick, 0, 0, 30000));
+  GrenzeVerschieben(dialogs, ort(), *stick, 0, 0, 31000, 30000);
   EXPECT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(zeilen("tblStickAktion"), vorher);
 }
@@ -184,13 +184,13 @@ TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
   hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "3"});
   withUnusableDatabase("ALTER TABLE tblStickAktion RENAME TO weg", [&] {
     bool gelesen = true;
-    EXPECT_EQ(ZonenAktionLesen(store, {0, 27072, 0, 0, 0}, &gelesen), std::nullopt);
+    EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {0, 27072, 0, 0, 0}, &gelesen), std::nullopt);
     EXPECT_FALSE(gelesen);
-    ZonenAktionSpeichern(store, {"Flug", 0, 27072, 0, 0, 0, "4"});
+    ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {0, 27072, 0, 0, 0, "4"});
     gelesen = true;
-    EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 27072, &gelesen));
+    EXPECT_FALSE(GrenzeUnbenutzt(dialogs, ort(), *stick, 0, 0, 27072, &gelesen));
     EXPECT_FALSE(gelesen);
-    GrenzeVerschieben(store, 0, 0, 27000, 27072);
+    GrenzeVerschieben(dialogs, ort(), *stick, 0, 0, 27000, 27072);
     ASSERT_EQ(dialogs.shown.size(), 4u);
     for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
   });
@@ -200,10 +200,10 @@ TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
 TEST_F(ZoneActionsTest, ReadsTellAZoneWithoutActionFromAFailure) {
   hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "4"});
   bool gelesen = false;
-  EXPECT_EQ(ZonenAktionLesen(store, {0, 0, 0, 0, 0}, &gelesen), std::nullopt);
+  EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {0, 0, 0, 0, 0}, &gelesen), std::nullopt);
   EXPECT_TRUE(gelesen);
   gelesen = false;
-  EXPECT_FALSE(GrenzeUnbenutzt(store, 0, 0, 27072, &gelesen));
+  EXPECT_FALSE(GrenzeUnbenutzt(dialogs, ort(), *stick, 0, 0, 27072, &gelesen));
   EXPECT_TRUE(gelesen);
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -211,7 +211,8 @@ TEST_F(ZoneActionsTest, ReadsTellAZoneWithoutActionFromAFailure) {
 // Dropped lines go to the database together with the keys of their actions, or not at all.
 TEST_F(ZoneActionsTest, DroppedLinesAreStoredWithTheirReKeyedActionsAllOrNothing) {
   Linien l{};
-  StickLinienLesen(store, l);
+  std::int32_t maske = 0;
+  StickLinienLesen(dialogs, ort(), *stick, l, maske);
   dialogs.shown.clear();
   hinzu("tblStickAktion", {"Flug", 1, 27072, 0, 25941, 0, "4"});
   hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, "1,0"});
@@ -220,16 +221,16 @@ TEST_F(ZoneActionsTest, DroppedLinesAreStoredWithTheirReKeyedActionsAllOrNothing
   const GrenzVerschiebung beide[] = {{0, 25000, 27072}, {2, 24000, 25941}};
 
   schreibFehler("tblStickAktion", "UPDATE", "NEW.Oben = 24000");
-  EXPECT_FALSE(LinienAblegen(store, l, 1, beide));
+  EXPECT_FALSE(LinienAblegen(dialogs, ort(), *stick, l, maske, 1, beide));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   Linien gespeichert{};
-  StickLinienLesen(store, gespeichert);
+  StickLinienLesen(dialogs, ort(), *stick, gespeichert, maske);
   EXPECT_EQ(gespeichert[1][1][0], 27072);
   EXPECT_EQ(zeilen("tblStickAktion")[0].links, 27072);
 
   db().execute("DROP TRIGGER \"fehler_tblStickAktion_UPDATE\"");
-  EXPECT_TRUE(LinienAblegen(store, l, 1, beide));
-  StickLinienLesen(store, gespeichert);
+  EXPECT_TRUE(LinienAblegen(dialogs, ort(), *stick, l, maske, 1, beide));
+  StickLinienLesen(dialogs, ort(), *stick, gespeichert, maske);
   EXPECT_EQ(gespeichert, l);
   EXPECT_EQ(zeilen("tblStickAktion"), (std::vector<Zeile>{{"Flug", 1, 25000, 0, 24000, 0, "4"},
                                                           {"Flug", 0, 27072, 0, 25941, 0, "1,0"}}));

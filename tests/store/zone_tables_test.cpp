@@ -23,7 +23,7 @@ class ZoneTablesTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    state.AktuellesSchema = "Flug";
+    schema = "Flug";
   }
 
   void aktion(const std::string& table, int layer, std::array<std::int32_t, 4> key,
@@ -32,7 +32,7 @@ class ZoneTablesTest : public StoreFixture {
   }
 
   std::size_t zeilen(const std::string& table) {
-    return db().select(table, {{"Schemaname", state.AktuellesSchema}}).count();
+    return db().select(table, {{"Schemaname", schema}}).count();
   }
 
   // Something a load must replace.
@@ -43,13 +43,22 @@ class ZoneTablesTest : public StoreFixture {
     state.StickAusRechts = 7;
   }
 
-  ZoneTableLoader loader{store};
+  // Loads layer and keeps what it gave where the run keeps it.
+  void laden(int layer) {
+    auto [links, rechts] = loader.ZonenTabellenLaden(ort(), layer);
+    state.ZonenLinks = links.zonen;
+    state.StickAusLinks = links.maske;
+    state.ZonenRechts = rechts.zonen;
+    state.StickAusRechts = rechts.maske;
+  }
+
+  ZoneTableLoader loader{dialogs};
 };
 
 TEST_F(ZoneTablesTest, FirstLoadCreatesDefaultLinesQuietlyForBothSticks) {
   altlast();
   EXPECT_FALSE(loader.ZonenDatenbankOffen());
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
 
   EXPECT_TRUE(loader.ZonenDatenbankOffen());
   for (const StickZones* z : {&state.ZonenLinks, &state.ZonenRechts}) {
@@ -70,22 +79,21 @@ TEST_F(ZoneTablesTest, LoadsTheActionsOfTheLayerSortedByLinks) {
   aktion("tblStickAktion", 2, {0, 0, 0, 0}, "1,2");
   aktion("tblStickAktionR", 1, {0, 0, 25941, 0}, "2,0,65,0,0");
 
-  loader.ZonenTabellenLadenLinks(1);
+  laden(1);
   EXPECT_EQ(state.ZonenLinks.aktionen,
             (std::vector<ZoneAction>{{{0, 0, 0, 0}, "4"}, {{27072, 0, 0, 0}, "1,0"}}));
   EXPECT_EQ(state.ZonenLinks.asText(), ";0000+4;27072000+1,0;");
   EXPECT_EQ(state.ZonenRechts.aktionen,
             (std::vector<ZoneAction>{{{0, 0, 25941, 0}, "2,0,65,0,0"}}));
 
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   EXPECT_EQ(state.ZonenLinks.aktionen, (std::vector<ZoneAction>{{{20000, 0, 0, 0}, "1,1"}}));
   EXPECT_TRUE(state.ZonenRechts.aktionen.empty());
   EXPECT_EQ(state.ZonenRechts.grenzen, kStandardGrenzen);
 
   // What an editor stores during a run is seen by the next load.
-  state.StickFensterName = "frmJustr";
-  ZonenAktionSpeichern(store, {"Flug", 0, 0, 38399, 0, 0, "0,1,5,20"});
-  loader.ZonenTabellenLadenLinks(0);
+  ZonenAktionSpeichern(dialogs, ort(), kRechterStick, {0, 0, 38399, 0, 0, "0,1,5,20"});
+  laden(0);
   EXPECT_EQ(state.ZonenRechts.aktionen, (std::vector<ZoneAction>{{{0, 38399, 0, 0}, "0,1,5,20"}}));
 }
 
@@ -94,7 +102,7 @@ TEST_F(ZoneTablesTest, ActionsWithEqualLinksKeepTheOrderTheyWereStoredIn) {
   aktion("tblStickAktion", 0, {0, 38399, 0, 0}, "0,1,5,20");
   aktion("tblStickAktion", 0, {0, 0, 0, 0}, "4");
   aktion("tblStickAktion", 0, {0, 0, 25941, 0}, "2,0,65,0,0");
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   EXPECT_EQ(state.ZonenLinks.asText(),
             ";03839900+0,1,5,20;0000+4;00259410+2,0,65,0,0;27072000+1,0;");
 }
@@ -111,13 +119,13 @@ TEST_F(ZoneTablesTest, LoadsTheLinesOfTheLayerUpToTheFirstEmptyRowAndTheMask) {
   linieSetzen("tblStick", 20, "Links", 6);
   altlast();
 
-  loader.ZonenTabellenLadenLinks(2);
+  laden(2);
   EXPECT_EQ(state.ZonenLinks.grenzen, (Grenzen{{{27000, 20000, 10000}, {38000}, {}, {39000}}}));
   EXPECT_EQ(state.StickAusLinks, 6);
   EXPECT_EQ(state.ZonenRechts.grenzen, kStandardGrenzen);
   EXPECT_EQ(state.StickAusRechts, 0);
 
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
   EXPECT_EQ(state.StickAusLinks, 6);
 }
@@ -127,7 +135,7 @@ TEST_F(ZoneTablesTest, IncompleteRowSetGetsNoSecondSet) {
   zeilenLoeschen("tblStick", {2, 20});
   linieSetzen("tblStick", 3, "Links", 20000);
   altlast();
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
   EXPECT_EQ(state.StickAusLinks, 0);
   EXPECT_EQ(zeilen("tblStick"), 18u);
@@ -136,13 +144,13 @@ TEST_F(ZoneTablesTest, IncompleteRowSetGetsNoSecondSet) {
 
 TEST_F(ZoneTablesTest, KeepsItsConnectionWithoutHoldingAReadOpen) {
   const std::string pfad = state.DatenbankPfad;
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
 
   // Later loads, also of another scheme, use the connection of the first.
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
-  state.AktuellesSchema = "Zweites";
+  schema = "Zweites";
   altlast();
-  loader.ZonenTabellenLadenLinks(1);
+  laden(1);
   EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
   EXPECT_EQ(state.StickAusLinks, 0);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -157,9 +165,9 @@ TEST_F(ZoneTablesTest, ALoadAfterAnotherProgramChangedTheFileReadsItAgain) {
   // Read ahead and read again: what is kept must never hide a change made meanwhile
   // by the zone editor or another program, each on a connection of its own.
   aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
-  loader.ZonenTabellenLadenLinks(0);
-  loader.vorladen();
-  loader.ZonenTabellenLadenLinks(1);
+  laden(0);
+  loader.vorladen(ort());
+  laden(1);
   ASSERT_EQ(state.ZonenLinks.aktionen.size(), 1u);
 
   aktion("tblStickAktion", 1, {0, 38399, 0, 0}, "2,0,66,0,0");
@@ -169,14 +177,14 @@ TEST_F(ZoneTablesTest, ALoadAfterAnotherProgramChangedTheFileReadsItAgain) {
     linie.set("Links2", 10000);
     linie.update();
   }
-  loader.ZonenTabellenLadenLinks(0);
-  loader.ZonenTabellenLadenLinks(1);
+  laden(0);
+  laden(1);
   EXPECT_EQ(state.ZonenLinks.aktionen.size(), 2u);
   EXPECT_EQ(state.ZonenLinks.grenzen[0], (std::vector<std::int32_t>{27072, 10000}));
 
   // Another scheme has tables of its own.
-  state.AktuellesSchema = "Zweites";
-  loader.ZonenTabellenLadenLinks(1);
+  schema = "Zweites";
+  laden(1);
   EXPECT_TRUE(state.ZonenLinks.aktionen.empty());
 }
 
@@ -184,7 +192,7 @@ TEST_F(ZoneTablesTest, FailedLoadLeavesNoZonesAndReportsOnce) {
   const std::string pfad = state.DatenbankPfad;
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
   altlast();
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   EXPECT_TRUE(leer(state.ZonenLinks));
   EXPECT_TRUE(leer(state.ZonenRechts));
   EXPECT_EQ(state.StickAusLinks, 0);
@@ -195,14 +203,14 @@ TEST_F(ZoneTablesTest, FailedLoadLeavesNoZonesAndReportsOnce) {
 
   // Once the file is there, the next load opens it.
   state.DatenbankPfad = pfad;
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
   EXPECT_EQ(dialogs.shown.size(), 1u);
 
   // A damaged right stick leaves the left one working; still one message per load.
   db().execute("DROP TABLE tblStickAktionR");
   altlast();
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
   EXPECT_TRUE(leer(state.ZonenRechts));
   EXPECT_EQ(state.StickAusRechts, 0);
@@ -210,7 +218,7 @@ TEST_F(ZoneTablesTest, FailedLoadLeavesNoZonesAndReportsOnce) {
 
   db().execute("DROP TABLE tblStick");
   altlast();
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   EXPECT_TRUE(leer(state.ZonenLinks));
   EXPECT_TRUE(leer(state.ZonenRechts));
   EXPECT_EQ(state.StickAusLinks, 0);
@@ -229,7 +237,7 @@ TEST_F(ZoneTablesTest, PositionsOfADamagedDatabaseAreHeldToTheSquare) {
   linieSetzen("tblStick", 2, "Links", -5);
   linieSetzen("tblStick", 2, "Rechts", 3000000000);
   db().insertInOrder("tblStickAktion", {"Flug", 0, 0, std::int64_t{3000000000}, 0, 0, "4"});
-  loader.ZonenTabellenLadenLinks(0);
+  laden(0);
   // A line at 0 is no line.
   EXPECT_EQ(state.ZonenLinks.grenzen[0], (std::vector<std::int32_t>{27072}));
   EXPECT_EQ(state.ZonenLinks.grenzen[1], (std::vector<std::int32_t>{38399, 65535}));

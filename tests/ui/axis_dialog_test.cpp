@@ -6,6 +6,7 @@
 
 #include "platform/gamepad_xml.h"
 #include "store/axis_file.h"
+#include "tests/support/scheme_box.h"
 #include "tests/ui/window_fixture.h"
 
 namespace tolvani::ui {
@@ -20,10 +21,9 @@ const std::string OU = "Oben/Unten";
 
 class AxisDialogTest : public testing::WindowFixture {
  protected:
-  AxisDialogTest() { store.schemeBoxText = [this] { return box; }; }
   void SetUp() override {
     WindowFixture::SetUp();
-    store::ZuordnungLaden(store);  // the main window's load: Gamepad.xml with the scheme's record
+    store::ZuordnungLaden(store, box.text);  // the main window's load: Gamepad.xml with the scheme's record
   }
 
   // The names stored in the record of the scheme called name.
@@ -50,8 +50,9 @@ class AxisDialogTest : public testing::WindowFixture {
     }
   }
 
-  std::string box = "Flug";
-  AxisDialog dlg{store, clock.makeHost(), pad};
+  // The main window's scheme box.
+  tests::SchemeBox box{"Flug"};
+  AxisDialog dlg{store, box, clock.makeHost(), pad};
 };
 
 TEST_F(AxisDialogTest, TheDefaultAssignmentLoadsAsBothSticksAndThrottlesAndPassesUnchanged) {
@@ -130,7 +131,7 @@ TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
     state.Zuordnung = kStandard;
-    store::ZuordnungSpeichern(store);
+    store::ZuordnungSpeichern(store, box.text, box.text);
     dlg.Show();
     eingeben(k.auswahl);
     dlg.Command1_Click(0);
@@ -170,7 +171,7 @@ TEST_F(AxisDialogTest, PickingFromTheListSetsTheTextThatIsStored) {
 TEST_F(AxisDialogTest, UebernehmenWritesTheSchemeNamedInTheBoxAtTheClick) {
   dlg.Show();
   eingeben({{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", ""}}});
-  box = "Neu";
+  box.text = "Neu";
   dlg.Command1_Click(0);
   EXPECT_EQ(gespeichert("Flug"), kStandard);
   EXPECT_EQ(gespeichert("Neu"), (Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
@@ -178,7 +179,7 @@ TEST_F(AxisDialogTest, UebernehmenWritesTheSchemeNamedInTheBoxAtTheClick) {
 
 TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
   state.Zuordnung = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
-  store::ZuordnungSpeichern(store);
+  store::ZuordnungSpeichern(store, box.text, box.text);
   dlg.Show();
   dlg.AuswahlEingeben(0, "Links");
   dlg.RichtungEingeben(1, "quer");

@@ -25,13 +25,13 @@ class ButtonDialogTest : public testing::WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    ASSERT_TRUE(store::SchemaSpeichern(store, kSchema, ""));
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kSchema}, ""));
     state.AktuellesSchema = kSchema;
   }
 
   store::TastenBelegung gespeichert(const std::string& schema = kSchema) {
     store::TastenBelegung t;
-    store::TastaturLesen(store, t, schema);
+    store::TastaturLesen(dialogs, {state.DatenbankPfad, schema}, t);
     return t;
   }
   std::string gespeichert(int n, int layer) {
@@ -41,7 +41,7 @@ class ButtonDialogTest : public testing::WindowFixture {
   void speichern(int n, int layer, const std::string& text) {
     auto t = gespeichert();
     t[static_cast<std::size_t>(n)][static_cast<std::size_t>(layer)] = store::TastenEintragLesen(text);
-    store::TastaturSpeichern(store, kSchema, t);
+    store::TastaturSpeichern(dialogs, {state.DatenbankPfad, kSchema}, t);
   }
   // Writes one stored column of the scheme's row as it is, for texts the dialog never writes.
   void spalteSetzen(const char* table, const std::string& column, const std::string& text) {
@@ -650,7 +650,7 @@ TEST_F(ButtonDialogTest, NeuResetsThePadButtonsOfTheShownLayerOnly) {
   store::TastenBelegung t;
   for (std::size_t n = 0; n < 16; ++n)
     for (std::size_t l = 0; l < 3; ++l) t[n][l] = {"1", std::to_string(65 + n), "1", "10", "0"};
-  store::TastaturSpeichern(store, kSchema, t);
+  store::TastaturSpeichern(dialogs, {state.DatenbankPfad, kSchema}, t);
   dlg.Show();
   dlg.Command1_Click(2);
   dlg.lblInfo_Click(4);

@@ -35,27 +35,22 @@ class MainWindowFixture : public WindowFixture {
     WindowFixture::SetUp();
     vorher_ = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    store.schemeBoxText = [this] { return mw.c.Combo1.text; };
     engine.runWindow.setMainWindow(&mw);
   }
   void TearDown() override {
     engine.runWindow.setMainWindow(nullptr);
-    store.schemeBoxText = [] { return std::string{}; };
     std::filesystem::current_path(vorher_);
   }
 
   void schema(const std::string& name, const std::string& path = {}) {
-    ASSERT_TRUE(store::SchemaSpeichern(store, name, path)) << name;
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, name}, path)) << name;
   }
 
   // Writes the record of name in Gamepad.xml, as the axis and throttle dialogs do.
   void achsenSpeichern(const std::string& name, const Achsen& achsen, const std::string& schubregler = {}) {
-    const auto kasten = store.schemeBoxText;
-    store.schemeBoxText = [&] { return name; };
-    store::ZuordnungLaden(store);
+    store::ZuordnungLaden(store, name);
     state.Zuordnung = achsen;
-    store::ZuordnungSpeichern(store, schubregler);
-    store.schemeBoxText = kasten;
+    store::ZuordnungSpeichern(store, name, schubregler);
   }
 
   // The axis names of name's record in Gamepad.xml; empty without one.
@@ -77,7 +72,7 @@ class MainWindowFixture : public WindowFixture {
   // The scheme names the database holds, in its order.
   std::vector<std::string> gespeicherteSchemas() {
     std::vector<std::string> namen, pfade;
-    store::SchemaListeLesen(store, namen, pfade);
+    store::SchemaListeLesen(dialogs, state.DatenbankPfad, namen, pfade);
     namen.pop_back();
     return namen;
   }

@@ -154,11 +154,9 @@ TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
   EXPECT_EQ(state.Zuordnung, kRennen);
 
-  // A command then works on the typed name.
-  state.AktuellesSchema.clear();
+  // A command then works on the typed name: the window it opens finds it named.
   mw.Command1_Click(6);
   EXPECT_EQ(state.AktuellesSchema, "Flug");
-  EXPECT_EQ(state.StickFensterName, "frmJustr");
   EXPECT_TRUE(frmJustr.visible());
 }
 
@@ -423,12 +421,8 @@ TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
     EXPECT_EQ(f.fenster.ladungen, 1);
   }
   EXPECT_TRUE(mw.visible());
-
-  // Each stick editor is named before it opens.
-  mw.Command1_Click(1);
-  EXPECT_EQ(state.StickFensterName, "frmJust");
-  mw.Command1_Click(6);
-  EXPECT_EQ(state.StickFensterName, "frmJustr");
+  // The editors name themselves when they open; the main window names only the scheme.
+  EXPECT_EQ(state.StickFensterName, "");
 }
 
 TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
@@ -436,7 +430,6 @@ TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
   schema("Rennen");
   ohne.Load();
   ohne.Command1_Click(1);
-  EXPECT_EQ(state.StickFensterName, "frmJust");
   EXPECT_EQ(state.AktuellesSchema, "Rennen");
   ohne.Command1_Click(0);
   ohne.Command3_Click();

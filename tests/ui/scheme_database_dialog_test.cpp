@@ -13,6 +13,7 @@
 #include "platform/fakes/scripted_file_dialog.h"
 #include "store/button_entry_text.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "tests/zone_editor/editor_fixture.h"
 
 namespace tolvani::ui {
@@ -238,7 +239,7 @@ TEST_F(SchemeDatabaseDialogTest, OkCopiesInCopyModeAndExchangesInExchangeModeThe
 TEST_F(SchemeDatabaseDialogTest, DeleteEmptiesTheSourcePartAndKeepsTheMode) {
   tasteSetzen(state.DatenbankPfad, "btn1001", "1,65,0-0-0");
   tasteSetzen(state.DatenbankPfad, "btn1", "1,66,0-0-0");
-  state.AktuellesSchema = "Flug";
+  schema = "Flug";
   linieSetzen("tblStickR", 2, "Links2", 21000);
   aktionHinzu(store::kRechterStick, {"Flug", 1, {0, 0, 0, 0}, "4"});
   aktionHinzu(store::kRechterStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
@@ -301,6 +302,7 @@ TEST_F(SchemeDatabaseDialogTest,
 
 TEST_F(SchemeDatabaseDialogTest, InfoShowsTheStickLayerDisabledUntilAbbrechenUnloadsIt) {
   oeffnen();
+  state.AktuellesSchema = "Auto";
   state.StickFensterName = "frmJust";
   dlg.selectOption1(8);
   dlg.Command1_Click(C::kInfo);
@@ -309,7 +311,8 @@ TEST_F(SchemeDatabaseDialogTest, InfoShowsTheStickLayerDisabledUntilAbbrechenUnl
   EXPECT_EQ(rechts.schema(), "Flug");
   EXPECT_EQ(rechts.aktUmschalt(), 2);
   EXPECT_EQ(rechts.linien()[2][2][0], 20000);
-  EXPECT_EQ(state.AktuellesSchema, "Flug");
+  // The preview names its scheme to the editor alone; the editor names itself on opening.
+  EXPECT_EQ(state.AktuellesSchema, "Auto");
   EXPECT_EQ(state.StickFensterName, "frmJustr");
   EXPECT_FALSE(links.loaded());
   EXPECT_FALSE(frmJoyKonfic.loaded());
@@ -403,6 +406,7 @@ TEST_F(SchemeDatabaseDialogTest, ClosingThePreviewsUnloadsWhatTheyLoadedAndGives
 TEST_F(SchemeDatabaseDialogTest, InfoOnAButtonLayerLoadsTheButtonDialogOnTheSourceScheme) {
   tasteSetzen(state.DatenbankPfad, "btn1001", "1,65,0-0-0", "Auto");
   oeffnen();
+  state.AktuellesSchema = "Flug";
   state.StickFensterName = "frmJust";
   dlg.typeCombo1(0, "Auto");
   dlg.selectOption1(5);
@@ -412,7 +416,8 @@ TEST_F(SchemeDatabaseDialogTest, InfoOnAButtonLayerLoadsTheButtonDialogOnTheSour
   EXPECT_EQ(frmJoyKonfic.aktUmschalt(), 2);
   EXPECT_EQ(frmJoyKonfic.c.lblSchemaName[0].caption, "Auto");
   EXPECT_EQ(store::TastenEintragSchreiben(frmJoyKonfic.tastenBelegung()[0][2]), "1,65,0-0-0");
-  EXPECT_EQ(state.AktuellesSchema, "Auto");
+  // The preview names its scheme to the dialog alone.
+  EXPECT_EQ(state.AktuellesSchema, "Flug");
   EXPECT_EQ(state.StickFensterName, "frmJust");
   EXPECT_FALSE(links.loaded() || rechts.loaded());
 

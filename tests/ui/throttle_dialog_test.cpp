@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "store/axis_file.h"
+#include "tests/support/scheme_box.h"
 #include "tests/ui/window_fixture.h"
 
 namespace tolvani::ui {
@@ -15,16 +16,15 @@ using Eingabe = std::function<void(ThrottleDialog&)>;
 
 class ThrottleDialogTest : public testing::WindowFixture {
  protected:
-  ThrottleDialogTest() { store.schemeBoxText = [this] { return box; }; }
   void SetUp() override {
     WindowFixture::SetUp();
-    store::ZuordnungLaden(store);  // the main window's load: Gamepad.xml with the scheme's record
+    store::ZuordnungLaden(store, box.text);  // the main window's load: Gamepad.xml with the scheme's record
   }
 
   // The throttle configuration stored for the scheme in the box.
-  void speichern(const std::string& text) { store::ZuordnungSpeichern(store, text); }
+  void speichern(const std::string& text) { store::ZuordnungSpeichern(store, box.text, text); }
   std::string gespeichert() {
-    store::ZuordnungLaden(store);
+    store::ZuordnungLaden(store, box.text);
     return state.SchubreglerText;
   }
   static std::vector<std::string> feldListe(const std::string& vorsatz, int n) {
@@ -57,8 +57,9 @@ class ThrottleDialogTest : public testing::WindowFixture {
     return out;
   }
 
-  std::string box = "Flug";
-  ThrottleDialog dlg{store, clock.makeHost(), engine.sampling};
+  // The main window's scheme box.
+  tests::SchemeBox box{"Flug"};
+  ThrottleDialog dlg{store, box, clock.makeHost(), engine.sampling};
 };
 
 TEST_F(ThrottleDialogTest, WithoutAConfigurationTwentyEmptyFieldsAndSavingStoresTwenty) {
@@ -496,10 +497,10 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   EXPECT_EQ(dlg.FeldAktionen[0].F, 2);
 
   // Saving writes into the record of the scheme named in the box at the click.
-  box = "Auto";
+  box.text = "Auto";
   dlg.Command3_Click();
   EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
-  box = "Flug";
+  box.text = "Flug";
   EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
 }
 

@@ -79,7 +79,7 @@ class EditorFixture : public ui::testing::WindowFixture {
   // Opens an editor on a scheme as the main window does.
   void oeffnen(ZoneEditor& editor, const std::string& schema = "Flug") {
     state.AktuellesSchema = schema;
-    state.StickFensterName = editor.stick().fenster;
+    this->schema = schema;
     editor.Load();
     editor.Show();
   }

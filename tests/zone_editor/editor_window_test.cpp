@@ -20,6 +20,7 @@ TEST_F(EditorWindow, LoadReadsTheSchemeAndShowsLayerZeroAndUnloadGivesTheMainWin
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Es wird ein neues Schema erstellen!"});
   EXPECT_EQ(links.c.Caption, "Flug");
   EXPECT_EQ(state.OffenerStickEditor, 1);
+  EXPECT_EQ(state.StickFensterName, "frmJust");
   EXPECT_EQ(links.aktUmschalt(), 0);
   EXPECT_TRUE(links.c.Uschalt[0].value);
   EXPECT_EQ(links.linien()[1][1], (std::array<std::int32_t, 4>{27072, 38399, 25941, 39679}));
@@ -41,9 +42,7 @@ TEST_F(EditorWindow, LoadReadsTheSchemeAndShowsLayerZeroAndUnloadGivesTheMainWin
 }
 
 TEST_F(EditorWindow, APreviewShowsASchemeWithoutLineRowsOnTheDefaultLinesAndWritesNone) {
-  state.AktuellesSchema = "Flug";
-  state.StickFensterName = "frmJustr";
-  rechts.LoadVorschau();
+  rechts.LoadVorschau("Flug");
   EXPECT_TRUE(rechts.loaded());
   EXPECT_EQ(rechts.linien()[2][1], store::StandardMittelzone);
   EXPECT_EQ(rechts.c.LLinks[0].x1, 27072);
@@ -192,7 +191,7 @@ TEST_F(EditorWindow, TestRunsTheEditorsSchemeAndEndClosesRunAndEditor) {
   links.Command1_Click(1);
   EXPECT_TRUE(engine.runWindow.loaded());
   EXPECT_TRUE(engine.runWindow.visible());
-  EXPECT_EQ(state.AktuellesSchema, "Flug");
+  EXPECT_EQ(engine.runWindow.schema(), "Flug");
   // The run's stop leaves the main window hidden while the editor is open.
   engine.runWindow.Unload();
   EXPECT_FALSE(hauptfenster.visible());
@@ -207,8 +206,9 @@ TEST_F(EditorWindow, HintergrundOpensThePictureWindowForThisEditorAndHidesIt) {
   oeffnen(rechts, "Auto");
   state.AktuellesSchema = "Flug";
   rechts.Command1_Click(2);
+  // The window gets the editor, and with it the editor's scheme, not the one named meanwhile.
   EXPECT_EQ(hintergrund.geoeffnetVon, std::vector<ZoneEditor*>{&rechts});
-  EXPECT_EQ(state.AktuellesSchema, "Auto");
+  EXPECT_EQ(hintergrund.geoeffnetVon.front()->schema(), "Auto");
   EXPECT_FALSE(rechts.visible());
   EXPECT_FALSE(rechts.enabled());
 

@@ -16,7 +16,7 @@ class ZoneDrawing : public store::StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    state.AktuellesSchema = "Flug";
+    schema = "Flug";
     for (const char* table : {"tblStick", "tblStickR"}) {
       standardZeilen(table);
       linieSetzen(table, 2, "Links", 20000);
@@ -66,28 +66,27 @@ TEST_F(ZoneDrawing, ThreePassesDrawEveryActionAndDeleteTheEmptyFields) {
   };
   const std::vector<std::string> bleiben{"0:0,0,1,1", "0:1,0", "0:2,0,13,0,0", "0:4", "0:9", "1:3"};
 
-  for (const char* fenster : {"frmJust", "frmJustr"}) {
-    SCOPED_TRACE(fenster);
-    state.StickFensterName = fenster;
-    BereicheZeichnen(store, 0, zeichnung);
+  for (const store::StickTabelle* s : {&store::kLinkerStick, &store::kRechterStick}) {
+    SCOPED_TRACE(s->aktionen);
+    stick = s;
+    BereicheZeichnen(dialogs, ort(), *stick, 0, zeichnung);
     EXPECT_EQ(zeichnung, erwartet);
-    EXPECT_EQ(texte(std::string(fenster) == "frmJust" ? "tblStickAktion" : "tblStickAktionR"), bleiben);
+    EXPECT_EQ(texte(s->aktionen), bleiben);
   }
   EXPECT_EQ(zeichnung[0].farbe, kRot);
   EXPECT_TRUE(dialogs.shown.empty());
 
   // A layer without actions is drawn empty.
-  BereicheZeichnen(store, 2, zeichnung);
+  BereicheZeichnen(dialogs, ort(), *stick, 2, zeichnung);
   EXPECT_TRUE(zeichnung.empty());
 }
 
 TEST_F(ZoneDrawing, ASchemeWithoutLineRowsIsDrawnOnTheDefaultLinesAndGetsNoRows) {
-  state.AktuellesSchema = "Neu";
-  state.StickFensterName = "frmJust";
+  schema = "Neu";
   hinzu("tblStickAktion", 0, {0, 0, 0, 0}, "4");
   db().execute("UPDATE tblStickAktion SET Schemaname = 'Neu'");
   std::vector<Symbol> zeichnung;
-  BereicheZeichnen(store, 0, zeichnung);
+  BereicheZeichnen(dialogs, ort(), *stick, 0, zeichnung);
   EXPECT_EQ(zeichnung, std::vector<Symbol>{*SymbolBilden("4", Kasten{27072, 25941, 38399, 39679})});
   EXPECT_TRUE(db().select("tblStick", {{"Schemaname", "Neu"}}).eof());
   EXPECT_TRUE(dialogs.shown.empty());
@@ -95,9 +94,8 @@ TEST_F(ZoneDrawing, ASchemeWithoutLineRowsIsDrawnOnTheDefaultLinesAndGetsNoRows)
 
 TEST_F(ZoneDrawing, ADatabaseThatCannotBeReadIsReportedAndDrawsNothing) {
   withUnusableDatabase("DROP TABLE tblStickAktion", [&] {
-    state.StickFensterName = "frmJust";
     std::vector<Symbol> zeichnung{*SymbolBilden("4", Kasten{0, 0, 1, 1})};
-    BereicheZeichnen(store, 0, zeichnung);
+    BereicheZeichnen(dialogs, ort(), *stick, 0, zeichnung);
     EXPECT_TRUE(zeichnung.empty());
     EXPECT_EQ(dialogs.shown.size(), 1u);
   });

@@ -36,8 +36,8 @@ class SchemeDatabaseDialogView : public FormView {
   std::array<QLineEdit*, 2> text1_{};
   std::array<QPushButton*, 2> command2_{};
   std::array<QComboBox*, 2> combo1_{};
-  std::array<QRadioButton*, kTeilEbenen> option1_{};
-  std::array<QCheckBox*, kTeilEbenen> check1_{};
+  std::array<QRadioButton*, store::kTeilEbenen> option1_{};
+  std::array<QCheckBox*, store::kTeilEbenen> check1_{};
   std::array<QPushButton*, 6> command1_{};
 };
 

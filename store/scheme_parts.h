@@ -1,7 +1,6 @@
 #pragma once
-// The scheme database dialog's work on parts of schemes: deleting, copying and
-// exchanging one stick layer or one button-and-d-pad layer of a scheme, also
-// between two scheme database files.
+// Work on parts of schemes: deleting, copying and exchanging one stick layer or one
+// button-and-d-pad layer of a scheme, also between two scheme database files.
 //
 // Each operation is all or nothing: it runs in one transaction (the exchange, which
 // writes both files, attaches the target file to the source's connection so that one
@@ -10,23 +9,17 @@
 // into a scheme that its file does not hold.
 
 #include <bitset>
-#include <string>
 
 #include "platform/dialogs.h"
+#include "store/database.h"
 
-namespace tolvani::ui {
+namespace tolvani::store {
 
 // TeilEbenenIndex, the code of a part and a shift layer: 0..2 the layers 0..2 of the
 // left stick, 3..5 those of the buttons and d-pad, 6..8 those of the right stick.
 inline constexpr int kTeilEbenen = 9;
 // The ticked target boxes: bit k stands for TeilEbenenIndex k.
 using ZielTeile = std::bitset<kTeilEbenen>;
-
-// A scheme in a scheme database file, as a path box and a scheme box name them.
-struct SchemaOrt {
-  std::string datei;
-  std::string schema;
-};
 
 // Empties part teil of quelle. A stick layer loses its zone actions; then the user is
 // asked whether its lines go too, and on Yes the layer is back to the bare centre field
@@ -45,4 +38,4 @@ void SchemaTeilKopieren(platform::DialogService& dialogs, const SchemaOrt& quell
 void SchemaTeilTauschen(platform::DialogService& dialogs, const SchemaOrt& quelle, int teil,
                         const SchemaOrt& ziel, const ZielTeile& ziele);
 
-}  // namespace tolvani::ui
+}  // namespace tolvani::store

@@ -1,4 +1,4 @@
-#include "ui/scheme_parts.h"
+#include "store/scheme_parts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,12 @@
 #include "platform/fakes/scripted_dialogs.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/stick_lines.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/temp_folder.h"
 
-namespace tolvani::ui {
+namespace tolvani::store {
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,7 +66,7 @@ class SchemeParts : public ::testing::Test {
   void dateienAnlegen() {
     for (const auto& datei : {eins, zwei}) {
       fs::remove(datei);
-      store::DatenbankAnlegen(datei);
+      DatenbankAnlegen(datei);
     }
     for (const auto& ort : schemata) schemaAnlegen(ort);
     dialogs.shown.clear();
@@ -90,7 +91,7 @@ class SchemeParts : public ::testing::Test {
     if (!mitLinien) return;
     const int anzahl[2][3] = {{3, 0, 2}, {1, 3, 0}};
     for (std::size_t s = 0; s < 2; ++s) {
-      store::StandardLinienAnlegen(d, kLinien[s], ort.schema);
+      StandardLinienAnlegen(d, kLinien[s], ort.schema);
       auto rows = d.select(kLinien[s], {{"Schemaname", ort.schema}});
       for (; !rows.eof(); rows.moveNext()) {
         for (int p = 2; p <= 13; ++p) rows.set(p, ++wert_);
@@ -182,7 +183,7 @@ class SchemeParts : public ::testing::Test {
 
   void schreibFehler(const std::string& datei, const std::string& table, const std::string& op) {
     auto d = db(datei);
-    store::schreibFehlerEinbauen(d, table, op);
+    schreibFehlerEinbauen(d, table, op);
   }
 
   tests::TempFolder temp{"tolvani-parts"};
@@ -483,7 +484,7 @@ TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
   // A scheme with only the left stick's line rows is there for the left stick alone.
   {
     auto d = db(zwei);
-    store::StandardLinienAnlegen(d, "tblStick", "NurLinks");
+    StandardLinienAnlegen(d, "tblStick", "NurLinks");
   }
   const SchemaOrt gibtsNicht{zwei, "Gibtsnicht"};
   const SchemaOrt nurLinks{zwei, "NurLinks"};
@@ -623,4 +624,4 @@ INSTANTIATE_TEST_SUITE_P(, SchemePartsWhileRead,
                          [](const ::testing::TestParamInfo<Leser>& p) { return p.param.name; });
 
 }  // namespace
-}  // namespace tolvani::ui
+}  // namespace tolvani::store

@@ -1,0 +1,32 @@
+#pragma once
+// The zone tables of the running scheme where the sticks read them: loading a layer
+// puts both sticks' zones and layer-off masks into the program-wide state.
+
+#include <utility>
+
+#include "platform/dialogs.h"
+#include "store/database.h"
+#include "store/program_state.h"
+#include "store/zone_tables.h"
+
+namespace tolvani::engine {
+
+class RunZones {
+ public:
+  // dialogs tell the user when a load fails.
+  RunZones(platform::DialogService& dialogs, store::ProgramState& state) : loader_(dialogs), state_(state) {}
+
+  // The scheme the run loads from; the run window's load names it.
+  void schemaSetzen(store::SchemaOrt ort) { ort_ = std::move(ort); }
+  // Layer 0..2 of both sticks.
+  void laden(int layer);
+  // Every layer read ahead, so that a switch in the game reads nothing.
+  void vorladen() { loader_.vorladen(ort_); }
+
+ private:
+  store::ZoneTableLoader loader_;
+  store::ProgramState& state_;
+  store::SchemaOrt ort_;
+};
+
+}  // namespace tolvani::engine
