@@ -6,20 +6,15 @@ namespace tolvani::app {
 
 Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReader& pad,
                  platform::FileOpener& files)
-    : frmJoyKonfic(store, tastenTimer, pad),
+    : frmHaupt(store, engine.runWindow, files),
+      frmHauptView(frmHaupt),
+      runWindowView(engine.runWindow),
+      frmJoyKonfic(store, tastenTimer, pad),
       frmJoyKonficView(frmJoyKonfic),
       AchzenKalib(store, frmHaupt, achsenTimer, pad),
       AchzenKalibView(AchzenKalib),
       SchubreglerKonfic(store, frmHaupt, schubTimer, engine.sampling),
       SchubreglerKonficView(SchubreglerKonfic),
-      frmHaupt(store, engine.runWindow, files,
-               ui::MainWindowDialogs{.frmJoyKonfic = &frmJoyKonfic,
-                                     .AchzenKalib = &AchzenKalib,
-                                     .SchubreglerKonfic = &SchubreglerKonfic,
-                                     .frmJust = &frmJust,
-                                     .frmJustr = &frmJustr}),
-      frmHauptView(frmHaupt),
-      runWindowView(engine.runWindow),
       ScreenChecken(store, pad, screenTimer, bildschirm, toene, bilder),
       ScreenCheckenView(ScreenChecken),
       frmJust(store, store::kLinkerStick, engine.sampling, engine.runWindow, frmHaupt, justTimer, bilder,
@@ -31,6 +26,11 @@ Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReade
       Uebersicht(store, dateiDialog, frmJust, frmJustr, frmJoyKonfic),
       UebersichtView(Uebersicht),
       runWindow_(engine.runWindow) {
+  frmHaupt.setDialogs({.frmJoyKonfic = &frmJoyKonfic,
+                       .AchzenKalib = &AchzenKalib,
+                       .SchubreglerKonfic = &SchubreglerKonfic,
+                       .frmJust = &frmJust,
+                       .frmJustr = &frmJustr});
   runWindow_.setMainWindow(&frmHaupt);
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 // Every window of the program, each as its logic and its view, made once at start-up
-// and kept to the end of the program.
-//
-// Windows still to come plug in here: add the window's logic and its view as members
-// above frmHaupt (with a timer host of their own where they need one), and hand the
-// window to frmHaupt in the constructor through ui::MainWindowDialogs. Until then the
-// main window's command for it does its own steps and opens nothing.
+// and kept to the end of the program. The main window comes first: the dialogs and the
+// editors take it as their link to its scheme box, and it learns which windows its
+// commands open once they exist. A window with timers has a timer host of its own.
 
 #include "engine/engine.h"
 #include "platform/file_opener.h"
@@ -45,6 +42,10 @@ struct Fenster {
   // what it holds and writes the scheme's settings back. The end of the program on a signal.
   void alleEntladen();
 
+  ui::MainWindow frmHaupt;
+  ui::MainWindowView frmHauptView;
+  ui::RunWindowView runWindowView;
+
   platform::QtTimerHost tastenTimer;
   ui::ButtonDialog frmJoyKonfic;
   ui::ButtonDialogView frmJoyKonficView;
@@ -54,10 +55,6 @@ struct Fenster {
   platform::QtTimerHost schubTimer;
   ui::ThrottleDialog SchubreglerKonfic;
   ui::ThrottleDialogView SchubreglerKonficView;
-
-  ui::MainWindow frmHaupt;
-  ui::MainWindowView frmHauptView;
-  ui::RunWindowView runWindowView;
 
   // The stick zone editors hide and show the main window, which opens them; each opens
   // the background-picture window with "Hintergrund".

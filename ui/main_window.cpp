@@ -23,9 +23,8 @@ void oeffnen(platform::Form* fenster) {
 
 }  // namespace
 
-MainWindow::MainWindow(store::Store& store, engine::RunWindow& runWindow, platform::FileOpener& files,
-                       MainWindowDialogs dialogs)
-    : store_(store), runWindow_(runWindow), files_(files), dialogs_(dialogs) {}
+MainWindow::MainWindow(store::Store& store, engine::RunWindow& runWindow, platform::FileOpener& files)
+    : store_(store), runWindow_(runWindow), files_(files) {}
 
 void MainWindow::Form_Load() {
   platform::raiseProcessPriority();

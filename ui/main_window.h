@@ -60,8 +60,11 @@ struct MainWindowDialogs {
 
 class MainWindow : public platform::FormWith<MainWindowControls>, public engine::MainWindowLink {
  public:
-  MainWindow(store::Store& store, engine::RunWindow& runWindow, platform::FileOpener& files,
-             MainWindowDialogs dialogs);
+  MainWindow(store::Store& store, engine::RunWindow& runWindow, platform::FileOpener& files);
+  // The windows its commands open, given once they exist; until then a command does its own
+  // steps and opens nothing. The dialogs take the window as their scheme box's link, so it
+  // is made first.
+  void setDialogs(const MainWindowDialogs& dialogs) { dialogs_ = dialogs; }
 
   // The user types in the scheme box (every change of its text) or picks entry index.
   void typeInBox(const std::string& text);

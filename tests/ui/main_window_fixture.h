@@ -35,6 +35,7 @@ class MainWindowFixture : public WindowFixture {
     WindowFixture::SetUp();
     vorher_ = std::filesystem::current_path();
     std::filesystem::current_path(dir);
+    mw.setDialogs({&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr});
     engine.runWindow.setMainWindow(&mw);
   }
   void TearDown() override {
@@ -79,8 +80,7 @@ class MainWindowFixture : public WindowFixture {
 
   platform::fakes::RecordingFileOpener files;
   TestFenster frmJoyKonfic, AchzenKalib, SchubreglerKonfic, frmJust, frmJustr;
-  MainWindow mw{store, engine.runWindow, files,
-                {&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr}};
+  MainWindow mw{store, engine.runWindow, files};
 
  private:
   std::filesystem::path vorher_;

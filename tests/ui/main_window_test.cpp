@@ -426,7 +426,7 @@ TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
 }
 
 TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
-  MainWindow ohne{store, engine.runWindow, files, MainWindowDialogs{}};
+  MainWindow ohne{store, engine.runWindow, files};
   schema("Rennen");
   ohne.Load();
   ohne.Command1_Click(1);
