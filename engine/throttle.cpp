@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "store/axis_file.h"
+#include "store/key_mode.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
 
@@ -151,9 +152,9 @@ void Throttle::SchubTasteDruecken(const store::SchubFeld& eintrag) {
                          ganzeZahl(eintrag.P3)};
   const Parameter& t = *SchubTeile;
   if (!t.m || !t.P1) return;
-  if (*t.m == 0) {
+  if (*t.m == store::kReal) {
     tasteDruecken(*t.P1);
-  } else if (*t.m == 1 && t.P2) {
+  } else if (*t.m == store::kDrueckenLoslassen && t.P2) {
     tasteDruecken(*t.P1);
     TastPause = t.P3.value_or(0);
     timers_.SetTimer(timer_id::TimerSchub, *t.P2, [this] { SchubTasteLoslassen(); });

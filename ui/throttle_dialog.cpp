@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/axis_file.h"
+#include "store/key_mode.h"
 #include "store/key_names.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
@@ -133,7 +134,7 @@ void ThrottleDialog::Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag
     case 2:
       select(c.optEig, m, [] {});
       TasteZeigen(eintrag.P1);
-      if (eintrag.m == "1") setzen(c.txtZeit[0], eintrag.P2);
+      if (eintrag.m == std::to_string(store::kDrueckenLoslassen)) setzen(c.txtZeit[0], eintrag.P2);
       if (!eintrag.P3.empty()) setzen(c.txtZeit[1], eintrag.P3);
       // The tick follows the field, so confirming it again keeps its repeat, or its lack of one.
       setValue(c.Check1, eintrag.P3.empty() ? 0 : 1, [] {});
@@ -183,7 +184,7 @@ void ThrottleDialog::Command2_Click() {
       const int m = platform::selectedOption(c.optEig);
       feld.m = std::to_string(m);
       feld.P1 = c.txtTaste.text;
-      if (m == 1) {
+      if (m == store::kDrueckenLoslassen) {
         werte = {&c.txtZeit[0]};
         if (c.Check1.value != 0) werte.push_back(&c.txtZeit[1]);
       }

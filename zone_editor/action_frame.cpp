@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "store/key_mode.h"
 #include "store/key_names.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
@@ -72,11 +73,11 @@ void ZoneEditor::AktionBearbeiten() {
     if (m == kScrollradPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
     if (m == kScrollradMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
   } else if (art == kTastatur) {
-    const int modus = auswahl(store::feld(a, 1), 1);
+    const int modus = auswahl(store::feld(a, 1), store::kDrueckenLoslassen);
     selectOptEig(modus);
     const auto code = store::ganzeZahl(store::feld(a, 2));
     if (code && *code >= 0 && *code <= kHoechsterCode) TasteAnzeigen(std::to_string(*code));
-    if (modus == 1) FeldSetzen(c.txtZeit[0], store::feld(a, 3));
+    if (modus == store::kDrueckenLoslassen) FeldSetzen(c.txtZeit[0], store::feld(a, 3));
     if (store::zahl(store::feld(a, 4)) == 1) {
       setCheck1(1);
       FeldSetzen(c.txtZeit[1], store::feld(a, 5));
@@ -142,7 +143,7 @@ bool ZoneEditor::AktionText(std::string& text) {
       if (modus < 0) return true;
       store::ZonenTaste taste;
       taste.taste = store::zahl(store::TastenCode(c.Frame1[kTastatur].caption));
-      taste.real = modus == 0;
+      taste.real = modus == store::kReal;
       if (!taste.real) {
         const auto halten = zahl(c.txtZeit[0], "Zeit");
         if (!halten) return false;
@@ -198,7 +199,7 @@ void ZoneEditor::Option1_Click(int k) {
       selectOptMaus(0);
       break;
     case kTastatur:
-      selectOptEig(0);
+      selectOptEig(store::kReal);
       setFocus(&c.txtTaste);
       break;
     case kAbsolutePosition:
