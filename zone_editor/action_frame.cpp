@@ -196,14 +196,14 @@ void ZoneEditor::Option1_Click(int k) {
       selectOption2(0);
       break;
     case kMaustaste:
-      selectOptMaus(0);
+      selectOptMaus(store::kLinkeMaustaste);
       break;
     case kTastatur:
       selectOptEig(store::kReal);
       setFocus(&c.txtTaste);
       break;
     case kAbsolutePosition:
-      selectOption3(0);
+      selectOption3(store::kImFeldZentrieren);
       break;
     default:
       break;
