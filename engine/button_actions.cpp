@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "store/key_mode.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
 
@@ -31,7 +32,7 @@ void ButtonActions::TastenAktionZerlegen(const std::string& entry) {
 void ButtonActions::PadTasteGedrueckt(const std::string& entry, int n) {
   TastenAktionZerlegen(entry);
   const int art = TastenArtLesen(TastenDaten[Art]);
-  const bool zeitgesteuert = TastenDaten[Option] == "1" && zahl(TastenDaten[Zeit]) > 0;
+  const bool zeitgesteuert = TastenDaten[Option] == std::to_string(kDrueckenLoslassen) && zahl(TastenDaten[Zeit]) > 0;
   if (art == kZifferAuf || art == kZifferAb) {
     if (art == kZifferAuf)
       Ziffer = static_cast<std::int16_t>(Ziffer == 9 ? 0 : Ziffer + 1);

@@ -80,10 +80,10 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
                               Umschalter{Umschalt2Maske, Umschalt2Modus, Umschalt2Fest, 2, 1}}) {
     if (u.maske == 0 || b != static_cast<std::uint32_t>(u.maske) || Ebene == u.andere) continue;
     if (Ebene == 0) {
-      if (u.modus == 1 && u.fest == 1) {
+      if (u.modus == store::kFeststellen && u.fest == 1) {
         u.fest = 0;
       } else {
-        u.fest = u.modus == 1 ? 1 : 0;
+        u.fest = u.modus == store::kFeststellen ? 1 : 0;
         EbeneEinschalten(u.ebene, b, sticksDa);
       }
     } else if (LoesenVorgemerkt == 1) {

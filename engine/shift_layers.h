@@ -10,6 +10,7 @@
 #include "engine/run_zones.h"
 #include "engine/sticks.h"
 #include "platform/pad.h"
+#include "store/button_entry_text.h"
 
 namespace tolvani::engine {
 
@@ -33,8 +34,8 @@ class ShiftLayers {
 
   std::int16_t Umschalt1Maske = 0;
   std::int16_t Umschalt2Maske = 0;
-  std::int16_t Umschalt1Modus = 0;
-  std::int16_t Umschalt2Modus = 0;
+  std::int16_t Umschalt1Modus = store::kHalten;
+  std::int16_t Umschalt2Modus = store::kHalten;
   std::int16_t Ebene = 0;
   std::int16_t Umschalt1Fest = 0;
   std::int16_t Umschalt2Fest = 0;

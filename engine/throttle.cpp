@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "store/axis_file.h"
+#include "store/key_mode.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
 
@@ -29,7 +30,7 @@ void Throttle::Schubregler_erstellen(const std::string& boxText) {
   const auto konfig = store::SchubreglerLesen(store_.state.SchubreglerText);
   if (!konfig) return;
   StufenAnzahl = konfig->N;
-  SchubModus = konfig->felder.empty() ? 0 : konfig->felder.front().C;
+  SchubModus = konfig->felder.empty() ? store::kBeimEintritt : konfig->felder.front().C;
   for (const store::SchubFeld& feld : konfig->felder) Stufen.try_emplace(feld.F, feld);
 }
 
@@ -43,7 +44,7 @@ void Throttle::Schubregler() {
   const std::int32_t p = *position;
 
   bool ausloesen = true;
-  if (SchubModus == 1) {
+  if (SchubModus == store::kNurAuswaerts) {
     // Only a lever moving away from the centre, or standing near an end, fires.
     ausloesen =
         (p > Mitte && p > SchubVorher) || (p < Mitte && p < SchubVorher) || p > 65400 || p < 130;
@@ -55,14 +56,17 @@ void Throttle::Schubregler() {
   beenden();
   if (!ausloesen) return;
   const auto eintrag = Stufen.find(i);
-  if (eintrag == Stufen.end() || eintrag->second.k == "3") return;
-  LaufendeStufe = i;
+  if (eintrag == Stufen.end()) return;
   const store::SchubFeld& feld = eintrag->second;
-  if (feld.k == "0")
+  // A kind starts as written; "01" starts nothing but ends as kind 1.
+  const auto ist = [&feld](int art) { return feld.k == std::to_string(art); };
+  if (ist(store::kSchubLeerfeld)) return;
+  LaufendeStufe = i;
+  if (ist(store::kSchubMausbewegung))
     SchubMausBewegen(feld);
-  else if (feld.k == "1")
+  else if (ist(store::kSchubMaustaste))
     SchubMausTaste(feld);
-  else if (feld.k == "2")
+  else if (ist(store::kSchubTastatur))
     SchubTasteDruecken(feld);
   LaufendeStufenArt = zahl(feld.k);
 }
@@ -70,9 +74,9 @@ void Throttle::Schubregler() {
 void Throttle::beenden() {
   switch (LaufendeStufenArt) {
     case -1: return;
-    case 0: SchubMausBewegenEnde(); break;
-    case 1: SchubMausTasteEnde(); break;
-    case 2:
+    case store::kSchubMausbewegung: SchubMausBewegenEnde(); break;
+    case store::kSchubMaustaste: SchubMausTasteEnde(); break;
+    case store::kSchubTastatur:
       TastPause = 0;
       SchubTasteLoslassen();
       break;
@@ -93,7 +97,7 @@ void Throttle::AlleBeenden() {
   SchubVorher = Mitte;
 }
 
-// Kind "0": the mouse moves by P2 in direction m at once and then every P1 ms.
+// kSchubMausbewegung: the mouse moves by P2 in direction m at once and then every P1 ms.
 void Throttle::SchubMausBewegen(const store::SchubFeld& eintrag) {
   timers_.KillTimer(timer_id::TimerSchub);
   SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), ganzeZahl(eintrag.P2), {}};
@@ -126,7 +130,7 @@ void Throttle::SchubMausBewegenEnde() {
   SchubTeile.reset();
 }
 
-// Kind "1": a mouse button held while the field's action runs, or one wheel step.
+// kSchubMaustaste: a mouse button held while the field's action runs, or one wheel step.
 void Throttle::SchubMausTaste(const store::SchubFeld& eintrag) {
   SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), {}, {}};
   if (!SchubTeile->m) return;
@@ -144,16 +148,16 @@ void Throttle::SchubMausTasteEnde() {
   SchubTeile.reset();
 }
 
-// Kind "2": key P1 held ("Real", m 0), or pressed for P2 ms and, with a pause P3,
-// pressed again after it (m 1). These keys stay out of the held-key list.
+// kSchubTastatur: key P1 held (kReal), or pressed for P2 ms and, with a pause P3,
+// pressed again after it (kDrueckenLoslassen). These keys stay out of the held-key list.
 void Throttle::SchubTasteDruecken(const store::SchubFeld& eintrag) {
   SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), ganzeZahl(eintrag.P2),
                          ganzeZahl(eintrag.P3)};
   const Parameter& t = *SchubTeile;
   if (!t.m || !t.P1) return;
-  if (*t.m == 0) {
+  if (*t.m == store::kReal) {
     tasteDruecken(*t.P1);
-  } else if (*t.m == 1 && t.P2) {
+  } else if (*t.m == store::kDrueckenLoslassen && t.P2) {
     tasteDruecken(*t.P1);
     TastPause = t.P3.value_or(0);
     timers_.SetTimer(timer_id::TimerSchub, *t.P2, [this] { SchubTasteLoslassen(); });

@@ -36,7 +36,7 @@ class Throttle {
   // Field entries by field number; the first part of a field number wins.
   std::map<int, store::SchubFeld> Stufen;
   int StufenAnzahl = 0;
-  int SchubModus = 0;
+  int SchubModus = store::kBeimEintritt;
   // The field whose action runs (0 none) and its kind (-1 none).
   int LaufendeStufe = 0;
   int LaufendeStufenArt = -1;

@@ -2,6 +2,7 @@
 // with a repeat pause, up for the pause and down again, while the button is down.
 
 #include "engine/button_actions.h"
+#include "store/key_mode.h"
 #include "store/text_fields.h"
 
 namespace tolvani::engine {
@@ -29,7 +30,7 @@ void ButtonActions::PadTasteTakt(int n) {
     timers_.KillTimer(id);
   }
   heldKeys_.Halten(n, zahl(r[Code]));
-  if (r[Option] == "1") {
+  if (r[Option] == std::to_string(kDrueckenLoslassen)) {
     DrueckMaske |= b;
     timers_.SetTimer(id, zahl(r[Zeit]), takt);
   }

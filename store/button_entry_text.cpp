@@ -28,7 +28,7 @@ int TastenArtLesen(std::string_view art) {
 int UmschaltArt(std::string_view entry) { return entry.empty() ? -1 : ziffer(entry.front()); }
 
 std::int16_t UmschaltModus(std::string_view entry) {
-  if (entry.size() < 5 || ziffer(entry[4]) < 0) return 0;
+  if (entry.size() < 5 || ziffer(entry[4]) < 0) return kHalten;
   return static_cast<std::int16_t>(ziffer(entry[4]));
 }
 

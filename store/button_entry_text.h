@@ -20,10 +20,17 @@ enum TastenArt : int {
   kUnbelegt = 10,       // unassigned, the kind of the empty entry
 };
 
+// The shift modes that the Option of a shift kind names.
+enum UmschaltModi : int {
+  kHalten,       // "Halten ---> Loslassen": the layer is on while the button is held
+  kFeststellen,  // "Feststellen": a press locks the layer, the next one unlocks it
+};
+
 // The empty entry.
 inline constexpr const char* LeereTastenAktion = "10,0,0-0-0";
 
-// The five fields of an entry, in text order.
+// The five fields of an entry, in text order. Option is the key mode (store/key_mode.h)
+// of the digit and key kinds, the shift mode of the shift kinds and the mouse option of kMaus.
 enum TastenFeld : std::size_t { Art, Code, Option, Zeit, Wiederholzeit };
 using TastenFelder = std::array<std::string, 5>;
 
@@ -42,7 +49,7 @@ int TastenArtLesen(std::string_view art);
 int UmschaltArt(std::string_view entry);
 // The shift mode as the run window reads it: the digit that is the entry's fifth
 // character. The writer puts the one-character Art and Code of a shift entry before
-// the Option, so this is where its mode stands; 0 when there is no digit there.
+// the Option, so this is where its mode stands; kHalten when there is no digit there.
 std::int16_t UmschaltModus(std::string_view entry);
 
 }  // namespace tolvani::store

@@ -9,10 +9,22 @@
 
 namespace tolvani::store {
 
+// The kinds that k names, with the throttle dialog's captions.
+enum SchubArt : int {
+  kSchubMausbewegung,  // "Mausbewegung"
+  kSchubMaustaste,     // "Maustaste drücken"
+  kSchubTastatur,      // "Tastatur drücken"
+  kSchubLeerfeld,      // "Leerfeld": no action
+};
+
+// The modes that C names, the dialog's check box: a field's action starts whenever the
+// lever enters the field, or only while it moves away from the centre or stands near an end.
+enum SchubModi : int { kBeimEintritt, kNurAuswaerts };
+
 struct SchubFeld {
-  int C = 0;          // SchubModus as written in this part
-  int F = 0;          // field number 1..N
-  std::string k;      // kind "0".."3"
+  int C = kBeimEintritt;  // SchubModus as written in this part
+  int F = 0;              // field number 1..N
+  std::string k;          // the kind (SchubArt) as written
   std::string m, P1, P2, P3;
   bool operator==(const SchubFeld&) const = default;
 };

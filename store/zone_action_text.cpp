@@ -1,5 +1,6 @@
 #include "store/zone_action_text.h"
 
+#include "store/key_mode.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
 
@@ -55,7 +56,7 @@ std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion) {
   const auto modus = ganzeZahl(feld(f, 1));
   const auto taste = ganzeZahl(feld(f, 2));
   if (!modus || !taste) return std::nullopt;
-  if (*modus == 0) return ZonenTaste{*taste, true, 0, false, 0};
+  if (*modus == kReal) return ZonenTaste{*taste, true, 0, false, 0};
   const auto haltezeit = ganzeZahl(feld(f, 3));
   const auto wiederholen = ganzeZahl(feld(f, 4));
   if (!haltezeit || !wiederholen) return std::nullopt;
@@ -66,9 +67,8 @@ std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion) {
 }
 
 std::string ZonenTasteSchreiben(const ZonenTaste& t) {
-  if (t.real) return verbinden({kTastatur, 0, t.taste, 0, 0});
-  return verbinden(
-      {kTastatur, 1, t.taste, t.haltezeit, t.wiederholen ? 1 : 0, t.wiederholen ? t.pause : 0});
+  if (t.real) return verbinden({kTastatur, kReal, t.taste, 0, 0});
+  return verbinden({kTastatur, kDrueckenLoslassen, t.taste, t.haltezeit, t.wiederholen ? 1 : 0, t.wiederholen ? t.pause : 0});
 }
 
 int AbsolutModus(std::string_view aktion) {

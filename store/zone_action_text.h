@@ -50,8 +50,8 @@ struct MausTaste {
 std::optional<MausTaste> MausTasteLesen(std::string_view aktion);
 std::string MausTasteSchreiben(const MausTaste& m);
 
-// Kind 2: key mode 0 holds the key while the stick stays; mode 1 presses it for the
-// hold time and, with repetition, again after the pause.
+// Kind 2: the key mode (store/key_mode.h) kReal holds the key while the stick stays, and
+// any other mode presses it for the hold time and, with repetition, again after the pause.
 struct ZonenTaste {
   std::int32_t taste = 0;
   bool real = true;

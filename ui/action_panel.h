@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/form.h"
+#include "store/key_mode.h"
 #include "ui/key_box.h"
 
 namespace tolvani::ui {
@@ -29,10 +30,10 @@ struct ActionPanel {
   std::array<platform::TextBox, 2> txtZeit{{{"1"}, {"0"}}};
   platform::CheckBox Check1;
 
-  // Key mode e: only "drücken und loslassen" (1) takes a hold time and a repeat, and the
+  // Key mode e: only "drücken und loslassen" takes a hold time and a repeat, and the
   // repeat time only while the repeat is ticked. The boxes keep their values.
   void enableForMode(int e) {
-    const bool loslassen = e == 1;
+    const bool loslassen = e == store::kDrueckenLoslassen;
     Check1.enabled = loslassen;
     txtZeit[0].enabled = loslassen;
     txtZeit[1].enabled = loslassen && Check1.value == 1;

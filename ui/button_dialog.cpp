@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "store/button_entry_text.h"
+#include "store/key_mode.h"
 #include "store/key_names.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
@@ -164,7 +165,7 @@ void ButtonDialog::Eigenschaftfestlegen(const std::string& art) {
   } else {
     OptionZeigen(c.optEig, o, [this, o] { optEig_Click(o); });
     ZahlSetzen(Zahlenbox::Text1, feld(TastenFeld::Zeit));
-    if (o == 0) {
+    if (o == kReal) {
       c.Text1[0].enabled = false;
       c.Check1[0].enabled = false;
       c.Text2[0].enabled = false;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "store/button_entry_text.h"
+#include "store/key_mode.h"
 #include "store/mouse_options.h"
 #include "store/scheme_db.h"
 #include "ui/button_dialog.h"
@@ -92,7 +93,7 @@ void ButtonDialog::selectKeyMode(int o) { select(c.optEig, o, [this, o] { optEig
 void ButtonDialog::optEig_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
   // Only "press and release" has a hold time and a repeat.
-  const bool zeiten = o == 1;
+  const bool zeiten = o == kDrueckenLoslassen;
   c.Check1[0].enabled = zeiten;
   c.Text1[0].enabled = zeiten;
   c.Text2[0].enabled = zeiten && c.Check1[0].value != 0;

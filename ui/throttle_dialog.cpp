@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "store/axis_file.h"
+#include "store/key_mode.h"
 #include "store/key_names.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
@@ -41,9 +42,11 @@ void ThrottleDialog::Form_Load() {
     // A field named twice keeps its first part, as the run does.
     for (const store::SchubFeld& feld : konfig->felder)
       if (feld.F <= N && Eintrag(feld.F) == nullptr) FeldAktionen.push_back(feld);
-    if (!konfig->felder.empty()) c.Check2.value = konfig->felder.back().C == 1 ? 1 : 0;
+    if (!konfig->felder.empty())
+      c.Check2.value = konfig->felder.back().C == store::kNurAuswaerts ? 1 : 0;
   }
-  for (int k = 0; k < 3; ++k) c.Frame1[static_cast<std::size_t>(k)].visible = false;
+  for (int k = store::kSchubMausbewegung; k <= store::kSchubTastatur; ++k)
+    c.Frame1[static_cast<std::size_t>(k)].visible = false;
   c.changed();
   timers_.setTimer(kTimer1, kTimer1Intervall, [this] { Timer1_Timer(); });
 }
@@ -107,7 +110,7 @@ void ThrottleDialog::Eigenschaft(int index) {
 void ThrottleDialog::List1_Click() {
   const store::SchubFeld* eintrag = Eintrag(c.List1.listIndex + 1);
   if (eintrag == nullptr) {
-    select(c.Option1, 3, [this] { Option1_Click(3); });
+    select(c.Option1, store::kSchubLeerfeld, [this] { Option1_Click(store::kSchubLeerfeld); });
     return;
   }
   // A kind outside the four selects nothing and shows nothing.
@@ -120,20 +123,20 @@ void ThrottleDialog::Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag
   const int m = store::ganzeZahl(eintrag.m).value_or(-1);
   auto setzen = [this](platform::TextBox& box, const std::string& text) { setText(box, text, [] {}); };
   switch (k) {
-    case 0:
+    case store::kSchubMausbewegung:
       select(c.Option2, m, [] {});
       setzen(c.txtSchritt[0], eintrag.P1);
       setzen(c.txtSchritt[1], eintrag.P2);
       break;
-    case 1:
+    case store::kSchubMaustaste:
       select(c.optMaus, m, [] {});
       if (eintrag.m == std::to_string(store::kScrollradPlus)) setzen(c.txtScrollPlus, eintrag.P1);
       if (eintrag.m == std::to_string(store::kScrollradMinus)) setzen(c.txtScrollMinus, eintrag.P1);
       break;
-    case 2:
+    case store::kSchubTastatur:
       select(c.optEig, m, [] {});
       TasteZeigen(eintrag.P1);
-      if (eintrag.m == "1") setzen(c.txtZeit[0], eintrag.P2);
+      if (eintrag.m == std::to_string(store::kDrueckenLoslassen)) setzen(c.txtZeit[0], eintrag.P2);
       if (!eintrag.P3.empty()) setzen(c.txtZeit[1], eintrag.P3);
       // The tick follows the field, so confirming it again keeps its repeat, or its lack of one.
       setValue(c.Check1, eintrag.P3.empty() ? 0 : 1, [] {});
@@ -145,7 +148,7 @@ void ThrottleDialog::Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag
 void ThrottleDialog::txtTaste_KeyUp(int code) { TasteZeigen(std::to_string(code)); }
 
 void ThrottleDialog::TasteZeigen(const std::string& code) {
-  c.Frame1[2].caption = store::TastenAnzeige(store_.state.DatenbankPfad, code);
+  c.Frame1[store::kSchubTastatur].caption = store::TastenAnzeige(store_.state.DatenbankPfad, code);
   c.changed();
   setText(c.txtTaste, code, [] {});
 }
@@ -157,7 +160,7 @@ void ThrottleDialog::Command2_Click() {
     return;
   }
   const int k = platform::selectedOption(c.Option1);
-  if (k == 2 && showsPrompt(c.txtTaste)) {
+  if (k == store::kSchubTastatur && showsPrompt(c.txtTaste)) {
     store_.dialogs.message("Sie müssen eine Taste drücken!");
     setFocus(&c.txtTaste);
     return;
@@ -168,22 +171,22 @@ void ThrottleDialog::Command2_Click() {
   // The boxes whose values go into the entry, in their order; each must hold a number.
   std::vector<platform::TextBox*> werte;
   switch (k) {
-    case 0:
+    case store::kSchubMausbewegung:
       feld.m = std::to_string(platform::selectedOption(c.Option2));
       werte = {&c.txtSchritt[0], &c.txtSchritt[1]};
       break;
-    case 1: {
+    case store::kSchubMaustaste: {
       const int m = platform::selectedOption(c.optMaus);
       feld.m = std::to_string(m);
       if (m == store::kScrollradPlus) werte = {&c.txtScrollPlus};
       if (m == store::kScrollradMinus) werte = {&c.txtScrollMinus};
       break;
     }
-    case 2: {
+    case store::kSchubTastatur: {
       const int m = platform::selectedOption(c.optEig);
       feld.m = std::to_string(m);
       feld.P1 = c.txtTaste.text;
-      if (m == 1) {
+      if (m == store::kDrueckenLoslassen) {
         werte = {&c.txtZeit[0]};
         if (c.Check1.value != 0) werte.push_back(&c.txtZeit[1]);
       }
@@ -193,9 +196,9 @@ void ThrottleDialog::Command2_Click() {
   }
   for (platform::TextBox* box : werte)
     if (!ZahlPruefen(*box)) return;
-  // The values follow the key code in kind 2, and stand first otherwise.
+  // The values follow the key code of a key, and stand first otherwise.
   std::string* ziel[] = {&feld.P1, &feld.P2, &feld.P3};
-  const std::size_t erster = k == 2 ? 1 : 0;
+  const std::size_t erster = k == store::kSchubTastatur ? 1 : 0;
   for (std::size_t i = 0; i < werte.size(); ++i) *ziel[erster + i] = werte[i]->text;
 
   EintragEntfernen(feld.F);

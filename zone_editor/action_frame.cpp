@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "store/key_mode.h"
 #include "store/key_names.h"
 #include "store/mouse_options.h"
 #include "store/text_fields.h"
@@ -71,11 +72,11 @@ void ZoneEditor::AktionBearbeiten() {
     if (m == kScrollradPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
     if (m == kScrollradMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
   } else if (art == kTastatur) {
-    const int modus = auswahl(store::feld(a, 1), 1);
+    const int modus = auswahl(store::feld(a, 1), store::kDrueckenLoslassen);
     selectOptEig(modus);
     const auto code = store::ganzeZahl(store::feld(a, 2));
     if (code && *code >= 0 && *code <= kHoechsterCode) TasteAnzeigen(std::to_string(*code));
-    if (modus == 1) FeldSetzen(c.txtZeit[0], store::feld(a, 3));
+    if (modus == store::kDrueckenLoslassen) FeldSetzen(c.txtZeit[0], store::feld(a, 3));
     if (store::zahl(store::feld(a, 4)) == 1) {
       setCheck1(1);
       FeldSetzen(c.txtZeit[1], store::feld(a, 5));
@@ -141,7 +142,7 @@ bool ZoneEditor::AktionText(std::string& text) {
       if (modus < 0) return true;
       store::ZonenTaste taste;
       taste.taste = store::zahl(store::TastenCode(c.Frame1[kTastatur].caption));
-      taste.real = modus == 0;
+      taste.real = modus == store::kReal;
       if (!taste.real) {
         const auto halten = zahl(c.txtZeit[0], "Zeit");
         if (!halten) return false;
@@ -194,14 +195,14 @@ void ZoneEditor::Option1_Click(int k) {
       selectOption2(0);
       break;
     case kMaustaste:
-      selectOptMaus(0);
+      selectOptMaus(store::kLinkeMaustaste);
       break;
     case kTastatur:
-      selectOptEig(0);
+      selectOptEig(store::kReal);
       setFocus(&c.txtTaste);
       break;
     case kAbsolutePosition:
-      selectOption3(0);
+      selectOption3(store::kImFeldZentrieren);
       break;
     default:
       break;
