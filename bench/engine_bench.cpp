@@ -118,14 +118,14 @@ void Ebenenwechsel(benchmark::State& state) {
   using Uhr = std::chrono::steady_clock;
   Szene s(static_cast<int>(state.range(0)));
   stellen(s, 15000, 32767);
-  int ebene = 0;
+  int layer = 0;
   Uhr::duration laengster{};
   for (auto _ : state) {
     const auto start = Uhr::now();
-    ebene ^= 1;
-    s.engine->runZones.laden(ebene);
+    layer ^= 1;
+    s.engine->runZones.laden(layer);
     s.engine->sticks.ObereGrenzenLoeschen();
-    s.engine->sticks.StickAuswerten(ebene);
+    s.engine->sticks.StickAuswerten(layer);
     const auto dauer = Uhr::now() - start;
     laengster = std::max(laengster, dauer);
     state.SetIterationTime(std::chrono::duration<double>(dauer).count());

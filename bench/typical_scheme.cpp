@@ -53,7 +53,7 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
 
   // The same lines in layers 0 and 1.
   const auto linien = linienAnlegen(n);
-  const char* richtung[] = {"Links", "Rechts", "Oben", "Unten"};
+  const char* direction[] = {"Links", "Rechts", "Oben", "Unten"};
   for (const char* tabelle : {"tblStick", "tblStickR"}) {
     for (int k = 1; k <= 20; ++k) {
       std::vector<platform::Condition> zeile{{"Schemaname", schema}, {"Index", k}};
@@ -61,7 +61,7 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
         for (std::size_t d = 0; d < 4; ++d)
           for (const char* suffix : {"", "2"})
             zeile.push_back(
-                {std::string(richtung[d]) + suffix, linien[d][static_cast<std::size_t>(k - 1)]});
+                {std::string(direction[d]) + suffix, linien[d][static_cast<std::size_t>(k - 1)]});
       db.insert(tabelle, zeile);
     }
   }

@@ -14,9 +14,9 @@ ButtonActions::ButtonActions(HeldKeys& heldKeys, HeldMouseButtons& mouseButtons,
                              RunWindowControls& runWindow)
     : heldKeys_(heldKeys), mouseButtons_(mouseButtons), timers_(timers), runWindow_(runWindow) {}
 
-void ButtonActions::Druecken(int n, int ebene) {
+void ButtonActions::Druecken(int n, int layer) {
   auto& eintrag = GedrueckterEintrag[static_cast<std::size_t>(n)];
-  eintrag = Belegung[static_cast<std::size_t>(ebene)][static_cast<std::size_t>(n)];
+  eintrag = Belegung[static_cast<std::size_t>(layer)][static_cast<std::size_t>(n)];
   PadTasteGedrueckt(eintrag, n);
 }
 

@@ -21,9 +21,9 @@ class ButtonActions {
   ButtonActions(HeldKeys& heldKeys, HeldMouseButtons& mouseButtons, Timers& timers,
                 RunWindowControls& runWindow);
 
-  // The press of row n (0..11 buttons, 12..15 d-pad rows) in layer ebene, and its
+  // The press of row n (0..11 buttons, 12..15 d-pad rows) in the given layer, and its
   // release with the entry its press used, whatever layer is active by then.
-  void Druecken(int n, int ebene);
+  void Druecken(int n, int layer);
   void Loslassen(int n);
 
   void PadTasteGedrueckt(const std::string& entry, int n);

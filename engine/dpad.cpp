@@ -37,7 +37,7 @@ bool enthaelt(const std::vector<int>& v, int r) { return std::find(v.begin(), v.
 
 }  // namespace
 
-void DPad::Steuerkreuz(std::uint32_t winkel, int ebene) {
+void DPad::Steuerkreuz(std::uint32_t winkel, int layer) {
   // Any other angle keeps the code, so nothing changes.
   code(winkel, KreuzCode);
   const std::vector<int> alt = reihen(KreuzCodeVorher);
@@ -47,7 +47,7 @@ void DPad::Steuerkreuz(std::uint32_t winkel, int ebene) {
   for (int r : alt)
     if (!enthaelt(neu, r)) buttons_.Loslassen(r);
   for (int r : neu)
-    if (!enthaelt(alt, r)) buttons_.Druecken(r, ebene);
+    if (!enthaelt(alt, r)) buttons_.Druecken(r, layer);
   KreuzWinkelVorher = static_cast<std::int32_t>(winkel);
   KreuzCodeVorher = static_cast<std::int16_t>(KreuzCode);
 }

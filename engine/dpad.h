@@ -12,8 +12,8 @@ class DPad {
  public:
   explicit DPad(ButtonActions& buttons) : buttons_(buttons) {}
 
-  // One tick with the pad's angle, pressing in layer ebene.
-  void Steuerkreuz(std::uint32_t winkel, int ebene);
+  // One tick with the pad's angle, pressing in the given layer.
+  void Steuerkreuz(std::uint32_t winkel, int layer);
   // Centred, nothing held (the stop).
   void frischBeginnen();
 

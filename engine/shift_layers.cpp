@@ -74,7 +74,7 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
   struct Umschalter {
     std::int16_t maske, modus;
     std::int16_t& fest;
-    int ebene, andere;
+    int layer, andere;
   };
   for (const Umschalter& u : {Umschalter{Umschalt1Maske, Umschalt1Modus, Umschalt1Fest, 1, 2},
                               Umschalter{Umschalt2Maske, Umschalt2Modus, Umschalt2Fest, 2, 1}}) {
@@ -84,7 +84,7 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
         u.fest = 0;
       } else {
         u.fest = u.modus == store::kFeststellen ? 1 : 0;
-        EbeneEinschalten(u.ebene, b, sticksDa);
+        EbeneEinschalten(u.layer, b, sticksDa);
       }
     } else if (LoesenVorgemerkt == 1) {
       // The unlock; the layer stays until all buttons are up.

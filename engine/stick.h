@@ -62,8 +62,8 @@ class Stick {
         RunWindowControls& runWindow);
 
   // Zone evaluation.
-  // The stick's part of StickAuswerten in layer ebene.
-  void Auswerten(int ebene);
+  // The stick's part of StickAuswerten in the given layer.
+  void Auswerten(int layer);
   void BereichAuswerten(std::int32_t x, std::int32_t y);
 
   // Action channels.

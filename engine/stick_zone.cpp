@@ -57,11 +57,11 @@ std::string beschriftung(const char* niedrig, const char* hoch, const Strecke& s
 
 void Stick::lesen(std::int32_t& x, std::int32_t& y) { (sampling_.*z_.lesen)(x, y); }
 
-void Stick::Auswerten(int ebene) {
+void Stick::Auswerten(int layer) {
   std::int32_t x = 0;
   std::int32_t y = 0;
   lesen(x, y);
-  if (ebene >= 0 && ebene < 31 && ((state_.*z_.tabelle.aus >> ebene) & 1) != 0) return;
+  if (layer >= 0 && layer < 31 && ((state_.*z_.tabelle.aus >> layer) & 1) != 0) return;
   if (x < Zone[1] || x > Zone[0]) BereichAuswerten(x, y);
   if (y < Zone[3] || y > Zone[2]) BereichAuswerten(x, y);
 }

@@ -38,9 +38,9 @@ Sticks::Sticks(Timers& timers, HeldKeys& heldKeys, HeldMouseButtons& mouseButton
     : links(LinkerStick, timers, heldKeys, mouseButtons, sampling, injector, state, runWindow),
       rechts(RechterStick, timers, heldKeys, mouseButtons, sampling, injector, state, runWindow) {}
 
-void Sticks::StickAuswerten(int ebene) {
-  links.Auswerten(ebene);
-  rechts.Auswerten(ebene);
+void Sticks::StickAuswerten(int layer) {
+  links.Auswerten(layer);
+  rechts.Auswerten(layer);
 }
 
 void Sticks::ObereGrenzenLoeschen() {

@@ -10,8 +10,8 @@ class Sticks {
   Sticks(Timers& timers, HeldKeys& heldKeys, HeldMouseButtons& mouseButtons, Sampling& sampling,
          platform::Injector& injector, const store::ProgramState& state, RunWindowControls& runWindow);
 
-  // Evaluates both sticks in layer ebene.
-  void StickAuswerten(int ebene);
+  // Evaluates both sticks in the given layer.
+  void StickAuswerten(int layer);
   // ZoneLinks(0), ZoneLinks(2), ZoneRechts(0), ZoneRechts(2) := 0: forces a fresh evaluation.
   void ObereGrenzenLoeschen();
   // Ends both channels of both sticks, releasing their keys and mouse buttons, and

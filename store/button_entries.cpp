@@ -78,10 +78,10 @@ std::string TastenSpalte(int layer, int button) {
   return "btn" + std::to_string(button + 1 + kOffset[layer]);
 }
 
-std::string KreuzSpalte(int layer, int richtung) {
+std::string KreuzSpalte(int layer, int direction) {
   // Named like the line column of the same direction, after "Kreuz".
   static constexpr int kRichtung[4] = {2, 1, 3, 0};
-  return "Kreuz" + LinienSpalte(layer, kRichtung[richtung]);
+  return "Kreuz" + LinienSpalte(layer, kRichtung[direction]);
 }
 
 void TastaturLesen(platform::DialogService& dialogs, const SchemaOrt& ort, TastenBelegung& table) {

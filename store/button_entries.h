@@ -23,7 +23,7 @@ inline constexpr const char* kSteuerKreuzTabelle = "tblSteuerKreuz";
 std::string TastenSpalte(int layer, int button);
 // The column of the d-pad direction 0..3 (Oben, Rechts, Unten, Links) in layer 0..2:
 // KreuzOben .. KreuzLinks, then with the suffix "2" and "3".
-std::string KreuzSpalte(int layer, int richtung);
+std::string KreuzSpalte(int layer, int direction);
 
 // The run window's entry table: [layer 0..2][row 0..15], texts as stored.
 using BelegungTabelle = std::array<std::array<std::string, 16>, 3>;

@@ -35,7 +35,7 @@ constexpr const char* kNichtGetauscht = "Die Teile konnten nicht getauscht werde
 struct TeilEbene {
   enum class Art { LinkerStick, Tasten, RechterStick };
   Art art;
-  int ebene;
+  int layer;
   bool stick() const { return art != Art::Tasten; }
   const StickTabelle& tabelle() const { return art == Art::LinkerStick ? kLinkerStick : kRechterStick; }
 };
@@ -109,11 +109,11 @@ struct StickEbene {
   Database& db;
   const StickTabelle& stick;
   const std::string& schema;
-  int ebene;
+  int layer;
 };
 
 StickEbene stickEbene(Database& db, const SchemaOrt& ort, const TeilEbene& teil) {
-  return {db, teil.tabelle(), ort.schema, teil.ebene};
+  return {db, teil.tabelle(), ort.schema, teil.layer};
 }
 
 struct StickInhalt {
@@ -122,8 +122,8 @@ struct StickInhalt {
 };
 
 StickInhalt stickLesen(const StickEbene& e) {
-  return {EbenenZeilenLesen(e.db, e.stick, e.schema, e.ebene),
-          EbenenAktionenLesen(e.db, e.stick, e.schema, e.ebene)};
+  return {EbenenZeilenLesen(e.db, e.stick, e.schema, e.layer),
+          EbenenAktionenLesen(e.db, e.stick, e.schema, e.layer)};
 }
 
 // Replaces the layer's lines and zone actions by inhalt; the actions take the layer's
@@ -131,9 +131,9 @@ StickInhalt stickLesen(const StickEbene& e) {
 // its zone editor would give it, so the written lines stay and the zone actions fit them.
 void stickSchreiben(const StickEbene& e, const StickInhalt& inhalt) {
   LinienSicherstellen(e.db, e.stick, e.schema);
-  EbenenZeilenSchreiben(e.db, e.stick, e.schema, e.ebene, inhalt.linien);
-  EbenenAktionenLoeschen(e.db, e.stick, e.schema, e.ebene);
-  EbenenAktionenAnlegen(e.db, e.stick, e.schema, e.ebene, inhalt.aktionen);
+  EbenenZeilenSchreiben(e.db, e.stick, e.schema, e.layer, inhalt.linien);
+  EbenenAktionenLoeschen(e.db, e.stick, e.schema, e.layer);
+  EbenenAktionenAnlegen(e.db, e.stick, e.schema, e.layer, inhalt.aktionen);
 }
 
 // Both sides are read before either is written; each takes the other's lines and zone actions.
@@ -167,13 +167,13 @@ void SchemaTeilLoeschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
     Transaction tx(*db);
     if (!schemaPruefen(dialogs, *db, quelle, *t)) return;
     if (t->stick()) {
-      EbenenAktionenLoeschen(*db, t->tabelle(), quelle.schema, t->ebene);
+      EbenenAktionenLoeschen(*db, t->tabelle(), quelle.schema, t->layer);
       // Asked before the commit: a failure afterwards still leaves the actions in place.
       if (dialogs.show(kFelderFrage, {}, platform::Buttons::YesNo, platform::Icon::None) ==
           platform::Answer::Yes)
-        EbenenZeilenSchreiben(*db, t->tabelle(), quelle.schema, t->ebene, StandardEbenenZeilen(t->ebene));
+        EbenenZeilenSchreiben(*db, t->tabelle(), quelle.schema, t->layer, StandardEbenenZeilen(t->layer));
     } else {
-      EbenenEintraegeSchreiben(*db, quelle.schema, t->ebene, LeereEbenenEintraege());
+      EbenenEintraegeSchreiben(*db, quelle.schema, t->layer, LeereEbenenEintraege());
     }
     tx.commit();
   } catch (const DbError& e) {
@@ -227,7 +227,7 @@ void SchemaTeilTauschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
     if (q->stick())
       stickTauschen(stickEbene(v->quelle, quelle, *q), stickEbene(v->ziel(), ziel, *z));
     else
-      tastenTauschen(v->quelle, quelle.schema, q->ebene, v->ziel(), ziel.schema, z->ebene);
+      tastenTauschen(v->quelle, quelle.schema, q->layer, v->ziel(), ziel.schema, z->layer);
     tx.commit();
   } catch (const DbError& e) {
     DatenbankFehlerMelden(dialogs, kNichtGetauscht, e);

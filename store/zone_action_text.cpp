@@ -28,15 +28,15 @@ std::optional<std::int32_t> auswahl(const std::string& text, std::int32_t hoechs
 
 std::optional<MausBewegung> MausBewegungLesen(std::string_view aktion) {
   const auto f = split(aktion, ',');
-  const auto richtung = auswahl(feld(f, 1), 3);
+  const auto direction = auswahl(feld(f, 1), 3);
   const auto schritt = ganzeZahl(feld(f, 2));
   const auto intervall = ganzeZahl(feld(f, 3));
-  if (!richtung || !schritt || !intervall) return std::nullopt;
-  return MausBewegung{*richtung, *schritt, *intervall};
+  if (!direction || !schritt || !intervall) return std::nullopt;
+  return MausBewegung{*direction, *schritt, *intervall};
 }
 
 std::string MausBewegungSchreiben(const MausBewegung& m) {
-  return verbinden({kMausbewegung, m.richtung, m.schritt, m.intervall});
+  return verbinden({kMausbewegung, m.direction, m.schritt, m.intervall});
 }
 
 std::optional<MausTaste> MausTasteLesen(std::string_view aktion) {

@@ -34,7 +34,7 @@ inline std::string ZonenArtText(int art) { return std::to_string(art); }
 
 // Kind 0: direction 0..3 (Links, Rechts, Oben, Unten), step, interval in ms.
 struct MausBewegung {
-  std::int32_t richtung = 0;
+  std::int32_t direction = 0;
   std::int32_t schritt = 0;
   std::int32_t intervall = 0;
 };

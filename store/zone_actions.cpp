@@ -150,7 +150,7 @@ bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort, const
     LinienSchreiben(db, stick, ort.schema, linien, maske);
     if (layer >= 0 && layer <= 2)
       for (const GrenzVerschiebung& v : verschiebungen)
-        if (gueltigeRichtung(v.richtung)) grenzeVerschieben(db, stick, ort.schema, layer, v.richtung, v.neu, v.alt);
+        if (gueltigeRichtung(v.direction)) grenzeVerschieben(db, stick, ort.schema, layer, v.direction, v.neu, v.alt);
     tx.commit();
   });
 }

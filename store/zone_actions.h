@@ -48,7 +48,7 @@ void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort, c
 
 // One dropped line: its direction, where it lies now and where it lay when it was picked up.
 struct GrenzVerschiebung {
-  std::int32_t richtung;
+  std::int32_t direction;
   std::int32_t neu;
   std::int32_t alt;
 };

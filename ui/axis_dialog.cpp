@@ -90,19 +90,19 @@ bool AxisDialog::AuswahlVollstaendig() const {
   return links == 0 && rechts == 0 && schub == 0;
 }
 
-void AxisDialog::AuswahlEingeben(int i, std::string text) {
+void AxisDialog::typeAuswahl(int i, std::string text) {
   if (gueltig(i)) setText(c.Auswahl[static_cast<std::size_t>(i)], std::move(text), [] {});
 }
 
-void AxisDialog::AuswahlWaehlen(int i, int index) {
+void AxisDialog::pickAuswahl(int i, int index) {
   if (gueltig(i)) setListIndex(c.Auswahl[static_cast<std::size_t>(i)], index, [] {});
 }
 
-void AxisDialog::RichtungEingeben(int i, std::string text) {
+void AxisDialog::typeRichtung(int i, std::string text) {
   if (gueltig(i)) setText(c.Richtung[static_cast<std::size_t>(i)], std::move(text), [] {});
 }
 
-void AxisDialog::RichtungWaehlen(int i, int index) {
+void AxisDialog::pickRichtung(int i, int index) {
   if (gueltig(i)) setListIndex(c.Richtung[static_cast<std::size_t>(i)], index, [] {});
 }
 

@@ -48,10 +48,10 @@ class AxisDialog : public platform::FormWith<AxisDialogControls> {
   void Command1_Click(int index);
 
   // The user types into a side or direction box, or picks an entry of its list.
-  void AuswahlEingeben(int i, std::string text);
-  void AuswahlWaehlen(int i, int index);
-  void RichtungEingeben(int i, std::string text);
-  void RichtungWaehlen(int i, int index);
+  void typeAuswahl(int i, std::string text);
+  void pickAuswahl(int i, int index);
+  void typeRichtung(int i, std::string text);
+  void pickRichtung(int i, int index);
 
  protected:
   void Form_Load() override;

@@ -92,12 +92,12 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
 
   // What the user does with the other controls; each runs the control's handler when
   // the value changes, as a setting from code does. A disabled control takes nothing.
-  void selectKind(int k);
-  void selectKeyMode(int o);
-  void setRepeat(bool ticked);
-  void selectMouseOption(int o);
-  void selectShiftMode(int o);
-  void typeNumber(Zahlenbox box, const std::string& text);
+  void selectOption1(int k);
+  void selectOptEig(int o);
+  void setCheck1(bool ticked);
+  void selectOption2(int o);
+  void selectOption3(int o);
+  void typeZahlenbox(Zahlenbox box, const std::string& text);
 
   // The key capture box: clicked, double-clicked, a key (virtual-key code) released in
   // it, focus lost.

@@ -68,7 +68,7 @@ void ButtonDialog::lblInfo_Click(int i) {
   labelBeschriften(false);
 }
 
-void ButtonDialog::selectKind(int k) {
+void ButtonDialog::selectOption1(int k) {
   if (k < 0 || k > kMaus || !c.Option1[static_cast<std::size_t>(k)].enabled) return;
   select(c.Option1, k, [this, k] { Option1_Click(k); });
 }
@@ -88,7 +88,7 @@ void ButtonDialog::Option1_Click(int k) {
   labelBeschriften(false);
 }
 
-void ButtonDialog::selectKeyMode(int o) { select(c.optEig, o, [this, o] { optEig_Click(o); }); }
+void ButtonDialog::selectOptEig(int o) { select(c.optEig, o, [this, o] { optEig_Click(o); }); }
 
 void ButtonDialog::optEig_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
@@ -100,7 +100,7 @@ void ButtonDialog::optEig_Click(int o) {
   changed();
 }
 
-void ButtonDialog::setRepeat(bool ticked) {
+void ButtonDialog::setCheck1(bool ticked) {
   if (!c.Check1[0].enabled) return;
   setValue(c.Check1[0], ticked ? 1 : 0, [this] { Check1_Click(); });
 }
@@ -117,7 +117,7 @@ void ButtonDialog::Check1_Click() {
   changed();
 }
 
-void ButtonDialog::selectMouseOption(int o) { select(c.Option2, o, [this, o] { Option2_Click(o); }); }
+void ButtonDialog::selectOption2(int o) { select(c.Option2, o, [this, o] { Option2_Click(o); }); }
 
 void ButtonDialog::Option2_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
@@ -126,7 +126,7 @@ void ButtonDialog::Option2_Click(int o) {
   changed();
 }
 
-void ButtonDialog::selectShiftMode(int o) { select(c.Option3, o, [this, o] { Option3_Click(o); }); }
+void ButtonDialog::selectOption3(int o) { select(c.Option3, o, [this, o] { Option3_Click(o); }); }
 
 void ButtonDialog::Option3_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
@@ -142,7 +142,7 @@ platform::TextBox& ButtonDialog::Box(Zahlenbox box) {
   return c.Text1[0];
 }
 
-void ButtonDialog::typeNumber(Zahlenbox box, const std::string& text) {
+void ButtonDialog::typeZahlenbox(Zahlenbox box, const std::string& text) {
   if (!Box(box).enabled) return;
   ZahlSetzen(box, text);
 }

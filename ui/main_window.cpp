@@ -49,11 +49,11 @@ void MainWindow::Form_Load() {
 
 void MainWindow::Form_Unload() { runWindow_.Unload(); }
 
-void MainWindow::typeInBox(const std::string& text) {
+void MainWindow::typeCombo1(const std::string& text) {
   setText(c.Combo1, text, [this] { Combo1_Change(); });
 }
 
-void MainWindow::pickFromBox(int index) {
+void MainWindow::pickCombo1(int index) {
   setListIndex(c.Combo1, index, [this] { Combo1_Click(); });
 }
 

@@ -67,8 +67,8 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   void setDialogs(const MainWindowDialogs& dialogs) { dialogs_ = dialogs; }
 
   // The user types in the scheme box (every change of its text) or picks entry index.
-  void typeInBox(const std::string& text);
-  void pickFromBox(int index);
+  void typeCombo1(const std::string& text);
+  void pickCombo1(int index);
 
   void Command1_Click(int index);
   // "Hilfe", "Achsen kalibrieren", "Schubregler".

@@ -182,9 +182,9 @@ void SchemeDatabaseDialog::VorschauZeigen(Fenster f, Laden&& laden) {
   setFocus(&c.Command1[C::kInfo]);
 }
 
-void SchemeDatabaseDialog::StickZeigen(StickVorschau& editor, Fenster f, int ebene) {
+void SchemeDatabaseDialog::StickZeigen(StickVorschau& editor, Fenster f, int layer) {
   VorschauZeigen(f, [this, &editor] { editor.LoadVorschau(c.Combo1[0].text); });
-  if (ebene > 0) editor.selectUschalt(ebene);
+  if (layer > 0) editor.selectUschalt(layer);
 }
 
 void SchemeDatabaseDialog::InfoAusgabe() {

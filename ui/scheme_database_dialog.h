@@ -113,7 +113,7 @@ class SchemeDatabaseDialog : public platform::FormWith<SchemeDatabaseDialogContr
   // Shows window f disabled, loading it with laden when it is not loaded.
   template <typename Laden>
   void VorschauZeigen(Fenster f, Laden&& laden);
-  void StickZeigen(StickVorschau& editor, Fenster f, int ebene);
+  void StickZeigen(StickVorschau& editor, Fenster f, int layer);
   void VorschauSchliessen();
 
   store::Store& store_;

@@ -92,14 +92,14 @@ class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
   void Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag);
 
   // What the user does: picks a field or an option, ticks a box, types into a box.
-  void List1Waehlen(int index);
-  void Option1Waehlen(int index);
-  void Option2Waehlen(int index);
-  void optMausWaehlen(int index);
-  void optEigWaehlen(int index);
-  void Check1Setzen(int value);
-  void Check2Setzen(int value);
-  void eingeben(platform::TextBox& box, std::string text);
+  void pickList1(int index);
+  void selectOption1(int index);
+  void selectOption2(int index);
+  void selectOptMaus(int index);
+  void selectOptEig(int index);
+  void setCheck1(int value);
+  void setCheck2(int value);
+  void typeText(platform::TextBox& box, std::string text);
 
   // The number of division lines, the number of fields less one.
   int LinienAnzahl = 0;

@@ -135,9 +135,9 @@ void BackgroundWindow::Timer1_Timer() {
   }
 }
 
-void BackgroundWindow::EbeneWaehlen(int ebene) {
-  BildBasis_ = 2 * ebene;
-  EbenenNummer_ = ebene;
+void BackgroundWindow::EbeneWaehlen(int layer) {
+  BildBasis_ = 2 * layer;
+  EbenenNummer_ = layer;
   tones_.beep(kEbenenTon.hz, kEbenenTon.ms);
 }
 

@@ -82,7 +82,7 @@ class BackgroundWindow : public platform::FormWith<BackgroundWindowControls>,
  private:
   void Timer1_Timer();
   void Aufnehmen(int k);
-  void EbeneWaehlen(int ebene);
+  void EbeneWaehlen(int layer);
   bool BildSpeichern(int k);
 
   store::Store& store_;

@@ -13,9 +13,9 @@ std::int32_t slot(const SeitenLinien& linien, std::size_t k) {
 
 }  // namespace
 
-SeitenLinien LinienDerSeite(const EbenenLinien& linien, Richtung richtung) {
+SeitenLinien LinienDerSeite(const EbenenLinien& linien, Richtung direction) {
   SeitenLinien seite{};
-  for (std::size_t k = 0; k < seite.size(); ++k) seite[k] = linien[k][richtung];
+  for (std::size_t k = 0; k < seite.size(); ++k) seite[k] = linien[k][direction];
   return seite;
 }
 

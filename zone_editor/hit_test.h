@@ -12,7 +12,7 @@ namespace tolvani::zone_editor {
 
 // The lines of one side as slots 0..20 of Linien; slot 0 is not read.
 using SeitenLinien = std::array<std::int32_t, 21>;
-SeitenLinien LinienDerSeite(const EbenenLinien& linien, Richtung richtung);
+SeitenLinien LinienDerSeite(const EbenenLinien& linien, Richtung direction);
 
 // The zone on one axis: where it starts and how far it reaches, and the key values of the
 // near side (Links, Oben) and of the far side (Rechts, Unten).

@@ -17,19 +17,19 @@ constexpr const char* kMittellinie = "Die Mittellinie kann nicht gelöscht werde
 constexpr const char* kVerbunden =
     "Diese Linie ist mit Aktionen verbunden. Löschen Sie diese, bevor Sie die Linie entfernen!";
 
-bool senkrecht(int richtung) { return richtung == Links || richtung == Rechts; }
+bool senkrecht(int direction) { return direction == Links || direction == Rechts; }
 
 // A dropped line: where it lies now and where it was picked up.
 struct Abgelegt {
-  int richtung;
+  int direction;
   int linie;
   store::GrenzVerschiebung verschiebung;
 };
 
 }  // namespace
 
-std::size_t ZoneEditor::slot(int richtung) {
-  switch (richtung) {
+std::size_t ZoneEditor::slot(int direction) {
+  switch (direction) {
     case Links:
       return 0;
     case Oben:
@@ -41,7 +41,7 @@ std::size_t ZoneEditor::slot(int richtung) {
   }
 }
 
-int ZoneEditor::achse(int richtung) { return senkrecht(richtung) ? 0 : 1; }
+int ZoneEditor::achse(int direction) { return senkrecht(direction) ? 0 : 1; }
 
 void ZoneEditor::LinieZuruecklegen(int d) {
   const int i = AuswahlLinie_[slot(d)];
@@ -53,12 +53,12 @@ void ZoneEditor::LinieZuruecklegen(int d) {
   PositionFestlegen(d, i);
 }
 
-void ZoneEditor::Pfeil_MouseDown(int richtung, int button) {
-  if (richtung < Links || richtung > Unten) return;
+void ZoneEditor::Pfeil_MouseDown(int direction, int button) {
+  if (direction < Links || direction > Unten) return;
   // A picked-up line first goes down somewhere: its actions are re-keyed only by its drop.
   if (AuswahlLinie_ != decltype(AuswahlLinie_){}) return;
   if (c.fraAktion.visible || c.RechteckB.visible) return;
-  const auto d = static_cast<Richtung>(richtung);
+  const auto d = static_cast<Richtung>(direction);
   const auto dd = static_cast<std::size_t>(d);
   const int n = LinienZaehlen(ebene(), d);
   const auto nn = static_cast<std::size_t>(n);
@@ -157,8 +157,8 @@ void ZoneEditor::Form_MouseDown(int button, double x, double y) {
       } else {
         // Not stored: the lines lie where the database has them, with their actions.
         for (const Abgelegt& a : abgelegt) {
-          ebene()[static_cast<std::size_t>(a.linie)][static_cast<std::size_t>(a.richtung)] = a.verschiebung.alt;
-          PositionFestlegen(a.richtung, a.linie);
+          ebene()[static_cast<std::size_t>(a.linie)][static_cast<std::size_t>(a.direction)] = a.verschiebung.alt;
+          PositionFestlegen(a.direction, a.linie);
         }
       }
     }

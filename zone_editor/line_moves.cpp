@@ -42,17 +42,17 @@ std::int32_t randGrenze(Richtung r) {
 
 }  // namespace
 
-int LinienZaehlen(const EbenenLinien& linien, Richtung richtung) {
+int LinienZaehlen(const EbenenLinien& linien, Richtung direction) {
   int n = 0;
-  while (n < kMaxLinien && linien[n + 1][richtung] != 0) ++n;
+  while (n < kMaxLinien && linien[n + 1][direction] != 0) ++n;
   return n;
 }
 
-std::optional<std::int32_t> NeueLinie(const EbenenLinien& linien, Richtung richtung) {
-  const int n = LinienZaehlen(linien, richtung);
+std::optional<std::int32_t> NeueLinie(const EbenenLinien& linien, Richtung direction) {
+  const int n = LinienZaehlen(linien, direction);
   if (n == 0 || n == kMaxLinien) return std::nullopt;
-  const std::int32_t p = linien[n][richtung];
-  const std::int32_t neu = nachAussenFallend(richtung) ? p - kLinienSchritt : p + kLinienSchritt;
+  const std::int32_t p = linien[n][direction];
+  const std::int32_t neu = nachAussenFallend(direction) ? p - kLinienSchritt : p + kLinienSchritt;
   if (neu < kNeuMin || neu > kNeuMax) return std::nullopt;
   return neu;
 }
@@ -61,24 +61,24 @@ bool LinieGetroffen(std::int32_t position, double zeiger) {
   return zeiger > kFangweite && position - kFangweite < zeiger && zeiger < position + kFangweite;
 }
 
-LinienZug LinieZiehen(const EbenenLinien& linien, Richtung richtung, int linie, double zeiger) {
+LinienZug LinieZiehen(const EbenenLinien& linien, Richtung direction, int linie, double zeiger) {
   const std::int32_t innen =
-      linie == 1 ? linien[1][gegenueber(richtung)] : linien[linie - 1][richtung];
-  const std::int32_t aussen = linien[linie + 1][richtung];
+      linie == 1 ? linien[1][gegenueber(direction)] : linien[linie - 1][direction];
+  const std::int32_t aussen = linien[linie + 1][direction];
   // Links and Oben fall outward: their inner neighbour lies above, the outer one below.
-  if (nachAussenFallend(richtung)) {
+  if (nachAussenFallend(direction)) {
     if (zeiger > innen - kAbstand) return {innen - kAbstand - 1, true};
     if (aussen > 0) {
       if (zeiger < aussen + kAbstand) return {aussen + kAbstand + 1, true};
-    } else if (zeiger < randGrenze(richtung)) {
-      return {randGrenze(richtung) + 1, true};
+    } else if (zeiger < randGrenze(direction)) {
+      return {randGrenze(direction) + 1, true};
     }
   } else {
     if (zeiger < innen + kAbstand) return {innen + kAbstand + 1, true};
     if (aussen > 0) {
       if (zeiger > aussen - kAbstand) return {aussen - kAbstand - 1, true};
-    } else if (zeiger > randGrenze(richtung)) {
-      return {randGrenze(richtung) - 1, true};
+    } else if (zeiger > randGrenze(direction)) {
+      return {randGrenze(direction) - 1, true};
     }
   }
   return {GanzeEinheit(zeiger), false};

@@ -10,12 +10,12 @@
 namespace tolvani::zone_editor {
 
 // The number of lines of a direction, 0..19: lines 1, 2, ... up to the first empty slot.
-int LinienZaehlen(const EbenenLinien& linien, Richtung richtung);
+int LinienZaehlen(const EbenenLinien& linien, Richtung direction);
 
 // The position of a new line 1000 beyond the outermost line of the direction; nothing when the
 // direction holds 19 lines or no line, or the new line would come nearer than 501 to the edge
 // (Links, Oben) or lie beyond 65034 (Rechts, Unten).
-std::optional<std::int32_t> NeueLinie(const EbenenLinien& linien, Richtung richtung);
+std::optional<std::int32_t> NeueLinie(const EbenenLinien& linien, Richtung direction);
 
 // A press at the pointer coordinate (x for vertical lines, y for horizontal ones) picks up the
 // line at position when it lies less than 200 from it and beyond 200 from the square's edge.
@@ -31,6 +31,6 @@ struct LinienZug {
 // Where picked-up line `linie` (1..19) of a direction goes for the pointer coordinate:
 // the pointer's whole unit, held 501 inside its inner neighbour (line linie - 1, for line 1
 // line 1 of the opposite direction), its outer neighbour when that exists, or the edge.
-LinienZug LinieZiehen(const EbenenLinien& linien, Richtung richtung, int linie, double zeiger);
+LinienZug LinieZiehen(const EbenenLinien& linien, Richtung direction, int linie, double zeiger);
 
 }  // namespace tolvani::zone_editor

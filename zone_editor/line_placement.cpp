@@ -13,17 +13,17 @@ constexpr std::int32_t kPfeilHinter = 200;
 
 }  // namespace
 
-std::optional<LinienPlatz> LinieUndPfeilPlatzieren(const EbenenLinien& linien, int richtung,
+std::optional<LinienPlatz> LinieUndPfeilPlatzieren(const EbenenLinien& linien, int direction,
                                                    int linie) {
-  if (richtung < Links || richtung > Unten || linie < 1 || linie > 20) return std::nullopt;
-  const std::int32_t p = linien[linie][richtung];
-  const bool senkrecht = richtung == Links || richtung == Rechts;
+  if (direction < Links || direction > Unten || linie < 1 || linie > 20) return std::nullopt;
+  const std::int32_t p = linien[linie][direction];
+  const bool senkrecht = direction == Links || direction == Rechts;
   if (p <= 0) {
     // A hidden line and its arrow are parked at 0, the line still spanning the square.
     if (senkrecht) return LinienPlatz{false, 0, 0, 0, kQuadratRand, 0, 0};
     return LinienPlatz{false, 0, 0, kQuadratRand, 0, 0, 0};
   }
-  switch (richtung) {
+  switch (direction) {
     case Links:
       return LinienPlatz{true, p, 0, p, kQuadratRand, p - kPfeilVorLinks, kPfeilRand};
     case Rechts:

@@ -20,7 +20,7 @@ struct LinienPlatz {
 
 // Line `linie` (1..20) of a direction in one layer; element linie - 1 of the direction's line
 // and arrow arrays shows it. Nothing for a direction outside 0..3 or a line outside 1..20.
-std::optional<LinienPlatz> LinieUndPfeilPlatzieren(const EbenenLinien& linien, int richtung,
+std::optional<LinienPlatz> LinieUndPfeilPlatzieren(const EbenenLinien& linien, int direction,
                                                    int linie);
 
 }  // namespace tolvani::zone_editor

@@ -64,7 +64,7 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
   // on any arrow of a direction.
   void Form_MouseDown(int button, double x, double y);
   void Form_MouseMove(double x, double y);
-  void Pfeil_MouseDown(int richtung, int button);
+  void Pfeil_MouseDown(int direction, int button);
 
   // The action frame.
   void selectOption1(int k);
@@ -93,7 +93,7 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
   // The zone key of the last click: Links, Rechts, Oben, Unten.
   const std::array<std::int32_t, 4>& bereich() const { return Bereich_; }
   // The number of the picked-up line of a direction, 0 for none.
-  int auswahlLinie(int richtung) const { return AuswahlLinie_[slot(richtung)]; }
+  int auswahlLinie(int direction) const { return AuswahlLinie_[slot(direction)]; }
   bool sperreWaagrecht() const { return SperreWaagrecht_; }
   bool sperreSenkrecht() const { return SperreSenkrecht_; }
   // The action frame's own width and height in window units.
@@ -126,8 +126,8 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
   void LeistenFreigeben(bool frei);
 
   // Lines and zones (line_editing.cpp).
-  static std::size_t slot(int richtung);
-  static int achse(int richtung);
+  static std::size_t slot(int direction);
+  static int achse(int direction);
   EbenenLinien& ebene() { return Linien_[static_cast<std::size_t>(AktUmschalt_)]; }
   void LinieZuruecklegen(int d);
   void BereichFestlegen();

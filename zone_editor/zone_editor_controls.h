@@ -112,8 +112,8 @@ struct ZoneEditorControls : platform::Controls, ui::ActionPanel {
 
  private:
   template <typename Self>
-  static auto& linienVon(Self& self, int richtung) {
-    switch (richtung) {
+  static auto& linienVon(Self& self, int direction) {
+    switch (direction) {
       case 0:
         return self.LLinks;
       case 1:
@@ -125,8 +125,8 @@ struct ZoneEditorControls : platform::Controls, ui::ActionPanel {
     }
   }
   template <typename Self>
-  static auto& pfeileVon(Self& self, int richtung) {
-    switch (richtung) {
+  static auto& pfeileVon(Self& self, int direction) {
+    switch (direction) {
       case 0:
         return self.LPfeil;
       case 1:
@@ -140,10 +140,10 @@ struct ZoneEditorControls : platform::Controls, ui::ActionPanel {
 
  public:
   // The line and arrow arrays of a direction (0 Links, 1 Rechts, 2 Oben, 3 Unten).
-  auto& linien(int richtung) { return linienVon(*this, richtung); }
-  auto& linien(int richtung) const { return linienVon(*this, richtung); }
-  auto& pfeile(int richtung) { return pfeileVon(*this, richtung); }
-  auto& pfeile(int richtung) const { return pfeileVon(*this, richtung); }
+  auto& linien(int direction) { return linienVon(*this, direction); }
+  auto& linien(int direction) const { return linienVon(*this, direction); }
+  auto& pfeile(int direction) { return pfeileVon(*this, direction); }
+  auto& pfeile(int direction) const { return pfeileVon(*this, direction); }
 };
 
 }  // namespace tolvani::zone_editor

@@ -97,7 +97,7 @@ TEST_F(ButtonDialogViewTest, TheKeyBoxTakesAReleasedKeyAndTabByDoubleClick) {
   dlg.Show();
   ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
   dlg.lblInfo_Click(0);
-  dlg.selectKind(1);
+  dlg.selectOption1(1);
   QLineEdit* box = nullptr;
   ASSERT_TRUE(waitUntil([&] {
     for (auto* e : view->findChildren<QLineEdit*>())

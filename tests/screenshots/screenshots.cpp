@@ -83,8 +83,8 @@ void zonenAnlegen(ProgramDriver& programm, const store::StickTabelle& stick) {
     std::string aktion;
   };
   const std::vector<Zone> zonen{
-      {5000, 32767, store::MausBewegungSchreiben({.richtung = 0, .schritt = 5, .intervall = 20})},
-      {20000, 32767, store::MausBewegungSchreiben({.richtung = 0, .schritt = 1, .intervall = 20})},
+      {5000, 32767, store::MausBewegungSchreiben({.direction = 0, .schritt = 5, .intervall = 20})},
+      {20000, 32767, store::MausBewegungSchreiben({.direction = 0, .schritt = 1, .intervall = 20})},
       {45000, 32767, store::ZonenTasteSchreiben({.taste = 87})},
       {60000, 32767, store::MausTasteSchreiben({.option = 0})},
       {32767, 5000, store::AbsolutePositionSchreiben(0)},

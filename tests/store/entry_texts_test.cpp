@@ -80,7 +80,7 @@ TEST(ZoneActionText, EachKindReadsBackWhatItsWriterWrote) {
 
   const auto b = MausBewegungLesen("0,3,-4,15");
   ASSERT_TRUE(b);
-  EXPECT_EQ(b->richtung, 3);
+  EXPECT_EQ(b->direction, 3);
   EXPECT_EQ(b->schritt, -4);
   EXPECT_EQ(b->intervall, 15);
   const auto t = ZonenTasteLesen("2,1,65,100,1,250");

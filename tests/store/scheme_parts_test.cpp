@@ -97,34 +97,34 @@ class SchemeParts : public ::testing::Test {
         for (int p = 2; p <= 13; ++p) rows.set(p, ++wert_);
         rows.update();
       }
-      for (int ebene = 0; ebene < 3; ++ebene)
-        for (int k = 0; k < anzahl[s][ebene]; ++k)
-          d.insertInOrder(kAktionen[s], {ort.schema, ebene, ++wert_, 0, ++wert_, 0,
+      for (int layer = 0; layer < 3; ++layer)
+        for (int k = 0; k < anzahl[s][layer]; ++k)
+          d.insertInOrder(kAktionen[s], {ort.schema, layer, ++wert_, 0, ++wert_, 0,
                                          "2,1," + std::to_string(++wert_) + ",0,0,0"});
     }
   }
 
   Inhalt inhalt(const SchemaOrt& ort, int teil) {
     auto d = db(ort.datei);
-    const int ebene = teil % 3;
+    const int layer = teil % 3;
     Inhalt out;
     if (teil / 3 == 1) {
       auto tasten = d.select("tblTastatur", {{"Schemaname", ort.schema}});
-      for (int p = 13 * ebene + 1; !tasten.eof() && p <= 13 * ebene + 12; ++p)
+      for (int p = 13 * layer + 1; !tasten.eof() && p <= 13 * layer + 12; ++p)
         out.push_back(tasten.get(p).toText());
       auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", ort.schema}});
-      for (int p = 4 * ebene + 1; !kreuz.eof() && p <= 4 * ebene + 4; ++p)
+      for (int p = 4 * layer + 1; !kreuz.eof() && p <= 4 * layer + 4; ++p)
         out.push_back(kreuz.get(p).toText());
       return out;
     }
     auto rows = d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}}, "Index");
     for (; !rows.eof(); rows.moveNext()) {
       std::string zeile = "Zeile " + rows.get(1).toText() + ":";
-      for (int p = 4 * ebene + 2; p <= 4 * ebene + 5; ++p) zeile += " " + rows.get(p).toText();
+      for (int p = 4 * layer + 2; p <= 4 * layer + 5; ++p) zeile += " " + rows.get(p).toText();
       out.push_back(zeile);
     }
     Inhalt aktionen;
-    auto a = d.select(kAktionen[stick(teil)], {{"Schemaname", ort.schema}, {"Umschalt", ebene}});
+    auto a = d.select(kAktionen[stick(teil)], {{"Schemaname", ort.schema}, {"Umschalt", layer}});
     for (; !a.eof(); a.moveNext()) {
       std::string zeile = "Aktion";
       for (int p = 2; p <= 6; ++p) zeile += " " + a.get(p).toText();

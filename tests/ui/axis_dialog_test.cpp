@@ -45,8 +45,8 @@ class AxisDialogTest : public testing::WindowFixture {
   }
   void eingeben(const Auswahl& auswahl) {
     for (int i = 0; i < 6; ++i) {
-      dlg.AuswahlEingeben(i, auswahl[static_cast<std::size_t>(i)].first);
-      dlg.RichtungEingeben(i, auswahl[static_cast<std::size_t>(i)].second);
+      dlg.typeAuswahl(i, auswahl[static_cast<std::size_t>(i)].first);
+      dlg.typeRichtung(i, auswahl[static_cast<std::size_t>(i)].second);
     }
   }
 
@@ -155,10 +155,10 @@ TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
 
 TEST_F(AxisDialogTest, PickingFromTheListSetsTheTextThatIsStored) {
   dlg.Show();
-  dlg.AuswahlWaehlen(0, 1);  // "Rechts"
-  dlg.AuswahlWaehlen(2, 0);  // "Links"
-  dlg.RichtungWaehlen(2, 1);  // "Links/Rechts"
-  dlg.AuswahlWaehlen(5, 7);  // beyond the list: nothing
+  dlg.pickAuswahl(0, 1);  // "Rechts"
+  dlg.pickAuswahl(2, 0);  // "Links"
+  dlg.pickRichtung(2, 1);  // "Links/Rechts"
+  dlg.pickAuswahl(5, 7);  // beyond the list: nothing
   EXPECT_EQ(dlg.c.Auswahl[0].text, "Rechts");
   EXPECT_EQ(dlg.c.Auswahl[5].text, "Schubregler");
   dlg.Command1_Click(0);
@@ -181,8 +181,8 @@ TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
   state.Zuordnung = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
   store::ZuordnungSpeichern(store, box.text, box.text);
   dlg.Show();
-  dlg.AuswahlEingeben(0, "Links");
-  dlg.RichtungEingeben(1, "quer");
+  dlg.typeAuswahl(0, "Links");
+  dlg.typeRichtung(1, "quer");
   dlg.Command1_Click(1);
   EXPECT_FALSE(dlg.loaded());
   EXPECT_EQ(gespeichert("Flug"), (Namen{"ry", "rx", "ly", "lx", "Z2", "Z1"}));

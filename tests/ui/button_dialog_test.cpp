@@ -264,15 +264,15 @@ TEST_F(ButtonDialogTest, MouseWheelOptionsShowTheirStepInTheirOwnBox) {
   EXPECT_EQ(dlg.c.txtScrollMinus.text, "7");
   EXPECT_TRUE(dlg.c.txtScrollMinus.enabled);
   EXPECT_FALSE(dlg.c.txtScrollPlus.enabled);
-  dlg.typeNumber(Zahlenbox::ScrollMinus, "12");
+  dlg.typeZahlenbox(Zahlenbox::ScrollMinus, "12");
   EXPECT_EQ(eintrag(2), "5,0,4-12-0");
   // The other box is disabled and takes nothing.
-  dlg.typeNumber(Zahlenbox::ScrollPlus, "3");
+  dlg.typeZahlenbox(Zahlenbox::ScrollPlus, "3");
   EXPECT_EQ(eintrag(2), "5,0,4-12-0");
-  dlg.selectMouseOption(3);
+  dlg.selectOption2(3);
   EXPECT_EQ(eintrag(2), "5,0,3-12-0");
   EXPECT_TRUE(dlg.c.txtScrollPlus.enabled);
-  dlg.typeNumber(Zahlenbox::ScrollPlus, "3");
+  dlg.typeZahlenbox(Zahlenbox::ScrollPlus, "3");
   EXPECT_EQ(eintrag(2), "5,0,3-3-0");
 }
 
@@ -280,7 +280,7 @@ TEST_F(ButtonDialogTest, ChoosingAnotherKindStartsTheEntryAfresh) {
   speichern(3, 0, "1,65,1-100-250");
   dlg.Show();
   dlg.lblInfo_Click(3);
-  dlg.selectKind(5);
+  dlg.selectOption1(5);
   EXPECT_EQ(eintrag(3), "5,0,0-0-0");
   EXPECT_EQ(label(3), "Maus");
   EXPECT_EQ(rahmen(), (std::vector<bool>{false, true, false}));
@@ -296,7 +296,7 @@ TEST_F(ButtonDialogTest, ChoosingAnotherKindStartsTheEntryAfresh) {
   EXPECT_EQ(eintrag(4), "5,0,2-0-0");
 
   // A new key entry: mode "Real", no times.
-  dlg.selectKind(1);
+  dlg.selectOption1(1);
   EXPECT_EQ(eintrag(4), "1,0,0-0-0");
   EXPECT_EQ(platform::selectedOption(dlg.c.optEig), 0);
   EXPECT_TRUE(dlg.c.Text3[0].visible);
@@ -306,12 +306,12 @@ TEST_F(ButtonDialogTest, ChoosingAnotherKindStartsTheEntryAfresh) {
 TEST_F(ButtonDialogTest, AKindChosenWithNoButtonSelectedStoresNothing) {
   dlg.Show();
   const auto vorher = dlg.tastenBelegung();
-  dlg.selectKind(2);
+  dlg.selectOption1(2);
   EXPECT_EQ(art(), 2);
-  dlg.selectKeyMode(1);
-  dlg.setRepeat(true);
-  dlg.typeNumber(Zahlenbox::Text1, "abc");
-  dlg.selectShiftMode(1);
+  dlg.selectOptEig(1);
+  dlg.setCheck1(true);
+  dlg.typeZahlenbox(Zahlenbox::Text1, "abc");
+  dlg.selectOption3(1);
   dlg.Command10_Click();
   EXPECT_EQ(dlg.tastenBelegung(), vorher);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -322,32 +322,32 @@ TEST_F(ButtonDialogTest, KeyModeAndRepeatSetTheTimeBoxes) {
   speichern(0, 0, "1,65,1-100-250");
   dlg.Show();
   dlg.lblInfo_Click(0);
-  dlg.setRepeat(false);
+  dlg.setCheck1(false);
   EXPECT_EQ(eintrag(0), "1,65,1-100-0");
   EXPECT_EQ(dlg.c.Text2[0].text, "0");
   EXPECT_FALSE(dlg.c.Text2[0].enabled);
-  dlg.setRepeat(true);
+  dlg.setCheck1(true);
   EXPECT_TRUE(dlg.c.Text2[0].enabled);
-  dlg.typeNumber(Zahlenbox::Text2, "300");
+  dlg.typeZahlenbox(Zahlenbox::Text2, "300");
   EXPECT_EQ(eintrag(0), "1,65,1-100-300");
 
-  dlg.selectKeyMode(0);
+  dlg.selectOptEig(0);
   EXPECT_EQ(eintrag(0), "1,65,0-100-300");  // the times stay
   EXPECT_FALSE(dlg.c.Text1[0].enabled);
   EXPECT_FALSE(dlg.c.Check1[0].enabled);
   EXPECT_FALSE(dlg.c.Text2[0].enabled);
   // Disabled boxes take nothing.
-  dlg.typeNumber(Zahlenbox::Text1, "5");
-  dlg.setRepeat(false);
+  dlg.typeZahlenbox(Zahlenbox::Text1, "5");
+  dlg.setCheck1(false);
   EXPECT_EQ(eintrag(0), "1,65,0-100-300");
 
-  dlg.selectKeyMode(1);
+  dlg.selectOptEig(1);
   EXPECT_TRUE(dlg.c.Text1[0].enabled);
   EXPECT_TRUE(dlg.c.Check1[0].enabled);
   EXPECT_TRUE(dlg.c.Text2[0].enabled);  // still ticked
-  dlg.setRepeat(false);
-  dlg.selectKeyMode(0);
-  dlg.selectKeyMode(1);
+  dlg.setCheck1(false);
+  dlg.selectOptEig(0);
+  dlg.selectOptEig(1);
   EXPECT_FALSE(dlg.c.Text2[0].enabled);
 }
 
@@ -380,9 +380,9 @@ TEST_F(ButtonDialogTest, NumberBoxesStoreWholeNumbersAndRefuseEverythingElse) {
     for (const auto& c : cases) {
       SCOPED_TRACE(b.entry + " <- '" + c.typed + "'");
       dialogs.shown.clear();
-      dlg.typeNumber(b.box, "17");
+      dlg.typeZahlenbox(b.box, "17");
       const void* fokus = dlg.focusedControl();
-      dlg.typeNumber(b.box, c.typed);
+      dlg.typeZahlenbox(b.box, c.typed);
       const auto& felder = dlg.tastenBelegung()[8][0];
       if (c.stored.empty()) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -405,7 +405,7 @@ TEST_F(ButtonDialogTest, ANumberBoxResetToOneAsksForTheFocusAndKeepsTheBoxText) 
   speichern(8, 0, "1,65,1-100-0");
   dlg.Show();
   dlg.lblInfo_Click(8);
-  dlg.typeNumber(Zahlenbox::Text1, "x");
+  dlg.typeZahlenbox(Zahlenbox::Text1, "x");
   EXPECT_EQ(dlg.c.Text1[0].text, "1");
   EXPECT_EQ(eintrag(8), "1,65,1-1-0");
   // A stored time that is no number (a hand-edited database) is reset the same way on display.
@@ -482,22 +482,22 @@ TEST_F(ButtonDialogTest, TheKeyNameStaysBesideTasteWhenAButtonWithoutKeyIsSelect
 TEST_F(ButtonDialogTest, ShiftKindsStayWithOnePadButtonOfTheStandardLayer) {
   dlg.Show();
   dlg.lblInfo_Click(5);
-  dlg.selectKind(3);
+  dlg.selectOption1(3);
   EXPECT_EQ(umschaltTasten(), std::make_pair(5, -1));
   EXPECT_EQ(label(5), "Umschalt 1");
   EXPECT_EQ(rahmen(), (std::vector<bool>{false, false, true}));
 
   dlg.lblInfo_Click(7);
   EXPECT_EQ(umschaltarten(), std::make_pair(false, true));
-  dlg.selectKind(3);  // not offered
+  dlg.selectOption1(3);  // not offered
   EXPECT_EQ(eintrag(7), store::LeereTastenAktion);
-  dlg.selectKind(4);
+  dlg.selectOption1(4);
   EXPECT_EQ(umschaltTasten(), std::make_pair(5, 7));
   dlg.lblInfo_Click(5);
   EXPECT_EQ(umschaltarten(), std::make_pair(true, false));
 
   // Giving the shift button another kind frees its shift kind.
-  dlg.selectKind(5);
+  dlg.selectOption1(5);
   EXPECT_EQ(umschaltTasten(), std::make_pair(-1, 7));
 
   // The d-pad never gets one.
@@ -677,23 +677,23 @@ TEST_F(ButtonDialogTest, SpeichernWritesAllLayersUnderTheSchemeReadAtLoad) {
   dlg.Show();
   state.AktuellesSchema = "Anderes";  // the main window moved on; the dialog keeps its scheme
   dlg.lblInfo_Click(0);
-  dlg.selectKind(1);
-  dlg.selectKeyMode(1);
-  dlg.typeNumber(Zahlenbox::Text1, "100");
-  dlg.setRepeat(true);
-  dlg.typeNumber(Zahlenbox::Text2, "250");
+  dlg.selectOption1(1);
+  dlg.selectOptEig(1);
+  dlg.typeZahlenbox(Zahlenbox::Text1, "100");
+  dlg.setCheck1(true);
+  dlg.typeZahlenbox(Zahlenbox::Text2, "250");
   dlg.Text3_KeyUp(65);
   dlg.lblInfo_Click(9);
-  dlg.selectKind(3);
-  dlg.selectShiftMode(1);
+  dlg.selectOption1(3);
+  dlg.selectOption3(1);
   dlg.Command1_Click(1);
   dlg.lblInfo_Click(15);
-  dlg.selectKind(5);
-  dlg.selectMouseOption(4);
-  dlg.typeNumber(Zahlenbox::ScrollMinus, "3");
+  dlg.selectOption1(5);
+  dlg.selectOption2(4);
+  dlg.typeZahlenbox(Zahlenbox::ScrollMinus, "3");
   dlg.Command1_Click(2);
   dlg.lblInfo_Click(11);
-  dlg.selectKind(2);
+  dlg.selectOption1(2);
   dlg.Command1_Click(4);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(gespeichert(0, 0), "1,65,1-100-250");
@@ -721,7 +721,7 @@ TEST_F(ButtonDialogTest, SpeichernForANameThatIsNoSchemeSaysSo) {
   state.AktuellesSchema = "Getippt";
   dlg.Show();
   dlg.lblInfo_Click(0);
-  dlg.selectKind(5);
+  dlg.selectOption1(5);
   dlg.Command1_Click(4);
   ASSERT_EQ(dialogs.texts().size(), 1u);
   EXPECT_NE(dialogs.texts()[0].find("Getippt"), std::string::npos);
@@ -736,7 +736,7 @@ TEST_F(ButtonDialogTest, DatabaseFailuresAreShownAndTheWindowStaysUsable) {
     EXPECT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(label(3), "Viereck");
     dlg.lblInfo_Click(3);
-    dlg.selectKind(1);
+    dlg.selectOption1(1);
     dlg.Text3_KeyUp(65);
     EXPECT_EQ(eintrag(3), "1,65,0-0-0");
     dialogs.shown.clear();

@@ -53,7 +53,7 @@ class MainWindowTest : public MainWindowFixture {
   // "Schema neu", the name typed, "Schema Speichern".
   void anlegen(const std::string& name) {
     mw.Command1_Click(2);
-    mw.typeInBox(name);
+    mw.typeCombo1(name);
     mw.Command1_Click(2);
   }
 };
@@ -95,9 +95,9 @@ TEST_F(MainWindowTest, WithoutSchemesTheFirstIsCreatedInTwoPhases) {
   EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
 
   // Typing names the scheme at every keystroke.
-  mw.typeInBox("N");
+  mw.typeCombo1("N");
   EXPECT_EQ(state.AktuellesSchema, "N");
-  mw.typeInBox("Neu");
+  mw.typeCombo1("Neu");
   EXPECT_EQ(state.AktuellesSchema, "Neu");
 
   mw.Command1_Click(2);
@@ -147,8 +147,8 @@ TEST_F(MainWindowTest, AnUnreadableDatabaseLeavesAnEmptyUsableWindow) {
 TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
   dreiSchemas();
   starten();
-  mw.typeInBox("Flu");
-  mw.typeInBox("Flug");
+  mw.typeCombo1("Flu");
+  mw.typeCombo1("Flug");
   EXPECT_EQ(state.AktuellesSchema, "Flug");
   EXPECT_EQ(mw.c.Combo1.listIndex, -1);
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeIsNeitherStartedNorEdited) {
   const std::vector<std::size_t> vorher = zeilenZahlen();
   for (const std::string name : {"Gibtsnicht", ""}) {
     SCOPED_TRACE(name);
-    mw.typeInBox(name);
+    mw.typeCombo1(name);
     for (const int index : {5, 1, 6}) {
       mw.Command1_Click(index);
       EXPECT_EQ(meldungen(), Strings{"Das Schema \"" + name +
@@ -191,7 +191,7 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeIsNeitherStartedNorEdited) {
   EXPECT_EQ(frmJust.ladungen + frmJustr.ladungen, 0);
   EXPECT_EQ(zeilenZahlen(), vorher);
 
-  mw.typeInBox("flug");
+  mw.typeCombo1("flug");
   mw.Command1_Click(6);
   EXPECT_TRUE(frmJustr.visible());
   mw.Command1_Click(5);
@@ -202,19 +202,19 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeIsNeitherStartedNorEdited) {
 TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
   dreiSchemas();
   starten();
-  mw.pickFromBox(1);
+  mw.pickCombo1(1);
   EXPECT_EQ(mw.c.Combo1.text, "Flug");
   EXPECT_EQ(state.AktuellesSchema, "Flug");
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/flug");
   EXPECT_EQ(state.Zuordnung, kFlug);
 
   // A scheme without a record gets the default one.
-  mw.pickFromBox(2);
+  mw.pickCombo1(2);
   EXPECT_EQ(mw.c.Text1[0].text, "");
   EXPECT_EQ(state.Zuordnung, kStandard);
   EXPECT_EQ(achsen("Boot"), kStandard);
 
-  mw.pickFromBox(0);
+  mw.pickCombo1(0);
   EXPECT_EQ(state.Zuordnung, kRennen);
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
 }
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, DeletingDropsTheSchemeAndItsRecordAndShowsTheNextOne) {
 TEST_F(MainWindowTest, AnsweringNoDeletesNothingAndShowsTheFirstScheme) {
   dreiSchemas();
   starten();
-  mw.pickFromBox(1);
+  mw.pickCombo1(1);
   dialogs.answers = {Answer::No};
   mw.Command1_Click(3);
   EXPECT_EQ(meldungen(), Strings{"Möchten Sie das Schema wirklich löschen?"});
@@ -312,9 +312,9 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
     SCOPED_TRACE(std::string(f.name) + (f.antwort == Answer::Yes ? " Ja" : " Nein"));
     mw.Unload();
     starten();
-    mw.pickFromBox(1);
+    mw.pickCombo1(1);
     mw.Command1_Click(2);
-    mw.typeInBox(f.name);
+    mw.typeCombo1(f.name);
     dialogs.shown.clear();
     dialogs.answers = {f.antwort};
     mw.Command1_Click(2);
@@ -343,7 +343,7 @@ TEST_F(MainWindowTest, AnEmptyNameStoresNothing) {
   // With schemes the window goes back to the first one, whole.
   dreiSchemas();
   starten();
-  mw.pickFromBox(1);
+  mw.pickCombo1(1);
   mw.Command1_Click(2);
   mw.Command1_Click(2);
   EXPECT_EQ(mw.c.Combo1.text, "Rennen");
@@ -369,7 +369,7 @@ TEST_F(MainWindowTest, AnEmptyNameWithoutSchemesEndsCompact) {
 TEST_F(MainWindowTest, StartAndStopFollowTheRunWindow) {
   dreiSchemas();
   starten();
-  mw.pickFromBox(1);
+  mw.pickCombo1(1);
   mw.Command1_Click(5);
   EXPECT_TRUE(engine.runWindow.loaded());
   EXPECT_TRUE(engine.runWindow.visible());

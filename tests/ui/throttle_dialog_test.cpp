@@ -44,11 +44,11 @@ class ThrottleDialogTest : public testing::WindowFixture {
   }
   // Picks field index feld, kind k and option m of that kind's group.
   static void waehlen(ThrottleDialog& d, int feld, int k, int m) {
-    d.List1Waehlen(feld);
-    d.Option1Waehlen(k);
-    if (k == 0) d.Option2Waehlen(m);
-    if (k == 1) d.optMausWaehlen(m);
-    if (k == 2) d.optEigWaehlen(m);
+    d.pickList1(feld);
+    d.selectOption1(k);
+    if (k == 0) d.selectOption2(m);
+    if (k == 1) d.selectOptMaus(m);
+    if (k == 2) d.selectOptEig(m);
   }
   int sichtbaresPanel() const {
     int out = -1;
@@ -84,7 +84,7 @@ TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) 
   EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 4));
   linienPruefen(4);
 
-  dlg.List1Waehlen(1);
+  dlg.pickList1(1);
   EXPECT_TRUE(dlg.c.Option1[2].value);
   EXPECT_EQ(sichtbaresPanel(), 2);
   EXPECT_EQ(dlg.c.txtTaste.text, "65");
@@ -94,7 +94,7 @@ TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) 
   EXPECT_EQ(dlg.c.txtZeit[1].text, "0");
   EXPECT_EQ(dlg.c.Check1.value, 0);
 
-  dlg.List1Waehlen(0);
+  dlg.pickList1(0);
   EXPECT_TRUE(dlg.c.Option1[3].value);
   EXPECT_EQ(sichtbaresPanel(), 3);
   EXPECT_EQ(dlg.c.Check2.value, 0);
@@ -136,7 +136,7 @@ TEST_F(ThrottleDialogTest, StoredTextsComeBackAsTheyWereOrAsTheyCanBeRead) {
 TEST_F(ThrottleDialogTest, LineCommandsRespaceTheLinesAndDeletingDropsTheLastFieldsEntry) {
   speichern("4/0-4-1-0(,,)/0-2-3-(,,)");
   dlg.Show();
-  dlg.List1Waehlen(1);
+  dlg.pickList1(1);
   dlg.Command1_Click(0);
   EXPECT_EQ(dlg.LinienAnzahl, 4);
   EXPECT_EQ(dlg.c.List1.items, feldListe("Feld: ", 5));
@@ -154,7 +154,7 @@ TEST_F(ThrottleDialogTest, LineCommandsRespaceTheLinesAndDeletingDropsTheLastFie
 
 TEST_F(ThrottleDialogTest, NoLineBeyondTwentyFieldsOrBelowOneAndNotEvenAListRebuild) {
   dlg.Show();
-  dlg.List1Waehlen(4);
+  dlg.pickList1(4);
   dlg.Command1_Click(0);
   EXPECT_EQ(dlg.LinienAnzahl, 19);
   EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 20));
@@ -240,51 +240,51 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
     Eingabe eingabe;
     std::string eintrag;
   } cases[] = {
-      {"field 3 without action", [](ThrottleDialog& d) { d.List1Waehlen(2); }, "3-3-(,,)"},
+      {"field 3 without action", [](ThrottleDialog& d) { d.pickList1(2); }, "3-3-(,,)"},
       {"right mouse button", [](ThrottleDialog& d) { waehlen(d, 0, 1, 1); }, "1-1-1(,,)"},
       {"wheel up",
        [](ThrottleDialog& d) {
          waehlen(d, 0, 1, 3);
-         d.eingeben(d.c.txtScrollPlus, "5");
-         d.eingeben(d.c.txtScrollMinus, "x");
+         d.typeText(d.c.txtScrollPlus, "5");
+         d.typeText(d.c.txtScrollMinus, "x");
        },
        "1-1-3(5,,)"},
       {"wheel down",
        [](ThrottleDialog& d) {
          waehlen(d, 0, 1, 4);
-         d.eingeben(d.c.txtScrollMinus, "7");
+         d.typeText(d.c.txtScrollMinus, "7");
        },
        "1-1-4(7,,)"},
       {"mouse movement up",
        [](ThrottleDialog& d) {
          waehlen(d, 19, 0, 2);
-         d.eingeben(d.c.txtSchritt[0], "50");
-         d.eingeben(d.c.txtSchritt[1], "10");
+         d.typeText(d.c.txtSchritt[0], "50");
+         d.typeText(d.c.txtSchritt[1], "10");
        },
        "20-0-2(50,10,)"},
       {"key held in the field",
        [](ThrottleDialog& d) {
          waehlen(d, 0, 2, 0);
          d.txtTaste_KeyUp(65);
-         d.Check1Setzen(1);
-         d.eingeben(d.c.txtZeit[1], "x");
+         d.setCheck1(1);
+         d.typeText(d.c.txtZeit[1], "x");
        },
        "1-2-0(65,,)"},
       {"key pressed and released",
        [](ThrottleDialog& d) {
          waehlen(d, 0, 2, 1);
          d.txtTaste_KeyUp(65);
-         d.eingeben(d.c.txtZeit[0], "100");
-         d.eingeben(d.c.txtZeit[1], "x");
+         d.typeText(d.c.txtZeit[0], "100");
+         d.typeText(d.c.txtZeit[1], "x");
        },
        "1-2-1(65,100,)"},
       {"key repeated",
        [](ThrottleDialog& d) {
          waehlen(d, 0, 2, 1);
          d.txtTaste_KeyUp(32);
-         d.eingeben(d.c.txtZeit[0], "100");
-         d.Check1Setzen(1);
-         d.eingeben(d.c.txtZeit[1], "250");
+         d.typeText(d.c.txtZeit[0], "100");
+         d.setCheck1(1);
+         d.typeText(d.c.txtZeit[1], "250");
        },
        "1-2-1(32,100,250)"},
   };
@@ -319,7 +319,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
       {"no interval",
        [](ThrottleDialog& d) {
          waehlen(d, 0, 0, 0);
-         d.eingeben(d.c.txtSchritt[0], "");
+         d.typeText(d.c.txtSchritt[0], "");
        },
        "Sie müssen eine Zahl eingeben",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtSchritt[0]; }},
@@ -327,8 +327,8 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
        [](ThrottleDialog& d) {
          waehlen(d, 0, 2, 1);
          d.txtTaste_KeyUp(65);
-         d.Check1Setzen(1);
-         d.eingeben(d.c.txtZeit[1], "2a");
+         d.setCheck1(1);
+         d.typeText(d.c.txtZeit[1], "2a");
        },
        "Sie müssen eine Zahl eingeben",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtZeit[1]; }},
@@ -350,7 +350,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
     dialogs.shown.clear();
     dlg.Show();
     waehlen(dlg, 0, 0, 0);
-    dlg.eingeben(dlg.c.txtSchritt[1], wert);
+    dlg.typeText(dlg.c.txtSchritt[1], wert);
     dlg.Command2_Click();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"}) << wert;
     EXPECT_EQ(dlg.focusedControl(), &dlg.c.txtSchritt[1]);
@@ -384,10 +384,10 @@ TEST_F(ThrottleDialogTest, AValueBoxThatLosesTheFocusWithoutANumberTakesItBack) 
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
     platform::TextBox& wert = k.box(dlg);
-    dlg.eingeben(wert, "12");
+    dlg.typeText(wert, "12");
     k.verlust(dlg);
     EXPECT_TRUE(dialogs.shown.empty());
-    dlg.eingeben(wert, "1a");
+    dlg.typeText(wert, "1a");
     k.verlust(dlg);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
     EXPECT_EQ(dlg.focusedControl(), &wert);
@@ -405,11 +405,11 @@ TEST_F(ThrottleDialogTest, AValueBoxThatLosesTheFocusWithoutANumberTakesItBack) 
 TEST_F(ThrottleDialogTest, ShowingAKeyFieldTicksTheRepeatWhenItHasOne) {
   speichern("3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
   dlg.Show();
-  dlg.List1Waehlen(0);
+  dlg.pickList1(0);
   EXPECT_EQ(dlg.c.Check1.value, 1);
   EXPECT_EQ(dlg.c.txtZeit[1].text, "250");
   dlg.Command2_Click();
-  dlg.List1Waehlen(1);
+  dlg.pickList1(1);
   EXPECT_EQ(dlg.c.Check1.value, 0);
   EXPECT_EQ(dlg.c.txtZeit[1].text, "250") << "an empty repeat leaves the box";
   dlg.Command2_Click();
@@ -422,15 +422,15 @@ TEST_F(ThrottleDialogTest, ShowingAKeyFieldTicksTheRepeatWhenItHasOne) {
 TEST_F(ThrottleDialogTest, AnEntryWithUnknownKindOrOptionSelectsNothing) {
   speichern("4/0-1-9-7(a,b,c)/0-2-0-9(5,6,)/0-3-2-x(13,,)");
   dlg.Show();
-  dlg.List1Waehlen(0);
+  dlg.pickList1(0);
   EXPECT_TRUE(dlg.c.Option1[3].value);
   EXPECT_EQ(sichtbaresPanel(), -1);
-  dlg.List1Waehlen(1);
+  dlg.pickList1(1);
   EXPECT_EQ(sichtbaresPanel(), 0);
   EXPECT_TRUE(dlg.c.Option2[0].value);
   EXPECT_EQ(dlg.c.txtSchritt[0].text, "5");
   EXPECT_EQ(dlg.c.txtSchritt[1].text, "6");
-  dlg.List1Waehlen(2);
+  dlg.pickList1(2);
   EXPECT_EQ(sichtbaresPanel(), 2);
   EXPECT_TRUE(dlg.c.optEig[0].value);
   EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 13 - Eingabe");
@@ -438,18 +438,18 @@ TEST_F(ThrottleDialogTest, AnEntryWithUnknownKindOrOptionSelectsNothing) {
 
 TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDialog) {
   dlg.Show();
-  dlg.List1Waehlen(2);
+  dlg.pickList1(2);
   dlg.Command2_Click();
   waehlen(dlg, 0, 1, 1);
   dlg.Command2_Click();
-  dlg.Check2Setzen(1);
+  dlg.setCheck2(1);
   dlg.Command3_Click();
   EXPECT_EQ(gespeichert(), "20/1-3-3-(,,)/1-1-1-1(,,)");
 
   // Assigning a field again moves its part to the end.
   dlg.Show();
   EXPECT_EQ(dlg.c.Check2.value, 1);
-  dlg.List1Waehlen(2);
+  dlg.pickList1(2);
   dlg.Command2_Click();
   dlg.Command3_Click();
   EXPECT_EQ(gespeichert(), "20/1-1-1-1(,,)/1-3-3-(,,)");
@@ -457,7 +457,7 @@ TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDi
 
 TEST_F(ThrottleDialogTest, ACapturedKeyIsShownWithItsName) {
   dlg.Show();
-  dlg.Option1Waehlen(2);
+  dlg.selectOption1(2);
   EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 13 - Enter");
   const struct {
     int code;
@@ -480,9 +480,9 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   speichern("4/0-2-3-(,,)");
   dlg.Show();
   dlg.Command1_Click(0);
-  dlg.List1Waehlen(0);
+  dlg.pickList1(0);
   dlg.Command2_Click();
-  dlg.Check2Setzen(1);
+  dlg.setCheck2(1);
   dlg.Command4_Click();
   EXPECT_FALSE(dlg.loaded());
   const int reads = pad.reads;

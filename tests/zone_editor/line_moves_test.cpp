@@ -19,7 +19,7 @@ Liste neunzehn(std::int32_t erste, std::int32_t schritt) {
 TEST(NeueLinieTest, ANewLineKeepsToTheLimits) {
   const struct {
     EbenenLinien linien;
-    Richtung richtung;
+    Richtung direction;
     std::optional<std::int32_t> neu;
   } cases[] = {
       {ebene({27072, 1501}, {38399}, {25941}, {39679}), Links, 501},
@@ -34,7 +34,7 @@ TEST(NeueLinieTest, ANewLineKeepsToTheLimits) {
       {ebene({27072}, neunzehn(28000, 1000), {25941}, {39679}), Rechts, std::nullopt},
       {ebene({27072}, {}, {25941}, {39679}), Rechts, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(NeueLinie(c.linien, c.richtung), c.neu) << c.richtung;
+  for (const auto& c : cases) EXPECT_EQ(NeueLinie(c.linien, c.direction), c.neu) << c.direction;
 }
 
 TEST(LinienZaehlenTest, CountsUpToTheFirstEmptySlot) {
@@ -62,7 +62,7 @@ TEST(LinieGetroffenTest, WithinTwoHundredAndAwayFromTheEdge) {
 TEST(LinieZiehenTest, NeighboursAndEdgesHoldTheLine) {
   const auto linien = ebene({27072, 20000, 10000}, {38399, 45000}, {25941}, {39679, 50000});
   const struct {
-    Richtung richtung;
+    Richtung direction;
     int linie;
     double zeiger;
     LinienZug zug;
@@ -97,8 +97,8 @@ TEST(LinieZiehenTest, NeighboursAndEdgesHoldTheLine) {
       {Unten, 2, 64535, {64535, false}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(LinieZiehen(linien, c.richtung, c.linie, c.zeiger), c.zug)
-        << c.richtung << " line " << c.linie << " at " << c.zeiger;
+    EXPECT_EQ(LinieZiehen(linien, c.direction, c.linie, c.zeiger), c.zug)
+        << c.direction << " line " << c.linie << " at " << c.zeiger;
 }
 
 TEST(LinieZiehenTest, InnerTestComesFirstAndLineNineteenMeetsTheEdge) {

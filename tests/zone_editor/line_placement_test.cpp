@@ -14,7 +14,7 @@ TEST(LinieUndPfeilPlatzierenTest, ArrowsStandOnTheOuterSideOfEachLine) {
   const LinienPlatz senkrechtVerborgen{false, 0, 0, 0, 65535, 0, 0};
   const LinienPlatz waagrechtVerborgen{false, 0, 0, 65535, 0, 0, 0};
   const struct {
-    int richtung, linie;
+    int direction, linie;
     std::optional<LinienPlatz> platz;
   } cases[] = {
       {Links, 1, LinienPlatz{true, 27072, 0, 27072, 65535, 26022, 100}},
@@ -37,8 +37,8 @@ TEST(LinieUndPfeilPlatzierenTest, ArrowsStandOnTheOuterSideOfEachLine) {
       {Links, 21, std::nullopt},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(LinieUndPfeilPlatzieren(linien, c.richtung, c.linie), c.platz)
-        << "direction " << c.richtung << " line " << c.linie;
+    EXPECT_EQ(LinieUndPfeilPlatzieren(linien, c.direction, c.linie), c.platz)
+        << "direction " << c.direction << " line " << c.linie;
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   {
     static constexpr std::array<const char*, 6> kArten = {"1,2,3,4...", "Taste:",         "0,9,8,7...",
                                                           "Umschalttaste1", "Umschalttaste2", "Maus"};
-    optionenBauen(fraStatus, option1_, kArten, L::kOption1, &ButtonDialog::selectKind);
+    optionenBauen(fraStatus, option1_, kArten, L::kOption1, &ButtonDialog::selectOption1);
     txtTaste_ = platziert(new QLabel(fraStatus), tw(L::kTxtTaste));
     txtTaste_->setTextFormat(Qt::PlainText);
   }
@@ -138,13 +138,13 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
                                                          "Taste bei Tastendruck\ndrücken und loslassen"};
     static constexpr std::array<TwipsRect, 2> kPlaetze = {
         {{120, 150, 2900, 300}, {120, 480, 2900, 510}}};
-    optionenBauen(zeit, optEig_, kModi, kPlaetze, &ButtonDialog::selectKeyMode);
+    optionenBauen(zeit, optEig_, kModi, kPlaetze, &ButtonDialog::selectOptEig);
     beschriftung("Zeitspanne Drücken -> Loslassen", zeit, tw(120, 1080, 2900, 270));
     beschriftung("Zeit:", zeit, tw(120, 1410, 600, 300));
     text1_ = zahlenbox(zeit, Zahlenbox::Text1, tw(780, 1380, 1200, 330));
     beschriftung("mSek", zeit, tw(2040, 1410, 900, 300));
     check1_ = platziert(new QCheckBox("Tastendruck wiederholen", zeit), tw(120, 1920, 2900, 300));
-    connect(check1_, &QCheckBox::clicked, this, [this](bool ticked) { dlg_.setRepeat(ticked); });
+    connect(check1_, &QCheckBox::clicked, this, [this](bool ticked) { dlg_.setCheck1(ticked); });
     beschriftung("Zeit:", zeit, tw(120, 2370, 600, 300));
     text2_ = zahlenbox(zeit, Zahlenbox::Text2, tw(780, 2340, 1200, 330));
     beschriftung("mSek", zeit, tw(2040, 2370, 900, 300));
@@ -161,7 +161,7 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
                                                            {120, 900, 2900, 300},
                                                            {120, 1200, 2900, 300},
                                                            {120, 1920, 2900, 300}}};
-    optionenBauen(maus, option2_, kOptionen, kPlaetze, &ButtonDialog::selectMouseOption);
+    optionenBauen(maus, option2_, kOptionen, kPlaetze, &ButtonDialog::selectOption2);
     beschriftung("Scrollsprung", maus, tw(420, 1530, 1200, 300));
     txtScrollPlus_ = zahlenbox(maus, Zahlenbox::ScrollPlus, tw(1680, 1500, 900, 330));
     beschriftung("Scrollsprung", maus, tw(420, 2250, 1200, 300));
@@ -174,7 +174,7 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   {
     static constexpr std::array<const char*, 2> kModi = {"Halten ---> Loslassen", "Feststellen"};
     static constexpr auto kPlaetze = column<2>({120, 360, 2900, 300}, 420);
-    optionenBauen(um, option3_, kModi, kPlaetze, &ButtonDialog::selectShiftMode);
+    optionenBauen(um, option3_, kModi, kPlaetze, &ButtonDialog::selectOption3);
   }
 
   // The layer buttons, "Taste neu", "Neu" and "Speichern".
@@ -215,7 +215,7 @@ void ButtonDialogView::optionenBauen(QWidget* parent, std::span<QRadioButton*> o
 
 QLineEdit* ButtonDialogView::zahlenbox(QWidget* parent, Zahlenbox box, const QRect& place) {
   auto* e = platziert(new QLineEdit(parent), place);
-  connect(e, &QLineEdit::textEdited, this, [this, box](const QString& t) { dlg_.typeNumber(box, t.toStdString()); });
+  connect(e, &QLineEdit::textEdited, this, [this, box](const QString& t) { dlg_.typeZahlenbox(box, t.toStdString()); });
   return e;
 }
 

@@ -104,7 +104,7 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
 
   check2_ = platziert(new QCheckBox("Deaktiviert beim loslassen das nochmalige auslösen der Aktionen !", this),
                       tw(120, 120, kBreite - 240, 255));
-  connect(check2_, &QCheckBox::clicked, this, [this](bool an) { dlg_.Check2Setzen(an ? 1 : 0); });
+  connect(check2_, &QCheckBox::clicked, this, [this](bool an) { dlg_.setCheck2(an ? 1 : 0); });
   // Option3(0): the one throttle the dialog configures.
   auto* option3 = platziert(new QRadioButton("Schubregler 1", this), tw(120, 420, 1800, 255));
   option3->setChecked(true);
@@ -115,7 +115,7 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
   platziert(new QLabel("Bitte ein Feld in der Liste auswählen", this), tw(kListeLinks, 690, kListeBreite, 435))
       ->setWordWrap(true);
   list1_ = platziert(new QListWidget(this), tw(kListeLinks, kBalkenOben, kListeBreite, 4500));
-  connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { dlg_.List1Waehlen(row); });
+  connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { dlg_.pickList1(row); });
   const char* linienBefehle[] = {"Neue Linie", "Linie löschen"};
   for (int i = 0; i < 2; ++i) {
     auto* b = platziert(new QPushButton(linienBefehle[i], this), tw(kListeLinks, 5760 + 465 * i, kListeBreite, 375));
@@ -126,15 +126,15 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
 
   auto* fraAktion = platziert(new QGroupBox("Aktion", this), tw(kAktionLinks, kAktionOben, kAktionBreite, kAktionHoehe));
   const ActionPanelHandlers handlers{
-      .Option1 = [this](int k) { dlg_.Option1Waehlen(k); },
-      .Option2 = [this](int i) { dlg_.Option2Waehlen(i); },
-      .optMaus = [this](int i) { dlg_.optMausWaehlen(i); },
-      .optEig = [this](int i) { dlg_.optEigWaehlen(i); },
-      .Check1 = [this](int value) { dlg_.Check1Setzen(value); },
-      .txtSchritt = [this](int i, const std::string& t) { dlg_.eingeben(dlg_.c.txtSchritt[static_cast<std::size_t>(i)], t); },
-      .txtZeit = [this](int i, const std::string& t) { dlg_.eingeben(dlg_.c.txtZeit[static_cast<std::size_t>(i)], t); },
-      .txtScrollPlus = [this](const std::string& t) { dlg_.eingeben(dlg_.c.txtScrollPlus, t); },
-      .txtScrollMinus = [this](const std::string& t) { dlg_.eingeben(dlg_.c.txtScrollMinus, t); },
+      .Option1 = [this](int k) { dlg_.selectOption1(k); },
+      .Option2 = [this](int i) { dlg_.selectOption2(i); },
+      .optMaus = [this](int i) { dlg_.selectOptMaus(i); },
+      .optEig = [this](int i) { dlg_.selectOptEig(i); },
+      .Check1 = [this](int value) { dlg_.setCheck1(value); },
+      .txtSchritt = [this](int i, const std::string& t) { dlg_.typeText(dlg_.c.txtSchritt[static_cast<std::size_t>(i)], t); },
+      .txtZeit = [this](int i, const std::string& t) { dlg_.typeText(dlg_.c.txtZeit[static_cast<std::size_t>(i)], t); },
+      .txtScrollPlus = [this](const std::string& t) { dlg_.typeText(dlg_.c.txtScrollPlus, t); },
+      .txtScrollMinus = [this](const std::string& t) { dlg_.typeText(dlg_.c.txtScrollMinus, t); },
       .txtTasteKeyDown = {},
       .txtTasteKeyUp = [this](std::uint16_t vk) { dlg_.txtTaste_KeyUp(vk); },
   };
