@@ -17,11 +17,11 @@ Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReade
       SchubreglerKonficView(SchubreglerKonfic),
       ScreenChecken(store, pad, screenTimer, bildschirm, toene, bilder),
       ScreenCheckenView(ScreenChecken),
-      frmJust(store, store::kLinkerStick, engine.sampling, engine.runWindow, frmHaupt, justTimer, bilder,
-              &ScreenChecken),
+      frmJust(store, store::kLinkerStick, engine.sampling, engine.runWindow, frmHaupt, justTimer,
+              bilder, &ScreenChecken),
       frmJustView(frmJust),
-      frmJustr(store, store::kRechterStick, engine.sampling, engine.runWindow, frmHaupt, justrTimer, bilder,
-               &ScreenChecken),
+      frmJustr(store, store::kRechterStick, engine.sampling, engine.runWindow, frmHaupt, justrTimer,
+               bilder, &ScreenChecken),
       frmJustrView(frmJustr),
       Uebersicht(store, dateiDialog, frmJust, frmJustr, frmJoyKonfic),
       UebersichtView(Uebersicht),
@@ -42,8 +42,6 @@ void Fenster::alleEntladen() {
     form->Unload();
 }
 
-Fenster::~Fenster() {
-  runWindow_.setMainWindow(nullptr);
-}
+Fenster::~Fenster() { runWindow_.setMainWindow(nullptr); }
 
 }  // namespace tolvani::app

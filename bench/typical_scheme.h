@@ -37,8 +37,7 @@ class SchemeFolder {
  private:
   store::ProgramState state_;
   platform::fakes::ScriptedDialogs dialogs_;
-  store::Store store_{
-      .state = state_, .dialogs = dialogs_, .programFolder = {}};
+  store::Store store_{.state = state_, .dialogs = dialogs_, .programFolder = {}};
 };
 
 }  // namespace tolvani::bench

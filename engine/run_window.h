@@ -11,8 +11,8 @@
 #include "engine/held_mouse_buttons.h"
 #include "engine/key_repeat.h"
 #include "engine/pad_round.h"
-#include "engine/run_zones.h"
 #include "engine/run_window_controls.h"
+#include "engine/run_zones.h"
 #include "engine/sampling.h"
 #include "engine/shift_layers.h"
 #include "engine/sticks.h"
@@ -20,9 +20,9 @@
 #include "engine/timers.h"
 #include "platform/form.h"
 #include "platform/timer_host.h"
+#include "store/database.h"
 #include "store/store.h"
 #include "store/window_links.h"
-#include "store/database.h"
 
 namespace tolvani::engine {
 
@@ -56,8 +56,8 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
  public:
   // windowTimers: the window's own timers (tmrSpiel). The parts are only kept here:
   // they may be made after the window, which gives them its controls.
-  RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
-            RunZones& zones, RunParts parts);
+  RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers, RunZones& zones,
+            RunParts parts);
 
   // Loads the window for a run of schema in the program's scheme database; a loaded
   // window goes on with the scheme it runs.

@@ -14,7 +14,8 @@ namespace tolvani::engine {
 class RunZones {
  public:
   // dialogs tell the user when a load fails.
-  RunZones(platform::DialogService& dialogs, store::ProgramState& state) : loader_(dialogs), state_(state) {}
+  RunZones(platform::DialogService& dialogs, store::ProgramState& state)
+      : loader_(dialogs), state_(state) {}
 
   // The scheme the run loads from; the run window's load names it.
   void schemaSetzen(store::SchemaOrt ort) { ort_ = std::move(ort); }

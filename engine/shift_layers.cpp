@@ -10,10 +10,12 @@ bool gesetzt(std::uint32_t wort, int bit) { return ((wort >> bit) & 1U) != 0; }
 
 }  // namespace
 
-ShiftLayers::ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat,
-                         RunZones& zones, Sticks& sticks,
-                         RunWindowControls& runWindow)
-    : buttons_(buttons), keyRepeat_(keyRepeat), zones_(zones), sticks_(sticks),
+ShiftLayers::ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones& zones,
+                         Sticks& sticks, RunWindowControls& runWindow)
+    : buttons_(buttons),
+      keyRepeat_(keyRepeat),
+      zones_(zones),
+      sticks_(sticks),
       runWindow_(runWindow) {}
 
 void ShiftLayers::MaskenLoeschen() {

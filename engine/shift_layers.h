@@ -18,8 +18,8 @@ class ShiftLayers {
  public:
   // A layer switch loads the layer's zone tables and evaluates both sticks afresh; the
   // run window shows the shift state in lblUmschalt and the button word in Label1(0).
-  ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones& zones,
-              Sticks& sticks, RunWindowControls& runWindow);
+  ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones& zones, Sticks& sticks,
+              RunWindowControls& runWindow);
 
   // Finds the two shift buttons among the standard layer's entries.
   void TasteBelegen();

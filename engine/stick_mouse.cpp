@@ -33,7 +33,8 @@ void Stick::MausBewegen1(const std::string& aktion, const std::string& partner) 
   if (!a || !p) return;
   LaufendeMaus[Kanal1] = aktion;
   LaufendeMaus[Kanal2] = partner;
-  injector_.mouse({m::Move, gerichtet(a->direction, a->schritt), gerichtet(p->direction, p->schritt), 0});
+  injector_.mouse(
+      {m::Move, gerichtet(a->direction, a->schritt), gerichtet(p->direction, p->schritt), 0});
   timers_.SetTimer(z_.kanal[Kanal1].timerMaus, a->intervall, [this] { MausBewegenTakt(Kanal1); });
   timers_.TimerMerken(z_.kanal[Kanal1].merkMaus);
 }

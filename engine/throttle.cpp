@@ -74,8 +74,12 @@ void Throttle::Schubregler() {
 void Throttle::beenden() {
   switch (LaufendeStufenArt) {
     case -1: return;
-    case store::kSchubMausbewegung: SchubMausBewegenEnde(); break;
-    case store::kSchubMaustaste: SchubMausTasteEnde(); break;
+    case store::kSchubMausbewegung:
+      SchubMausBewegenEnde();
+      break;
+    case store::kSchubMaustaste:
+      SchubMausTasteEnde();
+      break;
     case store::kSchubTastatur:
       TastPause = 0;
       SchubTasteLoslassen();
@@ -110,9 +114,13 @@ void Throttle::mausSchritt() {
   std::int32_t dx = 0;
   std::int32_t dy = 0;
   switch (*SchubTeile->m) {
-    case 0: dx = store::minus(s); break;
+    case 0:
+      dx = store::minus(s);
+      break;
     case 1: dx = s; break;
-    case 2: dy = store::minus(s); break;
+    case 2:
+      dy = store::minus(s);
+      break;
     case 3: dy = s; break;
     default: return;
   }

@@ -15,7 +15,8 @@ namespace tolvani::store {
 void ZuordnungLaden(Store& store, const std::string& boxText);
 void ZuordnungAnlegen(Store& store, const std::string& boxText);
 // An empty throttle text keeps the stored one.
-void ZuordnungSpeichern(Store& store, const std::string& boxText, const std::string& schubreglerText = {});
+void ZuordnungSpeichern(Store& store, const std::string& boxText,
+                        const std::string& schubreglerText = {});
 void ZuordnungLoeschen(Store& store, const std::string& boxText);
 // For raw axes X, Y, Z, R, U, V: the texts of the axis dialog's side box and direction box.
 void AchsenZuordnen(Store& store, const std::string& boxText,

@@ -102,7 +102,8 @@ void BelegungLesen(platform::DialogService& dialogs, const SchemaOrt& ort, Beleg
   });
 }
 
-bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const TastenBelegung& table) {
+bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+                       const TastenBelegung& table) {
   bool zeileDa = true;
   DatenbankArbeit(dialogs, ort.datei, kNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
@@ -148,7 +149,8 @@ void FunktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, i
 EbenenEintraege LeereEbenenEintraege() {
   EbenenEintraege out;
   for (std::size_t t = 0; t < kEintragsTabellen.size(); ++t)
-    out[t].emplace(static_cast<std::size_t>(kEintragsTabellen[t].anzahl), platform::Value(LeereTastenAktion));
+    out[t].emplace(static_cast<std::size_t>(kEintragsTabellen[t].anzahl),
+                   platform::Value(LeereTastenAktion));
   return out;
 }
 
@@ -171,7 +173,8 @@ void EbenenEintraegeSchreiben(platform::Database& db, const std::string& scheme,
     if (!werte[t]) continue;
     auto row = schemeRow(db, tabelle.name, scheme);
     if (row.eof()) continue;
-    for (int n = 0; n < tabelle.anzahl; ++n) row.set(tabelle.spalte(layer, n), (*werte[t])[static_cast<std::size_t>(n)]);
+    for (int n = 0; n < tabelle.anzahl; ++n)
+      row.set(tabelle.spalte(layer, n), (*werte[t])[static_cast<std::size_t>(n)]);
     row.update();
   }
 }

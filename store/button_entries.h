@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "store/button_entry_text.h"
 #include "platform/dialogs.h"
 #include "platform/record_set.h"
+#include "store/button_entry_text.h"
 #include "store/database.h"
 #include "store/window_links.h"
 
@@ -35,7 +35,8 @@ void TastaturLesen(platform::DialogService& dialogs, const SchemaOrt& ort, Taste
 void BelegungLesen(platform::DialogService& dialogs, const SchemaOrt& ort, BelegungTabelle& table);
 // Writes every entry of table under ort's scheme. False only when the scheme has no tblTastatur
 // row, so nothing could be written; a failing database is reported to the user here.
-bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const TastenBelegung& table);
+bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+                       const TastenBelegung& table);
 // The scheme's output option: selects it in options / stores n.
 void FunktionLesen(platform::DialogService& dialogs, const SchemaOrt& ort, OutputOptions& options);
 void FunktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, int n);

@@ -19,7 +19,8 @@ void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vo
                platform::Buttons::Ok, platform::Icon::Critical);
 }
 
-bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei, std::string_view vorgang,
+bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei,
+                     std::string_view vorgang,
                      const std::function<void(platform::Database&)>& arbeit) {
   auto db = DatenbankOeffnen(dialogs, vorgang, datei);
   if (!db) return false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/record_set.h"
 #include "platform/dialogs.h"
+#include "platform/record_set.h"
 
 namespace tolvani::store {
 
@@ -35,7 +35,8 @@ struct SchemaOrt {
 // When the file cannot be opened or a step fails, the user is told that vorgang failed
 // and why, and the result is false; what arbeit did inside a Transaction is then undone,
 // so arbeit writes inside one or in a single statement.
-bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei, std::string_view vorgang,
+bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei,
+                     std::string_view vorgang,
                      const std::function<void(platform::Database&)>& arbeit);
 
 // Makes a group of changes all-or-nothing: rolled back unless committed.

@@ -46,11 +46,14 @@ std::string filterTabelle(const char* table, bool linkerStick) {
   std::map<int, std::string> spalten;
   for (const FilterBalken& b : kFilterBalken)
     if (b.linkerStick == linkerStick)
-      spalten[b.spalte] = std::string(", \"") + b.name + "\" INTEGER DEFAULT " + std::to_string(b.standard);
+      spalten[b.spalte] =
+          std::string(", \"") + b.name + "\" INTEGER DEFAULT " + std::to_string(b.standard);
   if (linkerStick)
     spalten[kWiederholBalken.spalte] = std::string(", \"") + kWiederholBalken.name +
-                                       "\" INTEGER DEFAULT " + std::to_string(kWiederholBalken.standard);
-  std::string out = std::string("CREATE TABLE \"") + table + "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL";
+                                       "\" INTEGER DEFAULT " +
+                                       std::to_string(kWiederholBalken.standard);
+  std::string out =
+      std::string("CREATE TABLE \"") + table + "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL";
   for (const auto& [position, text] : spalten) out += text;
   return out + ");";
 }
@@ -61,8 +64,8 @@ std::string filterTabelle(const char* table, bool linkerStick) {
 std::string schemaText() {
   std::string s;
   s += "CREATE TABLE \"tblTastatur\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
-       entryColumns(0) + ", \"Programmpfad\" TEXT" + entryColumns(1) + ", \"Funktion\" INTEGER DEFAULT 0" +
-       entryColumns(2) + ");";
+       entryColumns(0) + ", \"Programmpfad\" TEXT" + entryColumns(1) +
+       ", \"Funktion\" INTEGER DEFAULT 0" + entryColumns(2) + ");";
   s += "CREATE TABLE \"tblSteuerKreuz\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL UNIQUE" +
        crossColumns() + ");";
   for (const char* t : {"tblStick", "tblStickR"}) {
@@ -107,9 +110,8 @@ bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& p
                           e);
     return false;
   }
-  dialogs.show(
-      "Die Schemadatenbank " + path + " wurde nicht gefunden und ist neu angelegt worden.", "",
-      platform::Buttons::Ok, platform::Icon::Information);
+  dialogs.show("Die Schemadatenbank " + path + " wurde nicht gefunden und ist neu angelegt worden.",
+               "", platform::Buttons::Ok, platform::Icon::Information);
   return true;
 }
 

@@ -57,8 +57,8 @@ int barValueOf(const platform::Value& v, const Einstellung& s) {
   return zahlWert ? std::clamp(*zahlWert, s.min, s.max) : s.standard;
 }
 
-void lesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars, int mode,
-                    bool linkerStick) {
+void lesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars,
+                    int mode, bool linkerStick) {
   const char* table = linkerStick ? "Sensible" : "SensibleR";
   const std::vector<Einstellung> settings = einstellungen(linkerStick);
   const std::string& scheme = ort.schema;
@@ -91,11 +91,13 @@ void lesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, Filt
 
 }  // namespace
 
-void SensibleLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars, int mode) {
+void SensibleLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort,
+                            FilterBars& bars, int mode) {
   lesenSchreiben(dialogs, ort, bars, mode, true);
 }
 
-void SensibleRLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars, int mode) {
+void SensibleRLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort,
+                             FilterBars& bars, int mode) {
   lesenSchreiben(dialogs, ort, bars, mode, false);
 }
 

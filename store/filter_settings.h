@@ -9,7 +9,9 @@
 namespace tolvani::store {
 
 // mode 0 loads the row of ort's scheme into the bars, any other mode stores the bars.
-void SensibleLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars, int mode);
-void SensibleRLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars, int mode);
+void SensibleLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort,
+                            FilterBars& bars, int mode);
+void SensibleRLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort,
+                             FilterBars& bars, int mode);
 
 }  // namespace tolvani::store

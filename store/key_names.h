@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-
 namespace tolvani::store {
 
 // The Keye of the tblKeyCode row whose Keyc equals key in the database file datei; empty

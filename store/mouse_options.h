@@ -40,8 +40,9 @@ inline constexpr std::array<MausOption, 5> kMausOptionen{{
 
 // Option n, or nullptr outside 0..4.
 inline const MausOption* mausOption(std::int32_t n) {
-  return n >= 0 && n < static_cast<std::int32_t>(kMausOptionen.size()) ? &kMausOptionen[static_cast<std::size_t>(n)]
-                                                                        : nullptr;
+  return n >= 0 && n < static_cast<std::int32_t>(kMausOptionen.size())
+             ? &kMausOptionen[static_cast<std::size_t>(n)]
+             : nullptr;
 }
 
 // -s without overflow: the one value that has no negative stays as it is.

@@ -92,7 +92,8 @@ void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei
   });
 }
 
-bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const std::string& path) {
+bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+                     const std::string& path) {
   const std::string& name = ort.schema;
   bool neu = false;
   if (!DatenbankArbeit(dialogs, ort.datei, kNichtAngelegt,
@@ -119,9 +120,9 @@ bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, con
 
 bool SchemaBekannt(platform::DialogService& dialogs, const SchemaOrt& ort, bool* gelesen) {
   bool bekannt = false;
-  const bool ok = DatenbankArbeit(dialogs, ort.datei, kListeNichtGelesen, [&](platform::Database& db) {
-    bekannt = SchemaVorhanden(db, ort.schema);
-  });
+  const bool ok =
+      DatenbankArbeit(dialogs, ort.datei, kListeNichtGelesen,
+                      [&](platform::Database& db) { bekannt = SchemaVorhanden(db, ort.schema); });
   if (gelesen != nullptr) *gelesen = ok;
   return bekannt;
 }

@@ -21,7 +21,8 @@ void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei
 // Creates ort's scheme with the program path path. True only when the scheme
 // was new and is now stored. For an existing name the user may replace its
 // program path; the result is then false whatever the answer.
-bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const std::string& path);
+bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+                     const std::string& path);
 
 // Whether ort names a scheme: tblTastatur holds its row (names compare without regard to
 // letter case). gelesen, when given, says whether the database could be read; when it

@@ -37,7 +37,9 @@ struct TeilEbene {
   Art art;
   int layer;
   bool stick() const { return art != Art::Tasten; }
-  const StickTabelle& tabelle() const { return art == Art::LinkerStick ? kLinkerStick : kRechterStick; }
+  const StickTabelle& tabelle() const {
+    return art == Art::LinkerStick ? kLinkerStick : kRechterStick;
+  }
 };
 
 std::optional<TeilEbene> teilEbene(int index) {
@@ -97,7 +99,8 @@ bool schemaVorhanden(Database& db, const SchemaOrt& ort, const TeilEbene& teil) 
 }
 
 // True when ort's scheme is in its file; otherwise the user is told.
-bool schemaPruefen(DialogService& dialogs, Database& db, const SchemaOrt& ort, const TeilEbene& teil) {
+bool schemaPruefen(DialogService& dialogs, Database& db, const SchemaOrt& ort,
+                   const TeilEbene& teil) {
   if (schemaVorhanden(db, ort, teil)) return true;
   dialogs.message("Das Schema „" + ort.schema + "“ gibt es in der Datenbank " + ort.datei +
                   " nicht.\r\nEs wurde nichts geändert.");
@@ -171,7 +174,8 @@ void SchemaTeilLoeschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
       // Asked before the commit: a failure afterwards still leaves the actions in place.
       if (dialogs.show(kFelderFrage, {}, platform::Buttons::YesNo, platform::Icon::None) ==
           platform::Answer::Yes)
-        EbenenZeilenSchreiben(*db, t->tabelle(), quelle.schema, t->layer, StandardEbenenZeilen(t->layer));
+        EbenenZeilenSchreiben(*db, t->tabelle(), quelle.schema, t->layer,
+                              StandardEbenenZeilen(t->layer));
     } else {
       EbenenEintraegeSchreiben(*db, quelle.schema, t->layer, LeereEbenenEintraege());
     }

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-
 namespace tolvani::store {
 
 namespace {
@@ -94,7 +93,8 @@ LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Datab
       const auto platz = zeilenPlatz(zeile[0].toInt(), belegt);
       if (!platz) return;
       for (std::size_t layer = 0; layer < 3; ++layer)
-        for (std::size_t d = 0; d < 4; ++d) out[*platz][layer][d] = alsPosition(zeile[1 + 4 * layer + d]);
+        for (std::size_t d = 0; d < 4; ++d)
+          out[*platz][layer][d] = alsPosition(zeile[1 + 4 * layer + d]);
     });
   };
   lesen();
@@ -108,22 +108,28 @@ LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Datab
 }
 
 LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Database& db,
-                               const std::string& table, const std::string& scheme, OhneZeilen ohneZeilen) {
+                               const std::string& table, const std::string& scheme,
+                               OhneZeilen ohneZeilen) {
   platform::PreparedSelect abfrage = LinienAbfrage(db, table);
   return LinienZeilenLesen(dialogs, db, abfrage, scheme, ohneZeilen);
 }
 
-void StickLinienLesen(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                      Linien& linien, std::int32_t& maske, OhneZeilen ohneZeilen) {
-  DatenbankArbeit(dialogs, ort.datei, "Die Linien konnten nicht gelesen werden", [&](platform::Database& db) {
-    const LinienZeilen zeilen = LinienZeilenLesen(dialogs, db, stick.linien, ort.schema, ohneZeilen);
-    // Filled completely before it reaches the caller: a failed read leaves the array as it was.
-    Linien gelesen{};
-    for (std::size_t layer = 0; layer < 3; ++layer)
-      for (std::size_t i = 1; i < kMaskenZeile; ++i) gelesen[layer][i] = zeilen[i][layer];
-    linien = gelesen;
-    maske = zeilen[kMaskenZeile][0][0];
-  });
+void StickLinienLesen(platform::DialogService& dialogs, const SchemaOrt& ort,
+                      const StickTabelle& stick, Linien& linien, std::int32_t& maske,
+                      OhneZeilen ohneZeilen) {
+  DatenbankArbeit(dialogs, ort.datei, "Die Linien konnten nicht gelesen werden",
+                  [&](platform::Database& db) {
+                    const LinienZeilen zeilen =
+                        LinienZeilenLesen(dialogs, db, stick.linien, ort.schema, ohneZeilen);
+                    // Filled completely before it reaches the caller: a failed read leaves the
+                    // array as it was.
+                    Linien gelesen{};
+                    for (std::size_t layer = 0; layer < 3; ++layer)
+                      for (std::size_t i = 1; i < kMaskenZeile; ++i)
+                        gelesen[layer][i] = zeilen[i][layer];
+                    linien = gelesen;
+                    maske = zeilen[kMaskenZeile][0][0];
+                  });
 }
 
 void LinienSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
@@ -149,8 +155,8 @@ void LinienSchreiben(platform::Database& db, const StickTabelle& stick, const st
   }
 }
 
-bool StickLinienSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                          const Linien& linien, std::int32_t maske) {
+bool StickLinienSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+                          const StickTabelle& stick, const Linien& linien, std::int32_t maske) {
   return DatenbankArbeit(dialogs, ort.datei, kLinienNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
     LinienSchreiben(db, stick, ort.schema, linien, maske);
@@ -170,8 +176,8 @@ EbenenZeilen StandardEbenenZeilen(int layer) {
   return out;
 }
 
-EbenenZeilen EbenenZeilenLesen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                               int layer) {
+EbenenZeilen EbenenZeilenLesen(platform::Database& db, const StickTabelle& stick,
+                               const std::string& scheme, int layer) {
   platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, scheme);
   if (rows.eof()) return StandardEbenenZeilen(layer);
   const auto zeilen = ZeilenNachIndex(rows);
@@ -180,20 +186,22 @@ EbenenZeilen EbenenZeilenLesen(platform::Database& db, const StickTabelle& stick
     if (!zeilen[i]) continue;
     rows.move(*zeilen[i]);
     std::array<platform::Value, 4> felder;
-    for (int d = 0; d < 4; ++d) felder[static_cast<std::size_t>(d)] = rows.get(LinienSpalte(layer, d));
+    for (int d = 0; d < 4; ++d)
+      felder[static_cast<std::size_t>(d)] = rows.get(LinienSpalte(layer, d));
     out[i] = felder;
   }
   return out;
 }
 
-void EbenenZeilenSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                           int layer, const EbenenZeilen& werte) {
+void EbenenZeilenSchreiben(platform::Database& db, const StickTabelle& stick,
+                           const std::string& scheme, int layer, const EbenenZeilen& werte) {
   platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, scheme);
   const auto zeilen = ZeilenNachIndex(rows);
   for (std::size_t i = 1; i < werte.size(); ++i) {
     if (!zeilen[i] || !werte[i]) continue;
     rows.move(*zeilen[i]);
-    for (int d = 0; d < 4; ++d) rows.set(LinienSpalte(layer, d), (*werte[i])[static_cast<std::size_t>(d)]);
+    for (int d = 0; d < 4; ++d)
+      rows.set(LinienSpalte(layer, d), (*werte[i])[static_cast<std::size_t>(d)]);
     rows.update();
   }
 }
@@ -202,7 +210,8 @@ bool LinienVorhanden(platform::Database& db, const StickTabelle& stick, const st
   return !LinienZeilenWaehlen(db, stick.linien, scheme).eof();
 }
 
-void LinienSicherstellen(platform::Database& db, const StickTabelle& stick, const std::string& scheme) {
+void LinienSicherstellen(platform::Database& db, const StickTabelle& stick,
+                         const std::string& scheme) {
   if (!LinienVorhanden(db, stick, scheme)) StandardLinienAnlegen(db, stick.linien, scheme);
 }
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/record_set.h"
 #include "platform/dialogs.h"
+#include "platform/record_set.h"
 #include "store/database.h"
 #include "store/stick_table.h"
 
@@ -39,8 +39,9 @@ enum class OhneZeilen {
 // Reads the lines of ort's scheme from stick's table, and the stick's layer-off mask into maske;
 // a scheme without rows gets its default rows first, with a message (ohneZeilen says otherwise).
 // A failed read leaves linien and maske as they were.
-void StickLinienLesen(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                      Linien& linien, std::int32_t& maske, OhneZeilen ohneZeilen = OhneZeilen::Melden);
+void StickLinienLesen(platform::DialogService& dialogs, const SchemaOrt& ort,
+                      const StickTabelle& stick, Linien& linien, std::int32_t& maske,
+                      OhneZeilen ohneZeilen = OhneZeilen::Melden);
 // Adds the 20 default rows of scheme to table (tblStick or tblStickR), all or none.
 void StandardLinienAnlegen(platform::Database& db, const std::string& table,
                            const std::string& scheme);
@@ -52,8 +53,8 @@ inline constexpr const char* kLinienNichtGespeichert =
 
 // Writes rows 1..19 of all layers and the mask into row 20 of ort's scheme in stick's table,
 // all or nothing. False when the database failed; the user has been told.
-bool StickLinienSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                          const Linien& linien, std::int32_t maske);
+bool StickLinienSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+                          const StickTabelle& stick, const Linien& linien, std::int32_t maske);
 // The writing itself, on an open database and inside the caller's transaction.
 void LinienSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
                      const Linien& linien, std::int32_t maske);
@@ -78,7 +79,8 @@ LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Datab
                                OhneZeilen ohneZeilen);
 // The same through a select made for this one read of table.
 LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Database& db,
-                               const std::string& table, const std::string& scheme, OhneZeilen ohneZeilen);
+                               const std::string& table, const std::string& scheme,
+                               OhneZeilen ohneZeilen);
 
 // The layer's four line fields of each line row by Index, as stored, so that values travel
 // unchanged between schemes and files; empty where the scheme lacks the row.
@@ -87,14 +89,15 @@ using EbenenZeilen = std::array<std::optional<std::array<platform::Value, 4>>, k
 EbenenZeilen StandardEbenenZeilen(int layer);
 // The fields of layer of scheme in stick's line table; a scheme without line rows has the
 // lines a new scheme gets.
-EbenenZeilen EbenenZeilenLesen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                               int layer);
+EbenenZeilen EbenenZeilenLesen(platform::Database& db, const StickTabelle& stick,
+                               const std::string& scheme, int layer);
 // Writes the fields of layer by Index, so a missing row never shifts a line into another row
 // or onto the mask; a row that either side lacks stays as it is.
-void EbenenZeilenSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                           int layer, const EbenenZeilen& werte);
+void EbenenZeilenSchreiben(platform::Database& db, const StickTabelle& stick,
+                           const std::string& scheme, int layer, const EbenenZeilen& werte);
 // Gives a scheme without line rows in stick's table the rows of a new scheme.
-void LinienSicherstellen(platform::Database& db, const StickTabelle& stick, const std::string& scheme);
+void LinienSicherstellen(platform::Database& db, const StickTabelle& stick,
+                         const std::string& scheme);
 // Whether scheme has line rows in stick's table.
 bool LinienVorhanden(platform::Database& db, const StickTabelle& stick, const std::string& scheme);
 

@@ -68,7 +68,8 @@ std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion) {
 
 std::string ZonenTasteSchreiben(const ZonenTaste& t) {
   if (t.real) return verbinden({kTastatur, kReal, t.taste, 0, 0});
-  return verbinden({kTastatur, kDrueckenLoslassen, t.taste, t.haltezeit, t.wiederholen ? 1 : 0, t.wiederholen ? t.pause : 0});
+  return verbinden({kTastatur, kDrueckenLoslassen, t.taste, t.haltezeit, t.wiederholen ? 1 : 0,
+                    t.wiederholen ? t.pause : 0});
 }
 
 int AbsolutModus(std::string_view aktion) {

@@ -35,7 +35,8 @@ std::vector<std::int64_t> linienPositionen(platform::Database& db, const StickTa
 
 // The re-keying of GrenzeVerschieben on an open database, inside the caller's transaction.
 void grenzeVerschieben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                       std::int16_t layer, std::int32_t direction, std::int32_t neu, std::int32_t alt) {
+                       std::int16_t layer, std::int32_t direction, std::int32_t neu,
+                       std::int32_t alt) {
   const std::string spalte = SchluesselSpalte(direction);
   platform::RecordSet rows =
       db.select(stick.aktionen, {{"Schemaname", scheme}, {"Umschalt", layer}, {spalte, alt}});
@@ -59,8 +60,8 @@ void grenzeVerschieben(platform::Database& db, const StickTabelle& stick, const 
   }
 }
 
-platform::RecordSet ebenenAktionen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                                   int layer) {
+platform::RecordSet ebenenAktionen(platform::Database& db, const StickTabelle& stick,
+                                   const std::string& scheme, int layer) {
   return db.select(stick.aktionen, {{"Schemaname", scheme}, {"Umschalt", layer}});
 }
 
@@ -71,23 +72,25 @@ std::string SchluesselSpalte(int direction) { return LinienSpalte(0, direction);
 
 std::optional<std::string> ZonenAktionLesen(platform::DialogService& dialogs, const SchemaOrt& ort,
                                             const StickTabelle& stick,
-                                            const std::array<std::int32_t, 5>& schluessel, bool* gelesen) {
+                                            const std::array<std::int32_t, 5>& schluessel,
+                                            bool* gelesen) {
   std::optional<std::string> aktion;
-  const bool ok = DatenbankArbeit(dialogs, ort.datei, kAktionNichtGelesen, [&](platform::Database& db) {
-    platform::RecordSet rows = db.select(stick.aktionen, {{"Schemaname", ort.schema},
-                                                          {"Umschalt", schluessel[0]},
-                                                          {"Links", schluessel[1]},
-                                                          {"Rechts", schluessel[2]},
-                                                          {"Oben", schluessel[3]},
-                                                          {"Unten", schluessel[4]}});
-    if (!rows.eof()) aktion = rows.get("Aktion").toText();
-  });
+  const bool ok =
+      DatenbankArbeit(dialogs, ort.datei, kAktionNichtGelesen, [&](platform::Database& db) {
+        platform::RecordSet rows = db.select(stick.aktionen, {{"Schemaname", ort.schema},
+                                                              {"Umschalt", schluessel[0]},
+                                                              {"Links", schluessel[1]},
+                                                              {"Rechts", schluessel[2]},
+                                                              {"Oben", schluessel[3]},
+                                                              {"Unten", schluessel[4]}});
+        if (!rows.eof()) aktion = rows.get("Aktion").toText();
+      });
   if (gelesen != nullptr) *gelesen = ok;
   return aktion;
 }
 
-void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                          const ZonenAktionSatz& satz) {
+void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+                          const StickTabelle& stick, const ZonenAktionSatz& satz) {
   DatenbankArbeit(dialogs, ort.datei, kAktionNichtGespeichert, [&](platform::Database& db) {
     // The row is looked for under the scheme it would be added to, so a store never
     // adds a second row for a zone.
@@ -98,8 +101,8 @@ void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort
                                                           {"Oben", satz.oben},
                                                           {"Unten", satz.unten}});
     if (rows.eof()) {
-      db.insertInOrder(stick.aktionen, {ort.schema, satz.umschalt, satz.links, satz.rechts, satz.oben,
-                                        satz.unten, satz.aktion});
+      db.insertInOrder(stick.aktionen, {ort.schema, satz.umschalt, satz.links, satz.rechts,
+                                        satz.oben, satz.unten, satz.aktion});
       return;
     }
     rows.set("Aktion", satz.aktion);
@@ -107,33 +110,37 @@ void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort
   });
 }
 
-bool GrenzeUnbenutzt(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                     std::int16_t layer, std::int16_t direction, std::int32_t position, bool* gelesen) {
+bool GrenzeUnbenutzt(platform::DialogService& dialogs, const SchemaOrt& ort,
+                     const StickTabelle& stick, std::int16_t layer, std::int16_t direction,
+                     std::int32_t position, bool* gelesen) {
   if (gelesen != nullptr) *gelesen = true;
   // Without a valid direction the line cannot be checked, so it stays.
   if (!gueltigeRichtung(direction)) return false;
   bool unbenutzt = true;
-  const bool ok = DatenbankArbeit(dialogs, ort.datei, kLinieNichtEntfernt, [&](platform::Database& db) {
-    Transaction tx(db);
-    platform::RecordSet rows = db.select(stick.aktionen, {{"Schemaname", ort.schema},
-                                                          {"Umschalt", layer},
-                                                          {SchluesselSpalte(direction), position}});
-    while (!rows.eof()) {
-      if (rows.get("Aktion").toText() == ZonenArtText(kLeerfeld)) {
-        rows.remove();
-      } else {
-        unbenutzt = false;
-        rows.moveNext();
-      }
-    }
-    tx.commit();
-  });
+  const bool ok =
+      DatenbankArbeit(dialogs, ort.datei, kLinieNichtEntfernt, [&](platform::Database& db) {
+        Transaction tx(db);
+        platform::RecordSet rows =
+            db.select(stick.aktionen, {{"Schemaname", ort.schema},
+                                       {"Umschalt", layer},
+                                       {SchluesselSpalte(direction), position}});
+        while (!rows.eof()) {
+          if (rows.get("Aktion").toText() == ZonenArtText(kLeerfeld)) {
+            rows.remove();
+          } else {
+            unbenutzt = false;
+            rows.moveNext();
+          }
+        }
+        tx.commit();
+      });
   if (gelesen != nullptr) *gelesen = ok;
   return ok && unbenutzt;
 }
 
-void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                       std::int16_t layer, std::int32_t direction, std::int32_t neu, std::int32_t alt) {
+void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort,
+                       const StickTabelle& stick, std::int16_t layer, std::int32_t direction,
+                       std::int32_t neu, std::int32_t alt) {
   if (!gueltigeRichtung(direction) || layer < 0 || layer > 2) return;
   DatenbankArbeit(dialogs, ort.datei, kNichtVerschoben, [&](platform::Database& db) {
     Transaction tx(db);
@@ -142,15 +149,16 @@ void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort, c
   });
 }
 
-bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                   const Linien& linien, std::int32_t maske, std::int16_t layer,
-                   std::span<const GrenzVerschiebung> verschiebungen) {
+bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort,
+                   const StickTabelle& stick, const Linien& linien, std::int32_t maske,
+                   std::int16_t layer, std::span<const GrenzVerschiebung> verschiebungen) {
   return DatenbankArbeit(dialogs, ort.datei, kLinienNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
     LinienSchreiben(db, stick, ort.schema, linien, maske);
     if (layer >= 0 && layer <= 2)
       for (const GrenzVerschiebung& v : verschiebungen)
-        if (gueltigeRichtung(v.direction)) grenzeVerschieben(db, stick, ort.schema, layer, v.direction, v.neu, v.alt);
+        if (gueltigeRichtung(v.direction))
+          grenzeVerschieben(db, stick, ort.schema, layer, v.direction, v.neu, v.alt);
     tx.commit();
   });
 }
@@ -158,26 +166,30 @@ bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort, const
 std::vector<ZonenAktionWerte> EbenenAktionenLesen(platform::Database& db, const StickTabelle& stick,
                                                   const std::string& scheme, int layer) {
   std::vector<ZonenAktionWerte> out;
-  for (platform::RecordSet rows = ebenenAktionen(db, stick, scheme, layer); !rows.eof(); rows.moveNext()) {
+  for (platform::RecordSet rows = ebenenAktionen(db, stick, scheme, layer); !rows.eof();
+       rows.moveNext()) {
     ZonenAktionWerte a;
-    for (int d = 0; d < 4; ++d) a.schluessel[static_cast<std::size_t>(d)] = rows.get(SchluesselSpalte(d));
+    for (int d = 0; d < 4; ++d)
+      a.schluessel[static_cast<std::size_t>(d)] = rows.get(SchluesselSpalte(d));
     a.aktion = rows.get("Aktion");
     out.push_back(std::move(a));
   }
   return out;
 }
 
-void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                            int layer) {
+void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
+                            const std::string& scheme, int layer) {
   platform::RecordSet rows = ebenenAktionen(db, stick, scheme, layer);
   while (!rows.eof()) rows.remove();
 }
 
-void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                           int layer, const std::vector<ZonenAktionWerte>& aktionen) {
+void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick,
+                           const std::string& scheme, int layer,
+                           const std::vector<ZonenAktionWerte>& aktionen) {
   for (const ZonenAktionWerte& a : aktionen) {
     std::vector<platform::Condition> zeile{{"Schemaname", scheme}, {"Umschalt", layer}};
-    for (int d = 0; d < 4; ++d) zeile.emplace_back(SchluesselSpalte(d), a.schluessel[static_cast<std::size_t>(d)]);
+    for (int d = 0; d < 4; ++d)
+      zeile.emplace_back(SchluesselSpalte(d), a.schluessel[static_cast<std::size_t>(d)]);
     zeile.emplace_back("Aktion", a.aktion);
     db.insert(stick.aktionen, zeile);
   }

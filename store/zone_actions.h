@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "store/stick_lines.h"
 #include "platform/dialogs.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/stick_lines.h"
 #include "store/stick_table.h"
 
 namespace tolvani::store {
@@ -35,16 +35,17 @@ std::optional<std::string> ZonenAktionLesen(platform::DialogService& dialogs, co
                                             const std::array<std::int32_t, 5>& schluessel,
                                             bool* gelesen = nullptr);
 // Stores the zone's action: changes the zone's row or adds one.
-void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                          const ZonenAktionSatz& satz);
+void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+                          const StickTabelle& stick, const ZonenAktionSatz& satz);
 // True when no action but cleared ones ("3") is keyed by the line at position; the cleared
 // ones are deleted on the way. gelesen as for ZonenAktionLesen; a failure answers false.
-bool GrenzeUnbenutzt(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                     std::int16_t layer, std::int16_t direction, std::int32_t position,
-                     bool* gelesen = nullptr);
+bool GrenzeUnbenutzt(platform::DialogService& dialogs, const SchemaOrt& ort,
+                     const StickTabelle& stick, std::int16_t layer, std::int16_t direction,
+                     std::int32_t position, bool* gelesen = nullptr);
 // Moves the keys of the layer's actions from the line's old position to its new one.
-void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                       std::int16_t layer, std::int32_t direction, std::int32_t neu, std::int32_t alt);
+void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort,
+                       const StickTabelle& stick, std::int16_t layer, std::int32_t direction,
+                       std::int32_t neu, std::int32_t alt);
 
 // One dropped line: its direction, where it lies now and where it lay when it was picked up.
 struct GrenzVerschiebung {
@@ -55,9 +56,9 @@ struct GrenzVerschiebung {
 // Stores the lines and mask (StickLinienSpeichern) and moves the keys of every dropped line of
 // the layer (GrenzeVerschieben), all or nothing, so that no stored line position is left without
 // the actions keyed on it. False when the database failed; the user has been told.
-bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort, const StickTabelle& stick,
-                   const Linien& linien, std::int32_t maske, std::int16_t layer,
-                   std::span<const GrenzVerschiebung> verschiebungen);
+bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort,
+                   const StickTabelle& stick, const Linien& linien, std::int32_t maske,
+                   std::int16_t layer, std::span<const GrenzVerschiebung> verschiebungen);
 
 // A zone action row without its scheme and layer: the zone key and the action, as stored.
 struct ZonenAktionWerte {
@@ -67,10 +68,11 @@ struct ZonenAktionWerte {
 // The zone actions of layer of scheme in stick's action table, on an open database.
 std::vector<ZonenAktionWerte> EbenenAktionenLesen(platform::Database& db, const StickTabelle& stick,
                                                   const std::string& scheme, int layer);
-void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                            int layer);
+void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
+                            const std::string& scheme, int layer);
 // Adds the actions to layer of scheme; they take its scheme name and shift layer.
-void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                           int layer, const std::vector<ZonenAktionWerte>& aktionen);
+void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick,
+                           const std::string& scheme, int layer,
+                           const std::vector<ZonenAktionWerte>& aktionen);
 
 }  // namespace tolvani::store

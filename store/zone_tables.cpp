@@ -47,7 +47,8 @@ void ZoneTableLoader::vorladen(const SchemaOrt& ort) {
   }
 }
 
-StickLadung ZoneTableLoader::StickLaden(const SchemaOrt& ort, int layer, const StickTabelle& stick) {
+StickLadung ZoneTableLoader::StickLaden(const SchemaOrt& ort, int layer,
+                                        const StickTabelle& stick) {
   if (layer < 0 || layer > 2) return {};
   try {
     return lesen(ort, layer, stick);
@@ -76,8 +77,10 @@ void ZoneTableLoader::pruefen(const std::string& schema) {
   gelesenSchema_ = schema;
 }
 
-const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, const StickTabelle& stick) {
-  if (!verbindung_) verbindung_.emplace(Verbindung{platform::Database::openExisting(ort.datei), {}, {}});
+const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer,
+                                          const StickTabelle& stick) {
+  if (!verbindung_)
+    verbindung_.emplace(Verbindung{platform::Database::openExisting(ort.datei), {}, {}});
   pruefen(ort.schema);
   Verbindung& v = *verbindung_;
   const std::size_t s = &stick == &kLinkerStick ? 0 : 1;
@@ -103,7 +106,8 @@ const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, const
   for (const auto& [links, platz] : ordnung) geladen.zonen.aktionen.push_back(std::move(zeilen[platz]));
 
   // Lines a scheme lacks are made here, on this connection: what is kept already holds them.
-  const LinienZeilen linien = LinienZeilenLesen(dialogs_, v.db, *v.linien[s], ort.schema, OhneZeilen::Anlegen);
+  const LinienZeilen linien =
+      LinienZeilenLesen(dialogs_, v.db, *v.linien[s], ort.schema, OhneZeilen::Anlegen);
   // The lines of a direction end at the first row that holds no line at all.
   for (std::size_t k = 1; k < 20; ++k) {
     const auto& zeile = linien[k][static_cast<std::size_t>(layer)];

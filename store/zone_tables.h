@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/record_set.h"
-#include "store/stick_table.h"
 #include "platform/dialogs.h"
+#include "platform/record_set.h"
 #include "store/database.h"
+#include "store/stick_table.h"
 
 namespace tolvani::store {
 

@@ -16,8 +16,8 @@ bool gueltig(int i) { return i >= 0 && i < 6; }
 
 }  // namespace
 
-AxisDialog::AxisDialog(store::Store& store, const store::SchemeBoxLink& schemeBox, platform::TimerHost& timers,
-                       platform::PadReader& pad)
+AxisDialog::AxisDialog(store::Store& store, const store::SchemeBoxLink& schemeBox,
+                       platform::TimerHost& timers, platform::PadReader& pad)
     : store_(store), schemeBox_(schemeBox), timers_(timers), pad_(pad) {}
 
 void AxisDialog::Form_Load() {

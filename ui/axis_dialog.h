@@ -39,8 +39,8 @@ class AxisDialog : public platform::FormWith<AxisDialogControls> {
  public:
   // schemeBox: the main window's box, which keys the axis-assignment file; timers: the
   // dialog's own window timer Timer1; pad: joystick 0 for the bars.
-  AxisDialog(store::Store& store, const store::SchemeBoxLink& schemeBox, platform::TimerHost& timers,
-             platform::PadReader& pad);
+  AxisDialog(store::Store& store, const store::SchemeBoxLink& schemeBox,
+             platform::TimerHost& timers, platform::PadReader& pad);
 
   // Every 200 ms: the bars follow the six raw axes.
   void Timer1_Timer();

@@ -78,8 +78,12 @@ void ButtonDialog::labelBeschriften(bool alle) {
       label = FeldZahl(e[TastenFeld::Code], 0) > 0 ? ohneLeerzeichen(Tastenname(e[TastenFeld::Code]))
                                                 : kTastenNamen[static_cast<std::size_t>(i)];
       switch (FeldZahl(e[TastenFeld::Art], kUnbelegt)) {
-        case kZifferAuf: label = "1,2,3,4..."; break;
-        case kZifferAb: label = "9,8,7,6..."; break;
+        case kZifferAuf:
+          label = "1,2,3,4...";
+          break;
+        case kZifferAb:
+          label = "9,8,7,6...";
+          break;
         case kUmschalttaste1:
           label = "Umschalt 1";
           umschalt[0] = static_cast<std::int16_t>(i);
@@ -88,7 +92,9 @@ void ButtonDialog::labelBeschriften(bool alle) {
           label = "Umschalt 2";
           umschalt[1] = static_cast<std::int16_t>(i);
           break;
-        case kMaus: label = "Maus"; break;
+        case kMaus:
+          label = "Maus";
+          break;
         default: break;
       }
     }
@@ -134,7 +140,9 @@ void ButtonDialog::TastenEreignissFestlegen() {
       beschriften("1,2,3,4...");
       Eigenschaftfestlegen("Taste");
       break;
-    case kTaste: Eigenschaftfestlegen("Taste"); break;
+    case kTaste:
+      Eigenschaftfestlegen("Taste");
+      break;
     case kZifferAb:
       beschriften("9,8,7,6...");
       Eigenschaftfestlegen("Taste");

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "ui/key_box.h"
 #include "platform/form.h"
 #include "platform/pad.h"
 #include "platform/timer_host.h"
 #include "store/button_entries.h"
 #include "store/store.h"
+#include "ui/key_box.h"
 
 namespace tolvani::ui {
 

@@ -88,7 +88,9 @@ void ButtonDialog::Option1_Click(int k) {
   labelBeschriften(false);
 }
 
-void ButtonDialog::selectOptEig(int o) { select(c.optEig, o, [this, o] { optEig_Click(o); }); }
+void ButtonDialog::selectOptEig(int o) {
+  select(c.optEig, o, [this, o] { optEig_Click(o); });
+}
 
 void ButtonDialog::optEig_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
@@ -117,7 +119,9 @@ void ButtonDialog::Check1_Click() {
   changed();
 }
 
-void ButtonDialog::selectOption2(int o) { select(c.Option2, o, [this, o] { Option2_Click(o); }); }
+void ButtonDialog::selectOption2(int o) {
+  select(c.Option2, o, [this, o] { Option2_Click(o); });
+}
 
 void ButtonDialog::Option2_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
@@ -126,7 +130,9 @@ void ButtonDialog::Option2_Click(int o) {
   changed();
 }
 
-void ButtonDialog::selectOption3(int o) { select(c.Option3, o, [this, o] { Option3_Click(o); }); }
+void ButtonDialog::selectOption3(int o) {
+  select(c.Option3, o, [this, o] { Option3_Click(o); });
+}
 
 void ButtonDialog::Option3_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
@@ -227,7 +233,8 @@ void ButtonDialog::Command1_Click(int index) {
 
 void ButtonDialog::Speichern() {
   // A name typed in the main window that is no scheme has no row to write into.
-  if (!store::TastaturSpeichern(store_.dialogs, {store_.state.DatenbankPfad, SchemaText}, TastenBelegung))
+  if (!store::TastaturSpeichern(store_.dialogs, {store_.state.DatenbankPfad, SchemaText},
+                                TastenBelegung))
     store_.dialogs.message(store::SchemaFehlt(SchemaText) +
                            "\nDie Tastenbelegung wurde nicht gespeichert.");
 }

@@ -23,7 +23,8 @@ void oeffnen(platform::Form* fenster) {
 
 }  // namespace
 
-MainWindow::MainWindow(store::Store& store, engine::RunWindow& runWindow, platform::FileOpener& files)
+MainWindow::MainWindow(store::Store& store, engine::RunWindow& runWindow,
+                       platform::FileOpener& files)
     : store_(store), runWindow_(runWindow), files_(files) {}
 
 void MainWindow::Form_Load() {
@@ -32,7 +33,8 @@ void MainWindow::Form_Load() {
   // A missing database is made fresh. When even that fails the user has been told,
   // and the window starts without schemes rather than saying it twice.
   if (store::DatenbankVorbereiten(store_.dialogs, store_.state.DatenbankPfad)) {
-    store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_, programmPfade_);
+    store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_,
+                            programmPfade_);
   } else {
     schemaNamen_.assign(1, {});
     programmPfade_.assign(1, {});

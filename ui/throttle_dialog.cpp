@@ -249,13 +249,29 @@ void ThrottleDialog::EintragEntfernen(int feld) {
   std::erase_if(FeldAktionen, [feld](const store::SchubFeld& e) { return e.F == feld; });
 }
 
-void ThrottleDialog::pickList1(int index) { setListIndex(c.List1, index, [this] { List1_Click(); }); }
-void ThrottleDialog::selectOption1(int index) { select(c.Option1, index, [this, index] { Option1_Click(index); }); }
-void ThrottleDialog::selectOption2(int index) { select(c.Option2, index, [] {}); }
-void ThrottleDialog::selectOptMaus(int index) { select(c.optMaus, index, [] {}); }
-void ThrottleDialog::selectOptEig(int index) { select(c.optEig, index, [] {}); }
-void ThrottleDialog::setCheck1(int value) { setValue(c.Check1, value, [] {}); }
-void ThrottleDialog::setCheck2(int value) { setValue(c.Check2, value, [] {}); }
-void ThrottleDialog::typeText(platform::TextBox& box, std::string text) { setText(box, std::move(text), [] {}); }
+void ThrottleDialog::pickList1(int index) {
+  setListIndex(c.List1, index, [this] { List1_Click(); });
+}
+void ThrottleDialog::selectOption1(int index) {
+  select(c.Option1, index, [this, index] { Option1_Click(index); });
+}
+void ThrottleDialog::selectOption2(int index) {
+  select(c.Option2, index, [] {});
+}
+void ThrottleDialog::selectOptMaus(int index) {
+  select(c.optMaus, index, [] {});
+}
+void ThrottleDialog::selectOptEig(int index) {
+  select(c.optEig, index, [] {});
+}
+void ThrottleDialog::setCheck1(int value) {
+  setValue(c.Check1, value, [] {});
+}
+void ThrottleDialog::setCheck2(int value) {
+  setValue(c.Check2, value, [] {});
+}
+void ThrottleDialog::typeText(platform::TextBox& box, std::string text) {
+  setText(box, std::move(text), [] {});
+}
 
 }  // namespace tolvani::ui

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/sampling.h"
-#include "ui/action_panel.h"
 #include "platform/form.h"
 #include "platform/timer_host.h"
 #include "store/store.h"
 #include "store/throttle_text.h"
 #include "store/window_links.h"
+#include "ui/action_panel.h"
 
 namespace tolvani::ui {
 
@@ -48,10 +48,8 @@ struct ThrottleDialogControls : platform::Controls, ActionPanel {
   // The kind: 0 "Mausbewegung", 1 "Maustaste drücken", 2 "Tastatur drücken", 3 "Leerfeld".
   std::array<platform::OptionButton, 4> Option1{{{}, {}, {}, {.value = true}}};
   // The property panel of each kind; panel 2's caption names the captured key.
-  std::array<platform::Frame, 4> Frame1{{{kEigenschaft},
-                                         {kEigenschaft},
-                                         {kTasteEnter},
-                                         {kEigenschaft, false}}};
+  std::array<platform::Frame, 4> Frame1{
+      {{kEigenschaft}, {kEigenschaft}, {kTasteEnter}, {kEigenschaft, false}}};
 
  private:
   static std::array<Linie, kFelderMax> linien() {
@@ -65,8 +63,8 @@ class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
  public:
   // schemeBox: the main window's box, which keys the axis-assignment file; timers: the
   // dialog's own window timer Timer1; sampling: the throttle read through the axis assignment.
-  ThrottleDialog(store::Store& store, const store::SchemeBoxLink& schemeBox, platform::TimerHost& timers,
-                 engine::Sampling& sampling);
+  ThrottleDialog(store::Store& store, const store::SchemeBoxLink& schemeBox,
+                 platform::TimerHost& timers, engine::Sampling& sampling);
 
   // Every 25 ms: the marker and the field number follow the throttle.
   void Timer1_Timer();

@@ -43,9 +43,11 @@ std::string keineZahl(const std::string& feld) {
 void ZoneEditor::AktionBearbeiten() {
   const std::array<std::int32_t, 5> schluessel{AktUmschalt_, Bereich_[0], Bereich_[1], Bereich_[2],
                                                Bereich_[3]};
-  c.Option3[kEgoshooter].visible = std::accumulate(Bereich_.begin(), Bereich_.end(), std::int64_t{0}) == 0;
+  c.Option3[kEgoshooter].visible =
+      std::accumulate(Bereich_.begin(), Bereich_.end(), std::int64_t{0}) == 0;
   bool gelesen = true;
-  const std::string aktion = store::ZonenAktionLesen(store_.dialogs, Ort(), stick_, schluessel, &gelesen).value_or("");
+  const std::string aktion =
+      store::ZonenAktionLesen(store_.dialogs, Ort(), stick_, schluessel, &gelesen).value_or("");
   // A zone whose action could not be read gets no frame, which would store over it.
   if (!gelesen) {
     changed();
@@ -101,8 +103,8 @@ void ZoneEditor::AktionSpeichern() {
   // A move without a direction is no action.
   if (!text.empty() && text != store::ZonenArtText(kMausbewegung)) {
     store::ZonenAktionSpeichern(store_.dialogs, Ort(), stick_,
-                                {static_cast<std::int16_t>(AktUmschalt_), Bereich_[0], Bereich_[1], Bereich_[2],
-                                 Bereich_[3], text});
+                                {static_cast<std::int16_t>(AktUmschalt_), Bereich_[0], Bereich_[1],
+                                 Bereich_[2], Bereich_[3], text});
   }
   Zeichnen();
 }
@@ -167,7 +169,8 @@ bool ZoneEditor::AktionText(std::string& text) {
       const int modus = platform::selectedOption(c.Option3);
       text = modus == store::kImFeldZentrieren || modus == store::kImFeldBinden
                  ? store::AbsolutePositionSchreiben(modus)
-                 : store::AbsolutePositionSchreiben(kEgoshooter, c.HScroll1[0].value, c.HScroll1[1].value);
+                 : store::AbsolutePositionSchreiben(kEgoshooter, c.HScroll1[0].value,
+                                                    c.HScroll1[1].value);
       return true;
     }
     default:

@@ -68,8 +68,7 @@ void BackgroundWindow::Form_Load() {
   TauschQuelle_ = kKeinTausch;
   const std::string& ordner = store_.state.BilderPfad;
   for (const int k : {0, 2, 4, 1, 3, 5}) {
-    BildDateien_[bild(k)] =
-        store::HintergrundBild(schema_, k / 2, stickVon(k));
+    BildDateien_[bild(k)] = store::HintergrundBild(schema_, k / 2, stickVon(k));
     c.Image1[bild(k)] = pictures_.read(ordner, BildDateien_[bild(k)]);
   }
   // A missing or unreadable file, or a scheme name that names none, shows the default picture.

@@ -82,7 +82,8 @@ void ZoneEditor::Pfeil_MouseDown(int direction, int button) {
     }
     const std::int32_t p = ebene()[nn][dd];
     bool gelesen = true;
-    const bool unbenutzt = store::GrenzeUnbenutzt(store_.dialogs, Ort(), stick_, static_cast<std::int16_t>(AktUmschalt_),
+    const bool unbenutzt = store::GrenzeUnbenutzt(store_.dialogs, Ort(), stick_,
+                                                  static_cast<std::int16_t>(AktUmschalt_),
                                                   static_cast<std::int16_t>(d), p, &gelesen);
     if (!gelesen) return;
     if (unbenutzt) {
@@ -157,7 +158,8 @@ void ZoneEditor::Form_MouseDown(int button, double x, double y) {
       } else {
         // Not stored: the lines lie where the database has them, with their actions.
         for (const Abgelegt& a : abgelegt) {
-          ebene()[static_cast<std::size_t>(a.linie)][static_cast<std::size_t>(a.direction)] = a.verschiebung.alt;
+          ebene()[static_cast<std::size_t>(a.linie)][static_cast<std::size_t>(a.direction)] =
+              a.verschiebung.alt;
           PositionFestlegen(a.direction, a.linie);
         }
       }

@@ -61,9 +61,11 @@ void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& 
   store::DatenbankArbeit(dialogs, ort.datei, kNichtGezeichnet, [&](platform::Database& db) {
     // Drawing only reads the lines: a scheme without line rows is drawn on the default ones.
     const Linienlisten linien = LinienlistenLesen(
-        store::LinienZeilenLesen(dialogs, db, stick.linien, ort.schema, store::OhneZeilen::Vorgabe), layer);
+        store::LinienZeilenLesen(dialogs, db, stick.linien, ort.schema, store::OhneZeilen::Vorgabe),
+        layer);
 
-    platform::RecordSet rows = db.select(stick.aktionen, {{"Schemaname", ort.schema}, {"Umschalt", layer}});
+    platform::RecordSet rows =
+        db.select(stick.aktionen, {{"Schemaname", ort.schema}, {"Umschalt", layer}});
     std::vector<Zeile> zeilen;
     for (std::size_t n = 0; n < rows.count(); ++n) {
       rows.move(n);

@@ -71,8 +71,8 @@ bool ZoneEditor::LinienSpeichern() {
 }
 
 bool ZoneEditor::LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen) {
-  return store::LinienAblegen(store_.dialogs, Ort(), stick_, Linien_, maske_, static_cast<std::int16_t>(AktUmschalt_),
-                              verschiebungen);
+  return store::LinienAblegen(store_.dialogs, Ort(), stick_, Linien_, maske_,
+                              static_cast<std::int16_t>(AktUmschalt_), verschiebungen);
 }
 
 void ZoneEditor::Form_Load() {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/action_panel.h"
 #include "platform/form.h"
 #include "platform/image.h"
+#include "ui/action_panel.h"
 #include "zone_editor/zone_symbols.h"
 
 namespace tolvani::zone_editor {

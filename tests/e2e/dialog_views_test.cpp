@@ -26,9 +26,7 @@ namespace {
 
 class DialogViewTest : public ui::testing::WindowFixture {
  protected:
-  DialogViewTest() {
-    testApplication();
-  }
+  DialogViewTest() { testApplication(); }
   void SetUp() override {
     WindowFixture::SetUp();
     store::ZuordnungLaden(store, box.text);

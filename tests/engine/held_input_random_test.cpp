@@ -65,7 +65,8 @@ class HeldInputRandomTest : public EngineFixture {
 
     auto d = db();
     using Key = std::array<std::int32_t, 4>;
-    for (const char* linien : {"tblStick", "tblStickR"}) store::StandardLinienAnlegen(d, linien, kSchema);
+    for (const char* linien : {"tblStick", "tblStickR"})
+      store::StandardLinienAnlegen(d, linien, kSchema);
     for (const char* aktionen : {"tblStickAktion", "tblStickAktionR"})
       for (int layer = 0; layer < 3; ++layer)
         for (const Key& k : {Key{0, 0, 0, 0}, Key{27072, 0, 0, 0}, Key{0, 38399, 0, 0}, Key{0, 0, 25941, 0},

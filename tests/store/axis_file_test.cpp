@@ -157,22 +157,24 @@ TEST_F(AxisFileTest, DeletingASchemeWithoutRecordLeavesTheFileAlone) {
 
 TEST_F(AxisFileTest, AxisChoicesBecomeNamesAndAreSaved) {
   select("Flug");
-  AchsenZuordnen(store, box, {{{"Links", "Links/Rechts"},
-                          {"Links", "Oben/Unten"},
-                          {"Rechts", "Oben/Unten"},
-                          {"Z-Achse", "Oben/Unten"},
-                          {"Schubregler", ""},
-                          {"Rechts", ""}}});
+  AchsenZuordnen(store, box,
+                 {{{"Links", "Links/Rechts"},
+                   {"Links", "Oben/Unten"},
+                   {"Rechts", "Oben/Unten"},
+                   {"Z-Achse", "Oben/Unten"},
+                   {"Schubregler", ""},
+                   {"Rechts", ""}}});
   const std::array<std::string, 6> expected = {"lx", "ly", "ry", "Z1", "Z2", "r"};
   EXPECT_EQ(state.Zuordnung, expected);
   EXPECT_EQ(records(), std::vector<Row>{record("Flug", expected, std::nullopt)});
 
-  AchsenZuordnen(store, box, {{{"links", "Links/Rechts"},
-                          {"", ""},
-                          {"Rechts", "Links/Rechts"},
-                          {"Links", "oben/unten"},
-                          {"Z-achse", ""},
-                          {"Schubregler ", ""}}});
+  AchsenZuordnen(store, box,
+                 {{{"links", "Links/Rechts"},
+                   {"", ""},
+                   {"Rechts", "Links/Rechts"},
+                   {"Links", "oben/unten"},
+                   {"Z-achse", ""},
+                   {"Schubregler ", ""}}});
   EXPECT_EQ(state.Zuordnung, (std::array<std::string, 6>{"", "", "rx", "l", "", ""}));
 }
 

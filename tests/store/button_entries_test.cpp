@@ -18,7 +18,8 @@ using Fields = std::array<std::string, 5>;
 // raises its click handler, which stores the option.
 class FakeOptions : public OutputOptions {
  public:
-  FakeOptions(platform::DialogService& dialogs, SchemaOrt ort) : dialogs_(dialogs), ort_(std::move(ort)) {}
+  FakeOptions(platform::DialogService& dialogs, SchemaOrt ort)
+      : dialogs_(dialogs), ort_(std::move(ort)) {}
   void selectOption(int n) override {
     selected.push_back(n);
     if (n == current) return;

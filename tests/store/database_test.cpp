@@ -1,5 +1,4 @@
 #include "store/database.h"
-#include "store/database_schema.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/virtual_keys.h"
+#include "store/database_schema.h"
 #include "store_fixture.h"
 
 namespace tolvani::store {
@@ -103,7 +103,9 @@ TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
 }
 
 TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
-  EXPECT_TRUE(DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad).has_value());
+  EXPECT_TRUE(
+      DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
+          .has_value());
   EXPECT_TRUE(dialogs.shown.empty());
 
   const std::string missing = (dir / "fehlt.qmb").string();
@@ -112,7 +114,9 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
   for (const std::string& path : {missing, text}) {
     state.DatenbankPfad = path;
     dialogs.shown.clear();
-    EXPECT_FALSE(DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad).has_value())
+    EXPECT_FALSE(
+        DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
+            .has_value())
         << path;
     ASSERT_EQ(dialogs.shown.size(), 1u) << path;
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);

@@ -44,13 +44,24 @@ TEST(ButtonEntryText, TheKindIsReadAsTextAndTheShiftKindByTheFirstCharacter) {
     int kind;
   };
   // The run compares Art as text: only a kind's number as written names it.
-  const Case arten[] = {{"0", kZifferAuf},      {"1", kTaste},          {"2", kZifferAb},
-                        {"3", kUmschalttaste1}, {"4", kUmschalttaste2}, {"5", kMaus},
-                        {"10", kUnbelegt},      {"03", -1},             {"-0", -1},
-                        {" 1", -1},             {"", -1},               {"leer", -1}};
+  const Case arten[] = {{"0", kZifferAuf},
+                        {"1", kTaste},
+                        {"2", kZifferAb},
+                        {"3", kUmschalttaste1},
+                        {"4", kUmschalttaste2},
+                        {"5", kMaus},
+                        {"10", kUnbelegt},
+                        {"03", -1},
+                        {"-0", -1},
+                        {" 1", -1},
+                        {"", -1},
+                        {"leer", -1}};
   for (const auto& c : arten) EXPECT_EQ(TastenArtLesen(c.art), c.kind) << c.art;
-  const Case umschalt[] = {{"3,0,1-0-0", kUmschalttaste1}, {"4,0,0-0-0", kUmschalttaste2},
-                           {"30,0,0-0-0", kUmschalttaste1}, {"", -1}, {"leer", -1}};
+  const Case umschalt[] = {{"3,0,1-0-0", kUmschalttaste1},
+                           {"4,0,0-0-0", kUmschalttaste2},
+                           {"30,0,0-0-0", kUmschalttaste1},
+                           {"", -1},
+                           {"leer", -1}};
   for (const auto& c : umschalt) EXPECT_EQ(UmschaltArt(c.art), c.kind) << c.art;
 }
 
@@ -59,10 +70,14 @@ TEST(ZoneActionText, TheKindIsTheFirstCharacter) {
     const char* aktion;
     int kind;
   };
-  const Case cases[] = {{"0,0,5,20", kMausbewegung}, {"1,3,120", kMaustaste},
-                        {"2,0,65,0,0", kTastatur},   {"3", kLeerfeld},
-                        {"4", kSperrfeld},           {"5,1", kAbsolutePosition},
-                        {"", -1},                    {"x,1", -1}};
+  const Case cases[] = {{"0,0,5,20", kMausbewegung},
+                        {"1,3,120", kMaustaste},
+                        {"2,0,65,0,0", kTastatur},
+                        {"3", kLeerfeld},
+                        {"4", kSperrfeld},
+                        {"5,1", kAbsolutePosition},
+                        {"", -1},
+                        {"x,1", -1}};
   for (const auto& c : cases) EXPECT_EQ(ZonenArt(c.aktion), c.kind) << c.aktion;
   EXPECT_EQ(ZonenArtText(kLeerfeld), "3");
   EXPECT_EQ(ZonenArtText(kSperrfeld), "4");

@@ -15,7 +15,8 @@ TEST_F(KeyNamesTest, NamesAKnownCodeAndNothingForAnUnknownOne) {
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, "65"), std::optional<std::string>(a->name));
   db().insert("tblKeyCode", {{"Keyc", "9999"}, {"Keye", "Sondertaste"}});
-  EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, "9999"), std::optional<std::string>("Sondertaste"));
+  EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, "9999"),
+            std::optional<std::string>("Sondertaste"));
   for (const char* unknown : {"9998", "065", " 65", "", "65' OR '1'='1"})
     EXPECT_EQ(KeyCodeNachschlagen(state.DatenbankPfad, 0, unknown), std::nullopt) << unknown;
   EXPECT_TRUE(dialogs.shown.empty());

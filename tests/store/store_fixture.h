@@ -75,8 +75,7 @@ class StoreFixture : public ::testing::Test {
   // Removes the scheme's rows with these indices from a line table.
   void zeilenLoeschen(const std::string& table, std::initializer_list<int> indices) {
     auto d = db();
-    for (int index : indices)
-      d.select(table, {{"Schemaname", schema}, {"Index", index}}).remove();
+    for (int index : indices) d.select(table, {{"Schemaname", schema}, {"Index", index}}).remove();
   }
 
   // Sets one line of the scheme's row `index` in a line table.

@@ -52,7 +52,8 @@ class ZoneActionsTest : public StoreFixture {
 TEST_F(ZoneActionsTest, StoreAddsOrReplacesAndReadFindsByLayerAndKey) {
   ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {1, 0, 0, 0, 0, "1,0"});
   ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {1, 0, 0, 0, 0, "4"});
-  ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {0, 27072, 0, 25941, 0, "2,1,65,100,1,250"});
+  ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick,
+                       {0, 27072, 0, 25941, 0, "2,1,65,100,1,250"});
   EXPECT_EQ(zeilen("tblStickAktion"), (std::vector<Zeile>{{"Flug", 1, 0, 0, 0, 0, "4"},
                                                           {"Flug", 0, 27072, 0, 25941, 0,
                                                            "2,1,65,100,1,250"}}));
@@ -184,7 +185,8 @@ TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
   hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "3"});
   withUnusableDatabase("ALTER TABLE tblStickAktion RENAME TO weg", [&] {
     bool gelesen = true;
-    EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {0, 27072, 0, 0, 0}, &gelesen), std::nullopt);
+    EXPECT_EQ(ZonenAktionLesen(dialogs, ort(), *stick, {0, 27072, 0, 0, 0}, &gelesen),
+              std::nullopt);
     EXPECT_FALSE(gelesen);
     ZonenAktionSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, *stick, {0, 27072, 0, 0, 0, "4"});
     gelesen = true;

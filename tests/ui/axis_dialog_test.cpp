@@ -23,7 +23,8 @@ class AxisDialogTest : public testing::WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    store::ZuordnungLaden(store, box.text);  // the main window's load: Gamepad.xml with the scheme's record
+    store::ZuordnungLaden(
+        store, box.text);  // the main window's load: Gamepad.xml with the scheme's record
   }
 
   // The names stored in the record of the scheme called name.
@@ -155,10 +156,10 @@ TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
 
 TEST_F(AxisDialogTest, PickingFromTheListSetsTheTextThatIsStored) {
   dlg.Show();
-  dlg.pickAuswahl(0, 1);  // "Rechts"
-  dlg.pickAuswahl(2, 0);  // "Links"
+  dlg.pickAuswahl(0, 1);   // "Rechts"
+  dlg.pickAuswahl(2, 0);   // "Links"
   dlg.pickRichtung(2, 1);  // "Links/Rechts"
-  dlg.pickAuswahl(5, 7);  // beyond the list: nothing
+  dlg.pickAuswahl(5, 7);   // beyond the list: nothing
   EXPECT_EQ(dlg.c.Auswahl[0].text, "Rechts");
   EXPECT_EQ(dlg.c.Auswahl[5].text, "Schubregler");
   dlg.Command1_Click(0);

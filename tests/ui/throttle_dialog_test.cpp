@@ -18,7 +18,8 @@ class ThrottleDialogTest : public testing::WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    store::ZuordnungLaden(store, box.text);  // the main window's load: Gamepad.xml with the scheme's record
+    store::ZuordnungLaden(
+        store, box.text);  // the main window's load: Gamepad.xml with the scheme's record
   }
 
   // The throttle configuration stored for the scheme in the box.
@@ -313,8 +314,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
   } cases[] = {
       {"no field", [](ThrottleDialog&) {}, "Es wurde kein Feld in der Liste makiert!",
        [](const ThrottleDialog&) -> const void* { return nullptr; }},
-      {"no key", [](ThrottleDialog& d) { waehlen(d, 0, 2, 0); },
-       "Sie müssen eine Taste drücken!",
+      {"no key", [](ThrottleDialog& d) { waehlen(d, 0, 2, 0); }, "Sie müssen eine Taste drücken!",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtTaste; }},
       {"no interval",
        [](ThrottleDialog& d) {

@@ -311,7 +311,8 @@ TEST_F(ActionFrame, KeyCaptureTakesEveryKeyAndTabByDoubleClick) {
   EXPECT_EQ(links.focusedControl(), &links.c.txtTaste);
   links.txtTaste_KeyDown(16);
   EXPECT_EQ(links.c.txtTaste.text, "16");
-  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 16 - " + *store::KeyCodeNachschlagen(state.DatenbankPfad, 0, "16"));
+  EXPECT_EQ(links.c.Frame1[2].caption,
+            "Taste: 16 - " + *store::KeyCodeNachschlagen(state.DatenbankPfad, 0, "16"));
   links.txtTaste_LostFocus();
   EXPECT_EQ(links.c.txtTaste.text, "Hier Klicken");
   links.txtTaste_DblClick();
@@ -320,7 +321,8 @@ TEST_F(ActionFrame, KeyCaptureTakesEveryKeyAndTabByDoubleClick) {
   EXPECT_EQ(links.c.txtTaste.text, "Tab");
   links.txtTaste_DblClick();
   EXPECT_EQ(links.c.txtTaste.text, "9");
-  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 9 - " + *store::KeyCodeNachschlagen(state.DatenbankPfad, 0, "9"));
+  EXPECT_EQ(links.c.Frame1[2].caption,
+            "Taste: 9 - " + *store::KeyCodeNachschlagen(state.DatenbankPfad, 0, "9"));
   // A code the key table does not know shows without a name.
   links.txtTaste_KeyDown(255);
   EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 255 - ");

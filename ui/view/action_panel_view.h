@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/action_panel.h"
 #include "platform/form.h"
+#include "ui/action_panel.h"
 #include "ui/view/twips.h"
 
 class QCheckBox;

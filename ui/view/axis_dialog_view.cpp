@@ -38,15 +38,16 @@ AxisDialogView::AxisDialogView(AxisDialog& dialog, QWidget* parent)
     const int oben = kRahmenOben + (i / 3) * (kAchsRahmenHoehe + 120);
     auto* frame = platziert(new QGroupBox(achsen[i], this), tw(links, oben, kRahmenBreite, kAchsRahmenHoehe));
     platziert(new QLabel("Stick:", frame), tw(150, 420, 960, 255));
-    auswahl_[a] = platziert(
-        schemaBox(frame, [this, i](const std::string& t) { dlg_.typeAuswahl(i, t); },
-                  [this, i](int index) { dlg_.pickAuswahl(i, index); }),
-        tw(1110, 360, 1710, 375));
+    auswahl_[a] = platziert(schemaBox(
+                                frame, [this, i](const std::string& t) { dlg_.typeAuswahl(i, t); },
+                                [this, i](int index) { dlg_.pickAuswahl(i, index); }),
+                            tw(1110, 360, 1710, 375));
     platziert(new QLabel("Richtung", frame), tw(150, 1080, 960, 255));
-    richtung_[a] = platziert(
-        schemaBox(frame, [this, i](const std::string& t) { dlg_.typeRichtung(i, t); },
-                  [this, i](int index) { dlg_.pickRichtung(i, index); }),
-        tw(1110, 1020, 1710, 375));
+    richtung_[a] =
+        platziert(schemaBox(
+                      frame, [this, i](const std::string& t) { dlg_.typeRichtung(i, t); },
+                      [this, i](int index) { dlg_.pickRichtung(i, index); }),
+                  tw(1110, 1020, 1710, 375));
     vScroll1_[a] = platziert(new QScrollBar(Qt::Vertical, frame), tw(2940, 300, 255, 1395));
     // The bar shows the axis; it takes no input.
     vScroll1_[a]->setFocusPolicy(Qt::NoFocus);

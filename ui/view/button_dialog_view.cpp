@@ -215,7 +215,8 @@ void ButtonDialogView::optionenBauen(QWidget* parent, std::span<QRadioButton*> o
 
 QLineEdit* ButtonDialogView::zahlenbox(QWidget* parent, Zahlenbox box, const QRect& place) {
   auto* e = platziert(new QLineEdit(parent), place);
-  connect(e, &QLineEdit::textEdited, this, [this, box](const QString& t) { dlg_.typeZahlenbox(box, t.toStdString()); });
+  connect(e, &QLineEdit::textEdited, this,
+          [this, box](const QString& t) { dlg_.typeZahlenbox(box, t.toStdString()); });
   return e;
 }
 

@@ -34,10 +34,10 @@ MainWindowView::MainWindowView(MainWindow& mainWindow, QWidget* parent)
   }
 
   label1_ = platziert(new QLabel(this), tw(L::kLabel1));
-  combo1_ = platziert(
-      schemaBox(this, [this](const std::string& text) { mw_.typeCombo1(text); },
-                [this](int index) { mw_.pickCombo1(index); }),
-      tw(L::kSchemaBox));
+  combo1_ = platziert(schemaBox(
+                          this, [this](const std::string& text) { mw_.typeCombo1(text); },
+                          [this](int index) { mw_.pickCombo1(index); }),
+                      tw(L::kSchemaBox));
   command2_ = knopf(L::kHilfe, &MainWindow::Command2_Click);
   label3_ = platziert(new QLabel(this), tw(L::kLabel3));
   label3_->setWordWrap(true);

@@ -131,18 +131,26 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
       .optMaus = [this](int i) { dlg_.selectOptMaus(i); },
       .optEig = [this](int i) { dlg_.selectOptEig(i); },
       .Check1 = [this](int value) { dlg_.setCheck1(value); },
-      .txtSchritt = [this](int i, const std::string& t) { dlg_.typeText(dlg_.c.txtSchritt[static_cast<std::size_t>(i)], t); },
-      .txtZeit = [this](int i, const std::string& t) { dlg_.typeText(dlg_.c.txtZeit[static_cast<std::size_t>(i)], t); },
+      .txtSchritt =
+          [this](int i, const std::string& t) {
+            dlg_.typeText(dlg_.c.txtSchritt[static_cast<std::size_t>(i)], t);
+          },
+      .txtZeit =
+          [this](int i, const std::string& t) {
+            dlg_.typeText(dlg_.c.txtZeit[static_cast<std::size_t>(i)], t);
+          },
       .txtScrollPlus = [this](const std::string& t) { dlg_.typeText(dlg_.c.txtScrollPlus, t); },
       .txtScrollMinus = [this](const std::string& t) { dlg_.typeText(dlg_.c.txtScrollMinus, t); },
       .txtTasteKeyDown = {},
       .txtTasteKeyUp = [this](std::uint16_t vk) { dlg_.txtTaste_KeyUp(vk); },
   };
-  panel_ = std::make_unique<ActionPanelView>(fraAktion, c.Option1.size(), kAktion, handlers, BoxInput::AnyText,
+  panel_ = std::make_unique<ActionPanelView>(fraAktion, c.Option1.size(), kAktion, handlers,
+                                             BoxInput::AnyText,
                                              "Mit DoppelKlick die Tabtaste bestätigen");
   fokusZiel(&c.txtTaste, panel_->txtTaste);
   // A value box that loses the focus checks its number.
-  const auto pruefen = [this](QLineEdit* box, const platform::TextBox& control, std::function<void()> lostFocus) {
+  const auto pruefen = [this](QLineEdit* box, const platform::TextBox& control,
+                              std::function<void()> lostFocus) {
     beiFokusVerlust(box, std::move(lostFocus));
     fokusZiel(&control, box);
   };
