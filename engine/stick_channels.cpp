@@ -18,15 +18,9 @@ void Stick::AktionBeenden(const std::string& neu) {
   const std::string& r2 = LaufendeAktion[Kanal2];
 
   switch (ZonenArt(r1)) {
-    case kMausbewegung:
-      timers_.KillTimer(z_.kanal[Kanal1].timerMaus);
-      break;
-    case kMaustaste:
-      MausTasteLoslassen(Kanal1);
-      break;
-    case kTastatur:
-      TasteLoslassen(Kanal1, r1);
-      break;
+    case kMausbewegung: timers_.KillTimer(z_.kanal[Kanal1].timerMaus); break;
+    case kMaustaste: MausTasteLoslassen(Kanal1); break;
+    case kTastatur: TasteLoslassen(Kanal1, r1); break;
     case kAbsolutePosition:
       AchsenSperre = 0;
       if (AbsolutModus(r1) == kEgoshooter) {
@@ -42,15 +36,9 @@ void Stick::AktionBeenden(const std::string& neu) {
   }
 
   switch (ZonenArt(r2)) {
-    case kMausbewegung:
-      timers_.KillTimer(z_.kanal[Kanal2].timerMaus);
-      break;
-    case kMaustaste:
-      MausTasteLoslassen(Kanal2);
-      break;
-    case kTastatur:
-      TasteLoslassen(Kanal2, r2);
-      break;
+    case kMausbewegung: timers_.KillTimer(z_.kanal[Kanal2].timerMaus); break;
+    case kMaustaste: MausTasteLoslassen(Kanal2); break;
+    case kTastatur: TasteLoslassen(Kanal2, r2); break;
     case kAbsolutePosition: {
       // Channel 1 has already killed the shared timer when it ended a follow action.
       const bool kanal1Folgt =
@@ -67,21 +55,11 @@ void Stick::AktionBeenden(const std::string& neu) {
 
 void Stick::Aktion1Starten(const std::string& a) {
   switch (ZonenArt(a)) {
-    case kMausbewegung:
-      MausBewegen1(a, {});
-      break;
-    case kMaustaste:
-      MausTasteDruecken(Kanal1, a);
-      break;
-    case kTastatur:
-      TasteDruecken(Kanal1, a);
-      break;
-    case kSperrfeld:
-      sperrfeld();
-      break;
-    case kAbsolutePosition:
-      AbsolutePosition(a);
-      break;
+    case kMausbewegung: MausBewegen1(a, {}); break;
+    case kMaustaste: MausTasteDruecken(Kanal1, a); break;
+    case kTastatur: TasteDruecken(Kanal1, a); break;
+    case kSperrfeld: sperrfeld(); break;
+    case kAbsolutePosition: AbsolutePosition(a); break;
     default: break;
   }
   LaufendeAktion[Kanal1] = a;
@@ -89,21 +67,11 @@ void Stick::Aktion1Starten(const std::string& a) {
 
 void Stick::Aktion2Starten(const std::string& a) {
   switch (ZonenArt(a)) {
-    case kMausbewegung:
-      MausBewegen2(a);
-      break;
-    case kMaustaste:
-      MausTasteDruecken(Kanal2, a);
-      break;
-    case kTastatur:
-      TasteDruecken(Kanal2, a);
-      break;
-    case kSperrfeld:
-      sperrfeld();
-      break;
-    case kAbsolutePosition:
-      AbsolutePosition(a);
-      break;
+    case kMausbewegung: MausBewegen2(a); break;
+    case kMaustaste: MausTasteDruecken(Kanal2, a); break;
+    case kTastatur: TasteDruecken(Kanal2, a); break;
+    case kSperrfeld: sperrfeld(); break;
+    case kAbsolutePosition: AbsolutePosition(a); break;
     default: break;
   }
   LaufendeAktion[Kanal2] = a;
@@ -114,18 +82,10 @@ void Stick::AktionenStarten(const std::string& a1, const std::string& a2) {
   if (ZonenArt(a1) == kSperrfeld || ZonenArt(a2) == kSperrfeld) sperrfeld();
 
   switch (ZonenArt(a1)) {
-    case kMausbewegung:
-      MausBewegen1(a1, ZonenArt(a2) == kMausbewegung ? a2 : std::string{});
-      break;
-    case kMaustaste:
-      MausTasteDruecken(Kanal1, a1);
-      break;
-    case kTastatur:
-      TasteDruecken(Kanal1, a1);
-      break;
-    case kAbsolutePosition:
-      AbsolutePosition(a1);
-      break;
+    case kMausbewegung: MausBewegen1(a1, ZonenArt(a2) == kMausbewegung ? a2 : std::string{}); break;
+    case kMaustaste: MausTasteDruecken(Kanal1, a1); break;
+    case kTastatur: TasteDruecken(Kanal1, a1); break;
+    case kAbsolutePosition: AbsolutePosition(a1); break;
     default: break;
   }
   switch (ZonenArt(a2)) {
@@ -133,15 +93,9 @@ void Stick::AktionenStarten(const std::string& a1, const std::string& a2) {
     case kMausbewegung:
       if (ZonenArt(a1) != kMausbewegung) MausBewegen2(a2);
       break;
-    case kMaustaste:
-      MausTasteDruecken(Kanal2, a2);
-      break;
-    case kTastatur:
-      TasteDruecken(Kanal2, a2);
-      break;
-    case kAbsolutePosition:
-      AbsolutePosition(a2);
-      break;
+    case kMaustaste: MausTasteDruecken(Kanal2, a2); break;
+    case kTastatur: TasteDruecken(Kanal2, a2); break;
+    case kAbsolutePosition: AbsolutePosition(a2); break;
     default: break;
   }
   LaufendeAktion[Kanal1] = a1;
