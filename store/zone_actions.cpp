@@ -183,6 +183,18 @@ void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
   while (!rows.eof()) rows.remove();
 }
 
+void LeereAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
+                           const std::string& scheme, int layer) {
+  platform::RecordSet rows = ebenenAktionen(db, stick, scheme, layer);
+  while (!rows.eof()) {
+    const std::string aktion = rows.get("Aktion").toText();
+    if (aktion.empty() || aktion == ZonenArtText(kLeerfeld))
+      rows.remove();
+    else
+      rows.moveNext();
+  }
+}
+
 void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick,
                            const std::string& scheme, int layer,
                            const std::vector<ZonenAktionWerte>& aktionen) {

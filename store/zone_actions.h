@@ -70,6 +70,10 @@ std::vector<ZonenAktionWerte> EbenenAktionenLesen(platform::Database& db, const 
                                                   const std::string& scheme, int layer);
 void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
                             const std::string& scheme, int layer);
+// Deletes the actions of layer of scheme that hold no action: the empty field ("3"), no text
+// or none at all.
+void LeereAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
+                           const std::string& scheme, int layer);
 // Adds the actions to layer of scheme; they take its scheme name and shift layer.
 void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick,
                            const std::string& scheme, int layer,

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kNichtGezeichnet = "Die Felder konnten nicht gezeichnet werden";
 
 struct Zeile {
-  std::size_t position;  // in the record set
   std::array<std::int32_t, 4> schluessel;
   std::string aktion;
 };
@@ -64,42 +63,29 @@ void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& 
         store::LinienZeilenLesen(dialogs, db, stick.linien, ort.schema, store::OhneZeilen::Vorgabe),
         layer);
 
-    platform::RecordSet rows =
-        db.select(stick.aktionen, {{"Schemaname", ort.schema}, {"Umschalt", layer}});
     std::vector<Zeile> zeilen;
-    for (std::size_t n = 0; n < rows.count(); ++n) {
-      rows.move(n);
-      Zeile z{n, {}, rows.get("Aktion").toText()};
-      for (int d = 0; d < 4; ++d)
-        z.schluessel[static_cast<std::size_t>(d)] = schluesselWert(rows.get(store::SchluesselSpalte(d)));
+    for (const store::ZonenAktionWerte& a : store::EbenenAktionenLesen(db, stick, ort.schema, layer)) {
+      Zeile z{{}, a.aktion.toText()};
+      for (std::size_t d = 0; d < 4; ++d) z.schluessel[d] = schluesselWert(a.schluessel[d]);
       zeilen.push_back(std::move(z));
     }
 
-    std::vector<std::size_t> weg;
     for (const Durchgang d : {Durchgang::Links, Durchgang::Rechts, Durchgang::Mitte}) {
       std::vector<const Zeile*> durchgang;
       for (const Zeile& z : zeilen)
-        if (imDurchgang(d, z) && std::find(weg.begin(), weg.end(), z.position) == weg.end())
-          durchgang.push_back(&z);
-      std::stable_sort(durchgang.begin(), durchgang.end(),
-                       [d](const Zeile* a, const Zeile* b) { return reihenfolge(d, *a) < reihenfolge(d, *b); });
+        if (imDurchgang(d, z) && !leeresFeld(z.aktion)) durchgang.push_back(&z);
+      std::stable_sort(durchgang.begin(), durchgang.end(), [d](const Zeile* a, const Zeile* b) {
+        return reihenfolge(d, *a) < reihenfolge(d, *b);
+      });
       for (const Zeile* z : durchgang) {
-        if (leeresFeld(z->aktion)) {
-          weg.push_back(z->position);
-          continue;
-        }
         const auto kasten = ZonenKasten(d, z->schluessel, linien);
         if (!kasten) continue;
         if (const auto symbol = SymbolBilden(z->aktion, *kasten)) zeichnung.push_back(*symbol);
       }
     }
 
-    // From the last row back, so that the positions of the others stay.
-    std::sort(weg.rbegin(), weg.rend());
-    for (const std::size_t position : weg) {
-      rows.move(position);
-      rows.remove();
-    }
+    // Every zone lies in a pass, so every empty one was met: the file keeps none.
+    store::LeereAktionenLoeschen(db, stick, ort.schema, layer);
   });
 }
 
