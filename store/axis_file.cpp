@@ -192,17 +192,17 @@ void AchsenZuordnen(Store& store, const std::string& name,
                     const std::array<std::pair<std::string, std::string>, 6>& auswahl) {
   for (std::size_t i = 0; i < 6; ++i) {
     const auto& [seite, richtung] = auswahl[i];
-    std::string name;
+    std::string achse;
     if (seite == "Links" || seite == "Rechts") {
-      name = seite == "Links" ? "l" : "r";
-      if (richtung == "Oben/Unten") name += "y";
-      else if (richtung == "Links/Rechts") name += "x";
+      achse = seite == "Links" ? "l" : "r";
+      if (richtung == "Oben/Unten") achse += "y";
+      else if (richtung == "Links/Rechts") achse += "x";
     } else if (seite == "Z-Achse") {
-      name = "Z1";
+      achse = "Z1";
     } else if (seite == "Schubregler") {
-      name = "Z2";
+      achse = "Z2";
     }
-    store.state.Zuordnung[i] = name;
+    store.state.Zuordnung[i] = achse;
   }
   // The user's choice is what a scheme without a record gets, not the default names.
   zuordnungSchreiben(store, name, {}, NeuerEintrag::Zuordnung);

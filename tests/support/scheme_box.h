@@ -11,7 +11,7 @@ namespace tolvani::tests {
 
 class SchemeBox : public engine::MainWindowLink {
  public:
-  explicit SchemeBox(std::string text = {}) : text(std::move(text)) {}
+  explicit SchemeBox(std::string initial = {}) : text(std::move(initial)) {}
   std::string boxText() const override { return text; }
 
   std::string text;

@@ -29,9 +29,9 @@ class ButtonDialogTest : public testing::WindowFixture {
     state.AktuellesSchema = kSchema;
   }
 
-  store::TastenBelegung gespeichert(const std::string& schema = kSchema) {
+  store::TastenBelegung gespeichert(const std::string& name = kSchema) {
     store::TastenBelegung t;
-    store::TastaturLesen(dialogs, {state.DatenbankPfad, schema}, t);
+    store::TastaturLesen(dialogs, {state.DatenbankPfad, name}, t);
     return t;
   }
   std::string gespeichert(int n, int layer) {

@@ -79,21 +79,21 @@ class SchemeDatabaseDialogTest : public zone_editor::testing::EditorFixture {
 
   // A button entry column of a scheme's tblTastatur row in a file.
   std::string taste(const std::string& datei, const char* spalte,
-                    const std::string& schema = "Flug") {
+                    const std::string& name = "Flug") {
     return Database::openExisting(datei)
-        .select("tblTastatur", {{"Schemaname", schema}})
+        .select("tblTastatur", {{"Schemaname", name}})
         .get(spalte)
         .toText();
   }
   void tasteSetzen(const std::string& datei, const char* spalte, const std::string& text,
-                   const std::string& schema = "Flug") {
+                   const std::string& name = "Flug") {
     auto d = Database::openExisting(datei);
-    auto zeile = d.select("tblTastatur", {{"Schemaname", schema}});
+    auto zeile = d.select("tblTastatur", {{"Schemaname", name}});
     zeile.set(spalte, text);
     zeile.update();
   }
-  bool linienZeilen(const char* table, const std::string& schema) {
-    return !db().select(table, {{"Schemaname", schema}}).eof();
+  bool linienZeilen(const char* table, const std::string& name) {
+    return !db().select(table, {{"Schemaname", name}}).eof();
   }
 
   const std::string zweite = (dir / "Zweite.qmb").string();

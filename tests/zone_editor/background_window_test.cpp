@@ -48,8 +48,8 @@ class BackgroundWindowTest : public EditorFixture {
   }
 
   // Opens the window from an editor on a scheme, as its command "Hintergrund" does.
-  void ausEditor(ZoneEditor& editor, const std::string& schema = "Flug") {
-    oeffnen(editor, schema);
+  void ausEditor(ZoneEditor& editor, const std::string& name = "Flug") {
+    oeffnen(editor, name);
     editor.Command1_Click(2);
     ASSERT_TRUE(fenster.loaded() && fenster.visible());
   }
@@ -203,11 +203,11 @@ TEST_F(BackgroundWindowTest, AFailedGrabOrSaveSoundsTheErrorToneAndThePollGoesOn
 }
 
 TEST_F(BackgroundWindowTest, SchemeNamesThatNameNoFileShowTheDefaultPicturesAndWriteNothing) {
-  for (const char* schema : {"../Flug", "a/b", "a\\b", "a..b"}) {
-    SCOPED_TRACE(schema);
+  for (const char* name : {"../Flug", "a/b", "a\\b", "a..b"}) {
+    SCOPED_TRACE(name);
     pictures.files[ordner() + "a..b0L.BMP"] = bild(2);
     const auto vorher = pictures.files;
-    ausEditor(frmJust, schema);
+    ausEditor(frmJust, name);
     for (const auto& box : fenster.c.Image1) EXPECT_EQ(box, standard);
 
     fenster.Command1_Click(0);

@@ -66,9 +66,9 @@ class EditorFixture : public ui::testing::WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    for (const char* schema : {"Flug", "Auto"})
+    for (const char* name : {"Flug", "Auto"})
       for (const char* table : {"tblTastatur", "tblSteuerKreuz", "Sensible", "SensibleR"})
-        db().insert(table, {{"Schemaname", schema}});
+        db().insert(table, {{"Schemaname", name}});
     state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
     hauptfenster.Show();
     engine.runWindow.setMainWindow(&verbindung);
@@ -77,23 +77,23 @@ class EditorFixture : public ui::testing::WindowFixture {
   void TearDown() override { engine.runWindow.setMainWindow(nullptr); }
 
   // Opens an editor on a scheme as the main window does.
-  void oeffnen(ZoneEditor& editor, const std::string& schema = "Flug") {
-    state.AktuellesSchema = schema;
-    this->schema = schema;
+  void oeffnen(ZoneEditor& editor, const std::string& name = "Flug") {
+    state.AktuellesSchema = name;
+    this->schema = name;
     editor.Load();
     editor.Show();
   }
 
-  void aktionHinzu(const store::StickTabelle& stick, const Aktion& a) {
-    db().insertInOrder(stick.aktionen, {a.schema, a.umschalt, a.schluessel[0], a.schluessel[1],
+  void aktionHinzu(const store::StickTabelle& table, const Aktion& a) {
+    db().insertInOrder(table.aktionen, {a.schema, a.umschalt, a.schluessel[0], a.schluessel[1],
                                         a.schluessel[2], a.schluessel[3], a.aktion});
   }
 
   // Every zone action row of a table, sorted.
-  std::vector<Aktion> aktionen(const store::StickTabelle& stick) {
+  std::vector<Aktion> aktionen(const store::StickTabelle& table) {
     std::vector<Aktion> out;
     auto d = db();
-    for (auto rows = d.select(stick.aktionen); !rows.eof(); rows.moveNext())
+    for (auto rows = d.select(table.aktionen); !rows.eof(); rows.moveNext())
       out.push_back({rows.get(0).toText(), rows.get(1).toInt(),
                      {rows.get(2).toInt(), rows.get(3).toInt(), rows.get(4).toInt(), rows.get(5).toInt()},
                      rows.get(6).toText()});
@@ -102,10 +102,10 @@ class EditorFixture : public ui::testing::WindowFixture {
   }
 
   // The stored position of line `linie` of direction d in layer `layer` of a scheme.
-  std::int64_t gespeichert(const store::StickTabelle& stick, int layer, int linie, int d,
-                           const std::string& schema = "Flug") {
+  std::int64_t gespeichert(const store::StickTabelle& table, int layer, int linie, int d,
+                           const std::string& name = "Flug") {
     auto d1 = db();
-    auto rows = d1.select(stick.linien, {{"Schemaname", schema}, {"Index", linie}});
+    auto rows = d1.select(table.linien, {{"Schemaname", name}, {"Index", linie}});
     return rows.eof() ? -1 : rows.get(store::LinienSpalte(layer, d)).toInt();
   }
 
