@@ -5,20 +5,12 @@
 
 #include "engine/stick.h"
 #include "store/mouse_options.h"
+#include "store/richtung.h"
 #include "store/zone_action_text.h"
 
 namespace tolvani::engine {
 
 namespace m = platform::mouse;
-
-namespace {
-
-// Links and Oben move towards smaller coordinates.
-std::int32_t gerichtet(std::int32_t direction, std::int32_t schritt) {
-  return direction == 0 || direction == 2 ? store::minus(schritt) : schritt;
-}
-
-}  // namespace
 
 void Stick::MausBewegen1(const std::string& aktion, const std::string& partner) {
   if (!(Diagonal && store::ZonenArt(partner) == store::kMausbewegung)) {
@@ -34,7 +26,7 @@ void Stick::MausBewegen1(const std::string& aktion, const std::string& partner) 
   LaufendeMaus[Kanal1] = aktion;
   LaufendeMaus[Kanal2] = partner;
   injector_.mouse(
-      {m::Move, gerichtet(a->direction, a->schritt), gerichtet(p->direction, p->schritt), 0});
+      {m::Move, store::gerichtet(a->direction, a->schritt), store::gerichtet(p->direction, p->schritt), 0});
   timers_.SetTimer(z_.kanal[Kanal1].timerMaus, a->intervall, [this] { MausBewegenTakt(Kanal1); });
   timers_.TimerMerken(z_.kanal[Kanal1].merkMaus);
 }
@@ -54,8 +46,8 @@ void Stick::bewegen(int kanal, const std::string& aktion) {
   const auto k = static_cast<std::size_t>(kanal);
   const auto b = store::MausBewegungLesen(aktion);
   if (!b) return;
-  const bool waagrecht = b->direction <= 1;
-  const std::int32_t s = gerichtet(b->direction, b->schritt);
+  const bool waagrecht = store::waagrecht(b->direction);
+  const std::int32_t s = store::gerichtet(b->direction, b->schritt);
   LaufendeMaus[k] = aktion;
   injector_.mouse({m::Move, waagrecht ? s : 0, waagrecht ? 0 : s, 0});
   // Every tick replays the move, which sets the timer anew.

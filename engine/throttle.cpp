@@ -5,6 +5,7 @@
 #include "store/axis_file.h"
 #include "store/key_mode.h"
 #include "store/mouse_options.h"
+#include "store/richtung.h"
 #include "store/text_fields.h"
 
 namespace tolvani::engine {
@@ -110,21 +111,11 @@ void Throttle::SchubMausBewegen(const store::SchubFeld& eintrag) {
 
 void Throttle::mausSchritt() {
   if (!SchubTeile || !SchubTeile->m || !SchubTeile->P1 || !SchubTeile->P2) return;
-  const std::int32_t s = *SchubTeile->P2;
-  std::int32_t dx = 0;
-  std::int32_t dy = 0;
-  switch (*SchubTeile->m) {
-    case 0:
-      dx = store::minus(s);
-      break;
-    case 1: dx = s; break;
-    case 2:
-      dy = store::minus(s);
-      break;
-    case 3: dy = s; break;
-    default: return;
-  }
-  injector_.mouse({m::Move, dx, dy, 0});
+  const std::int32_t direction = *SchubTeile->m;
+  if (direction < store::Links || direction > store::Unten) return;
+  const std::int32_t s = store::gerichtet(direction, *SchubTeile->P2);
+  const bool waagrecht = store::waagrecht(direction);
+  injector_.mouse({m::Move, waagrecht ? s : 0, waagrecht ? 0 : s, 0});
   timers_.SetTimer(timer_id::TimerSchub, *SchubTeile->P1, [this] { SchubMausWeiter(); });
 }
 

@@ -9,6 +9,7 @@ namespace tolvani::store {
 
 namespace {
 
+// The columns of the directions, in the order of Richtung.
 constexpr std::array<const char*, 4> kRichtungen{"Links", "Rechts", "Oben", "Unten"};
 constexpr std::array<const char*, 3> kEbenenEndung{"", "2", "3"};
 

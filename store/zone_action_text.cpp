@@ -2,6 +2,7 @@
 
 #include "store/key_mode.h"
 #include "store/mouse_options.h"
+#include "store/richtung.h"
 #include "store/text_fields.h"
 
 namespace tolvani::store {
@@ -28,7 +29,7 @@ std::optional<std::int32_t> auswahl(const std::string& text, std::int32_t hoechs
 
 std::optional<MausBewegung> MausBewegungLesen(std::string_view aktion) {
   const auto f = split(aktion, ',');
-  const auto direction = auswahl(feld(f, 1), 3);
+  const auto direction = auswahl(feld(f, 1), Unten);
   const auto schritt = ganzeZahl(feld(f, 2));
   const auto intervall = ganzeZahl(feld(f, 3));
   if (!direction || !schritt || !intervall) return std::nullopt;

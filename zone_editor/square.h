@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "store/richtung.h"
 #include "store/stick_lines.h"
 
 namespace tolvani::zone_editor {
@@ -11,7 +12,8 @@ namespace tolvani::zone_editor {
 inline constexpr std::int32_t kQuadratRand = 65535;
 
 // Directions of lines and zone keys, the indices of Linien and of Bereich.
-enum Richtung : int { Links = 0, Rechts = 1, Oben = 2, Unten = 3 };
+using store::Richtung;
+using enum store::Richtung;
 
 // The lines of one layer of Linien: (line number 0..20, direction 0..3).
 using EbenenLinien = store::Linien::value_type;
