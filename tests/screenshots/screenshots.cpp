@@ -169,6 +169,25 @@ void dialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const Q
   pruefen(programm.verschwunden(window), "\"" + titel + "\" did not close");
 }
 
+// The throttle dialog as it opens, then its first field given the kind "Tastatur drücken".
+void schubDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
+  programm.klicken(haupt, e2e::mitte(e2e::haupt::schubregler()));
+  const Fenster dialog = programm.fenster("Schubregler konfigurieren");
+  pruefen(dialog != 0, "the throttle dialog did not open");
+  aufnehmen(dialog, "throttle_dialog");
+  const QRect client(0, 0, ui::px(ui::throttle_dialog_layout::kBreite),
+                     ui::px(ui::throttle_dialog_layout::kHoehe));
+  pruefen(programm.bisGezeigt(dialog, client,
+                              [&] { programm.klicken(dialog, e2e::mitte(e2e::schubDialog::erstesFeld())); }),
+          "the throttle dialog did not pick its first field");
+  pruefen(programm.bisGezeigt(dialog, client,
+                              [&] { programm.klicken(dialog, e2e::mitte(e2e::schubDialog::art(2))); }),
+          "the throttle dialog did not show the key's properties");
+  aufnehmen(dialog, "throttle_dialog_key");
+  programm.schliessen(dialog);
+  pruefen(programm.verschwunden(dialog), "the throttle dialog did not close");
+}
+
 // The button dialog with pad button 0 chosen by pressing it on the pad, given the key "j"
 // with its property frame; not saved.
 void knopfDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
@@ -207,7 +226,7 @@ void aufnehmen(const std::filesystem::path& ordner) {
 
     knopfDialog(programm, haupt, aufnehmen);
     dialog(programm, haupt, aufnehmen, e2e::haupt::achsenKalibrieren(), "Achsen zuordnen", "axis_dialog");
-    dialog(programm, haupt, aufnehmen, e2e::haupt::schubregler(), "Schubregler konfigurieren", "throttle_dialog");
+    schubDialog(programm, haupt, aufnehmen);
     stickEditor(programm, haupt, aufnehmen, store::kLinkerStick, e2e::haupt::linkerStick(), "left_stick_editor");
     stickEditor(programm, haupt, aufnehmen, store::kRechterStick, e2e::haupt::rechterStick(), "right_stick_editor");
     laufFenster(programm, haupt, aufnehmen);

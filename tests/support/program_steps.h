@@ -12,6 +12,7 @@
 #include "ui/view/button_dialog_layout.h"
 #include "ui/view/main_window_layout.h"
 #include "ui/view/run_window_layout.h"
+#include "ui/view/throttle_dialog_layout.h"
 #include "ui/view/twips.h"
 #include "zone_editor/frame_placement.h"
 
@@ -58,6 +59,20 @@ inline QRect taste() { return ui::tw(L::kOption1[1]).translated(ui::tw(L::kFraSt
 inline QRect fangen() { return ui::tw(L::kText3); }
 inline QRect speichern() { return ui::tw(L::kSpeichern); }
 }  // namespace knopfDialog
+
+// The throttle dialog "Schubregler konfigurieren".
+namespace schubDialog {
+// The first field of the list "Feld:1", and kind k (0..3) in the frame "Aktion".
+inline QRect erstesFeld() {
+  const ui::TwipsRect liste = ui::throttle_dialog_layout::kList1;
+  return ui::tw({liste.left, liste.top, liste.width, 255});
+}
+inline QRect art(int k) {
+  namespace L = ui::throttle_dialog_layout;
+  const ui::TwipsRect o = L::kAktion.Option1.down(k * L::kAktion.Option1Step);
+  return ui::tw({L::kFraAktion.left + o.left, L::kFraAktion.top + o.top, o.width, o.height});
+}
+}  // namespace schubDialog
 
 // A stick zone editor, titled with its scheme's name: its client area is the stick's square.
 class StickEditor {

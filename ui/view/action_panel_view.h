@@ -16,6 +16,7 @@
 
 #include "platform/form.h"
 #include "ui/action_panel.h"
+#include "ui/view/action_panel_layout.h"
 #include "ui/view/twips.h"
 
 class QCheckBox;
@@ -25,28 +26,6 @@ class QRadioButton;
 class QWidget;
 
 namespace tolvani::ui {
-
-// Places in twips: Option1 and Frame1 in the action frame, the others in the property
-// frame of their kind.
-struct ActionPanelLayout {
-  // Option1(0) and the step down to each next kind; all property frames at Frame1.
-  TwipsRect Option1;
-  int Option1Step = 0;
-  TwipsRect Frame1;
-  // Mouse movement: the directions; txtSchritt(0) "Geschwindigkeit" and (1) "Schrittlänge".
-  std::array<TwipsRect, 4> Option2;
-  std::array<TwipsRect, 2> txtSchrittLabel, txtSchritt;
-  // Mouse button: the options; the wheel steps, each beside a "Scrollsprung".
-  std::array<TwipsRect, 5> optMaus;
-  std::array<TwipsRect, 2> scrollsprungLabel;
-  TwipsRect txtScrollPlus, txtScrollMinus;
-  // Key: the modes, the key box, the hold time (0) and repeat time (1) between "Zeit:" and
-  // "mSek", the repeat box.
-  std::array<TwipsRect, 2> optEig;
-  TwipsRect txtTaste;
-  std::array<TwipsRect, 2> zeitLabel, txtZeit, mSekLabel;
-  TwipsRect Check1;
-};
 
 // The user's picks, ticks and typing, each to the window's form.
 struct ActionPanelHandlers {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/view/throttle_dialog_layout.h"
 #include "ui/view/twips.h"
 
 namespace tolvani::ui {
@@ -59,72 +60,37 @@ class SchubBalken : public QFrame {
   double markerOben_ = 0;
 };
 
-namespace {
-
-constexpr int kBreite = 8760;
-constexpr int kHoehe = 8220;
-constexpr int kBalkenOben = 1140;
-// The action frame, and the property panels inside it, all in one place.
-constexpr int kAktionLinks = 3180;
-constexpr int kAktionOben = 840;
-constexpr int kAktionBreite = kBreite - kAktionLinks - 120;
-constexpr int kAktionHoehe = 4800;
-// The column of the field list and its commands, right of the bar.
-constexpr int kListeLinks = 960;
-constexpr int kListeBreite = 2100;
-// The kinds and the property panels inside the action frame; in a panel the options stand
-// 285 twips apart.
-constexpr int kZeile = 285;
-constexpr ActionPanelLayout kAktion{
-    .Option1 = {180, 300, 2640, 255},
-    .Option1Step = kZeile,
-    .Frame1 = {120, 1530, kAktionBreite - 240, kAktionHoehe - 1530 - 120},
-    .Option2 = column<4>({180, 360, 1200, 255}, kZeile),
-    .txtSchrittLabel = column<2>({1560, 390, 1500, 255}, 420),
-    .txtSchritt = column<2>({3120, 360, 900, 315}, 420),
-    .optMaus = column<5>({180, 360, 2160, 255}, kZeile),
-    .scrollsprungLabel = column<2>({2400, 360 + 3 * kZeile, 1200, 255}, kZeile + 120),
-    .txtScrollPlus = {3600, 330 + 3 * kZeile, 720, 315},
-    .txtScrollMinus = {3600, 330 + 4 * kZeile + 120, 720, 315},
-    .optEig = column<2>({180, 360, kAktionBreite - 600, 255}, kZeile),
-    .txtTaste = {180, 1020, 2400, 345},
-    .zeitLabel = column<2>({180, 1590, 600, 255}, 1020),
-    .txtZeit = column<2>({780, 1560, 900, 315}, 1020),
-    .mSekLabel = column<2>({1800, 1590, 600, 255}, 1020),
-    .Check1 = {180, 2100, 3000, 255},
-};
-
-}  // namespace
+namespace L = throttle_dialog_layout;
 
 ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
     : FormView(dialog, parent), dlg_(dialog) {
   titelZeigen("Schubregler konfigurieren");
-  setFixedSize(px(kBreite), px(kHoehe));
+  setFixedSize(px(L::kBreite), px(L::kHoehe));
   auto& c = dlg_.c;
 
   check2_ = platziert(new QCheckBox("Deaktiviert beim loslassen das nochmalige auslösen der Aktionen !", this),
-                      tw(120, 120, kBreite - 240, 255));
+                      tw(120, 120, L::kBreite - 240, 255));
   connect(check2_, &QCheckBox::clicked, this, [this](bool an) { dlg_.setCheck2(an ? 1 : 0); });
   // Option3(0): the one throttle the dialog configures.
   auto* option3 = platziert(new QRadioButton("Schubregler 1", this), tw(120, 420, 1800, 255));
   option3->setChecked(true);
 
   label1_ = platziert(new QLabel(this), tw(120, 840, 810, 255));
-  picture1_ = platziert(new SchubBalken(this), tw(120, kBalkenOben, 600, Controls::kBalkenHoehe));
+  picture1_ = platziert(new SchubBalken(this), tw(120, L::kBalkenOben, 600, Controls::kBalkenHoehe));
 
-  platziert(new QLabel("Bitte ein Feld in der Liste auswählen", this), tw(kListeLinks, 690, kListeBreite, 435))
+  platziert(new QLabel("Bitte ein Feld in der Liste auswählen", this), tw(L::kListeLinks, 690, L::kListeBreite, 435))
       ->setWordWrap(true);
-  list1_ = platziert(new QListWidget(this), tw(kListeLinks, kBalkenOben, kListeBreite, 4500));
+  list1_ = platziert(new QListWidget(this), tw(L::kList1));
   connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { dlg_.pickList1(row); });
   const char* linienBefehle[] = {"Neue Linie", "Linie löschen"};
   for (int i = 0; i < 2; ++i) {
-    auto* b = platziert(new QPushButton(linienBefehle[i], this), tw(kListeLinks, 5760 + 465 * i, kListeBreite, 375));
+    auto* b = platziert(new QPushButton(linienBefehle[i], this), tw(L::kListeLinks, 5760 + 465 * i, L::kListeBreite, 375));
     connect(b, &QPushButton::clicked, this, [this, i] { dlg_.Command1_Click(i); });
   }
-  auto* uebernehmen = platziert(new QPushButton("Aktion übernehmen", this), tw(kListeLinks, 6780, kListeBreite, 375));
+  auto* uebernehmen = platziert(new QPushButton("Aktion übernehmen", this), tw(L::kListeLinks, 6780, L::kListeBreite, 375));
   connect(uebernehmen, &QPushButton::clicked, this, [this] { dlg_.Command2_Click(); });
 
-  auto* fraAktion = platziert(new QGroupBox("Aktion", this), tw(kAktionLinks, kAktionOben, kAktionBreite, kAktionHoehe));
+  auto* fraAktion = platziert(new QGroupBox("Aktion", this), tw(L::kFraAktion));
   const ActionPanelHandlers handlers{
       .Option1 = [this](int k) { dlg_.selectOption1(k); },
       .Option2 = [this](int i) { dlg_.selectOption2(i); },
@@ -144,7 +110,7 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
       .txtTasteKeyDown = {},
       .txtTasteKeyUp = [this](std::uint16_t vk) { dlg_.txtTaste_KeyUp(vk); },
   };
-  panel_ = std::make_unique<ActionPanelView>(fraAktion, c.Option1.size(), kAktion, handlers,
+  panel_ = std::make_unique<ActionPanelView>(fraAktion, c.Option1.size(), L::kAktion, handlers,
                                              BoxInput::AnyText,
                                              "Mit DoppelKlick die Tabtaste bestätigen");
   fokusZiel(&c.txtTaste, panel_->txtTaste);
@@ -164,10 +130,10 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
 
   // Panel 3, Leerfeld.
   platziert(new QLabel("Ein Leerfeld hat keine spezielle Funktion. ", panel_->Frame1[3]),
-            tw(180, 420, kAktionBreite - 600, 255));
+            tw(180, 420, L::kAktionBreite - 600, 255));
 
-  auto* speichern = platziert(new QPushButton("Schema speichern", this), tw(kAktionLinks, 7680, 2100, 375));
-  auto* abbrechen = platziert(new QPushButton("Abbrechen", this), tw(kBreite - 120 - 2100, 7680, 2100, 375));
+  auto* speichern = platziert(new QPushButton("Schema speichern", this), tw(L::kAktionLinks, 7680, 2100, 375));
+  auto* abbrechen = platziert(new QPushButton("Abbrechen", this), tw(L::kBreite - 120 - 2100, 7680, 2100, 375));
   connect(speichern, &QPushButton::clicked, this, [this] { dlg_.Command3_Click(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { dlg_.Command4_Click(); });
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "ui/view/action_panel_view.h"
+#include "ui/view/action_panel_layout.h"
 #include "ui/view/twips.h"
 
 namespace tolvani::zone_editor::zone_editor_layout {
