@@ -28,7 +28,7 @@ void RunWindow::Form_Load() {
   p_.throttle.Schubregler_erstellen(mainWindow_->boxText());
   zones_.schemaSetzen(ort_);
   zones_.laden(0);
-  // The shift layers too, so that a switch in the game reads nothing.
+  // The shift layers too, so that a switch in the game reads no table.
   zones_.vorladen();
   mainWindow_->hide();
   tmrSpielStarten();

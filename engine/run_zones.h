@@ -21,7 +21,7 @@ class RunZones {
   void schemaSetzen(store::SchemaOrt ort) { ort_ = std::move(ort); }
   // Layer 0..2 of both sticks.
   void laden(int layer);
-  // Every layer read ahead, so that a switch in the game reads nothing.
+  // Every layer read ahead, so that a switch in the game reads no table.
   void vorladen() { loader_.vorladen(ort_); }
 
  private:

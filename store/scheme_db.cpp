@@ -153,7 +153,7 @@ void SchemaBilderLoeschen(Store& store, const std::string& scheme) {
   // An empty folder would mean the current directory; an unsafe name could leave the folder.
   if (folder.empty() || !platform::isSafePictureName(scheme)) return;
   for (const int layer : {0, 1, 2})
-    for (const StickTabelle* stick : {&kLinkerStick, &kRechterStick})
+    for (const StickTabelle* stick : kSticks)
       platform::removeCaseInsensitive(folder, HintergrundBild(scheme, layer, *stick));
 }
 

@@ -4,6 +4,7 @@
 // of their background pictures and their zone editor with the axes it follows
 // and its texts.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,9 @@ inline constexpr StickTabelle kRechterStick{
     'R',            2,                 "frmJustr",                    Achse::rx,
     Achse::ry,      "",                "Ego Shooter",                 "Mit Doppelklick Tabtaste bestätigen",
     15360};
+
+// Both sticks, the left one first: the order in which the run loads them.
+inline constexpr std::array<const StickTabelle*, 2> kSticks{&kLinkerStick, &kRechterStick};
 
 // The file of the background picture of scheme, layer (0..2) and stick in the picture folder,
 // in the spelling it is written with; readers and deleters match it without regard to case.

@@ -30,60 +30,64 @@ platform::PreparedSelect aktionenAbfrage(platform::Database& db, const StickTabe
 
 }  // namespace
 
-std::array<StickLadung, 2> ZoneTableLoader::ZonenTabellenLaden(const SchemaOrt& ort, int layer) {
+std::array<const StickLadung*, 2> ZoneTableLoader::ZonenTabellenLaden(const SchemaOrt& ort,
+                                                                       int layer) {
+  static const StickLadung kKeine;
   fehlerGemeldet_ = false;
-  StickLadung links = StickLaden(ort, layer, kLinkerStick);
-  return {std::move(links), StickLaden(ort, layer, kRechterStick)};
+  std::array<const StickLadung*, 2> out{&kKeine, &kKeine};
+  if (layer < 0 || layer > 2) return out;
+  bool bereit = false;
+  for (std::size_t s = 0; s < kSticks.size(); ++s) {
+    try {
+      // A stick that failed dropped the connection; the next one opens it again.
+      if (!bereit || !verbindung_) bereitstellen(ort);
+      bereit = true;
+      out[s] = &lesen(ort, layer, s);
+    } catch (const platform::DbError& e) {
+      melden(e);
+    }
+  }
+  return out;
 }
 
 void ZoneTableLoader::vorladen(const SchemaOrt& ort) {
   try {
-    for (const StickTabelle* stick : {&kLinkerStick, &kRechterStick})
-      for (int layer = 0; layer < 3; ++layer) lesen(ort, layer, *stick);
+    bereitstellen(ort);
+    for (std::size_t s = 0; s < kSticks.size(); ++s)
+      for (int layer = 0; layer < 3; ++layer) lesen(ort, layer, s);
   } catch (const platform::DbError&) {
     // Said by the load that needs the layer, which tries again.
-    verbindung_.reset();
-    gelesenVersion_ = -1;
+    vergessen();
   }
 }
 
-StickLadung ZoneTableLoader::StickLaden(const SchemaOrt& ort, int layer,
-                                        const StickTabelle& stick) {
-  if (layer < 0 || layer > 2) return {};
-  try {
-    return lesen(ort, layer, stick);
-  } catch (const platform::DbError& e) {
-    melden(e);
-    return {};
-  }
+void ZoneTableLoader::vergessen() {
+  verbindung_.reset();
+  gelesenVersion_ = -1;
 }
 
 void ZoneTableLoader::melden(const platform::DbError& e) {
-  // The next load opens the file afresh and reads everything again.
-  verbindung_.reset();
-  gelesenVersion_ = -1;
+  vergessen();
   if (!fehlerGemeldet_) {
     fehlerGemeldet_ = true;
     DatenbankFehlerMelden(dialogs_, "Die Felder des Sticks konnten nicht geladen werden", e);
   }
 }
 
-void ZoneTableLoader::pruefen(const std::string& schema) {
+void ZoneTableLoader::bereitstellen(const SchemaOrt& ort) {
+  if (!verbindung_)
+    verbindung_.emplace(Verbindung{platform::Database::openExisting(ort.datei), {}, {}});
   const std::int64_t version = verbindung_->db.dataVersion();
-  if (version == gelesenVersion_ && gelesenSchema_ == schema) return;
+  if (version == gelesenVersion_ && gelesenSchema_ == ort.schema) return;
   for (auto& stick : gelesen_)
     for (auto& layer : stick) layer.reset();
   gelesenVersion_ = version;
-  gelesenSchema_ = schema;
+  gelesenSchema_ = ort.schema;
 }
 
-const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer,
-                                          const StickTabelle& stick) {
-  if (!verbindung_)
-    verbindung_.emplace(Verbindung{platform::Database::openExisting(ort.datei), {}, {}});
-  pruefen(ort.schema);
+const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::size_t s) {
+  const StickTabelle& stick = *kSticks[s];
   Verbindung& v = *verbindung_;
-  const std::size_t s = &stick == &kLinkerStick ? 0 : 1;
   std::optional<StickLadung>& behalten = gelesen_[s][static_cast<std::size_t>(layer)];
   if (behalten) return *behalten;
   if (!v.aktionen[s]) v.aktionen[s] = aktionenAbfrage(v.db, stick);

@@ -6,6 +6,7 @@
 // reading it again; any change to the file by anyone else makes the next load read.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,10 +28,11 @@ class ZoneTableLoader {
  public:
   explicit ZoneTableLoader(platform::DialogService& dialogs) : dialogs_(dialogs) {}
 
-  // Loads layer (0..2) of ort's scheme for both sticks, left first. A stick whose tables cannot
-  // be read gets no zones and mask 0; the user is told once per load. The file is opened by the
-  // first load and kept for the later ones until a load fails: the run has one scheme database.
-  std::array<StickLadung, 2> ZonenTabellenLaden(const SchemaOrt& ort, int layer);
+  // Loads layer (0..2) of ort's scheme for both sticks in the order of kSticks. A stick whose
+  // tables cannot be read gets no zones and mask 0; the user is told once per load. The file is
+  // opened by the first load and kept for the later ones until a load fails: the run has one
+  // scheme database. What is given stays valid until the next load.
+  std::array<const StickLadung*, 2> ZonenTabellenLaden(const SchemaOrt& ort, int layer);
   // Reads every layer of both sticks of ort's scheme ahead, so that no switch of the run has
   // to. A failure is said by the load that needs the layer.
   void vorladen(const SchemaOrt& ort);
@@ -46,12 +48,13 @@ class ZoneTableLoader {
     std::array<std::optional<platform::PreparedSelect>, 2> linien;
   };
 
-  // Loads one stick's tables; a failure gives no zones and mask 0.
-  StickLadung StickLaden(const SchemaOrt& ort, int layer, const StickTabelle& stick);
-  // One stick's tables of layer, read or kept; throws DbError.
-  const StickLadung& lesen(const SchemaOrt& ort, int layer, const StickTabelle& stick);
-  // Forgets what was kept when the file or the scheme changed since it was read.
-  void pruefen(const std::string& schema);
+  // Opens the file when no connection is kept and forgets what was kept when the file or the
+  // scheme changed since it was read: once per load, for both sticks. Throws DbError.
+  void bereitstellen(const SchemaOrt& ort);
+  // One stick's tables of layer (kSticks[s]), read or kept, on the kept connection; throws DbError.
+  const StickLadung& lesen(const SchemaOrt& ort, int layer, std::size_t s);
+  // After a failure: the next load opens the file afresh and reads everything again.
+  void vergessen();
   void melden(const platform::DbError& e);
 
   platform::DialogService& dialogs_;

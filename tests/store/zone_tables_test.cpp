@@ -46,10 +46,10 @@ class ZoneTablesTest : public StoreFixture {
   // Loads layer and keeps what it gave where the run keeps it.
   void laden(int layer) {
     auto [links, rechts] = loader.ZonenTabellenLaden(ort(), layer);
-    state.ZonenLinks = links.zonen;
-    state.StickAusLinks = links.maske;
-    state.ZonenRechts = rechts.zonen;
-    state.StickAusRechts = rechts.maske;
+    state.ZonenLinks = links->zonen;
+    state.StickAusLinks = links->maske;
+    state.ZonenRechts = rechts->zonen;
+    state.StickAusRechts = rechts->maske;
   }
 
   ZoneTableLoader loader{dialogs};
