@@ -5,6 +5,7 @@
 #include "platform/record_set.h"
 #include "store/button_entry_text.h"
 #include "store/database.h"
+#include "store/richtung.h"
 #include "store/stick_lines.h"
 #include "store/text_fields.h"
 
@@ -80,7 +81,7 @@ std::string TastenSpalte(int layer, int button) {
 
 std::string KreuzSpalte(int layer, int direction) {
   // Named like the line column of the same direction, after "Kreuz".
-  static constexpr int kRichtung[4] = {2, 1, 3, 0};
+  static constexpr Richtung kRichtung[4] = {Oben, Rechts, Unten, Links};
   return "Kreuz" + LinienSpalte(layer, kRichtung[direction]);
 }
 

@@ -15,9 +15,6 @@
 
 namespace tolvani::store {
 
-// The tables of the button entries and of the d-pad entries: one row per scheme.
-inline constexpr const char* kTastaturTabelle = "tblTastatur";
-inline constexpr const char* kSteuerKreuzTabelle = "tblSteuerKreuz";
 
 // The column of pad button 0..11 in layer 0..2: btn1..btn12, btn101..btn112, btn1001..btn1012.
 std::string TastenSpalte(int layer, int button);

@@ -25,6 +25,11 @@ std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dial
 void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
                            const platform::DbError& error);
 
+// The tables of the button entries and of the d-pad entries: one row per scheme. A scheme
+// is in a file when tblTastatur holds its row.
+inline constexpr const char* kTastaturTabelle = "tblTastatur";
+inline constexpr const char* kSteuerKreuzTabelle = "tblSteuerKreuz";
+
 // A scheme in a scheme database file: what an operation on one scheme works on.
 struct SchemaOrt {
   std::string datei;

@@ -32,7 +32,7 @@ bool neuAnlegen(platform::Database& db, const std::string& name, const std::stri
   std::vector<platform::Condition> row{{"Schemaname", name}};
   if (!path.empty()) row.emplace_back("Programmpfad", path);
   try {
-    db.insert("tblTastatur", row);
+    db.insert(kTastaturTabelle, row);
   } catch (const DbError& e) {
     if (e.kind() == DbError::Kind::Duplicate) return false;
     throw;
@@ -48,7 +48,7 @@ struct LoeschSchritt {
 };
 
 constexpr LoeschSchritt kLoeschSchritte[] = {
-    {"tblTastatur", "Es gibt kein Tastaturschema"},
+    {kTastaturTabelle, "Es gibt kein Tastaturschema"},
     {"tblSteuerKreuz", "Es gibt kein Schema"},
     {kLinkerStick.linien, nullptr},
     {kRechterStick.linien, nullptr},
@@ -78,7 +78,7 @@ void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei
   names.assign(1, std::string{});
   paths.assign(1, std::string{});
   DatenbankArbeit(dialogs, datei, kListeNichtGelesen, [&](platform::Database& db) {
-    auto rs = db.select("tblTastatur");
+    auto rs = db.select(kTastaturTabelle);
     std::vector<std::string> readNames;
     std::vector<std::string> readPaths;
     for (; !rs.eof(); rs.moveNext()) {
@@ -106,7 +106,7 @@ bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
   DatenbankArbeit(dialogs, ort.datei, kNichtGeaendert, [&](platform::Database& db) {
     Transaction tx(db);
     if (aendern) {
-      auto rs = db.select("tblTastatur", {{"Schemaname", name}});
+      auto rs = db.select(kTastaturTabelle, {{"Schemaname", name}});
       if (!rs.eof()) {
         rs.set("Programmpfad", path.empty() ? std::string(" ") : path);
         rs.update();
@@ -128,7 +128,7 @@ bool SchemaBekannt(platform::DialogService& dialogs, const SchemaOrt& ort, bool*
 }
 
 bool SchemaVorhanden(platform::Database& db, const std::string& scheme) {
-  return !db.select("tblTastatur", {{"Schemaname", scheme}}).eof();
+  return !db.select(kTastaturTabelle, {{"Schemaname", scheme}}).eof();
 }
 
 std::string SchemaFehlt(const std::string& name) {

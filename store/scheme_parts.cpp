@@ -93,7 +93,7 @@ std::optional<Verbindungen> verbinden(DialogService& dialogs, const char* vorgan
 
 // A scheme is in a file when it has its button row there, or for a stick part line rows
 // of that stick.
-bool schemaVorhanden(Database& db, const SchemaOrt& ort, const TeilEbene& teil) {
+bool schemaImTeil(Database& db, const SchemaOrt& ort, const TeilEbene& teil) {
   if (SchemaVorhanden(db, ort.schema)) return true;
   return teil.stick() && LinienVorhanden(db, teil.tabelle(), ort.schema);
 }
@@ -101,7 +101,7 @@ bool schemaVorhanden(Database& db, const SchemaOrt& ort, const TeilEbene& teil) 
 // True when ort's scheme is in its file; otherwise the user is told.
 bool schemaPruefen(DialogService& dialogs, Database& db, const SchemaOrt& ort,
                    const TeilEbene& teil) {
-  if (schemaVorhanden(db, ort, teil)) return true;
+  if (schemaImTeil(db, ort, teil)) return true;
   dialogs.message("Das Schema „" + ort.schema + "“ gibt es in der Datenbank " + ort.datei +
                   " nicht.\r\nEs wurde nichts geändert.");
   return false;

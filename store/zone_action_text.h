@@ -31,6 +31,10 @@ inline int ZonenArt(std::string_view aktion) {
 }
 // The text of a kind without fields: "3" the cleared zone, "4" the blocked one.
 inline std::string ZonenArtText(int art) { return std::to_string(art); }
+// Whether a stored action is no action at all: the empty field ("3") or no text.
+inline bool LeeresFeld(std::string_view aktion) {
+  return aktion.empty() || (aktion.size() == 1 && ZonenArt(aktion) == kLeerfeld);
+}
 
 // Kind 0: direction 0..3 (Links, Rechts, Oben, Unten), step, interval in ms.
 struct MausBewegung {

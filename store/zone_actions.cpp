@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "store/richtung.h"
 #include "store/stick_lines.h"
 #include "store/zone_action_text.h"
 
@@ -17,7 +18,7 @@ constexpr const char* kAktionNichtGespeichert =
 constexpr const char* kLinieNichtEntfernt = "Die Linie konnte nicht entfernt werden";
 constexpr const char* kNichtVerschoben = "Die Aktionen konnten der verschobenen Linie nicht folgen";
 
-bool gueltigeRichtung(int direction) { return direction >= 0 && direction <= 3; }
+bool gueltigeRichtung(int direction) { return direction >= Links && direction <= Unten; }
 
 // Positions of the lines of direction in layer, as the line table holds them.
 std::vector<std::int64_t> linienPositionen(platform::Database& db, const StickTabelle& stick,
@@ -187,8 +188,7 @@ void LeereAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
                            const std::string& scheme, int layer) {
   platform::RecordSet rows = ebenenAktionen(db, stick, scheme, layer);
   while (!rows.eof()) {
-    const std::string aktion = rows.get("Aktion").toText();
-    if (aktion.empty() || aktion == ZonenArtText(kLeerfeld))
+    if (LeeresFeld(rows.get("Aktion").toText()))
       rows.remove();
     else
       rows.moveNext();

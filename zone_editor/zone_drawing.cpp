@@ -48,10 +48,6 @@ auto reihenfolge(Durchgang d, const Zeile& z) {
   return std::make_tuple(spalte, z.schluessel[Oben], -std::int64_t{z.schluessel[Unten]});
 }
 
-bool leeresFeld(const std::string& aktion) {
-  return aktion.empty() || aktion == store::ZonenArtText(store::kLeerfeld);
-}
-
 }  // namespace
 
 void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& ort,
@@ -66,6 +62,7 @@ void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& 
     std::vector<Zeile> zeilen;
     for (const store::ZonenAktionWerte& a : store::EbenenAktionenLesen(db, stick, ort.schema, layer)) {
       Zeile z{{}, a.aktion.toText()};
+      if (store::LeeresFeld(z.aktion)) continue;
       for (std::size_t d = 0; d < 4; ++d) z.schluessel[d] = schluesselWert(a.schluessel[d]);
       zeilen.push_back(std::move(z));
     }
@@ -73,7 +70,7 @@ void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& 
     for (const Durchgang d : {Durchgang::Links, Durchgang::Rechts, Durchgang::Mitte}) {
       std::vector<const Zeile*> durchgang;
       for (const Zeile& z : zeilen)
-        if (imDurchgang(d, z) && !leeresFeld(z.aktion)) durchgang.push_back(&z);
+        if (imDurchgang(d, z)) durchgang.push_back(&z);
       std::stable_sort(durchgang.begin(), durchgang.end(), [d](const Zeile* a, const Zeile* b) {
         return reihenfolge(d, *a) < reihenfolge(d, *b);
       });
@@ -84,7 +81,7 @@ void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& 
       }
     }
 
-    // Every zone lies in a pass, so every empty one was met: the file keeps none.
+    // The layer keeps no empty zone action.
     store::LeereAktionenLoeschen(db, stick, ort.schema, layer);
   });
 }
