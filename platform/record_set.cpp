@@ -89,17 +89,21 @@ std::string auswahlSql(const std::string& spalten, const std::string& tableSql,
          (orderBy.empty() ? " ORDER BY rowid" : " ORDER BY " + quoteName(orderBy) + ", rowid");
 }
 
+// A database file that cannot be opened, and SQLite's or the system's reason.
+DbError cannotOpen(const std::string& path, const std::string& reason) {
+  return DbError(DbError::Kind::CannotOpen,
+                 "Die Datenbank " + path + " kann nicht geöffnet werden: " + reason);
+}
+
 sqlite3* openFile(const std::string& path, int flags) {
   sqlite3* db = nullptr;
   // A connection is used on one thread only, so it needs no lock of its own around
   // every call (which a row-by-row read pays for each column).
   const int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    const std::string message =
-        "Die Datenbank " + path + " kann nicht geöffnet werden: " +
-        (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    DbError error = cannotOpen(path, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     sqlite3_close(db);
-    throw DbError(DbError::Kind::CannotOpen, message);
+    throw error;
   }
   sqlite3_busy_timeout(db, 2000);
   sqlite3_extended_result_codes(db, 1);
@@ -154,8 +158,7 @@ Database Database::attach(const std::string& path, const std::string& name) {
     bindValue(db_, s.stmt, 1, Value(path), sql);
     runToEnd(db_, s.stmt, sql);
   } catch (const DbError& e) {
-    throw DbError(DbError::Kind::CannotOpen,
-                  "Die Datenbank " + path + " kann nicht geöffnet werden: " + e.detail());
+    throw cannotOpen(path, e.detail());
   }
   Database db(db_, name, false);
   try {

@@ -37,7 +37,8 @@ bool DeviceWatch::neues() {
     aufgeben();
     return true;
   }
-  std::array<char, 4096> reste{};
+  // Only drained: the contents are never read, so the buffer is not cleared first.
+  std::array<char, 4096> reste;
   while (::read(fd_, reste.data(), reste.size()) > 0) {
   }
   if (++inFolge_ >= kStroemtNach) aufgeben();

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/linux/ending_signals.h"
+
 namespace tolvani::platform {
 
 namespace {
@@ -31,8 +33,6 @@ static_assert(sizeof(Record) == 4);
 constexpr std::uint8_t kKey = 1;
 constexpr std::uint8_t kButton = 2;
 constexpr std::uint8_t kGoodbye = 3;
-
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 // A lost X connection leaves nothing to let go of.
 int quietEnd(Display*) { _exit(0); }

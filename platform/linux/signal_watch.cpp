@@ -7,11 +7,11 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "platform/linux/ending_signals.h"
+
 namespace tolvani::platform {
 
 namespace {
-
-constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
 
 // The pipe's write end, for the handler.
 volatile std::sig_atomic_t gWrite = -1;
@@ -36,11 +36,11 @@ SignalWatch::SignalWatch() {
   action.sa_handler = caught;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int s : kSignals) sigaction(s, &action, nullptr);
+  for (const int s : kEndingSignals) sigaction(s, &action, nullptr);
 }
 
 SignalWatch::~SignalWatch() {
-  for (const int s : kSignals) std::signal(s, SIG_DFL);
+  for (const int s : kEndingSignals) std::signal(s, SIG_DFL);
   gWrite = -1;
   close(read_);
   close(write_);
