@@ -46,30 +46,30 @@ platform::RecordSet schemeRow(platform::Database& db, const char* table,
 }
 
 // The entries of one layer in a table of button entries: the columns spalte(layer, 0..anzahl-1)
-// of the scheme's row.
+// of the scheme's row, which are the rows ersteZeile.. of the entry tables.
 struct EintragsTabelle {
   const char* name;
   std::string (*spalte)(int layer, int n);
   int anzahl;
+  int ersteZeile;
 };
 
 constexpr std::array<EintragsTabelle, 2> kEintragsTabellen{{
-    {kTastaturTabelle, TastenSpalte, kButtons},
-    {kSteuerKreuzTabelle, KreuzSpalte, 4},
+    {kTastaturTabelle, TastenSpalte, kButtons, 0},
+    {kSteuerKreuzTabelle, KreuzSpalte, 4, kButtons},
 }};
 
 // Visits the stored entry text of every row 0..15 and layer of scheme; a table without
 // the scheme's row gives none of its entries.
 template <typename Visit>
 void eintraegeLesen(platform::Database& db, const std::string& scheme, Visit&& visit) {
-  auto keys = schemeRow(db, kTastaturTabelle, scheme);
-  if (!keys.eof())
+  for (const EintragsTabelle& t : kEintragsTabellen) {
+    auto row = schemeRow(db, t.name, scheme);
+    if (row.eof()) continue;
     for (int layer = 0; layer < kLayers; ++layer)
-      for (int n = 0; n < kButtons; ++n) visit(n, layer, keys.get(TastenSpalte(layer, n)).toText());
-  auto cross = schemeRow(db, kSteuerKreuzTabelle, scheme);
-  if (!cross.eof())
-    for (int layer = 0; layer < kLayers; ++layer)
-      for (int m = 1; m <= 4; ++m) visit(11 + m, layer, cross.get(KreuzSpalte(layer, m - 1)).toText());
+      for (int n = 0; n < t.anzahl; ++n)
+        visit(t.ersteZeile + n, layer, row.get(t.spalte(layer, n)).toText());
+  }
 }
 
 }  // namespace
@@ -108,18 +108,18 @@ bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
   bool zeileDa = true;
   DatenbankArbeit(dialogs, ort.datei, kNichtGespeichert, [&](platform::Database& db) {
     Transaction tx(db);
-    auto keys = schemeRow(db, kTastaturTabelle, ort.schema);
-    zeileDa = !keys.eof();
-    if (!zeileDa) return;
-    for (int layer = 0; layer < kLayers; ++layer)
-      for (int n = 0; n < kButtons; ++n) keys.set(TastenSpalte(layer, n), entryOf(table, n, layer));
-    keys.update();
-    auto cross = schemeRow(db, kSteuerKreuzTabelle, ort.schema);
-    if (!cross.eof()) {
+    for (const EintragsTabelle& t : kEintragsTabellen) {
+      auto row = schemeRow(db, t.name, ort.schema);
+      // Without its button row the scheme is not in the file: nothing is written.
+      if (row.eof() && t.name == kTastaturTabelle) {
+        zeileDa = false;
+        return;
+      }
+      if (row.eof()) continue;
       for (int layer = 0; layer < kLayers; ++layer)
-        for (int m = 1; m <= 4; ++m)
-          cross.set(KreuzSpalte(layer, m - 1), entryOf(table, 11 + m, layer));
-      cross.update();
+        for (int n = 0; n < t.anzahl; ++n)
+          row.set(t.spalte(layer, n), entryOf(table, t.ersteZeile + n, layer));
+      row.update();
     }
     tx.commit();
   });
