@@ -57,14 +57,20 @@ void Sampling::AbtastungBeenden(bool flag) {
 
 void Sampling::AchsenAbtasten() {
   const PadRunde::Runde runde(pad_);
-  EntwackelnLX();
-  EntwackelnLY();
-  EntwackelnRX();
-  EntwackelnRY();
+  // One read of the assignment serves the four filters.
+  AchsenLesen();
+  filterAxis(FilterLX, lx_);
+  filterAxis(FilterLY, ly_);
+  filterAxis(FilterRX, rx_);
+  filterAxis(FilterRY, ry_);
 }
 
 void Sampling::entwackeln(const FilterZeile& zeile, Entwackler& filter) {
   AchsenLesen();
+  filterAxis(zeile, filter);
+}
+
+void Sampling::filterAxis(const FilterZeile& zeile, Entwackler& filter) {
   const auto raw = achse(zeile.achse);
   if (!raw) return;
   const auto& bars = runWindow_.HScroll1;

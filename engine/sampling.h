@@ -73,8 +73,11 @@ class Sampling {
 
  private:
   void starten();
-  // An axis that the assignment does not provide leaves its filter at rest.
+  // AchsenLesen, then filterAxis.
   void entwackeln(const FilterZeile& zeile, Entwackler& filter);
+  // One filter step on the axes of the last AchsenLesen. An axis that the assignment does
+  // not provide leaves its filter at rest.
+  void filterAxis(const FilterZeile& zeile, Entwackler& filter);
 
   PadRunde& pad_;
   Timers& timers_;
