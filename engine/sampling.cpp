@@ -1,8 +1,6 @@
 #include "engine/sampling.h"
 
 #include <algorithm>
-#include <string>
-#include <utility>
 
 namespace tolvani::engine {
 
@@ -76,12 +74,11 @@ void Sampling::filterAxis(const FilterZeile& zeile, Entwackler& filter) {
   const auto& bars = runWindow_.HScroll1;
   // The report boxes stand in the test panel; the report is only written while it shows.
   const bool berichten = runWindow_.Hoehe == RunWindowControls::kHoeheTestfeld;
-  std::string bericht;
   filter.Entwackeln(*raw, bars[static_cast<std::size_t>(zeile.fenster)].value,
                     bars[static_cast<std::size_t>(zeile.mindestzahl)].value,
-                    bars[static_cast<std::size_t>(zeile.toleranz)].value, berichten ? &bericht : nullptr);
-  if (berichten)
-    runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, std::move(bericht));
+                    bars[static_cast<std::size_t>(zeile.toleranz)].value, berichten ? &bericht_ : nullptr);
+  // Copied, not moved: the buffer and the box both keep their capacity from run to run.
+  if (berichten) runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, bericht_);
 }
 
 }  // namespace tolvani::engine

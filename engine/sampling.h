@@ -87,6 +87,8 @@ class Sampling {
   std::array<std::optional<std::int32_t>, 6> Achsen_{};
   std::int16_t AbtastungAktiv_ = 0;
   Entwackler lx_, ly_, rx_, ry_;
+  // The report being written, a buffer kept so the test panel costs no allocation per run.
+  std::string bericht_;
 };
 
 }  // namespace tolvani::engine
