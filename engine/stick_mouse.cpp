@@ -52,11 +52,10 @@ void Stick::bewegen1(const std::string& aktion, const std::optional<store::MausB
 void Stick::bewegen(int kanal, const std::string& aktion, const std::optional<store::MausBewegung>& b) {
   const auto k = static_cast<std::size_t>(kanal);
   if (!b) return;
-  const bool waagrecht = store::waagrecht(b->direction);
-  const std::int32_t s = store::gerichtet(b->direction, b->schritt);
   LaufendeMaus[k] = aktion;
   bewegung_[k] = b;
-  injector_.mouse({m::Move, waagrecht ? s : 0, waagrecht ? 0 : s, 0});
+  const auto [dx, dy] = store::versatz(b->direction, b->schritt);
+  injector_.mouse({m::Move, dx, dy, 0});
   // Every tick replays the move, which sets the timer anew.
   timers_.SetTimer(z_.kanal[k].timerMaus, b->intervall, [this, kanal] { MausBewegenTakt(kanal); });
   timers_.TimerMerken(z_.kanal[k].merkMaus);

@@ -113,9 +113,8 @@ void Throttle::mausSchritt() {
   if (!SchubTeile || !SchubTeile->m || !SchubTeile->P1 || !SchubTeile->P2) return;
   const std::int32_t direction = *SchubTeile->m;
   if (direction < store::Links || direction > store::Unten) return;
-  const std::int32_t s = store::gerichtet(direction, *SchubTeile->P2);
-  const bool waagrecht = store::waagrecht(direction);
-  injector_.mouse({m::Move, waagrecht ? s : 0, waagrecht ? 0 : s, 0});
+  const auto [dx, dy] = store::versatz(direction, *SchubTeile->P2);
+  injector_.mouse({m::Move, dx, dy, 0});
   timers_.SetTimer(timer_id::TimerSchub, *SchubTeile->P1, [this] { SchubMausWeiter(); });
 }
 
