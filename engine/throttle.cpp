@@ -60,14 +60,14 @@ void Throttle::Schubregler() {
   if (eintrag == Stufen.end()) return;
   const store::SchubFeld& feld = eintrag->second;
   // A kind starts as written; "01" starts nothing but ends as kind 1.
-  const auto ist = [&feld](int art) { return feld.k == std::to_string(art); };
-  if (ist(store::kSchubLeerfeld)) return;
+  const int art = store::genau(feld.k);
+  if (art == store::kSchubLeerfeld) return;
   LaufendeStufe = i;
-  if (ist(store::kSchubMausbewegung))
+  if (art == store::kSchubMausbewegung)
     SchubMausBewegen(feld);
-  else if (ist(store::kSchubMaustaste))
+  else if (art == store::kSchubMaustaste)
     SchubMausTaste(feld);
-  else if (ist(store::kSchubTastatur))
+  else if (art == store::kSchubTastatur)
     SchubTasteDruecken(feld);
   LaufendeStufenArt = zahl(feld.k);
 }
