@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/null_injector.h"
 #include "bench/typical_scheme.h"
 #include "engine/engine.h"
 #include "platform/fakes/scripted_pad.h"
@@ -15,13 +16,6 @@
 
 namespace tolvani::engine {
 namespace {
-
-// Events go nowhere: the benchmark measures the engine, not a recorder.
-class NullInjector : public platform::Injector {
- public:
-  void key(const platform::KeyEvent&) override {}
-  void mouse(const platform::MouseEvent&) override {}
-};
 
 class Szene {
  public:
@@ -43,7 +37,7 @@ class Szene {
   platform::fakes::SimClock clock_;
   platform::TimerHost& timers_ = clock_.makeHost();
   platform::TimerHost& windowTimers_ = clock_.makeHost();
-  NullInjector injector_;
+  bench::NullInjector injector_;
   tests::SchemeBox box_{bench::kSchema};
 };
 

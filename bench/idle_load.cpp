@@ -37,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/null_injector.h"
 #include "bench/program_start.h"
 #include "bench/typical_scheme.h"
 #include "engine/engine.h"
@@ -198,13 +199,6 @@ std::string loadAverage() {
   return zeile + " (" + std::to_string(std::thread::hardware_concurrency()) + " cores)";
 }
 
-// Events go nowhere: a resting pad sends none anyway.
-class NullInjector : public platform::Injector {
- public:
-  void key(const platform::KeyEvent&) override {}
-  void mouse(const platform::MouseEvent&) override {}
-};
-
 // Passes every timer on to a host and notes when each id's calls came.
 class CountingTimerHost : public platform::TimerHost {
  public:
@@ -258,7 +252,7 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
   platform::SdlPadReader reader;
   e2e::VirtualPad pad;
   if (!pad.ok()) throw std::runtime_error("the SDL virtual pad is not joystick 0");
-  NullInjector injector;
+  bench::NullInjector injector;  // a resting pad sends nothing anyway
   platform::QtTimerHost qtTimers;
   platform::QtTimerHost qtWindowTimers;
   CountingTimerHost timers(qtTimers);

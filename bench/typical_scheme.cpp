@@ -9,6 +9,8 @@
 #include "store/axis_file.h"
 #include "store/database.h"
 #include "store/database_schema.h"
+#include "store/stick_lines.h"
+#include "store/zone_actions.h"
 
 namespace tolvani::bench {
 
@@ -31,8 +33,9 @@ std::array<std::vector<int>, 4> linienAnlegen(int n) {
   return out;
 }
 
-}  // namespace
-
+// Makes a fresh database at DatenbankPfad holding the scheme kSchema, and its record
+// in Gamepad.xml (the scheme box must name the same scheme).
+// zonenAktionen (at most 1521, what 19 lines per side allow) is per stick and layer.
 void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   int n = 4;
   while (zonenBei(n) < zonenAktionen) ++n;
@@ -53,15 +56,15 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
 
   // The same lines in layers 0 and 1.
   const auto linien = linienAnlegen(n);
-  const char* direction[] = {"Links", "Rechts", "Oben", "Unten"};
   for (const char* tabelle : {"tblStick", "tblStickR"}) {
     for (int k = 1; k <= 20; ++k) {
       std::vector<platform::Condition> zeile{{"Schemaname", schema}, {"Index", k}};
       if (k <= n)
-        for (std::size_t d = 0; d < 4; ++d)
-          for (const char* suffix : {"", "2"})
+        for (int direction = 0; direction < 4; ++direction)
+          for (int layer : {0, 1})
             zeile.push_back(
-                {std::string(direction[d]) + suffix, linien[d][static_cast<std::size_t>(k - 1)]});
+                {store::LinienSpalte(layer, direction),
+                 linien[static_cast<std::size_t>(direction)][static_cast<std::size_t>(k - 1)]});
       db.insert(tabelle, zeile);
     }
   }
@@ -72,14 +75,15 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
     auto aktion = [&](int links, int rechts, int oben, int unten, const std::string& text) {
       if (angelegt == zonenAktionen) return;
       ++angelegt;
-      for (int layer : {0, 1})
-        db.insert(tabelle, {{"Schemaname", schema},
-                            {"Umschalt", layer},
-                            {"Links", links},
-                            {"Rechts", rechts},
-                            {"Oben", oben},
-                            {"Unten", unten},
-                            {"Aktion", text}});
+      const std::array<int, 4> schluessel{links, rechts, oben, unten};
+      for (int layer : {0, 1}) {
+        std::vector<platform::Condition> zeile{{"Schemaname", schema}, {"Umschalt", layer}};
+        for (int direction = 0; direction < 4; ++direction)
+          zeile.push_back({store::SchluesselSpalte(direction),
+                           schluessel[static_cast<std::size_t>(direction)]});
+        zeile.push_back({"Aktion", text});
+        db.insert(tabelle, zeile);
+      }
     };
     aktion(0, 0, 0, 0, "5,2,100,100");
     for (std::size_t i = 0; i < linien[0].size(); ++i) {
@@ -105,6 +109,8 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   store::ZuordnungAnlegen(store, kSchema);
   store::ZuordnungSpeichern(store, kSchema, schub);
 }
+
+}  // namespace
 
 SchemeFolder::SchemeFolder(const std::filesystem::path& folder, int zonenAktionen) {
   state_.DatenbankPfad = (folder / "Belegung.qmb").string();

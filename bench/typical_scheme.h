@@ -18,13 +18,9 @@ inline constexpr const char* kSchema = "Bench";
 // Pad button n (0..11) holds the key of virtual-key code kErsteKnopfTaste + n ("A" onwards).
 inline constexpr int kErsteKnopfTaste = 65;
 
-// Makes a fresh database at DatenbankPfad holding the scheme kSchema, and its record
-// in Gamepad.xml (the scheme box must name the same scheme).
-// zonenAktionen (at most 1521, what 19 lines per side allow) is per stick and layer.
-void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen = kTypischeZonenAktionen);
-
 // The typical scheme kSchema laid into folder as the program finds it in its own
 // folder (Belegung.qmb, Gamepad.xml; pictures under Bilder), and a store over it.
+// zonenAktionen (at most 1521, what 19 lines per side allow) is per stick and layer.
 class SchemeFolder {
  public:
   explicit SchemeFolder(const std::filesystem::path& folder,

@@ -40,6 +40,9 @@ bool enthaelt(const std::vector<int>& v, int r) { return std::find(v.begin(), v.
 void DPad::Steuerkreuz(std::uint32_t winkel, int layer) {
   // Any other angle keeps the code, so nothing changes.
   code(winkel, KreuzCode);
+  KreuzWinkelVorher = static_cast<std::int32_t>(winkel);
+  // A held code has no edges.
+  if (KreuzCode == KreuzCodeVorher) return;
   const std::vector<int> alt = reihen(KreuzCodeVorher);
   const std::vector<int> neu = reihen(KreuzCode);
   // Let go of what the new angle does not hold before pressing what it adds: a jump
@@ -48,7 +51,6 @@ void DPad::Steuerkreuz(std::uint32_t winkel, int layer) {
     if (!enthaelt(neu, r)) buttons_.Loslassen(r);
   for (int r : neu)
     if (!enthaelt(alt, r)) buttons_.Druecken(r, layer);
-  KreuzWinkelVorher = static_cast<std::int32_t>(winkel);
   KreuzCodeVorher = static_cast<std::int16_t>(KreuzCode);
 }
 

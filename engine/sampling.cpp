@@ -1,8 +1,6 @@
 #include "engine/sampling.h"
 
 #include <algorithm>
-#include <string>
-#include <utility>
 
 namespace tolvani::engine {
 
@@ -57,25 +55,30 @@ void Sampling::AbtastungBeenden(bool flag) {
 
 void Sampling::AchsenAbtasten() {
   const PadRunde::Runde runde(pad_);
-  EntwackelnLX();
-  EntwackelnLY();
-  EntwackelnRX();
-  EntwackelnRY();
+  // One read of the assignment serves the four filters.
+  AchsenLesen();
+  filterAxis(FilterLX, lx_);
+  filterAxis(FilterLY, ly_);
+  filterAxis(FilterRX, rx_);
+  filterAxis(FilterRY, ry_);
 }
 
 void Sampling::entwackeln(const FilterZeile& zeile, Entwackler& filter) {
   AchsenLesen();
+  filterAxis(zeile, filter);
+}
+
+void Sampling::filterAxis(const FilterZeile& zeile, Entwackler& filter) {
   const auto raw = achse(zeile.achse);
   if (!raw) return;
   const auto& bars = runWindow_.HScroll1;
   // The report boxes stand in the test panel; the report is only written while it shows.
   const bool berichten = runWindow_.Hoehe == RunWindowControls::kHoeheTestfeld;
-  std::string bericht;
   filter.Entwackeln(*raw, bars[static_cast<std::size_t>(zeile.fenster)].value,
                     bars[static_cast<std::size_t>(zeile.mindestzahl)].value,
-                    bars[static_cast<std::size_t>(zeile.toleranz)].value, berichten ? &bericht : nullptr);
-  if (berichten)
-    runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, std::move(bericht));
+                    bars[static_cast<std::size_t>(zeile.toleranz)].value, berichten ? &bericht_ : nullptr);
+  // Copied, not moved: the buffer and the box both keep their capacity from run to run.
+  if (berichten) runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, bericht_);
 }
 
 }  // namespace tolvani::engine

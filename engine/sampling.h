@@ -73,8 +73,11 @@ class Sampling {
 
  private:
   void starten();
-  // An axis that the assignment does not provide leaves its filter at rest.
+  // AchsenLesen, then filterAxis.
   void entwackeln(const FilterZeile& zeile, Entwackler& filter);
+  // One filter step on the axes of the last AchsenLesen. An axis that the assignment does
+  // not provide leaves its filter at rest.
+  void filterAxis(const FilterZeile& zeile, Entwackler& filter);
 
   PadRunde& pad_;
   Timers& timers_;
@@ -84,6 +87,8 @@ class Sampling {
   std::array<std::optional<std::int32_t>, 6> Achsen_{};
   std::int16_t AbtastungAktiv_ = 0;
   Entwackler lx_, ly_, rx_, ry_;
+  // The report being written, a buffer kept so the test panel costs no allocation per run.
+  std::string bericht_;
 };
 
 }  // namespace tolvani::engine

@@ -15,6 +15,7 @@
 #include "platform/injector.h"
 #include "store/program_state.h"
 #include "store/stick_table.h"
+#include "store/zone_action_text.h"
 
 namespace tolvani::engine {
 
@@ -112,6 +113,7 @@ class Stick {
     std::int32_t xmin = 0;
     std::int32_t ymin = 0;
     std::string aktion;
+    store::EgoSkalen skalen;  // aktion's scales, read when it starts
   } Ego;
   std::int32_t EgoZielX = 0;
   std::int32_t EgoZielY = 0;
@@ -119,7 +121,12 @@ class Stick {
 
  private:
   void lesen(std::int32_t& x, std::int32_t& y);
-  void bewegen(int kanal, const std::string& aktion);
+  // The move of a channel's text, given as the text and what it reads as; a text that
+  // reads as no move does nothing.
+  void bewegen(int kanal, const std::string& aktion, const std::optional<store::MausBewegung>& b);
+  // Channel 1's move, merged with the partner's into one diagonal move while Diagonal holds.
+  void bewegen1(const std::string& aktion, const std::optional<store::MausBewegung>& a,
+                const std::string& partner, const std::optional<store::MausBewegung>& p);
   void sperrfeld();
   void egoAchse(std::int32_t pos, std::int32_t min, std::int64_t weite, std::optional<std::int32_t> skala,
                 std::int32_t& ziel, bool waagrecht);
@@ -132,6 +139,8 @@ class Stick {
   platform::Injector& injector_;
   const store::ProgramState& state_;
   RunWindowControls& runWindow_;
+  // What LaufendeMaus reads as, read when its move started: the move timers replay it.
+  std::array<std::optional<store::MausBewegung>, 2> bewegung_{};
   // The mouse option whose button a channel holds down.
   std::array<std::optional<std::int32_t>, 2> gedrueckteMaustaste_{};
 };

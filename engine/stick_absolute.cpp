@@ -41,7 +41,8 @@ void Stick::AbsolutePosition(const std::string& aktion) {
     timers_.SetTimer(z_.timerAbsolut, z_.folgeIntervall, [this] { AbsolutePositionTakt(); });
     timers_.TimerMerken(z_.merkAbsolut);
   } else {
-    Ego = {std::int64_t{Zone[0]} - Zone[1], std::int64_t{Zone[2]} - Zone[3], Zone[1], Zone[3], aktion};
+    Ego = {std::int64_t{Zone[0]} - Zone[1], std::int64_t{Zone[2]} - Zone[3], Zone[1], Zone[3], aktion,
+           store::EgoSkalenLesen(aktion)};
     AchsenSperre = 0;
     EgoshooterSchritt();
   }
@@ -55,14 +56,13 @@ void Stick::AbsolutePositionTakt() {
 }
 
 void Stick::EgoshooterSchritt() {
-  const store::EgoSkalen skalen = store::EgoSkalenLesen(Ego.aktion);
   std::int32_t x = 0;
   std::int32_t y = 0;
   lesen(x, y);
   if (AchsenSperre != 1 && AchsenSperre != 3)
-    egoAchse(x, Ego.xmin, Ego.breite, skalen.x, EgoZielX, true);
+    egoAchse(x, Ego.xmin, Ego.breite, Ego.skalen.x, EgoZielX, true);
   if (AchsenSperre != 2 && AchsenSperre != 3)
-    egoAchse(y, Ego.ymin, Ego.hoehe, skalen.y, EgoZielY, false);
+    egoAchse(y, Ego.ymin, Ego.hoehe, Ego.skalen.y, EgoZielY, false);
   if (AchsenSperre == 3) return;
   timers_.SetTimer(z_.timerAbsolut, EgoIntervall, [this] { EgoshooterSchritt(); });
   timers_.TimerMerken(z_.merkEgo);

@@ -46,6 +46,7 @@ void Stick::AktionBeenden(const std::string& neu) {
       if (ZonenArt(neu) == kSperrfeld || (AbsolutModus(r2) == kImFeldBinden && !kanal1Folgt)) {
         timers_.KillTimer(z_.timerAbsolut);
         Ego.aktion.clear();
+        Ego.skalen = {};
       }
       break;
     }
@@ -115,6 +116,7 @@ void Stick::AlleBeenden() {
     MausTasteLoslassen(k);
     LaufendeTaste[i].clear();
     LaufendeMaus[i].clear();
+    bewegung_[i].reset();
     LaufendeAktion[i].clear();
   }
   timers_.KillTimer(z_.timerAbsolut);
@@ -122,6 +124,7 @@ void Stick::AlleBeenden() {
   timers_.TimerVergessen(z_.merkEgo);
   LaufendeAbsolut.clear();
   Ego.aktion.clear();
+  Ego.skalen = {};
   AchsenSperre = 0;
   Diagonal = false;
   Zone = Ungesetzt;

@@ -13,43 +13,49 @@ namespace tolvani::engine {
 namespace m = platform::mouse;
 
 void Stick::MausBewegen1(const std::string& aktion, const std::string& partner) {
+  bewegen1(aktion, store::MausBewegungLesen(aktion), partner, store::MausBewegungLesen(partner));
+}
+
+void Stick::MausBewegen2(const std::string& aktion) { bewegen(Kanal2, aktion, store::MausBewegungLesen(aktion)); }
+
+void Stick::MausBewegenTakt(int kanal) {
+  // The texts were read when their moves started.
+  if (kanal == Kanal2)
+    bewegen(Kanal2, LaufendeMaus[Kanal2], bewegung_[Kanal2]);
+  else if (Diagonal)
+    bewegen1(LaufendeMaus[Kanal1], bewegung_[Kanal1], LaufendeMaus[Kanal2], bewegung_[Kanal2]);
+  else
+    bewegen1(LaufendeMaus[Kanal1], bewegung_[Kanal1], {}, std::nullopt);
+}
+
+void Stick::bewegen1(const std::string& aktion, const std::optional<store::MausBewegung>& a,
+                     const std::string& partner, const std::optional<store::MausBewegung>& p) {
   if (!(Diagonal && store::ZonenArt(partner) == store::kMausbewegung)) {
     LaufendeMaus[Kanal2].clear();
-    bewegen(Kanal1, aktion);
+    bewegung_[Kanal2].reset();
+    bewegen(Kanal1, aktion, a);
     return;
   }
   // Merged diagonal: the horizontal step from channel 1's text, the vertical one from
   // the partner's, each signed by its own text's direction.
-  const auto a = store::MausBewegungLesen(aktion);
-  const auto p = store::MausBewegungLesen(partner);
   if (!a || !p) return;
   LaufendeMaus[Kanal1] = aktion;
   LaufendeMaus[Kanal2] = partner;
+  bewegung_[Kanal1] = a;
+  bewegung_[Kanal2] = p;
   injector_.mouse(
       {m::Move, store::gerichtet(a->direction, a->schritt), store::gerichtet(p->direction, p->schritt), 0});
   timers_.SetTimer(z_.kanal[Kanal1].timerMaus, a->intervall, [this] { MausBewegenTakt(Kanal1); });
   timers_.TimerMerken(z_.kanal[Kanal1].merkMaus);
 }
 
-void Stick::MausBewegen2(const std::string& aktion) { bewegen(Kanal2, aktion); }
-
-void Stick::MausBewegenTakt(int kanal) {
-  if (kanal == Kanal2)
-    MausBewegen2(LaufendeMaus[Kanal2]);
-  else if (Diagonal)
-    MausBewegen1(LaufendeMaus[Kanal1], LaufendeMaus[Kanal2]);
-  else
-    MausBewegen1(LaufendeMaus[Kanal1], {});
-}
-
-void Stick::bewegen(int kanal, const std::string& aktion) {
+void Stick::bewegen(int kanal, const std::string& aktion, const std::optional<store::MausBewegung>& b) {
   const auto k = static_cast<std::size_t>(kanal);
-  const auto b = store::MausBewegungLesen(aktion);
   if (!b) return;
-  const bool waagrecht = store::waagrecht(b->direction);
-  const std::int32_t s = store::gerichtet(b->direction, b->schritt);
   LaufendeMaus[k] = aktion;
-  injector_.mouse({m::Move, waagrecht ? s : 0, waagrecht ? 0 : s, 0});
+  bewegung_[k] = b;
+  const auto [dx, dy] = store::versatz(b->direction, b->schritt);
+  injector_.mouse({m::Move, dx, dy, 0});
   // Every tick replays the move, which sets the timer anew.
   timers_.SetTimer(z_.kanal[k].timerMaus, b->intervall, [this, kanal] { MausBewegenTakt(kanal); });
   timers_.TimerMerken(z_.kanal[k].merkMaus);

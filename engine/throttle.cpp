@@ -60,14 +60,14 @@ void Throttle::Schubregler() {
   if (eintrag == Stufen.end()) return;
   const store::SchubFeld& feld = eintrag->second;
   // A kind starts as written; "01" starts nothing but ends as kind 1.
-  const auto ist = [&feld](int art) { return feld.k == std::to_string(art); };
-  if (ist(store::kSchubLeerfeld)) return;
+  const int art = store::genau(feld.k);
+  if (art == store::kSchubLeerfeld) return;
   LaufendeStufe = i;
-  if (ist(store::kSchubMausbewegung))
+  if (art == store::kSchubMausbewegung)
     SchubMausBewegen(feld);
-  else if (ist(store::kSchubMaustaste))
+  else if (art == store::kSchubMaustaste)
     SchubMausTaste(feld);
-  else if (ist(store::kSchubTastatur))
+  else if (art == store::kSchubTastatur)
     SchubTasteDruecken(feld);
   LaufendeStufenArt = zahl(feld.k);
 }
@@ -113,9 +113,8 @@ void Throttle::mausSchritt() {
   if (!SchubTeile || !SchubTeile->m || !SchubTeile->P1 || !SchubTeile->P2) return;
   const std::int32_t direction = *SchubTeile->m;
   if (direction < store::Links || direction > store::Unten) return;
-  const std::int32_t s = store::gerichtet(direction, *SchubTeile->P2);
-  const bool waagrecht = store::waagrecht(direction);
-  injector_.mouse({m::Move, waagrecht ? s : 0, waagrecht ? 0 : s, 0});
+  const auto [dx, dy] = store::versatz(direction, *SchubTeile->P2);
+  injector_.mouse({m::Move, dx, dy, 0});
   timers_.SetTimer(timer_id::TimerSchub, *SchubTeile->P1, [this] { SchubMausWeiter(); });
 }
 

@@ -30,7 +30,7 @@ void ButtonActions::PadTasteTakt(int n) {
     timers_.KillTimer(id);
   }
   heldKeys_.Halten(n, zahl(r[Code]));
-  if (r[Option] == std::to_string(kDrueckenLoslassen)) {
+  if (genau(r[Option]) == kDrueckenLoslassen) {
     DrueckMaske |= b;
     timers_.SetTimer(id, zahl(r[Zeit]), takt);
   }

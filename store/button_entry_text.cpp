@@ -20,10 +20,7 @@ std::string TastenEintragSchreiben(const TastenFelder& f) {
   return f[Art] + "," + f[Code] + "," + f[Option] + "-" + f[Zeit] + "-" + f[Wiederholzeit];
 }
 
-int TastenArtLesen(std::string_view art) {
-  const auto n = ganzeZahl(art);
-  return n && std::to_string(*n) == art ? *n : -1;
-}
+int TastenArtLesen(std::string_view art) { return genau(art); }
 
 int UmschaltArt(std::string_view entry) { return entry.empty() ? -1 : ziffer(entry.front()); }
 

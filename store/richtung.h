@@ -19,4 +19,13 @@ inline std::int32_t gerichtet(std::int32_t direction, std::int32_t schritt) {
   return direction == Links || direction == Oben ? minus(schritt) : schritt;
 }
 
+// What a movement of step in direction does on the screen: the directed step along its axis.
+struct Versatz {
+  std::int32_t dx, dy;
+};
+inline Versatz versatz(std::int32_t direction, std::int32_t schritt) {
+  const std::int32_t s = gerichtet(direction, schritt);
+  return waagrecht(direction) ? Versatz{s, 0} : Versatz{0, s};
+}
+
 }  // namespace tolvani::store

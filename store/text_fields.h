@@ -1,6 +1,6 @@
 #pragma once
 // Reading the delimited texts that entries, actions and the throttle configuration
-// travel as: splitting at a separator, and the two number readers every reader uses.
+// travel as: splitting at a separator, and the number readers every reader uses.
 
 #include <cstdint>
 #include <optional>
@@ -25,5 +25,11 @@ std::int32_t zahl(std::string_view text);
 // The strict reader: a whole decimal number with an optional leading "-" and nothing
 // around it; nullopt for any other text, the empty text included, and beyond 32 bits.
 std::optional<std::int32_t> ganzeZahl(std::string_view text);
+// The exact reader, for fields compared as text: the number whose decimal form text is
+// exactly ("03", "-0", " 1" and "" are none); -1 for any other text.
+inline int genau(std::string_view text) {
+  const auto n = ganzeZahl(text);
+  return n && std::to_string(*n) == text ? *n : -1;
+}
 
 }  // namespace tolvani::store

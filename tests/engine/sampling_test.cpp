@@ -45,7 +45,7 @@ TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
 
   const int reads = pad.reads;
   clock.advance(1);
-  // One sampling tick: four filters, each through AchsenLesen, and one read of the pad.
+  // One sampling tick: four filters on one AchsenLesen, and one read of the pad.
   EXPECT_EQ(pad.reads - reads, 1);
   engine->sampling.LinkerStickLesen(x, y);
   EXPECT_EQ(x, 1000);
