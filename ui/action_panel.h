@@ -16,6 +16,15 @@ namespace tolvani::ui {
 inline constexpr const char* kEigenschaft = "Eigenschaft";
 inline constexpr const char* kTasteEnter = "Taste: 13 - Enter";
 
+// Captions that the action frames and the button dialog show alike: the mouse options by
+// number, the label beside a wheel step, the repeat box and the labels around a time.
+inline constexpr std::array<const char*, 5> kMausOptionTexte = {
+    "Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte", "Scrollrad Plus", "Scrollrad Minus"};
+inline constexpr const char* kScrollsprung = "Scrollsprung";
+inline constexpr const char* kWiederholen = "Tastendruck wiederholen";
+inline constexpr const char* kZeit = "Zeit:";
+inline constexpr const char* kMSek = "mSek";
+
 struct ActionPanel {
   // Mouse movement: the direction; the interval (0) and the step (1).
   std::array<platform::OptionButton, 4> Option2{};

@@ -69,11 +69,8 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
 
   // Mouse button.
   f = Frame1[1];
-  optMaus = optionen<5>(f,
-                        {"Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte", "Scrollrad Plus",
-                         "Scrollrad Minus"},
-                        layout.optMaus, handlers.optMaus);
-  for (const TwipsRect& platz : layout.scrollsprungLabel) beschriftung("Scrollsprung", f, platz);
+  optMaus = optionen<5>(f, kMausOptionTexte, layout.optMaus, handlers.optMaus);
+  for (const TwipsRect& platz : layout.scrollsprungLabel) beschriftung(kScrollsprung, f, platz);
   txtScrollPlus = wertBox(f, layout.txtScrollPlus, input, handlers.txtScrollPlus);
   txtScrollMinus = wertBox(f, layout.txtScrollMinus, input, handlers.txtScrollMinus);
 
@@ -89,13 +86,13 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
   if (handlers.txtTasteKeyUp)
     QObject::connect(capture, &KeyCapture::released, txtTaste, handlers.txtTasteKeyUp);
   for (std::size_t i = 0; i < 2; ++i) {
-    beschriftung("Zeit:", f, layout.zeitLabel[i]);
+    beschriftung(kZeit, f, layout.zeitLabel[i]);
     txtZeit[i] = wertBox(
         f, layout.txtZeit[i], input,
         [typed = handlers.txtZeit, i](const std::string& t) { typed(static_cast<int>(i), t); });
-    beschriftung("mSek", f, layout.mSekLabel[i]);
+    beschriftung(kMSek, f, layout.mSekLabel[i]);
   }
-  Check1 = platziert(new QCheckBox("Tastendruck wiederholen", f), tw(layout.Check1));
+  Check1 = platziert(new QCheckBox(kWiederholen, f), tw(layout.Check1));
   QObject::connect(Check1, &QCheckBox::clicked, Check1,
                    [click = handlers.Check1](bool an) { click(an ? 1 : 0); });
 }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/action_panel.h"
 #include "ui/pad_picture.h"
 #include "ui/view/button_dialog_layout.h"
 #include "ui/view/clickable_label.h"
@@ -140,31 +141,29 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
         {{120, 150, 2900, 300}, {120, 480, 2900, 510}}};
     optionenBauen(zeit, optEig_, kModi, kPlaetze, &ButtonDialog::selectOptEig);
     beschriftung("Zeitspanne Drücken -> Loslassen", zeit, tw(120, 1080, 2900, 270));
-    beschriftung("Zeit:", zeit, tw(120, 1410, 600, 300));
+    beschriftung(kZeit, zeit, tw(120, 1410, 600, 300));
     text1_ = zahlenbox(zeit, Zahlenbox::Text1, tw(780, 1380, 1200, 330));
-    beschriftung("mSek", zeit, tw(2040, 1410, 900, 300));
-    check1_ = platziert(new QCheckBox("Tastendruck wiederholen", zeit), tw(120, 1920, 2900, 300));
+    beschriftung(kMSek, zeit, tw(2040, 1410, 900, 300));
+    check1_ = platziert(new QCheckBox(kWiederholen, zeit), tw(120, 1920, 2900, 300));
     connect(check1_, &QCheckBox::clicked, this, [this](bool ticked) { dlg_.setCheck1(ticked); });
-    beschriftung("Zeit:", zeit, tw(120, 2370, 600, 300));
+    beschriftung(kZeit, zeit, tw(120, 2370, 600, 300));
     text2_ = zahlenbox(zeit, Zahlenbox::Text2, tw(780, 2340, 1200, 330));
-    beschriftung("mSek", zeit, tw(2040, 2370, 900, 300));
+    beschriftung(kMSek, zeit, tw(2040, 2370, 900, 300));
   }
 
   // Mouse.
   auto* maus = platziert(new QGroupBox("Mausdruckeigenschaft", this), tw(8460, 5220, 3105, 2955));
   famAusgabe_[1] = maus;
   {
-    static constexpr std::array<const char*, 5> kOptionen = {"Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte",
-                                                              "Scrollrad Plus", "Scrollrad Minus"};
     static constexpr std::array<TwipsRect, 5> kPlaetze = {{{120, 300, 2900, 300},
                                                            {120, 600, 2900, 300},
                                                            {120, 900, 2900, 300},
                                                            {120, 1200, 2900, 300},
                                                            {120, 1920, 2900, 300}}};
-    optionenBauen(maus, option2_, kOptionen, kPlaetze, &ButtonDialog::selectOption2);
-    beschriftung("Scrollsprung", maus, tw(420, 1530, 1200, 300));
+    optionenBauen(maus, option2_, kMausOptionTexte, kPlaetze, &ButtonDialog::selectOption2);
+    beschriftung(kScrollsprung, maus, tw(420, 1530, 1200, 300));
     txtScrollPlus_ = zahlenbox(maus, Zahlenbox::ScrollPlus, tw(1680, 1500, 900, 330));
-    beschriftung("Scrollsprung", maus, tw(420, 2250, 1200, 300));
+    beschriftung(kScrollsprung, maus, tw(420, 2250, 1200, 300));
     txtScrollMinus_ = zahlenbox(maus, Zahlenbox::ScrollMinus, tw(1680, 2220, 900, 330));
   }
 
