@@ -25,6 +25,16 @@ inline constexpr const char* kWiederholen = "Tastendruck wiederholen";
 inline constexpr const char* kZeit = "Zeit:";
 inline constexpr const char* kMSek = "mSek";
 
+// Key mode e: only "drücken und loslassen" takes a hold time and a repeat, and the repeat
+// time only while the repeat is ticked. The boxes keep their values.
+inline void enableForMode(int e, platform::CheckBox& repeat, platform::TextBox& holdTime,
+                          platform::TextBox& repeatTime) {
+  const bool loslassen = e == store::kDrueckenLoslassen;
+  repeat.enabled = loslassen;
+  holdTime.enabled = loslassen;
+  repeatTime.enabled = loslassen && repeat.value == 1;
+}
+
 struct ActionPanel {
   // Mouse movement: the direction; the interval (0) and the step (1).
   std::array<platform::OptionButton, 4> Option2{};
@@ -39,14 +49,6 @@ struct ActionPanel {
   std::array<platform::TextBox, 2> txtZeit{{{"1"}, {"0"}}};
   platform::CheckBox Check1;
 
-  // Key mode e: only "drücken und loslassen" takes a hold time and a repeat, and the
-  // repeat time only while the repeat is ticked. The boxes keep their values.
-  void enableForMode(int e) {
-    const bool loslassen = e == store::kDrueckenLoslassen;
-    Check1.enabled = loslassen;
-    txtZeit[0].enabled = loslassen;
-    txtZeit[1].enabled = loslassen && Check1.value == 1;
-  }
   // The repeat box was ticked or unticked.
   void enableRepeatTime() { txtZeit[1].enabled = Check1.value == 1; }
 };
