@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "platform/linux/x_window_title.h"
+
 namespace tolvani::ui {
 
 namespace {
@@ -218,7 +220,11 @@ QComboBox* FormView::schemaBox(QWidget* parent, std::function<void(const std::st
 }
 
 void FormView::titelZeigen(const std::string& title) {
-  if (const QString t = text(title); windowTitle() != t) setWindowTitle(t);
+  const QString t = text(title);
+  if (windowTitle() == t) return;
+  setWindowTitle(t);
+  // Qt would show the program's name in an empty title bar.
+  if (t.isEmpty()) platform::leererTitel(*this);
 }
 
 }  // namespace tolvani::ui

@@ -60,7 +60,8 @@ class FormView : public QWidget, public platform::FormListener {
   // picked every entry the user picks from the list.
   static QComboBox* schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
                               std::function<void(int)> picked);
-  // A window title, set only when it changes (Qt redraws the title bar on every call).
+  // A window title, set only when it changes (Qt redraws the title bar on every call); an
+  // empty one leaves the title bar empty.
   void titelZeigen(const std::string& title);
   // The widget that shows control, for the form's focus requests.
   void fokusZiel(const void* control, QWidget* widget);
