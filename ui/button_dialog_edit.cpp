@@ -15,9 +15,15 @@
 
 namespace tolvani::ui {
 
-namespace {
+using store::kMaus;
+using store::kScrollradMinus;
+using store::kScrollradPlus;
+using store::kUmschalttaste1;
+using store::kUmschalttaste2;
+using store::kUnbelegt;
+using store::TastenFeld;
 
-using namespace store;
+namespace {
 
 // The number a time or wheel-step box holds: blanks around it allowed, "," or "." as
 // decimal separator, a half going to the even neighbour. A negative number or one
