@@ -16,6 +16,25 @@ namespace tolvani::ui {
 inline constexpr const char* kEigenschaft = "Eigenschaft";
 inline constexpr const char* kTasteEnter = "Taste: 13 - Enter";
 
+// Captions that the action frames and the button dialog show alike: the mouse options by
+// number, the label beside a wheel step, the repeat box and the labels around a time.
+inline constexpr std::array<const char*, 5> kMausOptionTexte = {
+    "Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte", "Scrollrad Plus", "Scrollrad Minus"};
+inline constexpr const char* kScrollsprung = "Scrollsprung";
+inline constexpr const char* kWiederholen = "Tastendruck wiederholen";
+inline constexpr const char* kZeit = "Zeit:";
+inline constexpr const char* kMSek = "mSek";
+
+// Key mode e: only "drücken und loslassen" takes a hold time and a repeat, and the repeat
+// time only while the repeat is ticked. The boxes keep their values.
+inline void enableForMode(int e, platform::CheckBox& repeat, platform::TextBox& holdTime,
+                          platform::TextBox& repeatTime) {
+  const bool loslassen = e == store::kDrueckenLoslassen;
+  repeat.enabled = loslassen;
+  holdTime.enabled = loslassen;
+  repeatTime.enabled = loslassen && repeat.value == 1;
+}
+
 struct ActionPanel {
   // Mouse movement: the direction; the interval (0) and the step (1).
   std::array<platform::OptionButton, 4> Option2{};
@@ -30,14 +49,6 @@ struct ActionPanel {
   std::array<platform::TextBox, 2> txtZeit{{{"1"}, {"0"}}};
   platform::CheckBox Check1;
 
-  // Key mode e: only "drücken und loslassen" takes a hold time and a repeat, and the
-  // repeat time only while the repeat is ticked. The boxes keep their values.
-  void enableForMode(int e) {
-    const bool loslassen = e == store::kDrueckenLoslassen;
-    Check1.enabled = loslassen;
-    txtZeit[0].enabled = loslassen;
-    txtZeit[1].enabled = loslassen && Check1.value == 1;
-  }
   // The repeat box was ticked or unticked.
   void enableRepeatTime() { txtZeit[1].enabled = Check1.value == 1; }
 };

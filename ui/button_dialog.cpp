@@ -13,9 +13,19 @@
 
 namespace tolvani::ui {
 
-namespace {
+using store::kMaus;
+using store::kReal;
+using store::kScrollradMinus;
+using store::kScrollradPlus;
+using store::kTaste;
+using store::kUmschalttaste1;
+using store::kUmschalttaste2;
+using store::kUnbelegt;
+using store::kZifferAb;
+using store::kZifferAuf;
+using store::TastenFeld;
 
-using namespace store;
+namespace {
 
 std::string ohneLeerzeichen(const std::string& text) {
   const auto anfang = text.find_first_not_of(' ');

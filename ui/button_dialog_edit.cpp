@@ -8,16 +8,22 @@
 #include <utility>
 
 #include "store/button_entry_text.h"
-#include "store/key_mode.h"
 #include "store/mouse_options.h"
 #include "store/scheme_db.h"
+#include "ui/action_panel.h"
 #include "ui/button_dialog.h"
 
 namespace tolvani::ui {
 
-namespace {
+using store::kMaus;
+using store::kScrollradMinus;
+using store::kScrollradPlus;
+using store::kUmschalttaste1;
+using store::kUmschalttaste2;
+using store::kUnbelegt;
+using store::TastenFeld;
 
-using namespace store;
+namespace {
 
 // The number a time or wheel-step box holds: blanks around it allowed, "," or "." as
 // decimal separator, a half going to the even neighbour. A negative number or one
@@ -94,11 +100,7 @@ void ButtonDialog::selectOptEig(int o) {
 
 void ButtonDialog::optEig_Click(int o) {
   if (TasteGewaehlt()) GewaehlterEintrag()[TastenFeld::Option] = std::to_string(o);
-  // Only "press and release" has a hold time and a repeat.
-  const bool zeiten = o == kDrueckenLoslassen;
-  c.Check1[0].enabled = zeiten;
-  c.Text1[0].enabled = zeiten;
-  c.Text2[0].enabled = zeiten && c.Check1[0].value != 0;
+  enableForMode(o, c.Check1[0], c.Text1[0], c.Text2[0]);
   changed();
 }
 

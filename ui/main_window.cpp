@@ -73,7 +73,8 @@ void MainWindow::Combo1_Click() {
 }
 
 void MainWindow::Command1_Click(int index) {
-  if (index < 0 || index > 6 || !SchemaVorhanden(index)) return;
+  // With no scheme, only "Schema neu" goes on.
+  if (index < 0 || index > 6 || (index != 2 && !SchemaVorhanden())) return;
   switch (index) {
     case 0:
       oeffnen(dialogs_.frmJoyKonfic);
@@ -98,19 +99,14 @@ void MainWindow::Command1_Click(int index) {
   }
 }
 
-// The common first step of every scheme command: it works on the scheme in the box;
-// with none, only "Schema neu" goes on.
-bool MainWindow::SchemaVorhanden(int index) {
+// The common first step of every scheme command and dialog: it works on the scheme in the
+// box, and with none the user is told to make one.
+bool MainWindow::SchemaVorhanden() {
   if (!c.Combo1.items.empty()) return true;
-  if (index == 2) return true;
-  KeinSchemaMelden();
-  return false;
-}
-
-void MainWindow::KeinSchemaMelden() {
   HoeheSetzen(C::kHoeheKompakt);
   store_.dialogs.show("Es muß ein Schema erstellt werden", "Kein Schema!", platform::Buttons::Ok,
                       platform::Icon::Information);
+  return false;
 }
 
 // A name typed into the box that is no scheme: a run or an editor would write rows for it
@@ -196,15 +192,12 @@ void MainWindow::Command2_Click() {
                            "eingerichtet, das sie anzeigt.");
 }
 
-// Like every scheme command, the dialogs want a scheme.
 void MainWindow::Command3_Click() {
-  if (c.Combo1.items.empty()) return KeinSchemaMelden();
-  oeffnen(dialogs_.AchzenKalib);
+  if (SchemaVorhanden()) oeffnen(dialogs_.AchzenKalib);
 }
 
 void MainWindow::Command4_Click() {
-  if (c.Combo1.items.empty()) return KeinSchemaMelden();
-  oeffnen(dialogs_.SchubreglerKonfic);
+  if (SchemaVorhanden()) oeffnen(dialogs_.SchubreglerKonfic);
 }
 
 void MainWindow::setStartCaption(const std::string& caption) {

@@ -91,8 +91,7 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
  private:
   void Combo1_Change();
   void Combo1_Click();
-  bool SchemaVorhanden(int index);
-  void KeinSchemaMelden();
+  bool SchemaVorhanden();
   bool SchemaGespeichert();
   void SchemaAnlegen();
   void SchemaEntfernen();

@@ -224,7 +224,7 @@ void ZoneEditor::Option3_Click(int m) {
 
 void ZoneEditor::optEig_Click(int e) {
   setFocus(&c.txtTaste);
-  c.enableForMode(e);
+  ui::enableForMode(e, c.Check1, c.txtZeit[0], c.txtZeit[1]);
   changed();
 }
 

@@ -14,19 +14,6 @@ namespace tolvani::ui {
 
 namespace {
 
-template <std::size_t N>
-std::array<QRadioButton*, N> optionen(QWidget* parent, const std::array<const char*, N>& texte,
-                                      const std::array<TwipsRect, N>& plaetze,
-                                      const std::function<void(int)>& click) {
-  std::array<QRadioButton*, N> out{};
-  for (std::size_t i = 0; i < N; ++i) {
-    out[i] = platziert(new QRadioButton(texte[i], parent), tw(plaetze[i]));
-    QObject::connect(out[i], &QRadioButton::clicked, out[i],
-                     [click, i] { click(static_cast<int>(i)); });
-  }
-  return out;
-}
-
 void beschriftung(const char* text, QWidget* parent, const TwipsRect& platz) {
   platziert(new QLabel(text, parent), tw(platz));
 }
@@ -58,7 +45,8 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
 
   // Mouse movement.
   QWidget* f = Frame1[0];
-  Option2 = optionen<4>(f, {"Links", "Rechts", "Oben", "Unten"}, layout.Option2, handlers.Option2);
+  const std::array<const char*, 4> richtungen = {"Links", "Rechts", "Oben", "Unten"};
+  FormView::optionen(f, Option2, richtungen, layout.Option2, handlers.Option2);
   const std::array<const char*, 2> schritt = {"Geschwindigkeit", "Schrittlänge"};
   for (std::size_t i = 0; i < 2; ++i) {
     beschriftung(schritt[i], f, layout.txtSchrittLabel[i]);
@@ -69,18 +57,15 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
 
   // Mouse button.
   f = Frame1[1];
-  optMaus = optionen<5>(f,
-                        {"Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte", "Scrollrad Plus",
-                         "Scrollrad Minus"},
-                        layout.optMaus, handlers.optMaus);
-  for (const TwipsRect& platz : layout.scrollsprungLabel) beschriftung("Scrollsprung", f, platz);
+  FormView::optionen(f, optMaus, kMausOptionTexte, layout.optMaus, handlers.optMaus);
+  for (const TwipsRect& platz : layout.scrollsprungLabel) beschriftung(kScrollsprung, f, platz);
   txtScrollPlus = wertBox(f, layout.txtScrollPlus, input, handlers.txtScrollPlus);
   txtScrollMinus = wertBox(f, layout.txtScrollMinus, input, handlers.txtScrollMinus);
 
   // Key.
   f = Frame1[2];
-  optEig = optionen<2>(f, {"Real", "Taste bei Tastendruck drücken und loslassen"}, layout.optEig,
-                       handlers.optEig);
+  const std::array<const char*, 2> modi = {"Real", "Taste bei Tastendruck drücken und loslassen"};
+  FormView::optionen(f, optEig, modi, layout.optEig, handlers.optEig);
   txtTaste = platziert(new QLineEdit(f), tw(layout.txtTaste));
   txtTaste->setToolTip(tastenTipp);
   auto* capture = new KeyCapture(txtTaste);
@@ -89,13 +74,13 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
   if (handlers.txtTasteKeyUp)
     QObject::connect(capture, &KeyCapture::released, txtTaste, handlers.txtTasteKeyUp);
   for (std::size_t i = 0; i < 2; ++i) {
-    beschriftung("Zeit:", f, layout.zeitLabel[i]);
+    beschriftung(kZeit, f, layout.zeitLabel[i]);
     txtZeit[i] = wertBox(
         f, layout.txtZeit[i], input,
         [typed = handlers.txtZeit, i](const std::string& t) { typed(static_cast<int>(i), t); });
-    beschriftung("mSek", f, layout.mSekLabel[i]);
+    beschriftung(kMSek, f, layout.mSekLabel[i]);
   }
-  Check1 = platziert(new QCheckBox("Tastendruck wiederholen", f), tw(layout.Check1));
+  Check1 = platziert(new QCheckBox(kWiederholen, f), tw(layout.Check1));
   QObject::connect(Check1, &QCheckBox::clicked, Check1,
                    [click = handlers.Check1](bool an) { click(an ? 1 : 0); });
 }

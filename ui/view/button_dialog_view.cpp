@@ -11,7 +11,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
+#include "ui/action_panel.h"
 #include "ui/pad_picture.h"
 #include "ui/view/button_dialog_layout.h"
 #include "ui/view/clickable_label.h"
@@ -121,7 +123,8 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   {
     static constexpr std::array<const char*, 6> kArten = {"1,2,3,4...", "Taste:",         "0,9,8,7...",
                                                           "Umschalttaste1", "Umschalttaste2", "Maus"};
-    optionenBauen(fraStatus, option1_, kArten, L::kOption1, &ButtonDialog::selectOption1);
+    optionen(fraStatus, option1_, kArten, L::kOption1,
+             std::bind_front(&ButtonDialog::selectOption1, &dlg_));
     txtTaste_ = platziert(new QLabel(fraStatus), tw(L::kTxtTaste));
     txtTaste_->setTextFormat(Qt::PlainText);
   }
@@ -138,33 +141,32 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
                                                          "Taste bei Tastendruck\ndrücken und loslassen"};
     static constexpr std::array<TwipsRect, 2> kPlaetze = {
         {{120, 150, 2900, 300}, {120, 480, 2900, 510}}};
-    optionenBauen(zeit, optEig_, kModi, kPlaetze, &ButtonDialog::selectOptEig);
+    optionen(zeit, optEig_, kModi, kPlaetze, std::bind_front(&ButtonDialog::selectOptEig, &dlg_));
     beschriftung("Zeitspanne Drücken -> Loslassen", zeit, tw(120, 1080, 2900, 270));
-    beschriftung("Zeit:", zeit, tw(120, 1410, 600, 300));
+    beschriftung(kZeit, zeit, tw(120, 1410, 600, 300));
     text1_ = zahlenbox(zeit, Zahlenbox::Text1, tw(780, 1380, 1200, 330));
-    beschriftung("mSek", zeit, tw(2040, 1410, 900, 300));
-    check1_ = platziert(new QCheckBox("Tastendruck wiederholen", zeit), tw(120, 1920, 2900, 300));
+    beschriftung(kMSek, zeit, tw(2040, 1410, 900, 300));
+    check1_ = platziert(new QCheckBox(kWiederholen, zeit), tw(120, 1920, 2900, 300));
     connect(check1_, &QCheckBox::clicked, this, [this](bool ticked) { dlg_.setCheck1(ticked); });
-    beschriftung("Zeit:", zeit, tw(120, 2370, 600, 300));
+    beschriftung(kZeit, zeit, tw(120, 2370, 600, 300));
     text2_ = zahlenbox(zeit, Zahlenbox::Text2, tw(780, 2340, 1200, 330));
-    beschriftung("mSek", zeit, tw(2040, 2370, 900, 300));
+    beschriftung(kMSek, zeit, tw(2040, 2370, 900, 300));
   }
 
   // Mouse.
   auto* maus = platziert(new QGroupBox("Mausdruckeigenschaft", this), tw(8460, 5220, 3105, 2955));
   famAusgabe_[1] = maus;
   {
-    static constexpr std::array<const char*, 5> kOptionen = {"Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte",
-                                                              "Scrollrad Plus", "Scrollrad Minus"};
     static constexpr std::array<TwipsRect, 5> kPlaetze = {{{120, 300, 2900, 300},
                                                            {120, 600, 2900, 300},
                                                            {120, 900, 2900, 300},
                                                            {120, 1200, 2900, 300},
                                                            {120, 1920, 2900, 300}}};
-    optionenBauen(maus, option2_, kOptionen, kPlaetze, &ButtonDialog::selectOption2);
-    beschriftung("Scrollsprung", maus, tw(420, 1530, 1200, 300));
+    optionen(maus, option2_, kMausOptionTexte, kPlaetze,
+             std::bind_front(&ButtonDialog::selectOption2, &dlg_));
+    beschriftung(kScrollsprung, maus, tw(420, 1530, 1200, 300));
     txtScrollPlus_ = zahlenbox(maus, Zahlenbox::ScrollPlus, tw(1680, 1500, 900, 330));
-    beschriftung("Scrollsprung", maus, tw(420, 2250, 1200, 300));
+    beschriftung(kScrollsprung, maus, tw(420, 2250, 1200, 300));
     txtScrollMinus_ = zahlenbox(maus, Zahlenbox::ScrollMinus, tw(1680, 2220, 900, 330));
   }
 
@@ -174,7 +176,7 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   {
     static constexpr std::array<const char*, 2> kModi = {"Halten ---> Loslassen", "Feststellen"};
     static constexpr auto kPlaetze = column<2>({120, 360, 2900, 300}, 420);
-    optionenBauen(um, option3_, kModi, kPlaetze, &ButtonDialog::selectOption3);
+    optionen(um, option3_, kModi, kPlaetze, std::bind_front(&ButtonDialog::selectOption3, &dlg_));
   }
 
   // The layer buttons, "Taste neu", "Neu" and "Speichern".
@@ -200,17 +202,6 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   for (const auto& [box, widget] : boxen) fokusZiel(&dlg_.Box(box), widget);
   beiFokusVerlust(text3_, [this] { dlg_.Text3_LostFocus(); });
   anzeigen();
-}
-
-void ButtonDialogView::optionenBauen(QWidget* parent, std::span<QRadioButton*> options,
-                                     std::span<const char* const> captions,
-                                     std::span<const TwipsRect> places,
-                                     void (ButtonDialog::*select)(int)) {
-  for (std::size_t i = 0; i < options.size(); ++i) {
-    auto* o = platziert(new QRadioButton(QString::fromUtf8(captions[i]), parent), tw(places[i]));
-    connect(o, &QRadioButton::clicked, this, [this, select, i] { (dlg_.*select)(static_cast<int>(i)); });
-    options[i] = o;
-  }
 }
 
 QLineEdit* ButtonDialogView::zahlenbox(QWidget* parent, Zahlenbox box, const QRect& place) {

@@ -27,9 +27,6 @@ class ButtonDialogView : public FormView {
   void anzeigen() override;
 
  private:
-  void optionenBauen(QWidget* parent, std::span<QRadioButton*> options,
-                     std::span<const char* const> captions, std::span<const TwipsRect> places,
-                     void (ButtonDialog::*select)(int));
   QLineEdit* zahlenbox(QWidget* parent, Zahlenbox box, const QRect& place);
 
   ButtonDialog& dlg_;

@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "platform/linux/x_window_title.h"
+
 namespace tolvani::ui {
 
 namespace {
@@ -204,6 +206,16 @@ void FormView::zeigen(QListWidget* list, const platform::ListBox& control) {
   zustand(list, control.visible, control.enabled);
 }
 
+void FormView::optionen(QWidget* parent, std::span<QRadioButton*> options,
+                        std::span<const char* const> captions, std::span<const TwipsRect> places,
+                        const std::function<void(int)>& click) {
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    auto* o = platziert(new QRadioButton(QString::fromUtf8(captions[i]), parent), tw(places[i]));
+    QObject::connect(o, &QRadioButton::clicked, o, [click, i] { click(static_cast<int>(i)); });
+    options[i] = o;
+  }
+}
+
 QComboBox* FormView::schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
                                std::function<void(int)> picked) {
   auto* box = new QComboBox(parent);
@@ -218,7 +230,11 @@ QComboBox* FormView::schemaBox(QWidget* parent, std::function<void(const std::st
 }
 
 void FormView::titelZeigen(const std::string& title) {
-  if (const QString t = text(title); windowTitle() != t) setWindowTitle(t);
+  const QString t = text(title);
+  if (windowTitle() == t) return;
+  setWindowTitle(t);
+  // Qt would show the program's name in an empty title bar.
+  if (t.isEmpty()) platform::leererTitel(*this);
 }
 
 }  // namespace tolvani::ui

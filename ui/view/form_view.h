@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/form.h"
+#include "ui/view/twips.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -48,6 +49,11 @@ class FormView : public QWidget, public platform::FormListener {
   static void zeigen(QGroupBox* frame, const platform::Frame& control);
   static void zeigen(QComboBox* box, const platform::ComboBox& control);
   static void zeigen(QListWidget* list, const platform::ListBox& control);
+  // Builds into options one option button per caption, each at its place in parent; a
+  // click on option i calls click(i).
+  static void optionen(QWidget* parent, std::span<QRadioButton*> options,
+                       std::span<const char* const> captions, std::span<const TwipsRect> places,
+                       const std::function<void(int)>& click);
 
  protected:
   // Shows the form's controls on the widgets. The view's constructor calls it once
@@ -60,7 +66,8 @@ class FormView : public QWidget, public platform::FormListener {
   // picked every entry the user picks from the list.
   static QComboBox* schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
                               std::function<void(int)> picked);
-  // A window title, set only when it changes (Qt redraws the title bar on every call).
+  // A window title, set only when it changes (Qt redraws the title bar on every call); an
+  // empty one leaves the title bar empty.
   void titelZeigen(const std::string& title);
   // The widget that shows control, for the form's focus requests.
   void fokusZiel(const void* control, QWidget* widget);

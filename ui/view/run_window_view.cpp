@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "platform/linux/x_window_title.h"
 #include "store/filter_bars.h"
 #include "ui/view/run_window_layout.h"
 #include "ui/view/twips.h"
@@ -96,10 +95,8 @@ RunWindowView::RunWindowView(engine::RunWindow& runWindow, QWidget* parent)
 
 void RunWindowView::anzeigen() {
   const RunWindowControls& c = rw_.c;
-  // The list of held keys, which is empty after a pause: an empty title bar.
-  const bool leer = c.Caption.empty() && !windowTitle().isEmpty();
+  // The list of held keys, which is empty after a pause.
   titelZeigen(c.Caption);
-  if (leer) platform::leererTitel(*this);
   for (std::size_t i = 0; i < 2; ++i) zeigen(command1_[i], c.Command1[i]);
   for (std::size_t i = 0; i < 12; ++i) {
     zeigen(hScroll1_[i], c.HScroll1[i]);
