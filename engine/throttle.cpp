@@ -52,6 +52,8 @@ void Throttle::Schubregler() {
     SchubVorher = p;
   }
 
+  // Every position lies in a field, the end of the travel in the last; without fields
+  // the throttle does nothing.
   const int i = store::SchubFeldIndex(StufenAnzahl, p);
   if (i == 0 || i == LaufendeStufe) return;
   beenden();

@@ -75,14 +75,15 @@ int SchubFeldIndex(int N, std::int32_t p) {
   if (N < 1) return 0;
   const double breite = 65535.0 / N;
   // The first field whose upper bound lies above p. The bounds grow with i, so
-  // start next to the quotient and step to the exact answer of the rule.
+  // start next to the quotient and step to the exact answer of the rule. The last
+  // field's bound is the end of the travel, which the lever reaches: it holds the end too.
   auto oberhalb = [&](long long i) { return p < static_cast<double>(i) * breite; };
   long long i = static_cast<long long>(std::floor(p / breite));
   if (i < 1) i = 1;
   if (i > N) i = N;
   while (i > 1 && oberhalb(i - 1)) --i;
-  while (i <= N && !oberhalb(i)) ++i;
-  return i <= N ? static_cast<int>(i) : 0;
+  while (i < N && !oberhalb(i)) ++i;
+  return static_cast<int>(i);
 }
 
 }  // namespace tolvani::store

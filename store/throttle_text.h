@@ -40,7 +40,9 @@ std::optional<SchubreglerKonfig> SchubreglerLesen(const std::string& text);
 std::string SchubreglerSchreiben(const SchubreglerKonfig& konfig);
 // One field's entry as the throttle dialog holds it: the part without its C, F "-" k "-" m "(" P1 "," P2 "," P3 ")".
 std::string SchubFeldEintrag(const SchubFeld& feld);
-// The field (1..N) that holds position p, or 0 when p lies in no field.
+// The field (1..N) that holds throttle position p: the first whose upper bound i x (65535 / N)
+// lies above p; the last field reaches to the end of the travel, 65535 included. 0 when
+// there are no fields. The run and the throttle dialog both ask here, so they agree.
 int SchubFeldIndex(int N, std::int32_t p);
 
 }  // namespace tolvani::store

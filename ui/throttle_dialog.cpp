@@ -79,10 +79,8 @@ void ThrottleDialog::Timer1_Timer() {
   if (!z) return;
   const double y = *z / (65535.0 / 100) * (H / 100.0);
   c.set(c.Shape1Top, y - ThrottleDialogControls::kMarkerHoehe / 2.0);
-  // The run's rule for the field of a position; the end of the travel is the last field.
-  const int N = LinienAnzahl + 1;
-  const int feld = store::SchubFeldIndex(N, *z);
-  c.set(c.Label1.caption, "Feld: " + std::to_string(feld == 0 ? N : feld));
+  // The field the run picks for the same position.
+  c.set(c.Label1.caption, "Feld: " + std::to_string(store::SchubFeldIndex(LinienAnzahl + 1, *z)));
 }
 
 void ThrottleDialog::Command1_Click(int index) {

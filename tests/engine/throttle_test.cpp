@@ -26,16 +26,16 @@ class ThrottleTest : public StickFixture {
   }
 };
 
-TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInNone) {
+TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInTheLast) {
   struct Case {
     int n;
     std::int32_t p;
-    int feld;  // 0: in no field, the running field stays
+    int feld;
   };
   const Case cases[] = {
-      {4, 0, 1},     {4, 16383, 1},   {4, 16384, 2},  {4, 32767, 2}, {4, 32768, 3}, {4, 49151, 3},
-      {4, 49152, 4}, {4, 65534, 4},   {4, 65535, 0},  {20, 3276, 1}, {20, 3277, 2}, {20, 6553, 2},
-      {20, 6554, 3}, {20, 65534, 20}, {20, 65535, 0}, {1, 65534, 1}, {1, 65535, 0},
+      {4, 0, 1},     {4, 16383, 1},   {4, 16384, 2},   {4, 32767, 2}, {4, 32768, 3}, {4, 49151, 3},
+      {4, 49152, 4}, {4, 65534, 4},   {4, 65535, 4},   {20, 3276, 1}, {20, 3277, 2}, {20, 6553, 2},
+      {20, 6554, 3}, {20, 65534, 20}, {20, 65535, 20}, {1, 65534, 1}, {1, 65535, 1},
   };
   for (const auto& c : cases) {
     // Every field holds a mouse-button entry of an unknown button: it runs and sends nothing.
@@ -43,12 +43,33 @@ TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInNone) {
     for (int f = 1; f <= c.n; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
     schubregler(text);
     t().AlleBeenden();
-    hebel(c.n == 1 ? 0 : 65534);  // start from another field
-    const int vorher = t().LaufendeStufe;
+    hebel(c.feld == 1 ? 65535 : 0);  // the lever jumps from the other end of the travel
     hebel(c.p);
-    EXPECT_EQ(t().LaufendeStufe, c.feld == 0 ? vorher : c.feld) << c.n << " fields, " << c.p;
+    EXPECT_EQ(t().LaufendeStufe, c.feld) << c.n << " fields, " << c.p;
   }
   EXPECT_TRUE(injector.entries.empty());
+}
+
+// A lever pushed to the stop, or resting there when the run starts, starts the last
+// field's action, with either mode; leaving the field and stopping the run end it.
+TEST_F(ThrottleTest, TheEndOfTheTravelStartsTheLastFieldsAction) {
+  for (const std::string modus : {"0", "1"}) {
+    SCOPED_TRACE("mode " + modus);
+    store::ZuordnungAnlegen(store, kSchema);
+    store::ZuordnungSpeichern(store, kSchema,
+                              "4/" + modus + "-1-2-0(65,,)/" + modus + "-4-2-0(68,,)");
+    injector.clear();
+    pad.state.dwUpos = 65535;
+    rw().Laden(kSchema);
+    clock.advance(10);
+    pad.state.dwUpos = 0;
+    clock.advance(10);
+    pad.state.dwUpos = 65535;
+    clock.advance(10);
+    rw().Unload();
+    EXPECT_EQ(keys(), (std::vector<std::string>{"down 68", "up 68", "down 65", "up 65", "down 68",
+                                                "up 68"}));
+  }
 }
 
 TEST_F(ThrottleTest, EnteringAFieldEndsTheLastOneAndStartsItsOwn) {
@@ -57,7 +78,7 @@ TEST_F(ThrottleTest, EnteringAFieldEndsTheLastOneAndStartsItsOwn) {
   hebel(40000);  // field 3 has no entry: button up, nothing starts
   hebel(20000);
   hebel(60000);  // field 4: wheel forward once
-  hebel(65535);  // no field: the running action goes on
+  hebel(65535);  // still field 4: the wheel does not step again
   hebel(40000);  // a wheel step has no end
   EXPECT_EQ(log(), (Log{"0 mouse 2", "0 mouse 4", "0 mouse 2", "0 mouse 4", "0 wheel 120"}));
 }

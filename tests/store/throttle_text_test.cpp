@@ -67,25 +67,26 @@ TEST(SchubFeldIndex, FindsTheFieldOfAPosition) {
     int feld;
   } cases[] = {
       {4, 0, 1},       {4, 16383, 1},  {4, 16384, 2}, {4, 32767, 2},    {4, 32768, 3},
-      {4, 49151, 3},   {4, 49152, 4},  {4, 65534, 4}, {4, 65535, 0},    {20, 3276, 1},
-      {20, 3277, 2},   {20, 6553, 2},  {20, 6554, 3}, {1, 65534, 1},    {1, 65535, 0},
-      {0, 100, 0},     {-3, 100, 0},   {4, -5, 1},    {4, 70000, 0},    {2000000000, 65535, 0},
-      {2000000000, 0, 1},
+      {4, 49151, 3},   {4, 49152, 4},  {4, 65534, 4}, {4, 65535, 4},    {20, 3276, 1},
+      {20, 3277, 2},   {20, 6553, 2},  {20, 6554, 3}, {1, 65534, 1},    {1, 65535, 1},
+      {0, 100, 0},     {-3, 100, 0},   {4, -5, 1},    {4, 70000, 4},    {2000000000, 0, 1},
+      {2000000000, 65535, 2000000000},
   };
   for (const auto& c : cases) EXPECT_EQ(SchubFeldIndex(c.N, c.p), c.feld) << c.N << " " << c.p;
 }
 
-// Every position against the rule itself: the smallest i with p < i * (65535 / N).
+// Every position against the rule itself: the smallest i with p < i * (65535 / N), and
+// the last field where no bound lies above p.
 TEST(SchubFeldIndex, FollowsTheRuleForEveryPosition) {
   for (int N = 1; N <= 20; ++N) {
     const double breite = 65535.0 / N;
     for (std::int32_t p = 0; p <= 65535; ++p) {
-      int erwartet = 0;
-      for (int i = 1; i <= N && erwartet == 0; ++i)
+      int erwartet = N;
+      for (int i = 1; i <= N && erwartet == N; ++i)
         if (p < static_cast<double>(i) * breite) erwartet = i;
       ASSERT_EQ(SchubFeldIndex(N, p), erwartet) << N << " " << p;
     }
-    EXPECT_EQ(SchubFeldIndex(N, 65535), 0) << N;
+    EXPECT_EQ(SchubFeldIndex(N, 65535), N) << N;
   }
 }
 

@@ -202,6 +202,35 @@ TEST_F(ThrottleDialogTest, TheMarkerAndTheFieldFollowTheThrottleEvery25Ms) {
   EXPECT_EQ(dlg.c.Label1.caption, "Feld: 19") << "the label follows the new division";
 }
 
+// The dialog shows the field the run picks, on both edges of every field of every
+// division the dialog makes, 0 and the end of the travel among them.
+TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
+  engine::Throttle& lauf = engine.throttle;
+  for (int N = 1; N <= 20; ++N) {
+    // Every field holds an entry that the run starts and that sends nothing.
+    std::string text = std::to_string(N);
+    for (int f = 1; f <= N; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
+    speichern(text);
+    lauf.Schubregler_erstellen(box.text);
+    dlg.Show();
+    // Field F begins at the first whole position not below (F - 1) x 65535 / N.
+    const auto anfang = [N](int F) { return ((F - 1) * 65535 + N - 1) / N; };
+    for (int F = 1; F <= N; ++F) {
+      const int letzte = F == N ? 65535 : anfang(F + 1) - 1;
+      for (const int p : {anfang(F), letzte}) {
+        pad.state.dwUpos = static_cast<std::uint32_t>(p);
+        clock.advance(25);
+        EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(F)) << N << " fields, " << p;
+        lauf.AlleBeenden();
+        lauf.Schubregler();
+        EXPECT_EQ(lauf.LaufendeStufe, F) << N << " fields, " << p;
+      }
+    }
+    dlg.Command4_Click();
+  }
+  EXPECT_TRUE(injector.entries.empty());
+}
+
 TEST_F(ThrottleDialogTest, AThrottleAtRestTellsTheViewNothing) {
   struct Zaehler : platform::FormListener {
     void formLoaded() override {}

@@ -1,0 +1,114 @@
+// The throttle at the stop, through the installed program with the test pad: a lever resting
+// at the end of its travel when the scheme starts, or pushed there, holds the last field's key
+// at an X client until it leaves the field or the run stops; then nothing is down.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/fakes/scripted_dialogs.h"
+#include "store/axis_file.h"
+#include "store/program_state.h"
+#include "store/store.h"
+#include "tests/e2e/program_e2e.h"
+
+namespace tolvani::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using Strings = std::vector<std::string>;
+
+class ThrottleEndToEnd : public ProgramEndToEnd {
+ protected:
+  static constexpr const char* kSchema = "Schub";
+
+  // The server's own repeat would add presses to a held key: off for the test, as it was
+  // afterwards, since other tests share the display.
+  void SetUp() override {
+    ProgramEndToEnd::SetUp();
+    wiederholung_ = client.autoRepeat();
+    client.setAutoRepeat(false);
+  }
+  void TearDown() override { client.setAutoRepeat(wiederholung_); }
+
+  // Four fields in the scheme's record of Gamepad.xml beside the program: the first holds
+  // "A", the last "T", each down while the lever is in its field; C is the mode.
+  void konfigurieren(const std::string& C) {
+    store::ProgramState state;
+    platform::fakes::ScriptedDialogs dialogs;
+    store::Store store{.state = state, .dialogs = dialogs, .programFolder = programm->ordner()};
+    store::ZuordnungLaden(store, kSchema);
+    store::ZuordnungSpeichern(store, kSchema, "4/" + C + "-1-2-0(65,,)/" + C + "-4-2-0(84,,)");
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
+
+  // The throttle, raw axis U, at position p (0 .. 65535); the pad at rest otherwise.
+  void hebel(std::int32_t p) {
+    tests::TestPadZustand pad;
+    pad.achsen[4] = static_cast<std::int16_t>(p - 32768);
+    programm->pad(pad);
+  }
+
+  // What has arrived at the client once keysym alone is down at the server, or is no longer.
+  Strings ankunft(unsigned long keysym, bool unten = true) {
+    EXPECT_TRUE(warten([&] { return istUnten(keysym) == unten; })) << programm->protokoll();
+    return XTestClient::texts(client.collect());
+  }
+  bool istUnten(unsigned long keysym) const {
+    return client.keysDown() == std::vector<unsigned>{client.keycodeFor(keysym)};
+  }
+  bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
+
+ private:
+  bool wiederholung_ = true;
+};
+
+TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRunStops) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
+  // Either mode: near an end of the travel a field fires whether the lever moves or not.
+  for (const std::string C : {"0", "1"}) {
+    SCOPED_TRACE("mode " + C);
+    konfigurieren(C);
+    // Resting at the stop when the scheme starts.
+    hebel(65535);
+    client.focus();
+    client.collect();
+    programm->klicken(haupt, mitte(haupt::schemaStarten()));
+    const Fenster lauf = programm->fenster("Schema gestartet");
+    ASSERT_NE(lauf, 0u) << programm->protokoll();
+    EXPECT_EQ(ankunft(XK_t), (Strings{"KeyPress t"}));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(istUnten(XK_t));
+
+    // Into the first field and pushed to the stop again.
+    hebel(0);
+    EXPECT_EQ(ankunft(XK_a), (Strings{"KeyRelease t", "KeyPress a"}));
+    hebel(65535);
+    EXPECT_EQ(ankunft(XK_t), (Strings{"KeyRelease a", "KeyPress t"}));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(istUnten(XK_t)) << "the lever rests at the stop";
+
+    // Leaving the field for one without an action lets go.
+    hebel(20000);
+    EXPECT_EQ(ankunft(XK_t, false), (Strings{"KeyRelease t"}));
+    EXPECT_TRUE(nichtsUnten());
+
+    // Back at the stop, and the run stops there.
+    hebel(65535);
+    EXPECT_EQ(ankunft(XK_t), (Strings{"KeyPress t"}));
+    programm->schliessen(lauf);
+    ASSERT_TRUE(programm->verschwunden(lauf));
+    EXPECT_EQ(ankunft(XK_t, false), (Strings{"KeyRelease t"}));
+    EXPECT_TRUE(nichtsUnten());
+  }
+  beenden();
+  EXPECT_TRUE(nichtsUnten());
+}
+
+}  // namespace
+}  // namespace tolvani::e2e
