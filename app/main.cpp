@@ -22,6 +22,7 @@
 #include "platform/linux/sdl_pad.h"
 #include "platform/linux/signal_watch.h"
 #include "platform/linux/x_connection_loss.h"
+#include "platform/linux/x_display_check.h"
 #include "platform/linux/xtest_injector.h"
 #include "store/program_state.h"
 #include "store/store.h"
@@ -66,6 +67,14 @@ int laufen(QApplication& anwendung, Ausgabe& ausgabe, platform::SignalWatch& sig
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Nothing works without an X display: one line says so before the guardian or Qt start.
+  if (const auto missing = platform::missingXDisplay()) {
+    std::cerr << *missing << '\n';
+    return 1;
+  }
+  // Qt would choose Wayland by itself on some Wayland desktops; Tolvani's windows belong on
+  // the X display its input goes to.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   // A closed pipe is an error to handle, not the end: the guardian's pipe, the X connections.
   std::signal(SIGPIPE, SIG_IGN);
   // Forked while the program has one thread: Qt and SDL start threads of their own.

@@ -1,6 +1,7 @@
 #pragma once
 // Opening a file with the program the desktop associates with it (the help page).
 
+#include <functional>
 #include <string>
 
 namespace tolvani::platform {
@@ -8,9 +9,11 @@ namespace tolvani::platform {
 class FileOpener {
  public:
   virtual ~FileOpener() = default;
-  // Hands the file at path to its handler. False when the file is missing or the desktop
-  // has no handler to hand it to; a handler that fails later is not seen.
-  virtual bool open(const std::string& path) = 0;
+  // Hands the file at path to the desktop's opener and returns without waiting for it.
+  // failed runs when the file cannot be shown: at once when the file is missing or the
+  // desktop has no opener, later, from the event loop, when the opener ends in failure
+  // (as it does on a desktop without a browser).
+  virtual void open(const std::string& path, std::function<void()> failed) = 0;
 };
 
 }  // namespace tolvani::platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what Tolvani needs, builds it, installs it into one folder and starts it
-# there. The folder holds the program, the help page and the default picture, and
-# keeps the scheme database and Gamepad.xml, so schemes survive a rebuild.
+# Installs what Tolvani needs, builds it, installs it into one folder, puts it into the
+# desktop's application menu and starts it there. The folder holds the program, the help
+# page and the default picture, and keeps the scheme database, the pictures and
+# Gamepad.xml, so schemes survive a rebuild; the menu entry starts the program in it.
 # The folder: the first argument, else $TOLVANI_HOME, else ~/.local/share/tolvani.
 # The program needs an X display: without one (a headless machine, SSH without X
 # forwarding) the build and the install still happen, and one line says so.
@@ -11,13 +12,15 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh tolvani
 cmake --install build --prefix "$ordner"
+scripts/install-desktop-entry.sh "$ordner"
 # $DISPLAY set and answering: setxkbmap, which install-deps.sh brings, is the smallest X
 # client at hand, and fails when it cannot reach the display.
 if [ -z "${DISPLAY:-}" ] || ! setxkbmap -query >/dev/null 2>&1; then
   echo "Keine X-Anzeige erreichbar (DISPLAY=\"${DISPLAY:-}\"): Tolvani ist in $ordner installiert;" \
-    "starten Sie es in einer X11-Desktopsitzung mit: cd $ordner && ./tolvani"
+    "starten Sie es in einer X11-Desktopsitzung aus dem Anwendungsmenü (Tolvani) oder mit:" \
+    "cd $(printf '%q' "$ordner") && ./tolvani"
   exit 0
 fi
-# The program keeps its database and pictures in the current directory.
+# The program keeps its database and pictures in the folder it is started in.
 cd "$ordner"
 exec ./tolvani

@@ -185,11 +185,13 @@ void MainWindow::StartenStoppen() {
 store::SchemaOrt MainWindow::Ort() const { return {store_.state.DatenbankPfad, c.Combo1.text}; }
 
 void MainWindow::Command2_Click() {
-  const std::string& seite = store_.state.HilfePfad;
-  if (!files_.open(seite))
-    store_.dialogs.message("Die Hilfeseite " + seite +
+  const std::string& page = store_.state.HilfePfad;
+  // The desktop's opener may fail long after the click, when it finds nothing to show the page.
+  files_.open(page, [this, page] {
+    store_.dialogs.message("Die Hilfeseite " + page +
                            " kann nicht geöffnet werden: Die Datei fehlt, oder kein Programm ist "
                            "eingerichtet, das sie anzeigt.");
+  });
 }
 
 void MainWindow::Command3_Click() {

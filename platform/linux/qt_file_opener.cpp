@@ -1,17 +1,45 @@
 #include "platform/linux/qt_file_opener.h"
 
-#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <filesystem>
 #include <system_error>
 
 namespace tolvani::platform {
 
-bool QtFileOpener::open(const std::string& path) {
-  // A missing file would be handed over all the same, and its handler fail unseen.
+QtFileOpener::~QtFileOpener() {
+  for (auto* opener : running_.findChildren<QProcess*>()) {
+    opener->kill();
+    opener->waitForFinished();
+  }
+}
+
+void QtFileOpener::open(const std::string& path, std::function<void()> failed) {
+  // A missing file would be handed over all the same, and its opener fail.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+  const QString program = QStandardPaths::findExecutable("xdg-open");
+  if (!std::filesystem::is_regular_file(path, ec) || program.isEmpty()) {
+    failed();
+    return;
+  }
+  auto* opener = new QProcess(&running_);
+  // The opener may start a browser that outlives it: it writes where the program writes
+  // and reads nothing, so no pipe of the program's ties it.
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  opener->setStandardInputFile(QProcess::nullDevice());
+  const auto ended = [opener, failed](bool ok) {
+    opener->deleteLater();
+    if (!ok) failed();
+  };
+  QObject::connect(opener, &QProcess::finished, opener, [ended](int code, QProcess::ExitStatus status) {
+    ended(status == QProcess::NormalExit && code == 0);
+  });
+  // Every other error is followed by finished.
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [ended](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) ended(false);
+  });
+  opener->start(program, {QUrl::fromLocalFile(QString::fromStdString(path)).toString(QUrl::FullyEncoded)});
 }
 
 }  // namespace tolvani::platform

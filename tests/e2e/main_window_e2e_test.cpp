@@ -1,6 +1,7 @@
 // The main window's refusals in the real program, through real X input: a typed name that
 // is no scheme starts no run and opens no editor, a dialog asks for a scheme while there is
-// none, and "Hilfe" says where the page is when the desktop has nothing to open it with.
+// none, and "Hilfe" says where the page is when the desktop has nothing to open it with or
+// its opener fails.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -66,6 +67,25 @@ class HelpEndToEnd : public ProgramEndToEnd {
 
 TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
   programm->klicken(haupt, mitte(haupt::hilfe()));
+  EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
+  beenden();
+}
+
+// The common case: xdg-open finds no browser and ends in failure. Here it ends only once the
+// test has seen the window answer a click while it ran.
+TEST_F(HelpEndToEnd, AnOpenerThatFailsLaterBringsTheMessageAndTheWindowWorksMeanwhile) {
+  const fs::path weiter = programme.path() / "weiter";
+  const fs::path oeffner = programme.path() / "xdg-open";
+  // PATH names only the test's folder.
+  std::ofstream(oeffner) << "#!/bin/sh\nPATH=/usr/bin:/bin\ni=0\nwhile [ $i -lt 200 ] && [ ! -e '"
+                         << weiter.string() << "' ]; do sleep 0.05; i=$((i + 1)); done\nexit 1\n";
+  fs::permissions(oeffner, fs::perms::owner_all);
+  programm->klicken(haupt, mitte(haupt::hilfe()));
+  EXPECT_TRUE(programm->bisGezeigt(haupt, haupt::schemaNeu(),
+                                   [&] { programm->klicken(haupt, mitte(haupt::schemaNeu())); }))
+      << "the window did not answer while the opener ran";
+  EXPECT_EQ(programm->meldung(0ms), 0u);
+  std::ofstream{weiter};
   EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
   beenden();
 }

@@ -34,7 +34,8 @@ namespace {
 constexpr auto kNachlauf = std::chrono::milliseconds(150);
 constexpr auto kTakt = std::chrono::milliseconds(10);
 
-// Starts argv[0] in folder with the given environment, its output appended to log.
+// Starts argv[0] (a path, or a name looked for on PATH) in folder with the given environment,
+// its output appended to log.
 pid_t starten(const std::vector<std::string>& argv, const std::filesystem::path& folder,
               const std::vector<std::string>& env, const std::filesystem::path& log) {
   posix_spawn_file_actions_t aktionen;
@@ -50,13 +51,14 @@ pid_t starten(const std::vector<std::string>& argv, const std::filesystem::path&
   for (const auto& e : env) umgebung.push_back(const_cast<char*>(e.c_str()));
   umgebung.push_back(nullptr);
   pid_t pid = -1;
-  const int fehler = posix_spawn(&pid, args[0], &aktionen, nullptr, args.data(), umgebung.data());
+  const int fehler = posix_spawnp(&pid, args[0], &aktionen, nullptr, args.data(), umgebung.data());
   posix_spawn_file_actions_destroy(&aktionen);
   if (fehler != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(fehler));
   return pid;
 }
 
-// This process's environment with the given variables set in place of their old values.
+// This process's environment with the given variables set in place of their old values;
+// a name without "=" clears that variable.
 std::vector<std::string> umgebungMit(const std::vector<std::string>& gesetzt) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
@@ -66,7 +68,8 @@ std::vector<std::string> umgebungMit(const std::vector<std::string>& gesetzt) {
     for (const auto& g : gesetzt) ersetzt = ersetzt || g.substr(0, g.find('=')) == name;
     if (!ersetzt) env.push_back(eintrag);
   }
-  env.insert(env.end(), gesetzt.begin(), gesetzt.end());
+  for (const auto& g : gesetzt)
+    if (g.find('=') != std::string::npos) env.push_back(g);
   return env;
 }
 
@@ -161,6 +164,23 @@ int fensterFehler(Display* display, XErrorEvent* fehler) {
 
 }  // namespace
 
+Lauf ausfuehren(const std::vector<std::string>& argv, const std::vector<std::string>& umgebung,
+                const std::filesystem::path& ordner) {
+  const tests::TempFolder temp{"tolvani-lauf"};
+  const std::filesystem::path log = temp.path() / "ausgabe.txt";
+  int status = 0;
+  waitpid(starten(argv, ordner, umgebungMit(umgebung), log), &status, 0);
+  std::ifstream in(log);
+  std::ostringstream ausgabe;
+  ausgabe << in.rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ausgabe.str()};
+}
+
+void installieren(const std::filesystem::path& ordner) {
+  const Lauf lauf = ausfuehren({CMAKE_BEFEHL, "--install", TOLVANI_BUILD, "--prefix", ordner.string()});
+  if (lauf.status != 0) throw std::runtime_error("cmake --install failed:\n" + lauf.ausgabe);
+}
+
 bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds cap) {
   const auto ende = std::chrono::steady_clock::now() + cap;
   while (!bedingung()) {
@@ -170,20 +190,13 @@ bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds ca
   return true;
 }
 
-ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten) {
+ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten,
+                             const std::vector<std::string>& umgebung) {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("ProgramDriver: cannot open the X display");
   if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
 
-  // The folder as the install lays it out: the program, its help page and default picture.
-  const std::filesystem::path log = temp_.path() / "protokoll.txt";
-  const pid_t install =
-      starten({CMAKE_BEFEHL, "--install", TOLVANI_BUILD, "--prefix", ordner().string()}, temp_.path(),
-              umgebungMit({}), log);
-  int status = 0;
-  waitpid(install, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("ProgramDriver: cmake --install failed:\n" + protokoll());
+  installieren(ordner());
 
   const std::filesystem::path padPfad = temp_.path() / "pad";
   padDatei_ = open(padPfad.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
@@ -195,11 +208,11 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
   pad({});
   if (vorbereiten) vorbereiten(ordner());
 
-  pid_ = starten({(ordner() / "tolvani").string()}, ordner(),
-                 umgebungMit({std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
-                              std::string(tests::kTestPadVariable) + "=" + padPfad.string(),
-                              "QT_QPA_PLATFORM=xcb"}),
-                 log);
+  std::vector<std::string> gesetzt{std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
+                                   std::string(tests::kTestPadVariable) + "=" + padPfad.string(),
+                                   "QT_QPA_PLATFORM=xcb"};
+  gesetzt.insert(gesetzt.end(), umgebung.begin(), umgebung.end());
+  pid_ = starten({(ordner() / "tolvani").string()}, ordner(), umgebungMit(gesetzt), temp_.path() / "protokoll.txt");
 }
 
 ProgramDriver::~ProgramDriver() {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_pad.h"
@@ -38,8 +39,10 @@ class ProgramDriver {
 
   // Installs the program into a fresh folder and starts it there with the pad at rest;
   // vorbereiten, when given, gets the folder first (to lay a database or Gamepad.xml there).
+  // umgebung sets ("NAME=value") or clears ("NAME") variables of the program's environment.
   // Throws std::runtime_error when the install or the start fails or there is no display.
-  explicit ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten = {});
+  explicit ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten = {},
+                         const std::vector<std::string>& umgebung = {});
   // Kills the program if it still runs and removes the folder.
   ~ProgramDriver();
   ProgramDriver(const ProgramDriver&) = delete;
@@ -116,6 +119,21 @@ class ProgramDriver {
   pid_t pid_ = -1;
   Display* display_ = nullptr;
 };
+
+// A command run to its end: its exit status (-1 when a signal ended it) and its output.
+struct Lauf {
+  int status = -1;
+  std::string ausgabe;
+};
+// Runs argv (argv[0] a path, or a name looked for on PATH) in ordner to its end, with this
+// process's environment changed by umgebung as ProgramDriver's is.
+Lauf ausfuehren(const std::vector<std::string>& argv, const std::vector<std::string>& umgebung = {},
+                const std::filesystem::path& ordner = "/");
+
+// Installs the program from this build into ordner as `cmake --install` lays it out: the
+// program, its help page and default picture. Throws std::runtime_error with cmake's output
+// when that fails.
+void installieren(const std::filesystem::path& ordner);
 
 // Polls condition until it holds; false when it did not within cap.
 bool warten(const std::function<bool()>& bedingung,

@@ -440,16 +440,25 @@ TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
 TEST_F(MainWindowTest, HelpOpensTheHelpPageOfTheCurrentDirectory) {
   starten();
   const std::string seite = fs::current_path().string() + "/Beschreibung/Startfenster.htm";
+  const Strings wo{"Die Hilfeseite " + seite +
+                   " kann nicht geöffnet werden: Die Datei fehlt, oder kein Programm ist "
+                   "eingerichtet, das sie anzeigt."};
   mw.Command2_Click();
   EXPECT_EQ(files.opened, Strings{seite});
   EXPECT_EQ(meldungen(), Strings{});
 
-  // With nothing on the desktop to open it, the user learns where the page is.
+  // The opener fails after the click has long returned, as on a desktop without a browser:
+  // the user learns where the page is all the same, once for each failed click.
+  mw.Command2_Click();
+  files.fail();
+  EXPECT_EQ(meldungen(), wo);
+  files.fail();
+  EXPECT_EQ(meldungen(), wo);
+
+  // With nothing on the desktop to open it, the user learns at once.
   files.opens = false;
   mw.Command2_Click();
-  EXPECT_EQ(meldungen(), Strings{"Die Hilfeseite " + seite +
-                                 " kann nicht geöffnet werden: Die Datei fehlt, oder kein "
-                                 "Programm ist eingerichtet, das sie anzeigt."});
+  EXPECT_EQ(meldungen(), wo);
 }
 
 // A database step that fails inside a command is told by a message; nothing is

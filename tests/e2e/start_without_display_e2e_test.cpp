@@ -1,0 +1,56 @@
+// Started where no X display answers (no DISPLAY at all, or one whose server is gone, as in
+// an SSH session without X forwarding or a terminal left over from an ended session), the
+// installed program says so in one line and ends with status 1 at once: before its guardian
+// or Qt start, which would say other things first and abort.
+
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <ostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_driver.h"
+
+namespace tolvani::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A display name no server answers on.
+std::string stilleAnzeige() {
+  for (int nummer = 900;; ++nummer) {
+    const std::string name = ":" + std::to_string(nummer);
+    xcb_connection_t* verbindung = xcb_connect(name.c_str(), nullptr);
+    const bool still = xcb_connection_has_error(verbindung) != 0;
+    xcb_disconnect(verbindung);
+    if (still) return name;
+  }
+}
+
+struct OhneAnzeige {
+  const char* fall;
+  bool gesetzt;  // DISPLAY names a display no server answers on, or is not set
+};
+
+void PrintTo(const OhneAnzeige& anzeige, std::ostream* out) { *out << anzeige.fall; }
+
+class StartWithoutDisplay : public ::testing::TestWithParam<OhneAnzeige> {};
+
+TEST_P(StartWithoutDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
+  const std::optional<std::string> display =
+      GetParam().gesetzt ? std::optional(stilleAnzeige()) : std::nullopt;
+  ProgramDriver programm({}, {display ? "DISPLAY=" + *display : "DISPLAY"});
+  EXPECT_EQ(programm.ende(2s), 1) << programm.protokoll();
+  EXPECT_EQ(programm.protokoll(), "Tolvani: Keine X-Anzeige erreichbar (DISPLAY=\"" + display.value_or("") +
+                                      "\"); Tolvani läuft nur in einer X11-Desktopsitzung.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Anzeigen, StartWithoutDisplay,
+                         ::testing::Values(OhneAnzeige{"Unset", false}, OhneAnzeige{"NobodyAnswers", true}),
+                         [](const auto& param) { return std::string(param.param.fall); });
+
+}  // namespace
+}  // namespace tolvani::e2e
