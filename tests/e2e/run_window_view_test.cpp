@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <memory>
 
+#include "tests/e2e/free_area.h"
 #include "tests/e2e/qt_app.h"
 #include "tests/e2e/widget_lookup.h"
 #include "tests/e2e/x_test_client.h"
@@ -70,6 +74,43 @@ TEST_F(RunWindowViewTest, ShowsTheRunWindowAndHandsTheUsersActionsToIt) {
   view->close();
   EXPECT_FALSE(rw.loaded());
   EXPECT_FALSE(view->isVisible());
+}
+
+// On a desktop with little free room the window shows whole while it is small; grown beyond
+// the room by its test panel, it goes on in a window that fits the room and scrolls it, and
+// small again, it shows whole in that window.
+TEST_F(RunWindowViewTest, GrownBeyondTheFreeAreaItScrollsInAWindowThatFits) {
+  const QRect area(0, 0, QGuiApplication::primaryScreen()->geometry().width(), 400);
+  const FreeArea panel(area);
+  auto& rw = engine->runWindow;
+  rw.Load();
+  rw.Show();
+  ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
+  EXPECT_EQ(view->window(), view.get());
+  const QSize compact = view->size();
+
+  button("SensiTast")->click();
+  ASSERT_TRUE(waitUntil([&] { return view->window() != view.get() && view->isVisible(); }));
+  auto* scrolling = qobject_cast<QScrollArea*>(view->window());
+  ASSERT_NE(scrolling, nullptr);
+  EXPECT_EQ(scrolling->windowTitle(), view->windowTitle());
+  EXPECT_TRUE(area.contains(scrolling->geometry()));
+  EXPECT_LT(scrolling->height(), view->height());
+  ASSERT_TRUE(scrolling->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(scrolling->horizontalScrollBar()->isVisible());
+  // The test panel at the bottom comes into sight.
+  scrolling->verticalScrollBar()->setValue(scrolling->verticalScrollBar()->maximum());
+  EXPECT_EQ(view->visibleRegion().boundingRect().bottom(), view->height() - 1);
+  EXPECT_NE(button("Start"), nullptr);
+
+  button("Start")->click();
+  ASSERT_TRUE(waitUntil([&] { return view->size() == compact && scrolling->size() == compact; }));
+  EXPECT_FALSE(scrolling->verticalScrollBar()->isVisible());
+
+  // Its close box stops the scheme.
+  scrolling->close();
+  EXPECT_FALSE(rw.loaded());
+  EXPECT_FALSE(scrolling->isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The left stick's zone editor in the real program, through real X input: a line added
 // with its arrow, a zone given a held key through the action frame, "Test" run with the
-// test pad's stick in that zone, and "End" letting go of the key.
+// test pad's stick in that zone, and "End" letting go of the key; and the same square on a
+// laptop's screen, too low for it, where it scrolls.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,11 @@
 #include <vector>
 
 #include "store/stick_lines.h"
+#include "tests/e2e/own_x_server.h"
 #include "tests/e2e/program_e2e.h"
+#include "tests/e2e/scoped_env.h"
+#include "tests/support/work_area.h"
+#include "zone_editor/hit_test.h"
 #include "zone_editor/square.h"
 
 namespace tolvani::e2e {
@@ -80,6 +85,74 @@ TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) 
   for (std::size_t i = 0; i < tasten.size(); ++i) EXPECT_EQ(tasten[i], i % 2 == 0 ? "KeyPress k" : "KeyRelease k");
   ASSERT_NE(programm->fenster("Tolvani"), 0u);
   beenden();
+}
+
+// A screen of 1366 x 768 with a panel at the top leaves less room than the square needs: the
+// editor fits below the panel and scrolls, and the bottom of the square is reached as on a
+// large screen: a zone there gets its key, "Test" runs the scheme and "End" ends both.
+TEST(ZoneEditorOnALaptop, TheScrolledSquareReachesItsBottomZonesAndItsCommands) {
+  OwnXServer server({"-screen", "0", "1366x768x24"});
+  const ScopedEnv display("DISPLAY", server.name());
+  const QRect area(0, 32, 1366, 736);
+  const WorkArea panel(area);
+  ProgramDriver programm;
+  ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
+  const Fenster haupt = programm.fenster("Tolvani");
+  ASSERT_NE(haupt, 0u) << programm.protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
+
+  // Two more lines below the centre field, near the bottom edge.
+  store::Linien lines{};
+  for (auto& layer : lines) layer[1] = store::StandardMittelzone;
+  lines[0][2][zone_editor::Unten] = 58000;
+  lines[0][3][zone_editor::Unten] = 62000;
+  const auto database = [&] {
+    return platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+  };
+  {
+    auto db = database();
+    store::StandardLinienAnlegen(db, store::kLinkerStick.linien, "Flug");
+    store::LinienSchreiben(db, store::kLinkerStick, "Flug", lines, 0);
+  }
+
+  programm.klicken(haupt, mitte(haupt::linkerStick()));
+  StickEditor editor(programm, programm.fenster("Flug"), store::kLinkerStick);
+  ASSERT_NE(editor.fenster(), 0u) << programm.protokoll();
+  const Punkt corner = programm.ort(editor.fenster());
+  const Punkt size = programm.groesse(editor.fenster());
+  EXPECT_GE(corner.y, area.top());
+  // With room left for a title bar.
+  EXPECT_LT(corner.y + size.y, area.bottom());
+  // Lower than the square, which scrolls.
+  EXPECT_LT(size.y, editor.bei(0, 65535).y);
+  ASSERT_TRUE(editor.scrollToBottom());
+
+  // Between the two lines, out of sight until the square scrolled.
+  const Punkt point = editor.bei(20000, 60000);
+  ASSERT_TRUE(editor.aktionOeffnen(point)) << programm.protokoll();
+  ASSERT_TRUE(editor.tastaturWaehlen());
+  editor.tasteFangen(XK_k);
+  programm.klicken(editor.fenster(), editor.bei(20000, 30000));
+  std::array<std::int64_t, 4> key{};
+  ASSERT_TRUE(warten([&] {
+    auto row = database().select(store::kLinkerStick.aktionen, {{"Schemaname", "Flug"}});
+    if (row.eof()) return false;
+    key = {row.get("Links").toInt(), row.get("Rechts").toInt(), row.get("Oben").toInt(),
+           row.get("Unten").toInt()};
+    return true;
+  })) << programm.protokoll();
+  const auto zone = zone_editor::BereichSuchen(lines[0], 20000, 60000).Bereich;
+  EXPECT_EQ(key, (std::array<std::int64_t, 4>{zone[0], zone[1], zone[2], zone[3]}));
+
+  editor.befehl(1);
+  const Fenster run = programm.fenster("Schema gestartet");
+  ASSERT_NE(run, 0u) << programm.protokoll();
+  editor.befehl(0);
+  EXPECT_TRUE(programm.verschwunden(editor.fenster()));
+  EXPECT_TRUE(programm.verschwunden(run));
+  EXPECT_EQ(programm.fenster("Tolvani"), haupt);
+  programm.schliessen(haupt);
+  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
 }
 
 }  // namespace

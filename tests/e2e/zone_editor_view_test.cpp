@@ -9,9 +9,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 
 #include "platform/linux/xtest_injector.h"
+#include "tests/e2e/free_area.h"
 #include "tests/e2e/qt_app.h"
 #include "tests/zone_editor/editor_fixture.h"
 
@@ -87,6 +90,92 @@ TEST_F(ZoneEditorViewTest, AClickOnAnArrowAddsALineThatTheViewPaints) {
 
   view.close();
   EXPECT_FALSE(links.loaded());
+}
+
+// A desktop whose free area cannot hold the square: the editor scrolls in a window that fits
+// the area, and every part of the square can be brought into sight. Where the area holds it,
+// the view is the window, as designed.
+TEST_F(ZoneEditorViewTest, OnADesktopTooSmallForTheSquareItScrollsInAWindowThatFits) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QSize square(1016, 768);
+  const struct {
+    const char* desktop;
+    QRect area;
+    bool vertical, horizontal;
+  } cases[] = {
+      {"no panel", screen, false, false},
+      {"panels at the top and the bottom", {0, 40, screen.width(), 700}, true, false},
+      {"a small screen", {0, 0, 900, 600}, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.desktop);
+    const FreeArea panels(c.area);
+    zone_editor::ZoneEditorView view(links);
+    oeffnen(links);
+    ASSERT_TRUE(waitUntil([&] {
+      return view.isVisible() && view.window()->windowHandle() != nullptr &&
+             view.window()->windowHandle()->isExposed();
+    }));
+    QWidget* window = view.window();
+    EXPECT_EQ(window->windowTitle(), "Flug");
+    // The square keeps its design size, in the window or as the window.
+    EXPECT_EQ(view.size(), square);
+    // The window leaves room for a title bar within the area.
+    EXPECT_TRUE(c.area.contains(window->geometry()));
+    EXPECT_LT(window->height(), c.area.height());
+    auto* scrolling = qobject_cast<QScrollArea*>(window);
+    ASSERT_EQ(scrolling != nullptr, c.vertical) << "a window of its own";
+    if (scrolling != nullptr) {
+      EXPECT_TRUE(scrolling->verticalScrollBar()->isVisible());
+      EXPECT_EQ(scrolling->horizontalScrollBar()->isVisible(), c.horizontal);
+      // What of the square shows in the window.
+      const auto inSight = [&](const QRect& r) {
+        return scrolling->viewport()->rect().contains(r.translated(view.pos()));
+      };
+      // The wheel through the X server, over the square, scrolls it up until its bottom edge
+      // shows, with the panels docked there whole.
+      QScrollBar* bar = scrolling->verticalScrollBar();
+      klicken(*window, window->rect().center(), 0);
+      for (int turn = 0; turn < 50 && bar->value() < bar->maximum(); ++turn) {
+        const int before = bar->value();
+        xtest.mouse({m::Wheel, 0, 0, -m::WheelDelta});
+        ASSERT_TRUE(waitUntil([&] { return bar->value() > before; }));
+      }
+      EXPECT_TRUE(inSight({0, square.height() - 1, 1, 1}));
+      int docked = 0;
+      for (auto* panel : view.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!panel->isVisible() || panel->y() < square.height() / 2) continue;
+        ++docked;
+        EXPECT_TRUE(inSight(panel->geometry()));
+      }
+      EXPECT_EQ(docked, 2);
+      if (c.horizontal) {
+        // The action frame, opened on a zone at the window's right edge, stands inside the
+        // square beyond that edge: the square scrolls it whole into sight.
+        QWidget* viewport = scrolling->viewport();
+        const QPointF zone = view.mapFrom(viewport, QPointF(viewport->width() - 10, viewport->height() / 2));
+        klicken(view, zone, m::LeftDown | m::LeftUp);
+        ASSERT_TRUE(waitUntil([&] { return links.c.RechteckB.visible; }));
+        klicken(view, zone, m::RightDown | m::RightUp);
+        QGroupBox* aktion = nullptr;
+        for (auto* box : view.findChildren<QGroupBox*>())
+          if (box->title() == "Aktion") aktion = box;
+        ASSERT_NE(aktion, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return aktion->isVisible(); }));
+        EXPECT_GT(aktion->geometry().right(), zone.x());
+        EXPECT_TRUE(inSight(aktion->geometry()));
+        klicken(view, view.mapFrom(viewport, QPointF(10, 10)), m::LeftDown | m::LeftUp);
+        ASSERT_TRUE(waitUntil([&] { return !aktion->isVisible(); }));
+      }
+      // And sideways to the right edge.
+      scrolling->horizontalScrollBar()->setValue(scrolling->horizontalScrollBar()->maximum());
+      EXPECT_TRUE(inSight({square.width() - 1, square.height() - 1, 1, 1}));
+    }
+    // The close box of the window unloads the editor, and the window goes.
+    window->close();
+    EXPECT_FALSE(links.loaded());
+    EXPECT_FALSE(window->isVisible());
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // end-to-end tests do, walks through its windows with X input and saves each window as a
 // PNG into the folder named by the first argument. The zone editors show a scheme whose
 // lines and zone actions are written into its database first, so that every kind of
-// symbol is drawn over the default background picture.
+// symbol is drawn over the default background picture. Then the windows that a screen too
+// low for them scrolls, each on an X server of its own of that size, with a panel.
 //
 // Needs an X display without a window manager (scripts/screenshots.sh gives it one).
 
@@ -22,8 +23,11 @@
 #include "store/stick_lines.h"
 #include "store/stick_table.h"
 #include "store/zone_action_text.h"
+#include "tests/e2e/own_x_server.h"
+#include "tests/e2e/scoped_env.h"
 #include "tests/support/program_driver.h"
 #include "tests/support/program_steps.h"
+#include "tests/support/work_area.h"
 #include "zone_editor/hit_test.h"
 
 namespace {
@@ -247,6 +251,46 @@ void aufnehmen(const std::filesystem::path& ordner) {
   }
 }
 
+// A window that a main-window command opens, and the name of its picture.
+struct Opened {
+  QRect button;
+  std::string title;
+  std::string picture;
+};
+
+// On a screen of the given size whose panels leave the free area: the left zone editor, at
+// the top of its square and, where it scrolls up and down only, at its bottom edge; and the
+// windows given, which are taller than the free area.
+void smallScreen(const std::filesystem::path& ordner, const std::string& screen, const QRect& area,
+                 const std::vector<Opened>& windows) {
+  e2e::OwnXServer server({"-screen", "0", screen + "x24"});
+  const e2e::ScopedEnv display("DISPLAY", server.name());
+  const e2e::WorkArea panels(area);
+  ProgramDriver programm;
+  try {
+    Aufnahme aufnehmen(programm, ordner);
+    pruefen(programm.meldungBestaetigen(), "no message about the new scheme database on " + screen);
+    const Fenster haupt = programm.fenster("Tolvani");
+    pruefen(haupt != 0, "the main window did not show on " + screen);
+    pruefen(e2e::haupt::schemaAnlegen(programm, haupt, kSchema), "the scheme was not made on " + screen);
+    zonenAnlegen(programm, store::kLinkerStick);
+    programm.klicken(haupt, e2e::mitte(e2e::haupt::linkerStick()));
+    e2e::StickEditor editor(programm, programm.fenster(kSchema), store::kLinkerStick);
+    pruefen(editor.fenster() != 0, "the zone editor did not open on " + screen);
+    const std::string picture = "left_stick_editor_" + screen;
+    aufnehmen(editor.fenster(), picture);
+    if (editor.scrollToBottom()) aufnehmen(editor.fenster(), picture + "_bottom");
+    programm.schliessen(editor.fenster());
+    pruefen(programm.verschwunden(editor.fenster()), "the zone editor did not close on " + screen);
+    for (const Opened& w : windows) dialog(programm, haupt, aufnehmen, w.button, w.title, w.picture + "_" + screen);
+    programm.schliessen(haupt);
+    pruefen(programm.ende() == 0, "the program did not end cleanly on " + screen);
+  } catch (const std::exception&) {
+    std::cerr << programm.protokoll();
+    throw;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -254,6 +298,11 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(ordner);
     aufnehmen(ordner);
+    // A laptop's screen with a panel at the top, and a smaller one with a panel at the bottom.
+    smallScreen(ordner, "1366x768", {0, 32, 1366, 736}, {});
+    smallScreen(ordner, "1024x600", {0, 0, 1024, 568},
+                {{e2e::haupt::buttonBearbeiten(), e2e::knopfDialog::titel(), "button_dialog"},
+                 {e2e::haupt::schubregler(), "Schubregler konfigurieren", "throttle_dialog"}});
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

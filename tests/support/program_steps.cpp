@@ -1,5 +1,6 @@
 #include "tests/support/program_steps.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/record_set.h"
@@ -48,11 +49,25 @@ bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& n
 
 Punkt StickEditor::bei(double x, double y) const {
   return {static_cast<int>(x * ui::px(stick_.clientBreite) / kEinheiten),
-          static_cast<int>(y * ui::px(C::kClientHoehe) / kEinheiten)};
+          static_cast<int>(y * ui::px(C::kClientHoehe) / kEinheiten) - scrolled_};
 }
 
 double StickEditor::einheitX(int x) const { return x * kEinheiten / ui::px(stick_.clientBreite); }
-double StickEditor::einheitY(int y) const { return y * kEinheiten / ui::px(C::kClientHoehe); }
+double StickEditor::einheitY(int y) const { return (y + scrolled_) * kEinheiten / ui::px(C::kClientHoehe); }
+
+bool StickEditor::scrollToBottom() {
+  const Punkt size = programm_.groesse(window_);
+  // Room for the bar beside the square, else a bar below it takes some of the height.
+  if (size.x <= ui::px(stick_.clientBreite)) return false;
+  // Until a turn shows nothing new: the bottom edge is there.
+  const auto turnDown = [&] { programm_.klicken(window_, {size.x / 2, size.y / 2}, 5); };
+  for (int turn = 0; turn < 100 && programm_.bisGezeigt(window_, QRect(0, 0, size.x, size.y), turnDown,
+                                                        std::chrono::milliseconds(500));
+       ++turn) {
+  }
+  scrolled_ = std::max(0, ui::px(C::kClientHoehe) - size.y);
+  return true;
+}
 
 void StickEditor::pfeilRechts(std::int32_t linie) {
   // The arrow of the layer's first line at that position.

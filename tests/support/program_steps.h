@@ -81,7 +81,7 @@ class StickEditor {
       : programm_(programm), window_(window), stick_(stick) {}
 
   Fenster fenster() const { return window_; }
-  // The point of the client area at window units (x, y), and back.
+  // The point of the client area at window units (x, y), and back, as the square stands in it.
   Punkt bei(double x, double y) const;
   double einheitX(int x) const;
   double einheitY(int y) const;
@@ -97,6 +97,10 @@ class StickEditor {
   // Command n of the panel "Schaltfläche" (0 "End", 1 "Test", 2 "Hintergrund"), clicked once
   // the panel slid out under the pointer.
   void befehl(int n);
+  // In a window lower than the square, which scrolls it: wheel turns over the square until
+  // its bottom edge shows, and the points above are taken from there on. False where the
+  // window has no room for its bar beside the square, which scrolls it sideways as well.
+  bool scrollToBottom();
 
  private:
   QRect imRahmen(const QRect& platz) const;
@@ -108,6 +112,8 @@ class StickEditor {
   Fenster window_;
   const store::StickTabelle& stick_;
   zone_editor::RahmenPlatz rahmen_{};
+  // Pixels of the square above the window's top edge.
+  int scrolled_ = 0;
 };
 
 }  // namespace tolvani::e2e

@@ -10,9 +10,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/linux/x_window_title.h"
 
@@ -27,19 +30,59 @@ void zustand(QWidget* w, bool visible, bool enabled) {
   w->setEnabled(enabled);
 }
 
+// A title bar and border as desktops draw them, for as long as the window manager has not
+// framed the window (or where a frame is thinner).
+constexpr QMargins kFrameGuess{4, 36, 4, 4};
+
+QMargins frameOf(const QWidget& window) {
+  const QRect outer = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {std::max(inner.left() - outer.left(), kFrameGuess.left()),
+          std::max(inner.top() - outer.top(), kFrameGuess.top()),
+          std::max(outer.right() - inner.right(), kFrameGuess.right()),
+          std::max(outer.bottom() - inner.bottom(), kFrameGuess.bottom())};
+}
+
 }  // namespace
+
+class FormView::ScrollWindow : public QScrollArea {
+ public:
+  explicit ScrollWindow(FormView& view) : view_(view) {
+    setFrameShape(QFrame::NoFrame);
+    setWindowFlags(view.windowFlags());
+    setWindowTitle(view.windowTitle());
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    view_.unloadOnClose();
+    event->accept();
+  }
+  // The window manager's frame is known once it placed the window.
+  void moveEvent(QMoveEvent* event) override {
+    QScrollArea::moveEvent(event);
+    if (isVisible()) view_.fitScreen();
+  }
+
+ private:
+  FormView& view_;
+};
 
 FormView::FormView(platform::Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   form_.setListener(this);
 }
 
-FormView::~FormView() { form_.setListener(nullptr); }
+FormView::~FormView() {
+  form_.setListener(nullptr);
+  // The view is a member of its owner, never the scroll window's to delete.
+  if (scrollWindow_) scrollWindow_->takeWidget();
+}
 
 void FormView::formLoaded() { auffrischen(); }
 
 void FormView::formUnloaded() {
   // A window that closes goes away on its own.
-  if (!schliessend_) hide();
+  if (!schliessend_) window()->hide();
 }
 
 void FormView::formChanged() {
@@ -60,8 +103,10 @@ void FormView::formFocus(const void* control) {
 
 void FormView::auffrischen() {
   anzeigen();
-  setEnabled(form_.enabled());
-  if (form_.visible() != isVisible()) setVisible(form_.visible());
+  if (form_.visible()) fitScreen();
+  QWidget* top = window();
+  top->setEnabled(form_.enabled());
+  if (form_.visible() != top->isVisible()) top->setVisible(form_.visible());
   if (fokusWunsch_ == nullptr) return;
   const auto ziel = fokusZiele_.find(fokusWunsch_);
   fokusWunsch_ = nullptr;
@@ -106,10 +151,66 @@ void FormView::beiFokusVerlust(QWidget* widget, std::function<void()> lost) {
 }
 
 void FormView::closeEvent(QCloseEvent* event) {
+  // In a scroll window, that window closes, and the view with it.
+  if (scrollWindow_) {
+    event->ignore();
+    scrollWindow_->close();
+    return;
+  }
+  unloadOnClose();
+  event->accept();
+}
+
+void FormView::unloadOnClose() {
   schliessend_ = true;
   form_.Unload();
   schliessend_ = false;
-  event->accept();
+}
+
+void FormView::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The window manager's frame is known once it placed the window; in a scroll window
+  // the view moves as it scrolls.
+  if (isWindow() && isVisible()) fitScreen();
+}
+
+void FormView::fitScreen() {
+  const QRect area = window()->screen()->availableGeometry();
+  const QMargins frame = frameOf(*window());
+  const QSize room = area.size().shrunkBy(frame);
+  const QSize design = size();
+  if (!scrollWindow_) {
+    if (design.width() <= room.width() && design.height() <= room.height()) return;
+    // The window goes where the view stood, enabled as the view was.
+    const bool shown = isVisible();
+    scrollWindow_ = std::make_unique<ScrollWindow>(*this);
+    scrollWindow_->move(pos());
+    scrollWindow_->setEnabled(isEnabled());
+    setEnabled(true);
+    scrollWindow_->setWidget(this);
+    if (shown) scrollWindow_->show();
+  }
+  // A bar along one edge takes room from the other direction.
+  const int barWidth = scrollWindow_->verticalScrollBar()->sizeHint().width();
+  const int barHeight = scrollWindow_->horizontalScrollBar()->sizeHint().height();
+  bool vertical = design.height() > room.height();
+  const bool horizontal = design.width() + (vertical ? barWidth : 0) > room.width();
+  vertical = vertical || design.height() + (horizontal ? barHeight : 0) > room.height();
+  scrollWindow_->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  scrollWindow_->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  const QSize client(std::min(design.width() + (vertical ? barWidth : 0), room.width()),
+                     std::min(design.height() + (horizontal ? barHeight : 0), room.height()));
+  if (scrollWindow_->minimumSize() == client && scrollWindow_->maximumSize() == client) return;
+  scrollWindow_->setFixedSize(client);
+  // The whole window, frame and all, inside the free area.
+  const QSize outer = client.grownBy(frame);
+  const QPoint corner = scrollWindow_->pos();
+  scrollWindow_->move(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+                      std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+}
+
+void FormView::scrollTo(QWidget* widget) {
+  if (scrollWindow_) scrollWindow_->ensureWidgetVisible(widget, 0, 0);
 }
 
 void FormView::zeigen(QLabel* label, const platform::Label& control) {
@@ -233,8 +334,9 @@ void FormView::titelZeigen(const std::string& title) {
   const QString t = text(title);
   if (windowTitle() == t) return;
   setWindowTitle(t);
+  if (scrollWindow_) scrollWindow_->setWindowTitle(t);
   // Qt would show the program's name in an empty title bar.
-  if (t.isEmpty()) platform::leererTitel(*this);
+  if (t.isEmpty()) platform::leererTitel(*window());
 }
 
 }  // namespace tolvani::ui

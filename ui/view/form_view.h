@@ -5,10 +5,16 @@
 // enabled state, and hands the close box to the form's unload. Widgets are set
 // under a signal blocker and never read back as input to the logic: the user's
 // actions go to the form's handlers.
+//
+// A view has the size its window was designed at. Where the free area of the screen
+// (less the panels and a title bar) is smaller than that, the view goes into a window of
+// its own that fits the free area and scrolls the view in it, so every control stays
+// within reach; where it fits, the view itself is the window, as designed.
 
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -60,6 +66,7 @@ class FormView : public QWidget, public platform::FormListener {
   // its widgets exist.
   virtual void anzeigen() = 0;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
   // A combo box as the windows use it: an editable text that never adds what is typed
   // to the list and completes nothing. typed gets every change of text by the user,
@@ -75,9 +82,17 @@ class FormView : public QWidget, public platform::FormListener {
   // doing: not when the window itself loses it (a message box opens, another window is
   // clicked), and not when the form moved the focus, so two boxes never pass it to and fro.
   void beiFokusVerlust(QWidget* widget, std::function<void()> lost);
+  // Scrolls widget, a child of the view, into sight where the view scrolls in its window.
+  void scrollTo(QWidget* widget);
 
  private:
+  class ScrollWindow;
+
   void auffrischen();
+  // Sizes the window to the free area of its screen where the view does not fit there.
+  void fitScreen();
+  // The close box: the form unloads, and the window goes as it closes.
+  void unloadOnClose();
 
   platform::Form& form_;
   bool vorgemerkt_ = false;
@@ -85,6 +100,8 @@ class FormView : public QWidget, public platform::FormListener {
   std::map<const void*, QWidget*> fokusZiele_;
   const void* fokusWunsch_ = nullptr;
   bool fokusSetzen_ = false;
+  // The window that holds the view once it did not fit its screen.
+  std::unique_ptr<ScrollWindow> scrollWindow_;
 };
 
 }  // namespace tolvani::ui

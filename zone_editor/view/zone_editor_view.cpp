@@ -180,9 +180,11 @@ void ZoneEditorView::anzeigen() {
   zeigen(uschalt_, c.Uschalt);
   for (std::size_t n = 0; n < 3; ++n) zeigen(command1_[n], c.Command1[n]);
 
+  const bool opens = c.fraAktion.visible && !aktion_->isVisibleTo(this);
   aktion_->move(static_cast<int>(px(c.fraAktion.left)), static_cast<int>(py(c.fraAktion.top)));
   aktion_->setVisible(c.fraAktion.visible);
   aktion_->raise();
+  if (opens) scrollTo(aktion_);
   panel_->anzeigen(c.Option1, c.Frame1, c);
   for (std::size_t i = 0; i < 2; ++i) {
     zeigen(hScroll1_[i], c.HScroll1[i]);
