@@ -305,15 +305,27 @@ void ProgramDriver::fokus(Fenster window) {
   nachlauf();
 }
 
-void ProgramDriver::taste(unsigned long keysym) {
-  const KeyCode code = XKeysymToKeycode(display_, keysym);
-  if (code == 0) throw std::runtime_error("ProgramDriver: no key for keysym " + std::to_string(keysym));
+void ProgramDriver::heben(Fenster window) {
+  XRaiseWindow(display_, window);
+  nachlauf();
+}
+
+void ProgramDriver::taste(unsigned long keysym, unsigned long halten) {
+  const auto keycode = [this](unsigned long sym) {
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    if (code == 0) throw std::runtime_error("ProgramDriver: no key for keysym " + std::to_string(sym));
+    return code;
+  };
+  const KeyCode code = keycode(keysym);
   const bool umschalten = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
   const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  const KeyCode gehalten = halten != 0 ? keycode(halten) : 0;
+  if (gehalten != 0) XTestFakeKeyEvent(display_, gehalten, True, CurrentTime);
   if (umschalten) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (umschalten) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  if (gehalten != 0) XTestFakeKeyEvent(display_, gehalten, False, CurrentTime);
   nachlauf();
 }
 

@@ -75,9 +75,12 @@ class ProgramDriver {
   void zeigen(Fenster window, Punkt punkt);
   void klicken(Fenster window, Punkt punkt, unsigned knopf = 1);
   void fokus(Fenster window);
+  // Puts the window above the others, as a window manager does when the user clicks into it:
+  // without one, each window the program opens lies where the program put it, over the others.
+  void heben(Fenster window);
   // Presses and releases the key of keysym, with Shift where the keymap puts it on the
-  // shifted level.
-  void taste(unsigned long keysym);
+  // shifted level; with the key of halten held down around it when that is given.
+  void taste(unsigned long keysym, unsigned long halten = 0);
   // Types text of printable ASCII characters.
   void tippen(const std::string& text);
   // Runs eingabe, then waits until the window shows something else in bereich (pixels of
