@@ -77,7 +77,7 @@ void MainWindow::Command1_Click(int index) {
   if (index < 0 || index > 6 || (index != 2 && !SchemaVorhanden())) return;
   switch (index) {
     case 0:
-      oeffnen(dialogs_.frmJoyKonfic);
+      if (SchemaGespeichert()) oeffnen(dialogs_.frmJoyKonfic);
       break;
     case 1:
       if (SchemaGespeichert()) oeffnen(dialogs_.frmJust);
@@ -109,8 +109,8 @@ bool MainWindow::SchemaVorhanden() {
   return false;
 }
 
-// A name typed into the box that is no scheme: a run or an editor would write rows for it
-// that no list ever shows. It is refused, and the user told why.
+// A name typed into the box that is no scheme would get rows and an axis record that no list
+// ever shows: it is refused before any window opens, and the user told why.
 bool MainWindow::SchemaGespeichert() {
   bool gelesen = true;
   if (store::SchemaBekannt(store_.dialogs, Ort(), &gelesen)) return true;
@@ -193,11 +193,11 @@ void MainWindow::Command2_Click() {
 }
 
 void MainWindow::Command3_Click() {
-  if (SchemaVorhanden()) oeffnen(dialogs_.AchzenKalib);
+  if (SchemaVorhanden() && SchemaGespeichert()) oeffnen(dialogs_.AchzenKalib);
 }
 
 void MainWindow::Command4_Click() {
-  if (SchemaVorhanden()) oeffnen(dialogs_.SchubreglerKonfic);
+  if (SchemaVorhanden() && SchemaGespeichert()) oeffnen(dialogs_.SchubreglerKonfic);
 }
 
 void MainWindow::setStartCaption(const std::string& caption) {

@@ -1,6 +1,6 @@
-// The main window's refusals in the real program, through real X input: a typed name that
-// is no scheme starts no run and opens no editor, a dialog asks for a scheme while there is
-// none, and "Hilfe" says where the page is when the desktop has nothing to open it with.
+// The main window's scheme commands in the real program, through real X input: a typed name
+// that is no scheme opens no window and writes nothing, a dialog asks for a scheme while there
+// is none, and "Hilfe" says where the page is when the desktop has nothing to open it with.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -22,24 +22,28 @@ using namespace std::chrono_literals;
 
 using MainWindowEndToEnd = ProgramEndToEnd;
 
-TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeStartsNoRunAndOpensNoEditor) {
+TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeOpensNothingAndWritesNothing) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
+  const platform::XmlTable vorher = achsenDatei();
   programm->klicken(haupt, mitte(haupt::schemaBox()));
   programm->fokus(haupt);
   programm->taste(XK_End);
   programm->tippen("Fehlt");
 
   for (const QRect& befehl :
-       {haupt::schemaStarten(), haupt::linkerStick(), haupt::rechterStick()}) {
+       {haupt::schemaStarten(), haupt::linkerStick(), haupt::rechterStick(), haupt::buttonBearbeiten(),
+        haupt::achsenKalibrieren(), haupt::schubregler()}) {
     programm->klicken(haupt, mitte(befehl));
     EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
   }
-  EXPECT_EQ(programm->fenster("Schema gestartet", 500ms), 0u);
-  EXPECT_EQ(programm->fenster("JagdFehlt", 500ms), 0u);
+  for (const std::string& titel : {std::string("Schema gestartet"), std::string("JagdFehlt"), knopfDialog::titel(),
+                                   std::string("Achsen zuordnen"), std::string("Schubregler konfigurieren")})
+    EXPECT_EQ(programm->fenster(titel, 500ms), 0u) << titel;
   auto db = datenbank();
   for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
                         "tblStickAktionR", "Sensible", "SensibleR"})
     EXPECT_TRUE(db.select(t, {{"Schemaname", "JagdFehlt"}}).eof()) << t;
+  EXPECT_EQ(achsenDatei().rows, vorher.rows);
   beenden();
 }
 

@@ -54,6 +54,15 @@ class MainWindowFixture : public WindowFixture {
     store::ZuordnungSpeichern(store, name, schubregler);
   }
 
+  // The names of the records in Gamepad.xml, in file order.
+  std::vector<std::string> aufzeichnungen() const {
+    std::vector<std::string> out;
+    const auto table = platform::readXmlTable(dir / "Gamepad.xml");
+    const auto schema = static_cast<std::size_t>(table.fieldIndex("Schema"));
+    for (const auto& row : table.rows) out.push_back(row[schema].value_or(""));
+    return out;
+  }
+
   // The axis names of name's record in Gamepad.xml; empty without one.
   std::optional<Achsen> achsen(const std::string& name) const {
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");

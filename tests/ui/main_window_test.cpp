@@ -56,6 +56,23 @@ class MainWindowTest : public MainWindowFixture {
     mw.typeCombo1(name);
     mw.Command1_Click(2);
   }
+
+  // The commands that work on the box's scheme, each with the window it opens.
+  struct Befehl {
+    const char* name;
+    std::function<void()> klick;
+    TestFenster* fenster;  // nullptr: the run window
+  };
+  std::vector<Befehl> schemaBefehle() {
+    return {
+        {"Schema starten", [&] { mw.Command1_Click(5); }, nullptr},
+        {"Linken Stick", [&] { mw.Command1_Click(1); }, &frmJust},
+        {"Rechten Stick", [&] { mw.Command1_Click(6); }, &frmJustr},
+        {"Button bearbeiten", [&] { mw.Command1_Click(0); }, &frmJoyKonfic},
+        {"Achsen kalibrieren", [&] { mw.Command3_Click(); }, &AchzenKalib},
+        {"Schubregler", [&] { mw.Command4_Click(); }, &SchubreglerKonfic},
+    };
+  }
 };
 
 TEST_F(MainWindowTest, StartShowsTheFirstSchemeWithItsPathAndAxisAssignment) {
@@ -160,10 +177,9 @@ TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
   EXPECT_TRUE(frmJustr.visible());
 }
 
-// A typed name that is no scheme would get rows that no list ever shows: start and the
-// stick editors refuse it, write nothing and say why. A name that differs from a scheme's
-// only in letter case is that scheme.
-TEST_F(MainWindowTest, ANameThatIsNoSchemeIsNeitherStartedNorEdited) {
+// A typed name that is no scheme would get rows and an axis record that no list ever shows:
+// every command on a scheme refuses it before its window opens, writes nothing and says why.
+TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
   dreiSchemas();
   starten();
   const auto zeilenZahlen = [this] {
@@ -175,22 +191,28 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeIsNeitherStartedNorEdited) {
     return out;
   };
   const std::vector<std::size_t> vorher = zeilenZahlen();
-  for (const std::string name : {"Gibtsnicht", ""}) {
-    SCOPED_TRACE(name);
+  const Strings aufgezeichnet = aufzeichnungen();
+  for (const std::string name : {"Gibtsnicht", "", "Flug "}) {
     mw.typeCombo1(name);
-    for (const int index : {5, 1, 6}) {
-      mw.Command1_Click(index);
+    for (const Befehl& b : schemaBefehle()) {
+      SCOPED_TRACE(name + ": " + b.name);
+      b.klick();
       EXPECT_EQ(meldungen(), Strings{"Das Schema \"" + name +
                                      "\" gibt es nicht.\nWählen Sie ein Schema aus der Liste, "
                                      "oder legen Sie es mit \"Schema neu\" an."});
+      EXPECT_EQ(mw.c.Combo1.text, name);
     }
   }
   EXPECT_FALSE(engine.runWindow.loaded());
   EXPECT_EQ(mw.c.Command1[5].caption, "Schema starten");
   EXPECT_TRUE(mw.visible());
-  EXPECT_EQ(frmJust.ladungen + frmJustr.ladungen, 0);
+  for (const TestFenster* f :
+       {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
+    EXPECT_EQ(f->ladungen, 0);
   EXPECT_EQ(zeilenZahlen(), vorher);
+  EXPECT_EQ(aufzeichnungen(), aufgezeichnet);
 
+  // A name that differs from a scheme's only in letter case is that scheme.
   mw.typeCombo1("flug");
   mw.Command1_Click(6);
   EXPECT_TRUE(frmJustr.visible());
