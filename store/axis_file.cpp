@@ -5,6 +5,7 @@
 
 #include "platform/gamepad_xml.h"
 #include "store/logical_axes.h"
+#include "store/scheme_name.h"
 
 namespace tolvani::store {
 
@@ -53,11 +54,16 @@ Spalten spaltenSichern(XmlTable& table) {
   return s;
 }
 
-// The first record, in file order, whose Schema equals name exactly.
+// The record of name's scheme, by the rule the scheme database follows; a record keeps the
+// spelling it was written with.
 std::optional<std::size_t> suchen(const XmlTable& table, const Spalten& s, const std::string& name) {
-  for (std::size_t r = 0; r < table.rows.size(); ++r)
-    if (table.rows[r][s.schema] == name) return r;
-  return std::nullopt;
+  return findSchemeName(
+      table.rows.size(),
+      [&](std::size_t r) {
+        const platform::XmlValue& schema = table.rows[r][s.schema];
+        return schema ? &*schema : nullptr;
+      },
+      name);
 }
 
 void standardSetzen(ProgramState& state) {

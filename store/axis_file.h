@@ -1,7 +1,7 @@
 #pragma once
 // The axis-assignment file Gamepad.xml: one record per scheme with the
 // logical axis names of the six raw axes and the throttle configuration. Each operation
-// is told its scheme, whose record it finds by that name.
+// is told its scheme, whose record it finds by the rule of store/scheme_name.h.
 
 #include <array>
 #include <string>

@@ -90,6 +90,7 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   void Combo1_Click();
   bool SchemaVorhanden();
   bool SchemaGespeichert();
+  bool storedNameShown(bool* gelesen);
   void SchemaAnlegen();
   void SchemaEntfernen();
   void StartenStoppen();

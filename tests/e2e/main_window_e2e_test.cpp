@@ -1,6 +1,7 @@
 // The main window's scheme commands in the real program, through real X input: a typed name
-// that is no scheme opens no window and writes nothing, a dialog asks for a scheme while there
-// is none, and "Hilfe" says where the page is when the desktop has nothing to open it with.
+// that is no scheme opens no window and writes nothing, a name typed in another letter case
+// runs the stored scheme, a dialog asks for a scheme while there is none, and "Hilfe" says
+// where the page is when the desktop has nothing to open it with.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -44,6 +45,35 @@ TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeOpensNothingAndWritesNothing)
                         "tblStickAktionR", "Sensible", "SensibleR"})
     EXPECT_TRUE(db.select(t, {{"Schemaname", "JagdFehlt"}}).eof()) << t;
   EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  beenden();
+}
+
+// A name typed in another letter case, umlauts too, runs the stored scheme with its throttle,
+// and the axis file keeps the scheme's one record.
+TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThrottle) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Rallye Süd")) << programm->protokoll();
+  schubreglerSetzen("Rallye Süd", "1/0-1-2-0(75,,)");
+  const platform::XmlTable vorher = achsenDatei();
+
+  for (const char* name : {"rallye süd", "RALLYE SÜD"}) {
+    SCOPED_TRACE(name);
+    haupt::schemaTippen(*programm, haupt, name);
+    programm->klicken(haupt, mitte(haupt::schemaStarten()));
+    const Fenster lauf = programm->fenster("Schema gestartet");
+    ASSERT_NE(lauf, 0u) << programm->protokoll();
+    EXPECT_TRUE(warten([&] { return unten(XK_k); })) << programm->protokoll();
+    programm->schliessen(lauf);
+    ASSERT_TRUE(programm->verschwunden(lauf));
+    EXPECT_TRUE(client.keysDown().empty());
+    ASSERT_NE(programm->fenster("Tolvani"), 0u);
+  }
+  EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  auto db = datenbank();
+  for (const char* t : {"tblTastatur", "Sensible", "SensibleR"}) {
+    auto zeile = db.select(t);
+    ASSERT_EQ(zeile.count(), 1u) << t;
+    EXPECT_EQ(zeile.get("Schemaname").toText(), "Rallye Süd") << t;
+  }
   beenden();
 }
 

@@ -18,13 +18,21 @@
 
 namespace tolvani::ui::testing {
 
-// A window the main window opens; it counts its loads.
+// A window the main window opens; it counts its loads and keeps the scheme each was for.
 class TestFenster : public platform::FormWith<platform::Controls> {
  public:
+  explicit TestFenster(const store::ProgramState& state) : state_(state) {}
   int ladungen = 0;
+  std::string schema;
 
  protected:
-  void Form_Load() override { ++ladungen; }
+  void Form_Load() override {
+    ++ladungen;
+    schema = state_.AktuellesSchema;
+  }
+
+ private:
+  const store::ProgramState& state_;
 };
 
 using Achsen = std::array<std::string, 6>;
@@ -88,7 +96,8 @@ class MainWindowFixture : public WindowFixture {
   }
 
   platform::fakes::RecordingFileOpener files;
-  TestFenster frmJoyKonfic, AchzenKalib, SchubreglerKonfic, frmJust, frmJustr;
+  TestFenster frmJoyKonfic{state}, AchzenKalib{state}, SchubreglerKonfic{state}, frmJust{state},
+      frmJustr{state};
   MainWindow mw{store, engine.runWindow, files};
 
  private:

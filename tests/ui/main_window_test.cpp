@@ -211,14 +211,47 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
     EXPECT_EQ(f->ladungen, 0);
   EXPECT_EQ(zeilenZahlen(), vorher);
   EXPECT_EQ(aufzeichnungen(), aufgezeichnet);
+}
 
-  // A name that differs from a scheme's only in letter case is that scheme.
-  mw.typeCombo1("flug");
-  mw.Command1_Click(6);
-  EXPECT_TRUE(frmJustr.visible());
-  mw.Command1_Click(5);
-  EXPECT_TRUE(engine.runWindow.loaded());
-  EXPECT_EQ(meldungen(), Strings{});
+// A name that differs from a scheme's only in letter case, umlauts included, is that scheme:
+// each command on it shows the stored name in the box, and the window it opens, the run and
+// Gamepad.xml get that one name.
+TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
+  dreiSchemas();
+  schema("Rallye Süd", "/spiele/rallye");
+  achsenSpeichern("Rallye Süd", kRennen, "1/0-1-2-0(65,,)");
+  starten();
+  for (const std::string name : {"rallye süd", "RALLYE SÜD", "Rallye süd"}) {
+    for (const Befehl& b : schemaBefehle()) {
+      SCOPED_TRACE(name + ": " + b.name);
+      mw.pickCombo1(0);
+      mw.typeCombo1(name);
+      b.klick();
+      EXPECT_EQ(meldungen(), Strings{});
+      EXPECT_EQ(mw.c.Combo1.text, "Rallye Süd");
+      EXPECT_EQ(state.AktuellesSchema, "Rallye Süd");
+      if (b.fenster != nullptr) {
+        EXPECT_TRUE(b.fenster->visible());
+        EXPECT_EQ(b.fenster->schema, "Rallye Süd");
+        b.fenster->Unload();
+      } else {
+        ASSERT_TRUE(engine.runWindow.loaded());
+        EXPECT_EQ(engine.runWindow.schema(), "Rallye Süd");
+        EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
+        mw.Command1_Click(5);
+      }
+      EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug", "Rallye Süd"}));
+    }
+  }
+
+  // Deleting takes the stored scheme too, with its record.
+  mw.typeCombo1("RALLYE SÜD");
+  mw.Command1_Click(3);
+  const Strings texte = meldungen();
+  ASSERT_FALSE(texte.empty());
+  EXPECT_EQ(texte[0], "Möchten Sie das Schema wirklich löschen?");
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug"}));
 }
 
 TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
@@ -330,7 +363,8 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
     Answer antwort;
   };
   dreiSchemas();
-  for (const Fall& f : {Fall{"Rennen", Answer::No}, Fall{"Rennen", Answer::Yes}, Fall{"rennen", Answer::Yes}}) {
+  for (const Fall& f : {Fall{"Rennen", Answer::No}, Fall{"Rennen", Answer::Yes}, Fall{"rennen", Answer::Yes},
+                        Fall{"RENNEN", Answer::No}}) {
     SCOPED_TRACE(std::string(f.name) + (f.antwort == Answer::Yes ? " Ja" : " Nein"));
     mw.Unload();
     starten();
@@ -342,7 +376,11 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
     mw.Command1_Click(2);
     EXPECT_EQ(meldungen(), Strings{"Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern"});
     EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+    // The box names the scheme as it is stored.
+    EXPECT_EQ(mw.c.Combo1.text, "Rennen");
+    EXPECT_EQ(state.AktuellesSchema, "Rennen");
     EXPECT_EQ(achsen("Rennen"), kRennen);
+    EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug"}));
     EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
     EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
   }
