@@ -1,8 +1,8 @@
 #pragma once
 // Every window of the program, each as its logic and its view, made once at start-up
-// and kept to the end of the program. The main window comes first: the dialogs and the
-// editors take it as their link to its scheme box, and it learns which windows its
-// commands open once they exist. A window with timers has a timer host of its own.
+// and kept to the end of the program. The main window comes first: the editors show it
+// again when they close, and it learns which windows its commands open once they exist.
+// A window with timers has a timer host of its own.
 
 #include "engine/engine.h"
 #include "platform/file_opener.h"

@@ -11,7 +11,6 @@
 #include "engine/engine.h"
 #include "platform/fakes/scripted_pad.h"
 #include "platform/fakes/sim_clock.h"
-#include "tests/support/scheme_box.h"
 #include "tests/support/temp_folder.h"
 
 namespace tolvani::engine {
@@ -23,7 +22,6 @@ class Szene {
       : scheme_(folder_.path(), zonenAktionen) {
     engine =
         std::make_unique<Engine>(scheme_.store(), Platform{pad, injector_, timers_, windowTimers_});
-    engine->runWindow.setMainWindow(&box_);
     engine->runWindow.Laden(bench::kSchema);
   }
   ~Szene() { engine.reset(); }
@@ -38,7 +36,6 @@ class Szene {
   platform::TimerHost& timers_ = clock_.makeHost();
   platform::TimerHost& windowTimers_ = clock_.makeHost();
   bench::NullInjector injector_;
-  tests::SchemeBox box_{bench::kSchema};
 };
 
 // Samples the pad until the filters pass the position on.

@@ -46,7 +46,6 @@
 #include "platform/linux/sdl_pad.h"
 #include "tests/e2e/virtual_pad.h"
 #include "tests/support/program_driver.h"
-#include "tests/support/scheme_box.h"
 #include "tests/support/temp_folder.h"
 
 extern char** environ;
@@ -258,9 +257,7 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
   CountingTimerHost timers(qtTimers);
   CountingTimerHost windowTimers(qtWindowTimers);
   {
-    tests::SchemeBox box{bench::kSchema};
     engine::Engine engine(scheme.store(), {reader, injector, timers, windowTimers});
-    engine.runWindow.setMainWindow(&box);
     engine.runWindow.Laden(bench::kSchema);
     QTimer::singleShot(dauer, &app, &QCoreApplication::quit);
     app.exec();

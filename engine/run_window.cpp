@@ -25,7 +25,7 @@ void RunWindow::Form_Load() {
   store::BelegungLesen(store_.dialogs, ort_, p_.buttons.Belegung);
   p_.shiftLayers.TasteBelegen();
   store::FunktionLesen(store_.dialogs, ort_, *this);
-  p_.throttle.Schubregler_erstellen(mainWindow_->boxText());
+  p_.throttle.Schubregler_erstellen(ort_.schema);
   zones_.schemaSetzen(ort_);
   zones_.laden(0);
   // The shift layers too, so that a switch in the game reads no table.

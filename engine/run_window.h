@@ -26,11 +26,10 @@
 
 namespace tolvani::engine {
 
-// The main window as the run window sees it; does nothing, and names no scheme, until a
-// main window is attached.
-class MainWindowLink : public store::SchemeBoxLink {
+// The main window as the run window sees it; does nothing until a main window is attached.
+class MainWindowLink {
  public:
-  std::string boxText() const override { return {}; }
+  virtual ~MainWindowLink() = default;
   virtual void setStartCaption(const std::string& /*caption*/) {}
   virtual void show() {}
   virtual void hide() {}
@@ -59,7 +58,8 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers, RunZones& zones,
             RunParts parts);
 
-  // Loads the window for a run of schema in the program's scheme database; a loaded
+  // Loads the window for a run of schema in the program's scheme database, every part of the
+  // run from that scheme, its throttle and axes from its record of Gamepad.xml; a loaded
   // window goes on with the scheme it runs.
   void Laden(const std::string& schema);
   // The scheme of the last load.

@@ -25,8 +25,8 @@ Throttle::Throttle(store::Store& store, Sampling& sampling, Timers& timers, Held
     : store_(store), sampling_(sampling), timers_(timers), heldKeys_(heldKeys),
       mouseButtons_(mouseButtons), injector_(injector) {}
 
-void Throttle::Schubregler_erstellen(const std::string& boxText) {
-  store::ZuordnungLaden(store_, boxText);
+void Throttle::Schubregler_erstellen(const std::string& schema) {
+  store::ZuordnungLaden(store_, schema);
   Stufen.clear();
   const auto konfig = store::SchubreglerLesen(store_.state.SchubreglerText);
   if (!konfig) return;

@@ -23,9 +23,9 @@ class Throttle {
   Throttle(store::Store& store, Sampling& sampling, Timers& timers, HeldKeys& heldKeys,
            HeldMouseButtons& mouseButtons, platform::Injector& injector);
 
-  // Builds the fields of the scheme that the main window's box names (the run window's load):
-  // the axis-assignment file keys its records by the box text.
-  void Schubregler_erstellen(const std::string& boxText);
+  // Builds the fields of schema from its record of the axis-assignment file (the run
+  // window's load); the record's axis assignment becomes the one the axes are read through.
+  void Schubregler_erstellen(const std::string& schema);
   // One evaluation tick.
   void Schubregler();
   // Ends the running field action, releasing its key or mouse button; no field counts as running.

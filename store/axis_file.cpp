@@ -5,6 +5,7 @@
 
 #include "platform/gamepad_xml.h"
 #include "store/logical_axes.h"
+#include "store/scheme_name.h"
 
 namespace tolvani::store {
 
@@ -53,11 +54,16 @@ Spalten spaltenSichern(XmlTable& table) {
   return s;
 }
 
-// The first record, in file order, whose Schema equals name exactly.
+// The record of name's scheme, by the rule the scheme database follows; a record keeps the
+// spelling it was written with.
 std::optional<std::size_t> suchen(const XmlTable& table, const Spalten& s, const std::string& name) {
-  for (std::size_t r = 0; r < table.rows.size(); ++r)
-    if (table.rows[r][s.schema] == name) return r;
-  return std::nullopt;
+  return findSchemeName(
+      table.rows.size(),
+      [&](std::size_t r) {
+        const platform::XmlValue& schema = table.rows[r][s.schema];
+        return schema ? &*schema : nullptr;
+      },
+      name);
 }
 
 void standardSetzen(ProgramState& state) {
@@ -116,20 +122,20 @@ bool dateiDa(const Store& store) {
 // What a save writes for a scheme that has no record yet.
 enum class NeuerEintrag { Standardnamen, Zuordnung };
 
-void zuordnungSchreiben(Store& store, const std::string& boxText, const std::string& schubreglerText,
+void zuordnungSchreiben(Store& store, const std::string& schema, const std::string& schubreglerText,
                         NeuerEintrag neu) {
   if (!dateiDa(store)) return;
   std::optional<XmlTable> table = lesen(store);
   if (!table) return;
   const Spalten s = spaltenSichern(*table);
-  if (const auto r = suchen(*table, s, boxText)) {
+  if (const auto r = suchen(*table, s, schema)) {
     auto& row = table->rows[*r];
     for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
     if (!schubreglerText.empty()) row[s.schubregler] = schubreglerText;
   } else if (neu == NeuerEintrag::Zuordnung) {
-    anhaengen(*table, s, boxText, store.state.Zuordnung, schubreglerText);
+    anhaengen(*table, s, schema, store.state.Zuordnung, schubreglerText);
   } else {
-    standardAnhaengen(*table, s, boxText, schubreglerText);
+    standardAnhaengen(*table, s, schema, schubreglerText);
     standardSetzen(store.state);
   }
   speichern(store, *table);
@@ -137,11 +143,11 @@ void zuordnungSchreiben(Store& store, const std::string& boxText, const std::str
 
 }  // namespace
 
-void ZuordnungLaden(Store& store, const std::string& boxText) {
+void ZuordnungLaden(Store& store, const std::string& schema) {
   ProgramState& state = store.state;
   state.Zuordnung = {};
   if (!dateiDa(store)) {
-    ZuordnungAnlegen(store, boxText);
+    ZuordnungAnlegen(store, schema);
     state.SchubreglerText.clear();
     return;
   }
@@ -152,43 +158,43 @@ void ZuordnungLaden(Store& store, const std::string& boxText) {
     return;
   }
   const Spalten s = spaltenSichern(*table);
-  if (const auto r = suchen(*table, s, boxText)) {
+  if (const auto r = suchen(*table, s, schema)) {
     const auto& row = table->rows[*r];
     for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = row[s.achsen[a]].value_or("");
     state.SchubreglerText = row[s.schubregler].value_or("");
     return;
   }
-  standardAnhaengen(*table, s, boxText, std::string());
+  standardAnhaengen(*table, s, schema, std::string());
   standardSetzen(state);
   speichern(store, *table);
   state.SchubreglerText.clear();
 }
 
-void ZuordnungAnlegen(Store& store, const std::string& boxText) {
+void ZuordnungAnlegen(Store& store, const std::string& schema) {
   XmlTable table;
   table.fields = felder();
   const Spalten s = spaltenSichern(table);
-  standardAnhaengen(table, s, boxText, std::nullopt);
+  standardAnhaengen(table, s, schema, std::nullopt);
   standardSetzen(store.state);
   speichern(store, table);
 }
 
-void ZuordnungSpeichern(Store& store, const std::string& boxText, const std::string& schubreglerText) {
-  zuordnungSchreiben(store, boxText, schubreglerText, NeuerEintrag::Standardnamen);
+void ZuordnungSpeichern(Store& store, const std::string& schema, const std::string& schubreglerText) {
+  zuordnungSchreiben(store, schema, schubreglerText, NeuerEintrag::Standardnamen);
 }
 
-void ZuordnungLoeschen(Store& store, const std::string& boxText) {
+void ZuordnungLoeschen(Store& store, const std::string& schema) {
   if (!dateiDa(store)) return;
   std::optional<XmlTable> table = lesen(store);
   if (!table) return;
   const Spalten s = spaltenSichern(*table);
-  const auto r = suchen(*table, s, boxText);
+  const auto r = suchen(*table, s, schema);
   if (!r) return;
   table->rows.erase(table->rows.begin() + static_cast<std::ptrdiff_t>(*r));
   speichern(store, *table);
 }
 
-void AchsenZuordnen(Store& store, const std::string& boxText,
+void AchsenZuordnen(Store& store, const std::string& schema,
                     const std::array<std::pair<std::string, std::string>, 6>& auswahl) {
   for (std::size_t i = 0; i < 6; ++i) {
     const auto& [seite, richtung] = auswahl[i];
@@ -205,7 +211,7 @@ void AchsenZuordnen(Store& store, const std::string& boxText,
     store.state.Zuordnung[i] = achse;
   }
   // The user's choice is what a scheme without a record gets, not the default names.
-  zuordnungSchreiben(store, boxText, {}, NeuerEintrag::Zuordnung);
+  zuordnungSchreiben(store, schema, {}, NeuerEintrag::Zuordnung);
 }
 
 }  // namespace tolvani::store

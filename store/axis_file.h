@@ -1,8 +1,7 @@
 #pragma once
 // The axis-assignment file Gamepad.xml: one record per scheme with the
-// logical axis names of the six raw axes and the throttle configuration. Records are
-// keyed by the text of the main window's scheme box, which each operation is given
-// (see SchemeBoxLink).
+// logical axis names of the six raw axes and the throttle configuration. Each operation
+// is told its scheme, whose record it finds by the rule of store/scheme_name.h.
 
 #include <array>
 #include <string>
@@ -12,14 +11,14 @@
 
 namespace tolvani::store {
 
-void ZuordnungLaden(Store& store, const std::string& boxText);
-void ZuordnungAnlegen(Store& store, const std::string& boxText);
+void ZuordnungLaden(Store& store, const std::string& schema);
+void ZuordnungAnlegen(Store& store, const std::string& schema);
 // An empty throttle text keeps the stored one.
-void ZuordnungSpeichern(Store& store, const std::string& boxText,
+void ZuordnungSpeichern(Store& store, const std::string& schema,
                         const std::string& schubreglerText = {});
-void ZuordnungLoeschen(Store& store, const std::string& boxText);
+void ZuordnungLoeschen(Store& store, const std::string& schema);
 // For raw axes X, Y, Z, R, U, V: the texts of the axis dialog's side box and direction box.
-void AchsenZuordnen(Store& store, const std::string& boxText,
+void AchsenZuordnen(Store& store, const std::string& schema,
                     const std::array<std::pair<std::string, std::string>, 6>& auswahl);
 
 }  // namespace tolvani::store

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/record_set.h"
 #include "store/database.h"
+#include "store/scheme_name.h"
 #include "store/stick_table.h"
 
 namespace tolvani::store {
@@ -26,20 +27,19 @@ void kreuzZeileSicherstellen(platform::Database& db, const std::string& name) {
   }
 }
 
-// Adds both rows of a new scheme, or neither. False when tblTastatur holds the name already.
-bool neuAnlegen(platform::Database& db, const std::string& name, const std::string& path) {
+// Adds both rows of a new scheme, or neither. The name the scheme is stored under when
+// the name is a scheme already; nothing when it was new.
+std::optional<std::string> neuAnlegen(platform::Database& db, const std::string& name,
+                                      const std::string& path) {
   Transaction tx(db);
+  // The table's own refusal of a second row sees letter case in ASCII only.
+  if (auto vorhanden = storedSchemeName(db, name)) return vorhanden;
   std::vector<platform::Condition> row{{"Schemaname", name}};
   if (!path.empty()) row.emplace_back("Programmpfad", path);
-  try {
-    db.insert(kTastaturTabelle, row);
-  } catch (const DbError& e) {
-    if (e.kind() == DbError::Kind::Duplicate) return false;
-    throw;
-  }
+  db.insert(kTastaturTabelle, row);
   kreuzZeileSicherstellen(db, name);
   tx.commit();
-  return true;
+  return std::nullopt;
 }
 
 struct LoeschSchritt {
@@ -93,14 +93,15 @@ void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei
 }
 
 bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
-                     const std::string& path) {
-  const std::string& name = ort.schema;
-  bool neu = false;
+                     const std::string& path, std::string* storedName) {
+  std::optional<std::string> vorhanden;
   if (!DatenbankArbeit(dialogs, ort.datei, kNichtAngelegt,
-                       [&](platform::Database& db) { neu = neuAnlegen(db, name, path); }))
+                       [&](platform::Database& db) { vorhanden = neuAnlegen(db, ort.schema, path); }))
     return false;
-  if (neu) return true;
-  // The name exists: the user may replace its program path; a blank stands for none.
+  if (storedName != nullptr) *storedName = vorhanden.value_or(ort.schema);
+  if (!vorhanden) return true;
+  // The name is a scheme: the user may replace its program path; a blank stands for none.
+  const std::string& name = *vorhanden;
   const bool aendern =
       dialogs.askYesNo("Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
   DatenbankArbeit(dialogs, ort.datei, kNichtGeaendert, [&](platform::Database& db) {
@@ -118,13 +119,22 @@ bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
   return false;
 }
 
-bool SchemaBekannt(platform::DialogService& dialogs, const SchemaOrt& ort, bool* gelesen) {
-  bool bekannt = false;
-  const bool ok =
-      DatenbankArbeit(dialogs, ort.datei, kListeNichtGelesen,
-                      [&](platform::Database& db) { bekannt = SchemaVorhanden(db, ort.schema); });
+std::optional<std::string> storedSchemeName(platform::DialogService& dialogs, const SchemaOrt& ort,
+                                            bool* gelesen) {
+  std::optional<std::string> name;
+  const bool ok = DatenbankArbeit(dialogs, ort.datei, kListeNichtGelesen,
+                                  [&](platform::Database& db) { name = storedSchemeName(db, ort.schema); });
   if (gelesen != nullptr) *gelesen = ok;
-  return bekannt;
+  return name;
+}
+
+std::optional<std::string> storedSchemeName(platform::Database& db, const std::string& name) {
+  std::vector<std::string> namen;
+  for (auto rs = db.select(kTastaturTabelle); !rs.eof(); rs.moveNext())
+    namen.push_back(rs.get("Schemaname").toText());
+  const auto i = findSchemeName(namen.size(), [&](std::size_t k) { return &namen[k]; }, name);
+  if (!i) return std::nullopt;
+  return namen[*i];
 }
 
 bool SchemaVorhanden(platform::Database& db, const std::string& scheme) {

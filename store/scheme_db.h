@@ -2,6 +2,7 @@
 // Schemes as a whole: the scheme list, creating a scheme, and deleting a scheme
 // with all its rows and its background pictures.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,19 @@ void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei
                       std::vector<std::string>& names, std::vector<std::string>& paths);
 
 // Creates ort's scheme with the program path path. True only when the scheme
-// was new and is now stored. For an existing name the user may replace its
-// program path; the result is then false whatever the answer.
+// was new and is now stored. For a name that is a scheme already (see storedSchemeName) the
+// user may replace its program path; the result is then false whatever the answer.
+// storedName, when given, gets the name the scheme is stored under once it exists; it stays
+// as it was when the database failed.
 bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
-                     const std::string& path);
+                     const std::string& path, std::string* storedName = nullptr);
 
-// Whether ort names a scheme: tblTastatur holds its row (names compare without regard to
-// letter case). gelesen, when given, says whether the database could be read; when it
-// could not, the user has been told.
-bool SchemaBekannt(platform::DialogService& dialogs, const SchemaOrt& ort, bool* gelesen = nullptr);
+// The name ort's scheme is stored under in tblTastatur, ort.schema spelt as the user gave it
+// (see findSchemeName). Nothing when the file holds no such scheme, or when it could not be
+// read: gelesen, when given, says which; the user has been told of a failure.
+std::optional<std::string> storedSchemeName(platform::DialogService& dialogs, const SchemaOrt& ort,
+                                            bool* gelesen = nullptr);
+std::optional<std::string> storedSchemeName(platform::Database& db, const std::string& name);
 
 // Whether db holds scheme: its tblTastatur row (names compare without regard to letter case).
 bool SchemaVorhanden(platform::Database& db, const std::string& scheme);

@@ -1,20 +1,9 @@
 #pragma once
 // What the store's operations reach of the windows: the run window's controls that
-// it reads and sets, and the main window's scheme box. The engine's run window
-// implements the controls; setting a value raises the control's change or click
-// handler when the value really changes, inside the setter.
-
-#include <string>
+// it reads and sets. The engine's run window implements them; setting a value raises
+// the control's change or click handler when the value really changes, inside the setter.
 
 namespace tolvani::store {
-
-// The main window's scheme box, whose text keys the axis-assignment file.
-class SchemeBoxLink {
- public:
-  virtual ~SchemeBoxLink() = default;
-  // The box's text at the moment of the call.
-  virtual std::string boxText() const = 0;
-};
 
 class FilterBars {
  public:

@@ -16,12 +16,14 @@ bool gueltig(int i) { return i >= 0 && i < 6; }
 
 }  // namespace
 
-AxisDialog::AxisDialog(store::Store& store, const store::SchemeBoxLink& schemeBox,
-                       platform::TimerHost& timers, platform::PadReader& pad)
-    : store_(store), schemeBox_(schemeBox), timers_(timers), pad_(pad) {}
+AxisDialog::AxisDialog(store::Store& store, platform::TimerHost& timers, platform::PadReader& pad)
+    : store_(store), timers_(timers), pad_(pad) {}
 
 void AxisDialog::Form_Load() {
-  // The assignment held in memory, as the main window last loaded it; exact and case-sensitive.
+  schema_ = store_.state.AktuellesSchema;
+  // The scheme's own record: the assignment in memory may be another scheme's, as a run or
+  // the last pick in the main window left it. Axis names compare exactly and case-sensitively.
+  store::ZuordnungLaden(store_, schema_);
   for (std::size_t i = 0; i < 6; ++i) {
     const std::string& n = store_.state.Zuordnung[i];
     if (n.empty()) continue;
@@ -68,7 +70,7 @@ void AxisDialog::Command1_Click(int index) {
   }
   std::array<std::pair<std::string, std::string>, 6> auswahl;
   for (std::size_t i = 0; i < 6; ++i) auswahl[i] = {c.Auswahl[i].text, c.Richtung[i].text};
-  store::AchsenZuordnen(store_, schemeBox_.boxText(), auswahl);
+  store::AchsenZuordnen(store_, schema_, auswahl);
   Unload();
 }
 

@@ -11,7 +11,6 @@
 #include "platform/pad.h"
 #include "platform/timer_host.h"
 #include "store/store.h"
-#include "store/window_links.h"
 
 namespace tolvani::ui {
 
@@ -37,10 +36,8 @@ struct AxisDialogControls : platform::Controls {
 
 class AxisDialog : public platform::FormWith<AxisDialogControls> {
  public:
-  // schemeBox: the main window's box, which keys the axis-assignment file; timers: the
-  // dialog's own window timer Timer1; pad: joystick 0 for the bars.
-  AxisDialog(store::Store& store, const store::SchemeBoxLink& schemeBox,
-             platform::TimerHost& timers, platform::PadReader& pad);
+  // timers: the dialog's own window timer Timer1; pad: joystick 0 for the bars.
+  AxisDialog(store::Store& store, platform::TimerHost& timers, platform::PadReader& pad);
 
   // Every 200 ms: the bars follow the six raw axes.
   void Timer1_Timer();
@@ -61,9 +58,11 @@ class AxisDialog : public platform::FormWith<AxisDialogControls> {
   bool AuswahlVollstaendig() const;
 
   store::Store& store_;
-  const store::SchemeBoxLink& schemeBox_;
   platform::TimerHost& timers_;
   platform::PadReader& pad_;
+  // The scheme the opener named; its record is shown and written, whatever the main
+  // window names meanwhile.
+  std::string schema_;
 };
 
 }  // namespace tolvani::ui

@@ -77,7 +77,7 @@ void MainWindow::Command1_Click(int index) {
   if (index < 0 || index > 6 || (index != 2 && !SchemaVorhanden())) return;
   switch (index) {
     case 0:
-      oeffnen(dialogs_.frmJoyKonfic);
+      if (SchemaGespeichert()) oeffnen(dialogs_.frmJoyKonfic);
       break;
     case 1:
       if (SchemaGespeichert()) oeffnen(dialogs_.frmJust);
@@ -109,16 +109,26 @@ bool MainWindow::SchemaVorhanden() {
   return false;
 }
 
-// A name typed into the box that is no scheme: a run or an editor would write rows for it
-// that no list ever shows. It is refused, and the user told why.
+// A command on a scheme works on the name the scheme is stored under, which the box then
+// shows: the window it opens, the run and Gamepad.xml see one name. A name typed into the box
+// that is no scheme would get rows and a record that no list ever shows: it is refused before
+// anything opens, and the user told why.
 bool MainWindow::SchemaGespeichert() {
   bool gelesen = true;
-  if (store::SchemaBekannt(store_.dialogs, Ort(), &gelesen)) return true;
+  if (storedNameShown(&gelesen)) return true;
   if (gelesen)
     store_.dialogs.message(store::SchemaFehlt(c.Combo1.text) +
                            "\nWählen Sie ein Schema aus der Liste, oder legen Sie es mit \"" +
                            C::kSchemaNeu + "\" an.");
   return false;
+}
+
+// The box shows the name its scheme is stored under; false when it names no scheme.
+bool MainWindow::storedNameShown(bool* gelesen) {
+  const auto name = store::storedSchemeName(store_.dialogs, Ort(), gelesen);
+  if (!name) return false;
+  setText(c.Combo1, *name, [this] { Combo1_Change(); });
+  return true;
 }
 
 void MainWindow::SchemaAnlegen() {
@@ -138,7 +148,10 @@ void MainWindow::SchemaAnlegen() {
   HoeheSetzen(C::kHoeheVoll);
   bool neuGespeichert = false;
   if (!c.Combo1.text.empty()) {
-    neuGespeichert = store::SchemaSpeichern(store_.dialogs, Ort(), c.Text1[0].text);
+    std::string gespeichert;
+    neuGespeichert = store::SchemaSpeichern(store_.dialogs, Ort(), c.Text1[0].text, &gespeichert);
+    // A name that is a scheme already stands for it in the scheme's own spelling.
+    if (!gespeichert.empty()) setText(c.Combo1, gespeichert, [this] { Combo1_Change(); });
   } else if (!c.Combo1.items.empty()) {
     // No name given: back to the first scheme, rather than a compact window that
     // hides the commands while schemes exist.
@@ -155,6 +168,10 @@ void MainWindow::SchemaAnlegen() {
 }
 
 void MainWindow::SchemaEntfernen() {
+  // A name that is no scheme is still asked about; the deletion then finds nothing of it.
+  bool gelesen = true;
+  storedNameShown(&gelesen);
+  if (!gelesen) return;
   const bool geloescht = store::SchemaLoeschenFragen(store_, Ort());
   store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_, programmPfade_);
   // Only the record of a scheme that is gone: the box still names it.
@@ -195,11 +212,11 @@ void MainWindow::Command2_Click() {
 }
 
 void MainWindow::Command3_Click() {
-  if (SchemaVorhanden()) oeffnen(dialogs_.AchzenKalib);
+  if (SchemaVorhanden() && SchemaGespeichert()) oeffnen(dialogs_.AchzenKalib);
 }
 
 void MainWindow::Command4_Click() {
-  if (SchemaVorhanden()) oeffnen(dialogs_.SchubreglerKonfic);
+  if (SchemaVorhanden() && SchemaGespeichert()) oeffnen(dialogs_.SchubreglerKonfic);
 }
 
 void MainWindow::setStartCaption(const std::string& caption) {

@@ -62,8 +62,7 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
  public:
   MainWindow(store::Store& store, engine::RunWindow& runWindow, platform::FileOpener& files);
   // The windows its commands open, given once they exist; until then a command does its own
-  // steps and opens nothing. The dialogs take the window as their scheme box's link, so it
-  // is made first.
+  // steps and opens nothing. The editors take the window to show it again, so it is made first.
   void setDialogs(const MainWindowDialogs& dialogs) { dialogs_ = dialogs; }
 
   // The user types in the scheme box (every change of its text) or picks entry index.
@@ -81,8 +80,6 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   void setStartCaption(const std::string& caption) override;
   void show() override { Show(); }
   void hide() override { Hide(); }
-  // store::SchemeBoxLink: the axis-assignment file's key for the run and the dialogs.
-  std::string boxText() const override { return c.Combo1.text; }
 
  protected:
   void Form_Load() override;
@@ -93,6 +90,7 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   void Combo1_Click();
   bool SchemaVorhanden();
   bool SchemaGespeichert();
+  bool storedNameShown(bool* gelesen);
   void SchemaAnlegen();
   void SchemaEntfernen();
   void StartenStoppen();

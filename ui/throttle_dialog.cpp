@@ -25,12 +25,13 @@ bool istZahl(const std::string& text) {
 
 }  // namespace
 
-ThrottleDialog::ThrottleDialog(store::Store& store, const store::SchemeBoxLink& schemeBox,
-                               platform::TimerHost& timers, engine::Sampling& sampling)
-    : store_(store), schemeBox_(schemeBox), timers_(timers), sampling_(sampling) {}
+ThrottleDialog::ThrottleDialog(store::Store& store, platform::TimerHost& timers,
+                               engine::Sampling& sampling)
+    : store_(store), timers_(timers), sampling_(sampling) {}
 
 void ThrottleDialog::Form_Load() {
-  store::ZuordnungLaden(store_, schemeBox_.boxText());
+  schema_ = store_.state.AktuellesSchema;
+  store::ZuordnungLaden(store_, schema_);
   const auto konfig = store::SchubreglerLesen(store_.state.SchubreglerText);
   // Without a configuration, and with a field count the reader could not take, all
   // twenty fields; more than the bar can show are cut to twenty.
@@ -207,7 +208,7 @@ void ThrottleDialog::Command2_Click() {
 void ThrottleDialog::Command3_Click() {
   store::SchubreglerKonfig konfig{.N = LinienAnzahl + 1, .felder = FeldAktionen};
   for (store::SchubFeld& feld : konfig.felder) feld.C = c.Check2.value;
-  store::ZuordnungSpeichern(store_, schemeBox_.boxText(), store::SchubreglerSchreiben(konfig));
+  store::ZuordnungSpeichern(store_, schema_, store::SchubreglerSchreiben(konfig));
   Unload();
 }
 

@@ -14,7 +14,6 @@
 #include "platform/timer_host.h"
 #include "store/store.h"
 #include "store/throttle_text.h"
-#include "store/window_links.h"
 #include "ui/action_panel.h"
 
 namespace tolvani::ui {
@@ -61,10 +60,9 @@ struct ThrottleDialogControls : platform::Controls, ActionPanel {
 
 class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
  public:
-  // schemeBox: the main window's box, which keys the axis-assignment file; timers: the
-  // dialog's own window timer Timer1; sampling: the throttle read through the axis assignment.
-  ThrottleDialog(store::Store& store, const store::SchemeBoxLink& schemeBox,
-                 platform::TimerHost& timers, engine::Sampling& sampling);
+  // timers: the dialog's own window timer Timer1; sampling: the throttle read through the
+  // axis assignment.
+  ThrottleDialog(store::Store& store, platform::TimerHost& timers, engine::Sampling& sampling);
 
   // Every 25 ms: the marker and the field number follow the throttle.
   void Timer1_Timer();
@@ -121,9 +119,11 @@ class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
   void EintragEntfernen(int feld);
 
   store::Store& store_;
-  const store::SchemeBoxLink& schemeBox_;
   platform::TimerHost& timers_;
   engine::Sampling& sampling_;
+  // The scheme the opener named; its record is shown and written, whatever the main
+  // window names meanwhile.
+  std::string schema_;
 };
 
 }  // namespace tolvani::ui

@@ -15,7 +15,6 @@
 
 #include "store/axis_file.h"
 #include "tests/e2e/qt_app.h"
-#include "tests/support/scheme_box.h"
 #include "tests/ui/window_fixture.h"
 #include "ui/view/axis_dialog_view.h"
 #include "ui/view/key_capture.h"
@@ -29,10 +28,8 @@ class DialogViewTest : public ui::testing::WindowFixture {
   DialogViewTest() { testApplication(); }
   void SetUp() override {
     WindowFixture::SetUp();
-    store::ZuordnungLaden(store, box.text);
+    state.AktuellesSchema = "Flug";
   }
-
-  tests::SchemeBox box{"Flug"};
 
   template <typename W>
   static W* mit(QWidget* view, const QString& text) {
@@ -48,7 +45,7 @@ class DialogViewTest : public ui::testing::WindowFixture {
 };
 
 TEST_F(DialogViewTest, AxisDialogShowsItsBoxesAndBarsAndTakesPicksAndClicks) {
-  ui::AxisDialog dlg{store, box, clock.makeHost(), pad};
+  ui::AxisDialog dlg{store, clock.makeHost(), pad};
   ui::AxisDialogView view(dlg);
   dlg.Show();
   ASSERT_TRUE(waitUntil([&] { return view.isVisible(); }));
@@ -77,7 +74,7 @@ TEST_F(DialogViewTest, AxisDialogShowsItsBoxesAndBarsAndTakesPicksAndClicks) {
 }
 
 TEST_F(DialogViewTest, ThrottleDialogRoutesFieldsKindsKeysAndTheFocusBack) {
-  ui::ThrottleDialog dlg{store, box, clock.makeHost(), engine.sampling};
+  ui::ThrottleDialog dlg{store, clock.makeHost(), engine.sampling};
   ui::ThrottleDialogView view(dlg);
   dlg.Show();
   ASSERT_TRUE(waitUntil([&] { return view.isVisible(); }));

@@ -24,7 +24,6 @@
 #include "tests/e2e/qt_app.h"
 #include "tests/e2e/virtual_pad.h"
 #include "tests/e2e/x_test_client.h"
-#include "tests/support/scheme_box.h"
 #include "tests/support/temp_folder.h"
 
 namespace tolvani::e2e {
@@ -48,22 +47,17 @@ class SchemeEndToEnd : public ::testing::Test {
   platform::Database db() { return platform::Database::openExisting(state.DatenbankPfad); }
   engine::Platform platform() { return {reader, injector, timers, windowTimers}; }
 
-  // Starts the run of scheme as the main window does, its box showing scheme.
-  void starten(engine::Engine& engine) {
-    box.text = scheme;
-    engine.runWindow.setMainWindow(&box);
-    engine.runWindow.Laden(scheme);
-  }
+  // Starts the run of scheme as the main window does.
+  void starten(engine::Engine& engine) { engine.runWindow.Laden(scheme); }
 
   platform::SdlPadReader reader;
   XTestClient client;
   tests::TempFolder temp{"tolvani-e2e"};
   const std::filesystem::path& folder = temp.path();
-  std::string scheme;  // what the scheme box shows
+  std::string scheme;  // the scheme the run starts with
   store::ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
   store::Store store{.state = state, .dialogs = dialogs, .programFolder = folder};
-  tests::SchemeBox box;
   std::optional<VirtualPad> pad;
   platform::XTestInjector injector;
   platform::QtTimerHost timers;

@@ -6,7 +6,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
@@ -83,11 +82,6 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
     client.focus();
     client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
     client.collect();
-  }
-
-  bool unten(unsigned long keysym) const {
-    const auto tasten = client.keysDown();
-    return std::find(tasten.begin(), tasten.end(), client.keycodeFor(keysym)) != tasten.end();
   }
 
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }

@@ -1,7 +1,7 @@
-// The main window's refusals in the real program, through real X input: a typed name that
-// is no scheme starts no run and opens no editor, a dialog asks for a scheme while there is
-// none, and "Hilfe" says where the page is when the desktop has nothing to open it with or
-// its opener fails.
+// The main window's scheme commands in the real program, through real X input: a typed name
+// that is no scheme opens no window and writes nothing, a name typed in another letter case
+// runs the stored scheme, a dialog asks for a scheme while there is none, and "Hilfe" says
+// where the page is when the desktop has nothing to open it with or its opener fails.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -23,24 +23,57 @@ using namespace std::chrono_literals;
 
 using MainWindowEndToEnd = ProgramEndToEnd;
 
-TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeStartsNoRunAndOpensNoEditor) {
+TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeOpensNothingAndWritesNothing) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
+  const platform::XmlTable vorher = achsenDatei();
   programm->klicken(haupt, mitte(haupt::schemaBox()));
   programm->fokus(haupt);
   programm->taste(XK_End);
   programm->tippen("Fehlt");
 
   for (const QRect& befehl :
-       {haupt::schemaStarten(), haupt::linkerStick(), haupt::rechterStick()}) {
+       {haupt::schemaStarten(), haupt::linkerStick(), haupt::rechterStick(), haupt::buttonBearbeiten(),
+        haupt::achsenKalibrieren(), haupt::schubregler()}) {
     programm->klicken(haupt, mitte(befehl));
     EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
   }
-  EXPECT_EQ(programm->fenster("Schema gestartet", 500ms), 0u);
-  EXPECT_EQ(programm->fenster("JagdFehlt", 500ms), 0u);
+  for (const std::string& titel : {std::string("Schema gestartet"), std::string("JagdFehlt"), knopfDialog::titel(),
+                                   std::string("Achsen zuordnen"), std::string("Schubregler konfigurieren")})
+    EXPECT_EQ(programm->fenster(titel, 500ms), 0u) << titel;
   auto db = datenbank();
   for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
                         "tblStickAktionR", "Sensible", "SensibleR"})
     EXPECT_TRUE(db.select(t, {{"Schemaname", "JagdFehlt"}}).eof()) << t;
+  EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  beenden();
+}
+
+// A name typed in another letter case, umlauts too, runs the stored scheme with its throttle,
+// and the axis file keeps the scheme's one record.
+TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThrottle) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Rallye Süd")) << programm->protokoll();
+  schubreglerSetzen("Rallye Süd", "1/0-1-2-0(75,,)");
+  const platform::XmlTable vorher = achsenDatei();
+
+  for (const char* name : {"rallye süd", "RALLYE SÜD"}) {
+    SCOPED_TRACE(name);
+    haupt::schemaTippen(*programm, haupt, name);
+    programm->klicken(haupt, mitte(haupt::schemaStarten()));
+    const Fenster lauf = programm->fenster("Schema gestartet");
+    ASSERT_NE(lauf, 0u) << programm->protokoll();
+    EXPECT_TRUE(warten([&] { return unten(XK_k); })) << programm->protokoll();
+    programm->schliessen(lauf);
+    ASSERT_TRUE(programm->verschwunden(lauf));
+    EXPECT_TRUE(client.keysDown().empty());
+    ASSERT_NE(programm->fenster("Tolvani"), 0u);
+  }
+  EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  auto db = datenbank();
+  for (const char* t : {"tblTastatur", "Sensible", "SensibleR"}) {
+    auto zeile = db.select(t);
+    ASSERT_EQ(zeile.count(), 1u) << t;
+    EXPECT_EQ(zeile.get("Schemaname").toText(), "Rallye Süd") << t;
+  }
   beenden();
 }
 

@@ -68,6 +68,13 @@ TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
   // Picking an entry and typing a name reach the box's handlers.
   emit combo->activated(1);
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/flug");
+  // Help and the dialogs, on the picked scheme.
+  button("Hilfe")->click();
+  EXPECT_EQ(files.opened.size(), 1u);
+  button("Achsen kalibrieren")->click();
+  EXPECT_TRUE(AchzenKalib.visible());
+  button("Schubregler")->click();
+  EXPECT_TRUE(SchubreglerKonfic.visible());
   combo->lineEdit()->selectAll();
   tippen("Boot");
   EXPECT_EQ(state.AktuellesSchema, "Boot");
@@ -81,14 +88,6 @@ TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
   EXPECT_EQ(combo->currentText(), "");
   EXPECT_TRUE(view->focusWidget() == combo || view->focusWidget() == combo->lineEdit());
   EXPECT_FALSE(button("Schema löschen")->isEnabled());
-
-  // Help and the dialogs.
-  button("Hilfe")->click();
-  EXPECT_EQ(files.opened.size(), 1u);
-  button("Achsen kalibrieren")->click();
-  EXPECT_TRUE(AchzenKalib.visible());
-  button("Schubregler")->click();
-  EXPECT_TRUE(SchubreglerKonfic.visible());
 
   // The close box unloads the window.
   view->close();

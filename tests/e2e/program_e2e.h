@@ -7,9 +7,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "platform/gamepad_xml.h"
 #include "platform/record_set.h"
 #include "tests/e2e/x_test_client.h"
 #include "tests/support/program_driver.h"
@@ -35,6 +37,24 @@ class ProgramEndToEnd : public ::testing::Test {
 
   platform::Database datenbank() {
     return platform::Database::openExisting((programm->ordner() / "Belegung.qmb").string());
+  }
+
+  // The program's axis-assignment file, and the throttle configuration of a scheme's record
+  // written into it.
+  platform::XmlTable achsenDatei() { return platform::readXmlTable(programm->ordner() / "Gamepad.xml"); }
+  void schubreglerSetzen(const std::string& schema, const std::string& text) {
+    platform::XmlTable datei = achsenDatei();
+    const auto name = static_cast<std::size_t>(datei.fieldIndex("Schema"));
+    const auto schubregler = static_cast<std::size_t>(datei.fieldIndex("Schubregler"));
+    for (auto& record : datei.rows)
+      if (record[name] == schema) record[schubregler] = text;
+    platform::writeXmlTable(programm->ordner() / "Gamepad.xml", datei);
+  }
+
+  // Whether the X server holds the key of keysym down.
+  bool unten(unsigned long keysym) const {
+    const auto tasten = client.keysDown();
+    return std::find(tasten.begin(), tasten.end(), client.keycodeFor(keysym)) != tasten.end();
   }
 
   // The last window closed ends the program cleanly.

@@ -1,7 +1,8 @@
 // The left stick's zone editor in the real program, through real X input: a line added
 // with its arrow, a zone given a held key through the action frame, "Test" run with the
-// test pad's stick in that zone, and "End" letting go of the key; and the same square on a
-// laptop's screen, too low for it, where it scrolls.
+// test pad's stick in that zone, and "End" letting go of the key; "Test" running the
+// editor's own scheme whatever the main window names; and the same square on a laptop's
+// screen, too low for it, where it scrolls.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -84,6 +85,46 @@ TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) 
   ASSERT_FALSE(tasten.empty());
   for (std::size_t i = 0; i < tasten.size(); ++i) EXPECT_EQ(tasten[i], i % 2 == 0 ? "KeyPress k" : "KeyRelease k");
   ASSERT_NE(programm->fenster("Tolvani"), 0u);
+  beenden();
+}
+
+// "Test" runs the editor's scheme whole, whatever the main window names meanwhile: another
+// scheme picked there or a typed name that is no scheme. The run presses the editor's
+// scheme's throttle key, not the other's, and the axis file gets no record for either name.
+TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainWindowNames) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
+  // One field over the whole travel: the run holds its key while the throttle rests.
+  schubreglerSetzen("Jagd", "1/0-1-2-0(75,,)");
+  schubreglerSetzen("Flug", "1/0-1-2-0(74,,)");
+  const platform::XmlTable vorher = achsenDatei();
+
+  bool ersteOeffnung = true;
+  for (const std::string name : {"Flug", "Fehlt"}) {
+    SCOPED_TRACE(name);
+    haupt::schemaTippen(*programm, haupt, "Jagd");
+    programm->klicken(haupt, mitte(haupt::linkerStick()));
+    // The scheme's lines are made when an editor first reads them, and the program says so.
+    if (ersteOeffnung) {
+      ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
+      ersteOeffnung = false;
+    }
+    StickEditor editor(*programm, programm->fenster("Jagd"), store::kLinkerStick);
+    ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
+
+    haupt::schemaTippen(*programm, haupt, name);
+    editor.befehl(1);
+    const Fenster lauf = programm->fenster("Schema gestartet");
+    ASSERT_NE(lauf, 0u) << programm->protokoll();
+    EXPECT_TRUE(warten([&] { return unten(XK_k); }));
+    EXPECT_FALSE(unten(XK_j));
+
+    editor.befehl(0);
+    ASSERT_TRUE(programm->verschwunden(lauf));
+    ASSERT_TRUE(programm->verschwunden(editor.fenster()));
+    EXPECT_TRUE(client.keysDown().empty());
+  }
+  EXPECT_EQ(achsenDatei().rows, vorher.rows);
   beenden();
 }
 

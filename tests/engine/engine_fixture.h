@@ -20,7 +20,6 @@
 #include "store/database.h"
 #include "store/database_schema.h"
 #include "store/store.h"
-#include "tests/support/scheme_box.h"
 #include "tests/support/temp_folder.h"
 
 namespace tolvani::engine::testing {
@@ -37,7 +36,6 @@ class EngineFixture : public ::testing::Test {
     for (const char* table : {"tblTastatur", "tblSteuerKreuz", "Sensible", "SensibleR"})
       d.insert(table, {{"Schemaname", kSchema}});
     engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
-    engine->runWindow.setMainWindow(&box);
   }
 
   platform::Database db() { return platform::Database::openExisting(state.DatenbankPfad); }
@@ -87,8 +85,6 @@ class EngineFixture : public ::testing::Test {
   store::ProgramState state;
   platform::fakes::ScriptedDialogs dialogs;
   store::Store store{.state = state, .dialogs = dialogs, .programFolder = folder};
-  // The main window's box names the scheme, which keys the axis-assignment file.
-  tests::SchemeBox box{kSchema};
   platform::fakes::SimClock clock;
   platform::TimerHost& timers = clock.makeHost();
   platform::TimerHost& windowTimers = clock.makeHost();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "platform/gamepad_xml.h"
+#include "store/axis_file.h"
 
 namespace tolvani::engine::testing {
 namespace {
@@ -57,6 +59,27 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
   EXPECT_TRUE(rw().tmrSpielAktiv());
   tick(5);
   EXPECT_EQ(rw().c.Label1[0].caption, "5");
+}
+
+// Every part of a run comes from the scheme it runs: its throttle and its axes from its own
+// record of Gamepad.xml, whichever scheme the main window names and last loaded, and no
+// record is written for that other name.
+TEST_F(RunWindowTest, TheThrottleAndAxesAreThoseOfTheSchemeRun) {
+  const std::array<std::string, 6> eigene = {"lx", "ly", "rx", "ry", "Z2", "Z1"};
+  store::ZuordnungLaden(store, kSchema);
+  state.Zuordnung = eigene;
+  store::ZuordnungSpeichern(store, kSchema, "1/0-1-2-0(65,,)");
+  store::ZuordnungLaden(store, "Andere");
+  store::ZuordnungSpeichern(store, "Andere", "1/0-1-2-0(66,,)");
+  state.AktuellesSchema = "Neu";
+  // The other scheme's throttle axis U in no field, the run's own V in its one field.
+  pad.state.dwUpos = 65535;
+  pad.state.dwVpos = 0;
+  load();
+  tick();
+  EXPECT_EQ(keys(), std::vector<std::string>{"down 65"});
+  EXPECT_EQ(state.Zuordnung, eigene);
+  EXPECT_EQ(platform::readXmlTable(folder / "Gamepad.xml").rows.size(), 2u);
 }
 
 TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {

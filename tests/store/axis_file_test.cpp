@@ -84,11 +84,11 @@ TEST_F(AxisFileTest, SelectingASchemeWithoutRecordAddsItsDefaultRecordAtTheEnd) 
   EXPECT_EQ(state.SchubreglerText, "5/0-1-1-0(,,)");
 }
 
-// The name is compared as a value, exactly: quotes, markup characters, umlauts,
-// letter case, blanks and lengths beyond the declared 100 characters.
+// The name is compared as a value: quotes, markup characters, umlauts, blanks and
+// lengths beyond the declared 100 characters (letter case below).
 TEST_F(AxisFileTest, EachNameFindsOnlyItsOwnRecord) {
   const std::vector<std::string> names = {
-      "O'Neil", "Say \"hi\"", "a<b&c>", "Größe", "alpha", "Alpha", "Alpha ",
+      "O'Neil", "Say \"hi\"", "a<b&c>", "Größe", "Grösse", "alpha", "alpha ",
       std::string(100, 'x') + "1", std::string(100, 'x') + "2"};
   for (std::size_t i = 0; i < names.size(); ++i) {
     select(names[i]);
@@ -113,6 +113,39 @@ TEST_F(AxisFileTest, EachNameFindsOnlyItsOwnRecord) {
   const auto left = records();
   ASSERT_EQ(left.size(), names.size() - 1);
   for (std::size_t i = 1; i < names.size(); ++i) EXPECT_EQ(left[i - 1][0], names[i]);
+}
+
+// A name that differs from a record's only in letter case, umlauts included, is that
+// record's scheme, as in the scheme database: loading, saving and deleting find the record,
+// which keeps its spelling, and add none. A record spelt exactly so wins.
+TEST_F(AxisFileTest, ANameInAnotherLetterCaseFindsItsSchemesRecord) {
+  const std::array<std::string, 6> achsen = {"ly", "lx", "ry", "rx", "Z2", "Z1"};
+  select("Rallye Süd");
+  state.Zuordnung = achsen;
+  ZuordnungSpeichern(store, box, "1/0-1-2-0(65,,)");
+  // Two spellings of one name, as an older file may hold them.
+  select("öl");
+  platform::XmlTable t = platform::readXmlTable(file);
+  t.rows.push_back(record("Öl", kStandard, ""));
+  platform::writeXmlTable(file, t);
+  for (const char* name : {"rallye süd", "RALLYE SÜD", "Rallye süd"}) {
+    SCOPED_TRACE(name);
+    state.Zuordnung = {};
+    select(name);
+    EXPECT_EQ(state.Zuordnung, achsen);
+    EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
+    ZuordnungSpeichern(store, box, "2");
+    EXPECT_EQ(records(), (std::vector<Row>{record("Rallye Süd", achsen, "2"),
+                                           record("öl", kStandard, ""), record("Öl", kStandard, "")}));
+    ZuordnungSpeichern(store, box, "1/0-1-2-0(65,,)");
+  }
+
+  state.Zuordnung = achsen;
+  ZuordnungSpeichern(store, "Öl");
+  ZuordnungLoeschen(store, "RALLYE SÜD");
+  EXPECT_EQ(records(), (std::vector<Row>{record("öl", kStandard, ""), record("Öl", achsen, "")}));
+  ZuordnungLoeschen(store, "ÖL");
+  EXPECT_EQ(records(), (std::vector<Row>{record("Öl", achsen, "")}));
 }
 
 TEST_F(AxisFileTest, SavingKeepsTheStoredThrottleTextUnlessANewOneIsGiven) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,33 +74,71 @@ TEST_F(SchemeDbTest, NewSchemesAreListedInTheirOrderWithTheirPaths) {
 TEST_F(SchemeDbTest, AnExistingNameAsksAndNeverCountsAsCreated) {
   struct Case {
     Answer answer;
-    const char* name;  // a name that differs only in letter case is the same scheme
+    const char* stored;
+    const char* name;  // a name that differs only in letter case, umlauts too, is the same scheme
     const char* path;
     const char* storedPath;
   };
   const Case cases[] = {
-      {Answer::Yes, "Flug", "/neu", "/neu"},
-      {Answer::Yes, "Flug", "", " "},
-      {Answer::No, "Flug", "/neu", "/alt"},
-      {Answer::Yes, "FLUG", "/neu", "/neu"},
+      {Answer::Yes, "Flug", "Flug", "/neu", "/neu"},
+      {Answer::Yes, "Flug", "Flug", "", " "},
+      {Answer::No, "Flug", "Flug", "/neu", "/alt"},
+      {Answer::Yes, "Flug", "FLUG", "/neu", "/neu"},
+      {Answer::Yes, "Rallye Süd", "RALLYE SÜD", "/neu", "/neu"},
+      {Answer::No, "Ärger", "ärger", "/neu", "/alt"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.storedPath);
+    SCOPED_TRACE(std::string(c.name) + " " + c.storedPath);
     auto d = db();
     d.execute("DELETE FROM tblTastatur; DELETE FROM tblSteuerKreuz;");
-    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/alt"));
+    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, c.stored}, "/alt"));
     dialogs.shown.clear();
     dialogs.answers = {c.answer};
-    EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, c.name}, c.path));
+    std::string storedName;
+    EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, c.name}, c.path, &storedName));
+    EXPECT_EQ(storedName, c.stored);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
     EXPECT_EQ(dialogs.shown[0].title, "");
     EXPECT_EQ(dialogs.shown[0].buttons, Buttons::YesNo);
-    EXPECT_EQ(rows("tblTastatur", "Flug"), 1u);
-    EXPECT_EQ(rows("tblSteuerKreuz", "Flug"), 1u);
+    for (const char* t : {"tblTastatur", "tblSteuerKreuz"}) {
+      EXPECT_EQ(d.select(t).count(), 1u) << t;
+      EXPECT_EQ(rows(t, c.stored), 1u) << t;
+    }
     EXPECT_EQ(d.select("tblTastatur").get("Programmpfad").toText(), c.storedPath);
   }
+}
+
+// The name a scheme is stored under, for what the user types: letter case counts for nothing,
+// in umlauts and the other Latin-1 letters too; everything else does.
+TEST_F(SchemeDbTest, ATypedNameFindsTheNameItsSchemeIsStoredUnder) {
+  // Öl and öl: two spellings of one name, as an older file may hold them.
+  for (const char* name : {"Rallye Süd", "Straße", "Öl", "öl", "Été"})
+    db().insert("tblTastatur", {{"Schemaname", name}});
+  const struct {
+    const char* typed;
+    std::optional<std::string> stored;
+  } cases[] = {
+      {"Rallye Süd", "Rallye Süd"}, {"rallye süd", "Rallye Süd"}, {"RALLYE SÜD", "Rallye Süd"},
+      {"straße", "Straße"},         {"STRASSE", std::nullopt},    {"öl", "öl"},
+      {"ÖL", "Öl"},                 {"ÉTÉ", "Été"},              {"Rallye Süd ", std::nullopt},
+      {"Rallye Sud", std::nullopt}, {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    bool gelesen = false;
+    EXPECT_EQ(storedSchemeName(dialogs, {state.DatenbankPfad, c.typed}, &gelesen), c.stored) << c.typed;
+    EXPECT_TRUE(gelesen);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  withUnusableDatabase("DROP TABLE tblTastatur", [&] {
+    bool gelesen = true;
+    EXPECT_EQ(storedSchemeName(dialogs, {state.DatenbankPfad, "Straße"}, &gelesen), std::nullopt);
+    EXPECT_FALSE(gelesen);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
+  });
 }
 
 TEST_F(SchemeDbTest, AHalfPresentSchemeIsCompleted) {

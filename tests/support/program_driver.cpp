@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -318,21 +319,75 @@ void ProgramDriver::fokus(Fenster window) {
   nachlauf();
 }
 
-void ProgramDriver::taste(unsigned long keysym) {
-  const KeyCode code = XKeysymToKeycode(display_, keysym);
-  if (code == 0) throw std::runtime_error("ProgramDriver: no key for keysym " + std::to_string(keysym));
+void ProgramDriver::heben(Fenster window) {
+  XRaiseWindow(display_, window);
+  nachlauf();
+}
+
+void ProgramDriver::taste(unsigned long keysym, unsigned long halten) {
+  const auto keycode = [this](unsigned long sym) {
+    const KeyCode code = XKeysymToKeycode(display_, sym);
+    if (code == 0) throw std::runtime_error("ProgramDriver: no key for keysym " + std::to_string(sym));
+    return code;
+  };
+  const KeyCode code = keycode(keysym);
   const bool umschalten = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
   const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  const KeyCode gehalten = halten != 0 ? keycode(halten) : 0;
+  if (gehalten != 0) XTestFakeKeyEvent(display_, gehalten, True, CurrentTime);
   if (umschalten) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (umschalten) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  if (gehalten != 0) XTestFakeKeyEvent(display_, gehalten, False, CurrentTime);
   nachlauf();
 }
 
 void ProgramDriver::tippen(const std::string& text) {
-  // Printable ASCII characters are their own keysyms.
-  for (const char zeichen : text) taste(static_cast<unsigned char>(zeichen));
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto zeichen = static_cast<unsigned char>(text[i]);
+    // Printable ASCII characters are their own keysyms.
+    if (zeichen < 0x80) {
+      taste(zeichen);
+      continue;
+    }
+    // A Latin-1 letter is two bytes of UTF-8; its keysym is its code point.
+    if ((zeichen & 0xE0) != 0xC0 || i + 1 == text.size())
+      throw std::runtime_error("ProgramDriver: cannot type " + text);
+    const unsigned long keysym = ((zeichen & 0x1Fu) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3Fu);
+    if (XKeysymToKeycode(display_, keysym) != 0)
+      taste(keysym);
+    else
+      aufFreierTaste(keysym);
+  }
+}
+
+void ProgramDriver::aufFreierTaste(unsigned long keysym) {
+  int erster = 0;
+  int letzter = 0;
+  XDisplayKeycodes(display_, &erster, &letzter);
+  int breite = 0;
+  KeySym* belegung = XGetKeyboardMapping(display_, static_cast<KeyCode>(erster), letzter - erster + 1, &breite);
+  KeyCode frei = 0;
+  for (int code = letzter; code >= erster && frei == 0; --code) {
+    const KeySym* zeichen = belegung + (code - erster) * breite;
+    if (std::all_of(zeichen, zeichen + breite, [](KeySym k) { return k == NoSymbol; }))
+      frei = static_cast<KeyCode>(code);
+  }
+  XFree(belegung);
+  if (frei == 0) throw std::runtime_error("ProgramDriver: no free key for keysym " + std::to_string(keysym));
+  // On both levels, so that no Shift is needed. The program reads the changed keymap from the
+  // server when it hears of the change: it gets the time for that before the key comes and
+  // before the key loses its character again.
+  KeySym beide[2] = {keysym, keysym};
+  XChangeKeyboardMapping(display_, frei, 2, beide, 1);
+  nachlauf();
+  XTestFakeKeyEvent(display_, frei, True, CurrentTime);
+  XTestFakeKeyEvent(display_, frei, False, CurrentTime);
+  nachlauf();
+  KeySym keine[2] = {NoSymbol, NoSymbol};
+  XChangeKeyboardMapping(display_, frei, 2, keine, 1);
+  nachlauf();
 }
 
 std::string ProgramDriver::pixel(Fenster window, const QRect& bereich) const {

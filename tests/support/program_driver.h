@@ -78,10 +78,13 @@ class ProgramDriver {
   void zeigen(Fenster window, Punkt punkt);
   void klicken(Fenster window, Punkt punkt, unsigned knopf = 1);
   void fokus(Fenster window);
+  // Puts the window above the others, as a window manager does when the user clicks into it:
+  // without one, each window the program opens lies where the program put it, over the others.
+  void heben(Fenster window);
   // Presses and releases the key of keysym, with Shift where the keymap puts it on the
-  // shifted level.
-  void taste(unsigned long keysym);
-  // Types text of printable ASCII characters.
+  // shifted level; with the key of halten held down around it when that is given.
+  void taste(unsigned long keysym, unsigned long halten = 0);
+  // Types text (UTF-8) of printable ASCII characters and Latin-1 letters such as umlauts.
   void tippen(const std::string& text);
   // Runs eingabe, then waits until the window shows something else in bereich (pixels of
   // its client area) and holds still there: for inputs that open or slide in the control
@@ -112,6 +115,9 @@ class ProgramDriver {
   std::optional<int> status(std::chrono::milliseconds cap);
   void nachlauf() const;
   std::string pixel(Fenster window, const QRect& bereich) const;
+  // Types the character of keysym on a key the keymap leaves free, given that character for
+  // the while.
+  void aufFreierTaste(unsigned long keysym);
 
   tests::TempFolder temp_{"tolvani-programm"};
   int padDatei_ = -1;

@@ -1,5 +1,7 @@
 #include "tests/support/program_steps.h"
 
+#include <X11/keysym.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -43,6 +45,14 @@ bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& n
     auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
     return db.select("tblTastatur", {{"Schemaname", name}}).count() == 1;
   });
+}
+
+void schemaTippen(ProgramDriver& programm, Fenster window, const std::string& name) {
+  programm.heben(window);
+  programm.klicken(window, mitte(schemaBox()));
+  programm.fokus(window);
+  programm.taste(XK_a, XK_Control_L);
+  programm.tippen(name);
 }
 
 }  // namespace haupt

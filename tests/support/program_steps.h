@@ -42,6 +42,10 @@ bool kompakt(ProgramDriver& programm, Fenster window);
 // "Schema neu", the name typed into the emptied box, "Schema Speichern"; whether the window
 // went through both phases and the database holds the scheme.
 bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& name);
+
+// The box's text typed over with name: the window raised, a click into the box, all its text
+// selected, the name typed.
+void schemaTippen(ProgramDriver& programm, Fenster window, const std::string& name);
 }  // namespace haupt
 
 // The run window "Schema gestartet": Command1(0) "Stop".

@@ -6,7 +6,6 @@
 
 #include "platform/gamepad_xml.h"
 #include "store/axis_file.h"
-#include "tests/support/scheme_box.h"
 #include "tests/ui/window_fixture.h"
 
 namespace tolvani::ui {
@@ -18,13 +17,25 @@ using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
 const Namen kStandard = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
 const std::string LR = "Links/Rechts";
 const std::string OU = "Oben/Unten";
+// An assignment with each stick's axes and the throttles swapped, as the dialog shows it.
+const Namen kGetauscht = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
+const Auswahl kGetauschtAngezeigt = {
+    {{"Rechts", OU}, {"Rechts", LR}, {"Links", OU}, {"Links", LR}, {"Schubregler", LR}, {"Z-Achse", LR}}};
 
 class AxisDialogTest : public testing::WindowFixture {
  protected:
+  static constexpr const char* kSchema = "Flug";
+
+  // The main window names the scheme the dialog opens on; its load made the scheme's record.
   void SetUp() override {
     WindowFixture::SetUp();
-    store::ZuordnungLaden(
-        store, box.text);  // the main window's load: Gamepad.xml with the scheme's record
+    state.AktuellesSchema = kSchema;
+    store::ZuordnungLaden(store, kSchema);
+  }
+  // The scheme's record holds names.
+  void speichern(const Namen& namen) {
+    state.Zuordnung = namen;
+    store::ZuordnungSpeichern(store, kSchema);
   }
 
   // The names stored in the record of the scheme called name.
@@ -51,9 +62,7 @@ class AxisDialogTest : public testing::WindowFixture {
     }
   }
 
-  // The main window's scheme box.
-  tests::SchemeBox box{"Flug"};
-  AxisDialog dlg{store, box, clock.makeHost(), pad};
+  AxisDialog dlg{store, clock.makeHost(), pad};
 };
 
 TEST_F(AxisDialogTest, TheDefaultAssignmentLoadsAsBothSticksAndThrottlesAndPassesUnchanged) {
@@ -84,11 +93,11 @@ TEST_F(AxisDialogTest, LoadShowsEachNameExactlyAndLeavesTheRestAtTheDesignTexts)
       {"Z", "Schubregler", LR},   {"y", "Schubregler", LR},
   };
   for (const auto& k : cases) {
-    state.Zuordnung = {"ly", "lx", k.name, "", "", ""};
+    speichern({"ly", "lx", k.name, "", "", ""});
     dlg.Load();
     EXPECT_EQ(dlg.c.Auswahl[2].text, k.seite) << k.name;
     EXPECT_EQ(dlg.c.Richtung[2].text, k.richtung) << k.name;
-    // The dialog reads the assignment in memory; the neighbours show theirs.
+    // The neighbours show theirs.
     EXPECT_EQ(dlg.c.Richtung[0].text, OU);
     dlg.Unload();
   }
@@ -131,8 +140,7 @@ TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
-    state.Zuordnung = kStandard;
-    store::ZuordnungSpeichern(store, box.text, box.text);
+    speichern(kStandard);
     dlg.Show();
     eingeben(k.auswahl);
     dlg.Command1_Click(0);
@@ -167,33 +175,30 @@ TEST_F(AxisDialogTest, PickingFromTheListSetsTheTextThatIsStored) {
   EXPECT_EQ(gespeichert("Flug"), (Namen{"rx", "ly", "lx", "ry", "Z1", "Z2"}));
 }
 
-// The record written is the one of the scheme named in the main window's box at the
-// click, and a scheme that has no record yet gets the axes as chosen.
-TEST_F(AxisDialogTest, UebernehmenWritesTheSchemeNamedInTheBoxAtTheClick) {
+// The dialog shows the record of the scheme it opened on, not the assignment a run or a pick
+// left in memory, and writes that record, not one for a name the main window shows meanwhile.
+TEST_F(AxisDialogTest, ShowsAndWritesTheRecordOfTheSchemeItOpenedOn) {
+  speichern(kGetauscht);
+  state.Zuordnung = kStandard;
   dlg.Show();
+  EXPECT_EQ(angezeigt(), kGetauschtAngezeigt);
   eingeben({{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", ""}}});
-  box.text = "Neu";
+  state.AktuellesSchema = "Neu";
   dlg.Command1_Click(0);
-  EXPECT_EQ(gespeichert("Flug"), kStandard);
-  EXPECT_EQ(gespeichert("Neu"), (Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
+  EXPECT_EQ(gespeichert("Flug"), (Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
+  EXPECT_EQ(platform::readXmlTable(dir / "Gamepad.xml").rows.size(), 1u);
 }
 
 TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
-  state.Zuordnung = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
-  store::ZuordnungSpeichern(store, box.text, box.text);
+  speichern(kGetauscht);
   dlg.Show();
   dlg.typeAuswahl(0, "Links");
   dlg.typeRichtung(1, "quer");
   dlg.Command1_Click(1);
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert("Flug"), (Namen{"ry", "rx", "ly", "lx", "Z2", "Z1"}));
+  EXPECT_EQ(gespeichert("Flug"), kGetauscht);
   dlg.Show();
-  EXPECT_EQ(angezeigt(), (Auswahl{{{"Rechts", OU},
-                                   {"Rechts", LR},
-                                   {"Links", OU},
-                                   {"Links", LR},
-                                   {"Schubregler", LR},
-                                   {"Z-Achse", LR}}}));
+  EXPECT_EQ(angezeigt(), kGetauschtAngezeigt);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

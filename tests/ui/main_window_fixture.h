@@ -18,13 +18,21 @@
 
 namespace tolvani::ui::testing {
 
-// A window the main window opens; it counts its loads.
+// A window the main window opens; it counts its loads and keeps the scheme each was for.
 class TestFenster : public platform::FormWith<platform::Controls> {
  public:
+  explicit TestFenster(const store::ProgramState& state) : state_(state) {}
   int ladungen = 0;
+  std::string schema;
 
  protected:
-  void Form_Load() override { ++ladungen; }
+  void Form_Load() override {
+    ++ladungen;
+    schema = state_.AktuellesSchema;
+  }
+
+ private:
+  const store::ProgramState& state_;
 };
 
 using Achsen = std::array<std::string, 6>;
@@ -54,6 +62,15 @@ class MainWindowFixture : public WindowFixture {
     store::ZuordnungSpeichern(store, name, schubregler);
   }
 
+  // The names of the records in Gamepad.xml, in file order.
+  std::vector<std::string> aufzeichnungen() const {
+    std::vector<std::string> out;
+    const auto table = platform::readXmlTable(dir / "Gamepad.xml");
+    const auto schema = static_cast<std::size_t>(table.fieldIndex("Schema"));
+    for (const auto& row : table.rows) out.push_back(row[schema].value_or(""));
+    return out;
+  }
+
   // The axis names of name's record in Gamepad.xml; empty without one.
   std::optional<Achsen> achsen(const std::string& name) const {
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");
@@ -79,7 +96,8 @@ class MainWindowFixture : public WindowFixture {
   }
 
   platform::fakes::RecordingFileOpener files;
-  TestFenster frmJoyKonfic, AchzenKalib, SchubreglerKonfic, frmJust, frmJustr;
+  TestFenster frmJoyKonfic{state}, AchzenKalib{state}, SchubreglerKonfic{state}, frmJust{state},
+      frmJustr{state};
   MainWindow mw{store, engine.runWindow, files};
 
  private:

@@ -56,6 +56,23 @@ class MainWindowTest : public MainWindowFixture {
     mw.typeCombo1(name);
     mw.Command1_Click(2);
   }
+
+  // The commands that work on the box's scheme, each with the window it opens.
+  struct Befehl {
+    const char* name;
+    std::function<void()> klick;
+    TestFenster* fenster;  // nullptr: the run window
+  };
+  std::vector<Befehl> schemaBefehle() {
+    return {
+        {"Schema starten", [&] { mw.Command1_Click(5); }, nullptr},
+        {"Linken Stick", [&] { mw.Command1_Click(1); }, &frmJust},
+        {"Rechten Stick", [&] { mw.Command1_Click(6); }, &frmJustr},
+        {"Button bearbeiten", [&] { mw.Command1_Click(0); }, &frmJoyKonfic},
+        {"Achsen kalibrieren", [&] { mw.Command3_Click(); }, &AchzenKalib},
+        {"Schubregler", [&] { mw.Command4_Click(); }, &SchubreglerKonfic},
+    };
+  }
 };
 
 TEST_F(MainWindowTest, StartShowsTheFirstSchemeWithItsPathAndAxisAssignment) {
@@ -160,10 +177,9 @@ TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
   EXPECT_TRUE(frmJustr.visible());
 }
 
-// A typed name that is no scheme would get rows that no list ever shows: start and the
-// stick editors refuse it, write nothing and say why. A name that differs from a scheme's
-// only in letter case is that scheme.
-TEST_F(MainWindowTest, ANameThatIsNoSchemeIsNeitherStartedNorEdited) {
+// A typed name that is no scheme would get rows and an axis record that no list ever shows:
+// every command on a scheme refuses it before its window opens, writes nothing and says why.
+TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
   dreiSchemas();
   starten();
   const auto zeilenZahlen = [this] {
@@ -175,28 +191,67 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeIsNeitherStartedNorEdited) {
     return out;
   };
   const std::vector<std::size_t> vorher = zeilenZahlen();
-  for (const std::string name : {"Gibtsnicht", ""}) {
-    SCOPED_TRACE(name);
+  const Strings aufgezeichnet = aufzeichnungen();
+  for (const std::string name : {"Gibtsnicht", "", "Flug "}) {
     mw.typeCombo1(name);
-    for (const int index : {5, 1, 6}) {
-      mw.Command1_Click(index);
+    for (const Befehl& b : schemaBefehle()) {
+      SCOPED_TRACE(name + ": " + b.name);
+      b.klick();
       EXPECT_EQ(meldungen(), Strings{"Das Schema \"" + name +
                                      "\" gibt es nicht.\nWählen Sie ein Schema aus der Liste, "
                                      "oder legen Sie es mit \"Schema neu\" an."});
+      EXPECT_EQ(mw.c.Combo1.text, name);
     }
   }
   EXPECT_FALSE(engine.runWindow.loaded());
   EXPECT_EQ(mw.c.Command1[5].caption, "Schema starten");
   EXPECT_TRUE(mw.visible());
-  EXPECT_EQ(frmJust.ladungen + frmJustr.ladungen, 0);
+  for (const TestFenster* f :
+       {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
+    EXPECT_EQ(f->ladungen, 0);
   EXPECT_EQ(zeilenZahlen(), vorher);
+  EXPECT_EQ(aufzeichnungen(), aufgezeichnet);
+}
 
-  mw.typeCombo1("flug");
-  mw.Command1_Click(6);
-  EXPECT_TRUE(frmJustr.visible());
-  mw.Command1_Click(5);
-  EXPECT_TRUE(engine.runWindow.loaded());
-  EXPECT_EQ(meldungen(), Strings{});
+// A name that differs from a scheme's only in letter case, umlauts included, is that scheme:
+// each command on it shows the stored name in the box, and the window it opens, the run and
+// Gamepad.xml get that one name.
+TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
+  dreiSchemas();
+  schema("Rallye Süd", "/spiele/rallye");
+  achsenSpeichern("Rallye Süd", kRennen, "1/0-1-2-0(65,,)");
+  starten();
+  for (const std::string name : {"rallye süd", "RALLYE SÜD", "Rallye süd"}) {
+    for (const Befehl& b : schemaBefehle()) {
+      SCOPED_TRACE(name + ": " + b.name);
+      mw.pickCombo1(0);
+      mw.typeCombo1(name);
+      b.klick();
+      EXPECT_EQ(meldungen(), Strings{});
+      EXPECT_EQ(mw.c.Combo1.text, "Rallye Süd");
+      EXPECT_EQ(state.AktuellesSchema, "Rallye Süd");
+      if (b.fenster != nullptr) {
+        EXPECT_TRUE(b.fenster->visible());
+        EXPECT_EQ(b.fenster->schema, "Rallye Süd");
+        b.fenster->Unload();
+      } else {
+        ASSERT_TRUE(engine.runWindow.loaded());
+        EXPECT_EQ(engine.runWindow.schema(), "Rallye Süd");
+        EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
+        mw.Command1_Click(5);
+      }
+      EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug", "Rallye Süd"}));
+    }
+  }
+
+  // Deleting takes the stored scheme too, with its record.
+  mw.typeCombo1("RALLYE SÜD");
+  mw.Command1_Click(3);
+  const Strings texte = meldungen();
+  ASSERT_FALSE(texte.empty());
+  EXPECT_EQ(texte[0], "Möchten Sie das Schema wirklich löschen?");
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug"}));
 }
 
 TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
@@ -308,7 +363,8 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
     Answer antwort;
   };
   dreiSchemas();
-  for (const Fall& f : {Fall{"Rennen", Answer::No}, Fall{"Rennen", Answer::Yes}, Fall{"rennen", Answer::Yes}}) {
+  for (const Fall& f : {Fall{"Rennen", Answer::No}, Fall{"Rennen", Answer::Yes}, Fall{"rennen", Answer::Yes},
+                        Fall{"RENNEN", Answer::No}}) {
     SCOPED_TRACE(std::string(f.name) + (f.antwort == Answer::Yes ? " Ja" : " Nein"));
     mw.Unload();
     starten();
@@ -320,7 +376,11 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
     mw.Command1_Click(2);
     EXPECT_EQ(meldungen(), Strings{"Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern"});
     EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+    // The box names the scheme as it is stored.
+    EXPECT_EQ(mw.c.Combo1.text, "Rennen");
+    EXPECT_EQ(state.AktuellesSchema, "Rennen");
     EXPECT_EQ(achsen("Rennen"), kRennen);
+    EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug"}));
     EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
     EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
   }

@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "platform/gamepad_xml.h"
 #include "store/axis_file.h"
-#include "tests/support/scheme_box.h"
 #include "tests/ui/window_fixture.h"
 
 namespace tolvani::ui {
@@ -16,17 +16,26 @@ using Eingabe = std::function<void(ThrottleDialog&)>;
 
 class ThrottleDialogTest : public testing::WindowFixture {
  protected:
+  static constexpr const char* kSchema = "Flug";
+
+  // The main window names the scheme the dialog opens on; its load made the scheme's record.
   void SetUp() override {
     WindowFixture::SetUp();
-    store::ZuordnungLaden(
-        store, box.text);  // the main window's load: Gamepad.xml with the scheme's record
+    state.AktuellesSchema = kSchema;
+    store::ZuordnungLaden(store, kSchema);
   }
 
-  // The throttle configuration stored for the scheme in the box.
-  void speichern(const std::string& text) { store::ZuordnungSpeichern(store, box.text, text); }
+  // The throttle configuration stored for the scheme.
+  void speichern(const std::string& text) { store::ZuordnungSpeichern(store, kSchema, text); }
   std::string gespeichert() {
-    store::ZuordnungLaden(store, box.text);
+    store::ZuordnungLaden(store, kSchema);
     return state.SchubreglerText;
+  }
+  // The names of the records in Gamepad.xml.
+  std::vector<std::string> aufzeichnungen() const {
+    std::vector<std::string> out;
+    for (const auto& row : platform::readXmlTable(dir / "Gamepad.xml").rows) out.push_back(row[0].value_or(""));
+    return out;
   }
   static std::vector<std::string> feldListe(const std::string& vorsatz, int n) {
     std::vector<std::string> out;
@@ -58,9 +67,7 @@ class ThrottleDialogTest : public testing::WindowFixture {
     return out;
   }
 
-  // The main window's scheme box.
-  tests::SchemeBox box{"Flug"};
-  ThrottleDialog dlg{store, box, clock.makeHost(), engine.sampling};
+  ThrottleDialog dlg{store, clock.makeHost(), engine.sampling};
 };
 
 TEST_F(ThrottleDialogTest, WithoutAConfigurationTwentyEmptyFieldsAndSavingStoresTwenty) {
@@ -211,7 +218,7 @@ TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
     std::string text = std::to_string(N);
     for (int f = 1; f <= N; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
     speichern(text);
-    lauf.Schubregler_erstellen(box.text);
+    lauf.Schubregler_erstellen(kSchema);
     dlg.Show();
     // Field F begins at the first whole position not below (F - 1) x 65535 / N.
     const auto anfang = [N](int F) { return ((F - 1) * 65535 + N - 1) / N; };
@@ -525,12 +532,13 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   ASSERT_EQ(dlg.FeldAktionen.size(), 1u);
   EXPECT_EQ(dlg.FeldAktionen[0].F, 2);
 
-  // Saving writes into the record of the scheme named in the box at the click.
-  box.text = "Auto";
+  // Saving writes into the record of the scheme the dialog opened on, whatever the main
+  // window names meanwhile: a name typed there gets no record.
+  state.AktuellesSchema = "Auto";
+  dlg.setCheck2(1);
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
-  box.text = "Flug";
-  EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
+  EXPECT_EQ(aufzeichnungen(), std::vector<std::string>{kSchema});
+  EXPECT_EQ(gespeichert(), "4/1-2-3-(,,)");
 }
 
 }  // namespace

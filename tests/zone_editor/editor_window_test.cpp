@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/axis_file.h"
 #include "store/zone_actions.h"
 #include "tests/zone_editor/editor_fixture.h"
 #include "zone_editor/colours.h"
@@ -184,14 +185,21 @@ TEST_F(EditorWindow, PanelsSlideOutOnAMoveAndCollapseTwoSecondsAfterTheLast) {
 }
 
 TEST_F(EditorWindow, TestRunsTheEditorsSchemeAndEndClosesRunAndEditor) {
+  store::ZuordnungLaden(store, "Flug");
+  store::ZuordnungSpeichern(store, "Flug", "1/0-1-2-0(65,,)");
+  store::ZuordnungLaden(store, "Auto");
+  store::ZuordnungSpeichern(store, "Auto", "1/0-1-2-0(66,,)");
   oeffnen(links);
+  // The main window names another scheme meanwhile, its record loaded.
   state.AktuellesSchema = "Auto";
   links.Command1_Click(1);
   EXPECT_FALSE(hauptfenster.visible());
   links.Command1_Click(1);
   EXPECT_TRUE(engine.runWindow.loaded());
   EXPECT_TRUE(engine.runWindow.visible());
+  // The whole run is the editor's scheme's, its throttle too.
   EXPECT_EQ(engine.runWindow.schema(), "Flug");
+  EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
   // The run's stop leaves the main window hidden while the editor is open.
   engine.runWindow.Unload();
   EXPECT_FALSE(hauptfenster.visible());
