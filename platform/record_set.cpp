@@ -4,11 +4,17 @@
 
 #include <charconv>
 #include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include "platform/whole_file.h"
 
 namespace tolvani::platform {
 
 namespace {
+
+// How long a statement waits for a file that another connection holds before it fails.
+constexpr int kBusyWaitMs = 2000;
 
 std::string quoteName(const std::string& name) {
   std::string out = "\"";
@@ -105,7 +111,7 @@ sqlite3* openFile(const std::string& path, int flags) {
     sqlite3_close(db);
     throw error;
   }
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, kBusyWaitMs);
   sqlite3_extended_result_codes(db, 1);
   // A quoted name that names no column is an error, not a text that reads its own name.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -181,15 +187,32 @@ void Database::lesbarPruefen(const std::string& path) {
   }
 }
 
+std::string Database::schemaName() const { return schema_.empty() ? "main" : schema_; }
+
 std::string Database::tableSql(const std::string& table) const {
   return schema_.empty() ? quoteName(table) : quoteName(schema_) + "." + quoteName(table);
 }
 
-Database Database::createNew(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec))
-    throw DbError(DbError::Kind::Other, "Die Datei " + path + " gibt es schon.");
-  return Database(openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), {}, true);
+Database Database::createInMemory() {
+  return Database(openFile(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), {}, true);
+}
+
+void Database::saveAsNewFile(const std::string& path) {
+  sqlite3_int64 size = 0;
+  unsigned char* bytes = sqlite3_serialize(db_, schemaName().c_str(), &size, 0);
+  // A database without a page is a file without a byte.
+  if (bytes == nullptr && size != 0) fail(db_, "sqlite3_serialize");
+  const std::string image(bytes != nullptr ? reinterpret_cast<const char*>(bytes) : "",
+                          static_cast<std::size_t>(size));
+  sqlite3_free(bytes);
+  bool made = false;
+  try {
+    made = createWholeFile(path, image);
+  } catch (const std::system_error& e) {
+    throw DbError(DbError::Kind::Other, "Die Datei " + path + " kann nicht angelegt werden: " +
+                                            e.code().message());
+  }
+  if (!made) throw DbError(DbError::Kind::Other, "Die Datei " + path + " gibt es schon.");
 }
 
 Database::Database(Database&& other) noexcept
@@ -220,7 +243,7 @@ void Database::execute(const std::string& sql) {
 }
 
 std::int64_t Database::dataVersion() {
-  const std::string sql = "PRAGMA " + quoteName(schema_.empty() ? "main" : schema_) + ".data_version";
+  const std::string sql = "PRAGMA " + quoteName(schemaName()) + ".data_version";
   Statement s = prepare(db_, sql);
   if (sqlite3_step(s.stmt) != SQLITE_ROW) fail(db_, sql);
   return sqlite3_column_int64(s.stmt, 0);

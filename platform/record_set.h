@@ -74,8 +74,8 @@ class Database {
  public:
   // Opens a database file that exists; never creates one. Throws DbError(CannotOpen).
   static Database openExisting(const std::string& path);
-  // Creates a new, empty database file; throws when the file exists already.
-  static Database createNew(const std::string& path);
+  // A new, empty database in memory: a file is made from it whole by saveAsNewFile.
+  static Database createInMemory();
 
   // Attaches the database file at path, which must exist (none is created), to this
   // connection under name; throws DbError(CannotOpen). The result reaches that file's
@@ -107,14 +107,21 @@ class Database {
   // Runs a statement without parameters; only for the program's own schema text.
   void execute(const std::string& sql);
   // A number that changes whenever another connection commits a change to the file, and
-  // only then: what was read stays valid while it stays the same.
+  // only then: what was read stays valid while it stays the same. Numbers of two
+  // connections say nothing about each other.
   std::int64_t dataVersion();
+  // Writes this database to a new file at path, whole or not at all (createWholeFile): a
+  // kill or a crash at any moment leaves no file or the whole one. Throws DbError when
+  // a file has the name already, which is left as it is, or the file cannot be made.
+  void saveAsNewFile(const std::string& path);
 
   sqlite3* handle() const { return db_; }
 
  private:
   Database(sqlite3* db, std::string schema, bool owner)
       : db_(db), schema_(std::move(schema)), owner_(owner) {}
+  // The name SQLite knows this file by on the connection.
+  std::string schemaName() const;
   // A table of this file as SQL: quoted, and qualified by the schema of an attached file.
   std::string tableSql(const std::string& table) const;
   // Throws DbError(CannotOpen) naming path when this file holds no readable database.

@@ -17,10 +17,11 @@ namespace fs = std::filesystem;
 class RecordSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto db = Database::createNew(path);
+    auto db = Database::createInMemory();
     db.execute(
         "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
         " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
+    db.saveAsNewFile(path);
   }
 
   Database open() { return Database::openExisting(path); }
@@ -164,7 +165,7 @@ TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
   EXPECT_FALSE(fs::exists(missing));
   std::ifstream in(text);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "no database here");
-  EXPECT_THROW(Database::createNew(path), DbError);
+  EXPECT_THROW(Database::createInMemory().saveAsNewFile(path), DbError);
   EXPECT_EQ(names(), std::vector<std::string>{});
 }
 
@@ -173,11 +174,12 @@ TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
 TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWithTheConnection) {
   const std::string zweite = (dir / "zweite.db").string();
   {
-    auto d = Database::createNew(zweite);
+    auto d = Database::createInMemory();
     d.execute(
         "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
         " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
     d.insert("t", {{"name", "dort"}});
+    d.saveAsNewFile(zweite);
   }
   const auto namenIn = [](const std::string& datei) {
     std::vector<std::string> out;

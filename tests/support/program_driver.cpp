@@ -34,6 +34,10 @@ namespace {
 constexpr auto kNachlauf = std::chrono::milliseconds(150);
 constexpr auto kTakt = std::chrono::milliseconds(10);
 
+// Beside the program's folder: its output, and the state of the test pad.
+constexpr const char* kProtokoll = "protokoll.txt";
+constexpr const char* kPad = "pad";
+
 // Starts argv[0] in folder with the given environment, its output appended to log.
 pid_t starten(const std::vector<std::string>& argv, const std::filesystem::path& folder,
               const std::vector<std::string>& env, const std::filesystem::path& log) {
@@ -176,7 +180,7 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
   if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
 
   // The folder as the install lays it out: the program, its help page and default picture.
-  const std::filesystem::path log = temp_.path() / "protokoll.txt";
+  const std::filesystem::path log = temp_.path() / kProtokoll;
   const pid_t install =
       starten({CMAKE_BEFEHL, "--install", TOLVANI_BUILD, "--prefix", ordner().string()}, temp_.path(),
               umgebungMit({}), log);
@@ -185,7 +189,7 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error("ProgramDriver: cmake --install failed:\n" + protokoll());
 
-  const std::filesystem::path padPfad = temp_.path() / "pad";
+  const std::filesystem::path padPfad = temp_.path() / kPad;
   padDatei_ = open(padPfad.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
   if (padDatei_ < 0) throw std::runtime_error("ProgramDriver: cannot write the pad state");
   // Open for writing and reading, so the pipe never lacks a writer and opening never waits.
@@ -194,12 +198,20 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
     throw std::runtime_error("ProgramDriver: cannot make the pad's device node");
   pad({});
   if (vorbereiten) vorbereiten(ordner());
+  programmStarten();
+}
 
+void ProgramDriver::programmStarten() {
   pid_ = starten({(ordner() / "tolvani").string()}, ordner(),
                  umgebungMit({std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
-                              std::string(tests::kTestPadVariable) + "=" + padPfad.string(),
+                              std::string(tests::kTestPadVariable) + "=" + (temp_.path() / kPad).string(),
                               "QT_QPA_PLATFORM=xcb"}),
-                 log);
+                 temp_.path() / kProtokoll);
+}
+
+void ProgramDriver::neuStarten() {
+  if (pid_ > 0) throw std::logic_error("ProgramDriver: the program still runs");
+  programmStarten();
 }
 
 ProgramDriver::~ProgramDriver() {
@@ -215,7 +227,7 @@ ProgramDriver::~ProgramDriver() {
 std::filesystem::path ProgramDriver::ordner() const { return temp_.path() / "tolvani"; }
 
 std::string ProgramDriver::protokoll() const {
-  std::ifstream in(temp_.path() / "protokoll.txt");
+  std::ifstream in(temp_.path() / kProtokoll);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();

@@ -94,6 +94,10 @@ class ProgramDriver {
   // The signal that ended the program, 0 when it did not end by a signal within cap.
   int signalEnde(std::chrono::milliseconds cap = std::chrono::seconds(10));
 
+  // Starts the program again in its folder, the pad as it stands, once the one before has
+  // ended and ende() or signalEnde() has seen it go.
+  void neuStarten();
+
   // The running program's process, and a signal sent to it.
   pid_t pid() const { return pid_; }
   void signal(int nummer);
@@ -105,6 +109,7 @@ class ProgramDriver {
   void anzeigeSchliessen();
 
  private:
+  void programmStarten();
   // The program's wait status once it ended within cap.
   std::optional<int> status(std::chrono::milliseconds cap);
   void nachlauf() const;
