@@ -16,6 +16,19 @@ namespace {
 // How long a statement waits for a file that another connection holds before it fails.
 constexpr int kBusyWaitMs = 2000;
 
+// Waits for nothing while it lives: a statement meets a file another connection holds with
+// SQLITE_BUSY at once. Afterwards the connection waits as every connection does.
+struct OhneWarten {
+  explicit OhneWarten(sqlite3* connection) : db(connection) { sqlite3_busy_timeout(db, 0); }
+  ~OhneWarten() { sqlite3_busy_timeout(db, kBusyWaitMs); }
+  OhneWarten(const OhneWarten&) = delete;
+  OhneWarten& operator=(const OhneWarten&) = delete;
+  sqlite3* db;
+};
+
+// Whether the statement that failed last on db met a file that another connection holds.
+bool belegt(sqlite3* db) { return (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_BUSY; }
+
 std::string quoteName(const std::string& name) {
   std::string out = "\"";
   for (char c : name) {
@@ -179,9 +192,11 @@ Database Database::attach(const std::string& path, const std::string& name) {
 
 // A file that is not a database shows here, not only at the first query.
 void Database::lesbarPruefen(const std::string& path) {
+  const OhneWarten ohneWarten(db_);
   try {
     execute("SELECT count(*) FROM " + tableSql("sqlite_master"));
   } catch (const DbError& e) {
+    if (belegt(db_)) return;
     throw DbError(DbError::Kind::CannotOpen,
                   "Die Datei " + path + " ist keine lesbare Datenbank: " + e.detail());
   }
@@ -247,6 +262,24 @@ std::int64_t Database::dataVersion() {
   Statement s = prepare(db_, sql);
   if (sqlite3_step(s.stmt) != SQLITE_ROW) fail(db_, sql);
   return sqlite3_column_int64(s.stmt, 0);
+}
+
+ReadLock::ReadLock(Database& db) : db_(db.db_) {
+  const OhneWarten ohneWarten(db_);
+  db.execute("BEGIN");
+  // A deferred transaction takes the file with its first read.
+  try {
+    db.execute("SELECT count(*) FROM " + db.tableSql("sqlite_master"));
+    held_ = true;
+  } catch (const DbError&) {
+    const bool busy = belegt(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!busy) throw;
+  }
+}
+
+ReadLock::~ReadLock() {
+  if (held_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::vector<std::string> Database::columns(const std::string& table) {

@@ -118,18 +118,41 @@ class Database {
   sqlite3* handle() const { return db_; }
 
  private:
+  friend class ReadLock;
   Database(sqlite3* db, std::string schema, bool owner)
       : db_(db), schema_(std::move(schema)), owner_(owner) {}
   // The name SQLite knows this file by on the connection.
   std::string schemaName() const;
   // A table of this file as SQL: quoted, and qualified by the schema of an attached file.
   std::string tableSql(const std::string& table) const;
-  // Throws DbError(CannotOpen) naming path when this file holds no readable database.
+  // Throws DbError(CannotOpen) naming path when this file holds no readable database. A file
+  // that another connection is writing passes without a wait: its first query waits its turn.
   void lesbarPruefen(const std::string& path);
 
   sqlite3* db_ = nullptr;
   std::string schema_;  // empty for the connection's own file
   bool owner_ = true;   // an attached file's Database leaves the connection to its owner
+};
+
+// A read of a database file in one state, taken without waiting. While it is held, what
+// its Database reads comes from one state of the file, and no other connection writes the
+// file (a writer waits until it ends). It is not taken while another connection holds the
+// file for writing: a caller that must not wait keeps what it read before. It must not
+// outlive its Database, and nothing but reads may happen while it is held.
+class ReadLock {
+ public:
+  // Takes the read; throws DbError when the file cannot be read for another reason.
+  explicit ReadLock(Database& db);
+  ~ReadLock();
+  ReadLock(const ReadLock&) = delete;
+  ReadLock& operator=(const ReadLock&) = delete;
+
+  // False while another connection holds the file for writing: nothing was taken.
+  bool held() const { return held_; }
+
+ private:
+  sqlite3* db_;
+  bool held_ = false;
 };
 
 // A select kept prepared on its Database, which it must not outlive. A run reads

@@ -1,6 +1,7 @@
 // The scheme database file as the installed program meets it: a first start killed while it
-// makes the file.
+// makes the file, and a layer switch while another program writes the file.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using tests::TestPadZustand;
 
 constexpr const char* kDatei = "Belegung.qmb";
 
@@ -111,6 +113,96 @@ TEST(DatabaseFileEndToEnd, AFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrT
   EXPECT_TRUE(haupt::voll(programm, haupt));
   programm.schliessen(haupt);
   EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+}
+
+constexpr int kUmschaltknopf = 4;
+constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
+
+// The pad: the d-pad's up row, the shift button, the left stick pushed right.
+TestPadZustand pad(bool oben, bool umschalten, bool rechts) {
+  TestPadZustand z;
+  z.hut = oben ? kHutOben : 0;
+  z.knoepfe[kUmschaltknopf] = umschalten ? 1 : 0;
+  z.achsen[0] = rechts ? 32767 : 0;
+  return z;
+}
+
+class DatabaseRunEndToEnd : public ProgramEndToEnd {
+ protected:
+  static constexpr const char* kSchema = "Ebenen";
+
+  // The scheme: pad button 4 switches to layer 1 while held, the d-pad's up row types "w";
+  // right of the left stick's centre field the stick holds "a" in layer 0 and "b" in layer 1.
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
+    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
+    auto db = datenbank();
+    auto tasten = db.select("tblTastatur", {{"Schemaname", kSchema}});
+    tasten.set("btn5", "3,0,0-0-0");
+    tasten.update();
+    auto kreuz = db.select("tblSteuerKreuz", {{"Schemaname", kSchema}});
+    kreuz.set("KreuzOben", "1,87,0-0-0");
+    kreuz.update();
+    zone(db, 0, 'A');
+    zone(db, 1, 'B');
+  }
+
+  // Sets layer's zone right of the centre field to hold the key of the capital letter vk.
+  static void zone(platform::Database& db, int layer, char vk) {
+    const std::string aktion = "2,0," + std::to_string(static_cast<int>(vk)) + ",0,0";
+    auto zeile = db.select("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", layer}});
+    if (zeile.eof()) {
+      db.insert("tblStickAktion",
+                {{"Schemaname", kSchema}, {"Umschalt", layer}, {"Rechts", 38399}, {"Aktion", aktion}});
+    } else {
+      zeile.set("Aktion", aktion);
+      zeile.update();
+    }
+  }
+
+  // The stick pushed right in layer (0 or 1) holds keysym, and only that, until it goes back.
+  ::testing::AssertionResult stickHaelt(int layer, unsigned long keysym) {
+    programm->pad(pad(false, layer == 1, false));
+    programm->pad(pad(false, layer == 1, true));
+    const bool gedrueckt = warten([&] { return !client.keysDown().empty(); }, 2s);
+    const bool richtig = gedrueckt && client.keysDown() == std::vector<unsigned>{client.keycodeFor(keysym)};
+    programm->pad({});
+    const bool los = warten([&] { return client.keysDown().empty(); }, 2s);
+    client.collect();
+    if (richtig && los) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (gedrueckt ? "another key" : "no key")
+                                         << (los ? "" : ", still down");
+  }
+};
+
+TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsNorAsksAndKeepsTheZones) {
+  ASSERT_NO_FATAL_FAILURE(starten());
+  auto fremd = datenbank();
+  fremd.execute("BEGIN EXCLUSIVE");
+
+  programm->pad(pad(true, false, false));
+  ASSERT_TRUE(warten([&] { return unten(XK_w); }));
+  // The switch in the tick, with "w" down: it goes on at once, "w" comes up when the d-pad
+  // lets go, and layer 1 has its zones.
+  programm->pad(pad(true, true, false));
+  programm->pad(pad(true, true, true));
+  EXPECT_TRUE(warten([&] { return unten(XK_b); }, 1s));
+  programm->pad(pad(false, true, true));
+  EXPECT_TRUE(warten([&] { return !unten(XK_w); }, 1s));
+  EXPECT_TRUE(unten(XK_b));
+  programm->pad({});
+  EXPECT_TRUE(warten([&] { return client.keysDown().empty(); }, 1s));
+  EXPECT_EQ(programm->meldung(300ms), 0u);
+  client.collect();
+  // Back in layer 0, still while the other program writes.
+  EXPECT_TRUE(stickHaelt(0, XK_a));
+  EXPECT_TRUE(stickHaelt(1, XK_b));
+  fremd.execute("COMMIT");
+
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  EXPECT_EQ(programm->meldung(300ms), 0u);
+  beenden();
 }
 
 }  // namespace

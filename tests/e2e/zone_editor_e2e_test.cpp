@@ -53,7 +53,7 @@ TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) 
   EXPECT_EQ(aktion.rfind("2,0,75", 0), 0u) << aktion;
 
   editor.befehl(1);
-  const Fenster lauf = programm->fenster("Schema gestartet");
+  lauf = programm->fenster("Schema gestartet");
   ASSERT_NE(lauf, 0u) << programm->protokoll();
 
   // The stick pushed right lies in that zone: the run holds "k" in the client.

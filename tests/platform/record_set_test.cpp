@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -277,6 +278,42 @@ TEST_F(RecordSetTest, PreparedSelectHoldsNoReadBetweenRunsHoweverTheyEnd) {
   int zeilen = 0;
   abfrage.run({}, [&](const std::vector<Value>&) { ++zeilen; });
   EXPECT_EQ(zeilen, 3);
+}
+
+// Another connection in the middle of a write: its lock on the whole file until COMMIT.
+Database schreibend(const std::string& path) {
+  auto db = Database::openExisting(path);
+  db.execute("BEGIN EXCLUSIVE");
+  return db;
+}
+
+TEST_F(RecordSetTest, AReadLockWaitsForNoWriterAndHoldsOffWritersWhileHeld) {
+  auto db = open();
+  {
+    auto writer = schreibend(path);
+    writer.insert("t", {{"name", "ungesehen"}});
+    // The file opens at once, and is no unreadable file for being held.
+    const auto beginn = std::chrono::steady_clock::now();
+    auto waehrenddessen = open();
+    {
+      ReadLock lock(waehrenddessen);
+      EXPECT_FALSE(lock.held());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(1));
+    // Nothing was begun: the connection writes on its own once the writer is done.
+    writer.execute("COMMIT");
+    waehrenddessen.insert("t", {{"name", "danach"}});
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"ungesehen", "danach"}));
+
+  auto andere = open();
+  andere.execute("PRAGMA busy_timeout = 0");
+  {
+    ReadLock lock(db);
+    ASSERT_TRUE(lock.held());
+    EXPECT_THROW(andere.insert("t", {{"name", "warten"}}), DbError);
+  }
+  EXPECT_NO_THROW(andere.insert("t", {{"name", "jetzt"}}));
 }
 
 TEST(ValueTest, ConvertsBetweenTextAndNumber) {
