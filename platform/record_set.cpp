@@ -264,6 +264,13 @@ std::int64_t Database::dataVersion() {
   return sqlite3_column_int64(s.stmt, 0);
 }
 
+bool Database::moved() const {
+  int moved = 0;
+  return sqlite3_file_control(db_, schemaName().c_str(), SQLITE_FCNTL_HAS_MOVED, &moved) ==
+             SQLITE_OK &&
+         moved != 0;
+}
+
 ReadLock::ReadLock(Database& db) : db_(db.db_) {
   const OhneWarten ohneWarten(db_);
   db.execute("BEGIN");

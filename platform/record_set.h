@@ -110,6 +110,9 @@ class Database {
   // only then: what was read stays valid while it stays the same. Numbers of two
   // connections say nothing about each other.
   std::int64_t dataVersion();
+  // Whether the file this connection reads no longer carries the name it was opened by:
+  // renamed, deleted, or replaced by another file renamed onto its name.
+  bool moved() const;
   // Writes this database to a new file at path, whole or not at all (createWholeFile): a
   // kill or a crash at any moment leaves no file or the whole one. Throws DbError when
   // a file has the name already, which is left as it is, or the file cannot be made.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -86,6 +88,14 @@ void ZoneTableLoader::schemaWaehlen(const std::string& schema) {
 }
 
 bool ZoneTableLoader::bereitstellen(const SchemaOrt& ort, BusyFile busy) {
+  if (verbindung_ && verbindung_->db.moved()) {
+    // A renamed copy took the name (as a restore or a sync client leaves it), or the file
+    // went: what the kept connection reads is no longer the scheme database. Between the
+    // going of one file and the coming of the next, there is nothing to ask.
+    std::error_code ec;
+    if (busy == BusyFile::Keep && !std::filesystem::exists(ort.datei, ec)) return false;
+    verbindung_.reset();
+  }
   if (!verbindung_) {
     verbindung_.emplace(platform::Database::openExisting(ort.datei));
     version_.reset();

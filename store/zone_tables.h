@@ -41,8 +41,9 @@ class ZoneTableLoader {
 
   // Loads layer (0..2) of ort's scheme for both sticks in the order of kSticks. A stick whose
   // tables cannot be read gets no zones and mask 0; the user is told once per load. The file is
-  // opened by the first load and kept for the later ones until a load fails: the run has one
-  // scheme database. A scheme without line rows gets them at a load that may wait; one that may not only reads, and
+  // opened by the first load and kept for the later ones until a load fails or another file
+  // takes its name: the run has one scheme database, the one that carries the name. A scheme
+  // without line rows gets them at a load that may wait; one that may not only reads, and
   // takes the lines a new scheme has. What is given stays valid until the next load.
   std::array<const StickLadung*, 2> ZonenTabellenLaden(const SchemaOrt& ort, int layer,
                                                        BusyFile busy);
@@ -74,9 +75,11 @@ class ZoneTableLoader {
 
   // Forgets what is held when the run's scheme is another one.
   void schemaWaehlen(const std::string& schema);
-  // Makes the connection ready for a load: opens the file when none is kept, and marks what
-  // is held as stale when the file changed since it was read. False, with nothing read, when
-  // busy is Keep and another program holds the file. Throws DbError.
+  // Makes the connection ready for a load: opens the file that carries the name when none
+  // is kept or another file took the name, and marks what is held as stale when the file
+  // changed since it was read. False, with nothing read, when busy is Keep and the file
+  // cannot be asked now: another program holds it, or no file carries the name while it is
+  // being replaced. Throws DbError.
   bool bereitstellen(const SchemaOrt& ort, BusyFile busy);
   // One stick's tables of layer (kSticks[s]), held or read, on the ready connection; throws DbError.
   const StickLadung& lesen(const SchemaOrt& ort, int layer, std::size_t s, BusyFile busy);

@@ -1,5 +1,6 @@
 // The scheme database file as the installed program meets it: a first start killed while it
-// makes the file, and a layer switch while another program writes the file.
+// makes the file, a layer switch while another program writes the file, and a file replaced
+// by a renamed copy while a scheme runs.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -199,6 +200,38 @@ TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsN
   EXPECT_TRUE(stickHaelt(1, XK_b));
   fremd.execute("COMMIT");
 
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  EXPECT_EQ(programm->meldung(300ms), 0u);
+  beenden();
+}
+
+TEST_F(DatabaseRunEndToEnd, AfterARenamedCopyTookTheFilesNameTheNextSwitchAndTheNextRunUseIt) {
+  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_TRUE(stickHaelt(1, XK_b));
+  const fs::path datei = programm->ordner() / kDatei;
+  const fs::path kopie = programm->ordner() / "Kopie.qmb";
+  // As mv, rsync, a sync client or a restore replace it: a whole file renamed onto the name.
+  const auto ersetzen = [&](int layer, char vk) {
+    fs::remove(kopie);
+    fs::copy_file(datei, kopie);
+    {
+      auto db = platform::Database::openExisting(kopie.string());
+      zone(db, layer, vk);
+    }
+    fs::rename(kopie, datei);
+  };
+
+  ersetzen(1, 'C');
+  EXPECT_TRUE(stickHaelt(1, XK_c));
+  EXPECT_TRUE(stickHaelt(0, XK_a));
+
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  ersetzen(0, 'D');
+  ASSERT_NO_FATAL_FAILURE(starten());
+  EXPECT_TRUE(stickHaelt(0, XK_d));
+  EXPECT_TRUE(stickHaelt(1, XK_c));
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   EXPECT_EQ(programm->meldung(300ms), 0u);

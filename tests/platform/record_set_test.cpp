@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -314,6 +315,36 @@ TEST_F(RecordSetTest, AReadLockWaitsForNoWriterAndHoldsOffWritersWhileHeld) {
     EXPECT_THROW(andere.insert("t", {{"name", "warten"}}), DbError);
   }
   EXPECT_NO_THROW(andere.insert("t", {{"name", "jetzt"}}));
+}
+
+TEST_F(RecordSetTest, MovedSaysWhetherTheFileStillCarriesItsName) {
+  const std::string kopie = (dir / "kopie.db").string();
+  const std::string weg = (dir / "weg.db").string();
+  const struct {
+    const char* name;
+    std::function<void()> tun;
+    bool moved;
+  } faelle[] = {
+      {"left as it is", [] {}, false},
+      {"written by another connection", [&] { open().insert("t", {{"name", "a"}}); }, false},
+      {"a copy renamed onto its name", [&] {
+         fs::copy_file(path, kopie);
+         fs::rename(kopie, path);
+       }, true},
+      {"renamed away", [&] { fs::rename(path, weg); }, true},
+      {"deleted", [&] { fs::remove(path); }, true},
+  };
+  const fs::path vorlage = dir / "vorlage.db";
+  fs::copy_file(path, vorlage);
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fs::remove(path);
+    fs::remove(weg);
+    fs::copy_file(vorlage, path);
+    auto db = open();
+    fall.tun();
+    EXPECT_EQ(db.moved(), fall.moved);
+  }
 }
 
 TEST(ValueTest, ConvertsBetweenTextAndNumber) {

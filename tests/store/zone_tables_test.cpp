@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -253,6 +254,8 @@ TEST_F(ZoneTablesTest, PositionsOfADamagedDatabaseAreHeldToTheSquare) {
 namespace tolvani::store {
 namespace {
 
+namespace fs = std::filesystem;
+
 // Another program's write: its lock on the whole file, until commit() or the end.
 class FremdesSchreiben {
  public:
@@ -340,6 +343,57 @@ TEST_F(ZoneTablesTest, ASwitchOnlyReadsAndTakesTheLinesOfANewSchemeWhereRowsAreM
   EXPECT_EQ(zeilen("tblStick"), 0u);
   EXPECT_EQ(zeilen("tblStickR"), 0u);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A copy renamed onto the file's name (mv, rsync, a sync client, a restore): the kept
+// connection would read on in the old file, whose version never changes again.
+TEST_F(ZoneTablesTest, AFileReplacedByARenamedCopyIsReadAtTheNextLoad) {
+  aktion("tblStickAktion", 0, {27072, 0, 0, 0}, "2,0,65,0,0");
+  for (const BusyFile busy : {BusyFile::Wait, BusyFile::Keep}) {
+    SCOPED_TRACE(busy == BusyFile::Wait ? "start" : "switch");
+    laden(0);
+    loader.vorladen(ort());
+    const std::string alt = state.ZonenLinks.asText();
+    const fs::path kopie = dir / "Kopie.qmb";
+    fs::copy_file(state.DatenbankPfad, kopie);
+    {
+      auto d = platform::Database::openExisting(kopie.string());
+      auto zeile = d.select("tblStickAktion", {{"Schemaname", "Flug"}});
+      zeile.set("Aktion", zeile.get("Aktion").toText() + "0");
+      zeile.update();
+    }
+    fs::rename(kopie, state.DatenbankPfad);
+    laden(0, busy);
+    EXPECT_EQ(state.ZonenLinks.asText(), alt.substr(0, alt.size() - 1) + "0;");
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
+}
+
+TEST_F(ZoneTablesTest, WhileNoFileCarriesTheNameASwitchKeepsWhatTheRunHoldsAndTheStartSaysSo) {
+  aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
+  laden(0);
+  loader.vorladen(ort());
+  laden(1, BusyFile::Keep);
+  const StickZones links1 = state.ZonenLinks;
+  const fs::path weg = dir / "weg.qmb";
+  fs::rename(state.DatenbankPfad, weg);
+
+  altlast();
+  laden(1, BusyFile::Keep);
+  EXPECT_EQ(state.ZonenLinks, links1);
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  altlast();
+  laden(1);
+  EXPECT_TRUE(leer(state.ZonenLinks));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_NE(dialogs.shown[0].text.find(state.DatenbankPfad), std::string::npos)
+      << dialogs.shown[0].text;
+
+  fs::rename(weg, state.DatenbankPfad);
+  laden(1, BusyFile::Keep);
+  EXPECT_EQ(state.ZonenLinks, links1);
+  EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 }  // namespace
