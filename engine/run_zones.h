@@ -17,9 +17,15 @@ class RunZones {
   RunZones(platform::DialogService& dialogs, store::ProgramState& state)
       : loader_(dialogs), state_(state) {}
 
-  // The scheme the run loads from; the run window's load names it.
-  void schemaSetzen(store::SchemaOrt ort) { ort_ = std::move(ort); }
-  // Layer 0..2 of both sticks.
+  // The scheme the run loads from; the run window's load names it, and the load that
+  // follows is the run's start.
+  void schemaSetzen(store::SchemaOrt ort) {
+    ort_ = std::move(ort);
+    start_ = true;
+  }
+  // Layer 0..2 of both sticks. The start's load may wait for a file that another program
+  // holds, and says what failed; every later one (a switch in the tick, the stop) waits for
+  // nothing: while the file is held, the sticks keep the tables the run holds for the layer.
   void laden(int layer);
   // Every layer read ahead, so that a switch in the game reads no table.
   void vorladen() { loader_.vorladen(ort_); }
@@ -28,6 +34,7 @@ class RunZones {
   store::ZoneTableLoader loader_;
   store::ProgramState& state_;
   store::SchemaOrt ort_;
+  bool start_ = false;
 };
 
 }  // namespace tolvani::engine

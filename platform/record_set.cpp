@@ -4,11 +4,30 @@
 
 #include <charconv>
 #include <filesystem>
+#include <system_error>
 #include <utility>
+
+#include "platform/whole_file.h"
 
 namespace tolvani::platform {
 
 namespace {
+
+// How long a statement waits for a file that another connection holds before it fails.
+constexpr int kBusyWaitMs = 2000;
+
+// Waits for nothing while it lives: a statement meets a file another connection holds with
+// SQLITE_BUSY at once. Afterwards the connection waits as every connection does.
+struct OhneWarten {
+  explicit OhneWarten(sqlite3* connection) : db(connection) { sqlite3_busy_timeout(db, 0); }
+  ~OhneWarten() { sqlite3_busy_timeout(db, kBusyWaitMs); }
+  OhneWarten(const OhneWarten&) = delete;
+  OhneWarten& operator=(const OhneWarten&) = delete;
+  sqlite3* db;
+};
+
+// Whether the statement that failed last on db met a file that another connection holds.
+bool belegt(sqlite3* db) { return (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_BUSY; }
 
 std::string quoteName(const std::string& name) {
   std::string out = "\"";
@@ -105,7 +124,7 @@ sqlite3* openFile(const std::string& path, int flags) {
     sqlite3_close(db);
     throw error;
   }
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_busy_timeout(db, kBusyWaitMs);
   sqlite3_extended_result_codes(db, 1);
   // A quoted name that names no column is an error, not a text that reads its own name.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -173,23 +192,42 @@ Database Database::attach(const std::string& path, const std::string& name) {
 
 // A file that is not a database shows here, not only at the first query.
 void Database::lesbarPruefen(const std::string& path) {
+  const OhneWarten ohneWarten(db_);
   try {
     execute("SELECT count(*) FROM " + tableSql("sqlite_master"));
   } catch (const DbError& e) {
+    if (belegt(db_)) return;
     throw DbError(DbError::Kind::CannotOpen,
                   "Die Datei " + path + " ist keine lesbare Datenbank: " + e.detail());
   }
 }
 
+std::string Database::schemaName() const { return schema_.empty() ? "main" : schema_; }
+
 std::string Database::tableSql(const std::string& table) const {
   return schema_.empty() ? quoteName(table) : quoteName(schema_) + "." + quoteName(table);
 }
 
-Database Database::createNew(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec))
-    throw DbError(DbError::Kind::Other, "Die Datei " + path + " gibt es schon.");
-  return Database(openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), {}, true);
+Database Database::createInMemory() {
+  return Database(openFile(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), {}, true);
+}
+
+void Database::saveAsNewFile(const std::string& path) {
+  sqlite3_int64 size = 0;
+  unsigned char* bytes = sqlite3_serialize(db_, schemaName().c_str(), &size, 0);
+  // A database without a page is a file without a byte.
+  if (bytes == nullptr && size != 0) fail(db_, "sqlite3_serialize");
+  const std::string image(bytes != nullptr ? reinterpret_cast<const char*>(bytes) : "",
+                          static_cast<std::size_t>(size));
+  sqlite3_free(bytes);
+  bool made = false;
+  try {
+    made = createWholeFile(path, image);
+  } catch (const std::system_error& e) {
+    throw DbError(DbError::Kind::Other, "Die Datei " + path + " kann nicht angelegt werden: " +
+                                            e.code().message());
+  }
+  if (!made) throw DbError(DbError::Kind::Other, "Die Datei " + path + " gibt es schon.");
 }
 
 Database::Database(Database&& other) noexcept
@@ -220,10 +258,35 @@ void Database::execute(const std::string& sql) {
 }
 
 std::int64_t Database::dataVersion() {
-  const std::string sql = "PRAGMA " + quoteName(schema_.empty() ? "main" : schema_) + ".data_version";
+  const std::string sql = "PRAGMA " + quoteName(schemaName()) + ".data_version";
   Statement s = prepare(db_, sql);
   if (sqlite3_step(s.stmt) != SQLITE_ROW) fail(db_, sql);
   return sqlite3_column_int64(s.stmt, 0);
+}
+
+bool Database::moved() const {
+  int moved = 0;
+  return sqlite3_file_control(db_, schemaName().c_str(), SQLITE_FCNTL_HAS_MOVED, &moved) ==
+             SQLITE_OK &&
+         moved != 0;
+}
+
+ReadLock::ReadLock(Database& db) : db_(db.db_) {
+  const OhneWarten ohneWarten(db_);
+  db.execute("BEGIN");
+  // A deferred transaction takes the file with its first read.
+  try {
+    db.execute("SELECT count(*) FROM " + db.tableSql("sqlite_master"));
+    held_ = true;
+  } catch (const DbError&) {
+    const bool busy = belegt(db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!busy) throw;
+  }
+}
+
+ReadLock::~ReadLock() {
+  if (held_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::vector<std::string> Database::columns(const std::string& table) {

@@ -74,8 +74,8 @@ class Database {
  public:
   // Opens a database file that exists; never creates one. Throws DbError(CannotOpen).
   static Database openExisting(const std::string& path);
-  // Creates a new, empty database file; throws when the file exists already.
-  static Database createNew(const std::string& path);
+  // A new, empty database in memory: a file is made from it whole by saveAsNewFile.
+  static Database createInMemory();
 
   // Attaches the database file at path, which must exist (none is created), to this
   // connection under name; throws DbError(CannotOpen). The result reaches that file's
@@ -107,22 +107,55 @@ class Database {
   // Runs a statement without parameters; only for the program's own schema text.
   void execute(const std::string& sql);
   // A number that changes whenever another connection commits a change to the file, and
-  // only then: what was read stays valid while it stays the same.
+  // only then: what was read stays valid while it stays the same. Numbers of two
+  // connections say nothing about each other.
   std::int64_t dataVersion();
+  // Whether the file this connection reads no longer carries the name it was opened by:
+  // renamed, deleted, or replaced by another file renamed onto its name.
+  bool moved() const;
+  // Writes this database to a new file at path, whole or not at all (createWholeFile): a
+  // kill or a crash at any moment leaves no file or the whole one. Throws DbError when
+  // a file has the name already, which is left as it is, or the file cannot be made.
+  void saveAsNewFile(const std::string& path);
 
   sqlite3* handle() const { return db_; }
 
  private:
+  friend class ReadLock;
   Database(sqlite3* db, std::string schema, bool owner)
       : db_(db), schema_(std::move(schema)), owner_(owner) {}
+  // The name SQLite knows this file by on the connection.
+  std::string schemaName() const;
   // A table of this file as SQL: quoted, and qualified by the schema of an attached file.
   std::string tableSql(const std::string& table) const;
-  // Throws DbError(CannotOpen) naming path when this file holds no readable database.
+  // Throws DbError(CannotOpen) naming path when this file holds no readable database. A file
+  // that another connection is writing passes without a wait: its first query waits its turn.
   void lesbarPruefen(const std::string& path);
 
   sqlite3* db_ = nullptr;
   std::string schema_;  // empty for the connection's own file
   bool owner_ = true;   // an attached file's Database leaves the connection to its owner
+};
+
+// A read of a database file in one state, taken without waiting. While it is held, what
+// its Database reads comes from one state of the file, and no other connection writes the
+// file (a writer waits until it ends). It is not taken while another connection holds the
+// file for writing: a caller that must not wait keeps what it read before. It must not
+// outlive its Database, and nothing but reads may happen while it is held.
+class ReadLock {
+ public:
+  // Takes the read; throws DbError when the file cannot be read for another reason.
+  explicit ReadLock(Database& db);
+  ~ReadLock();
+  ReadLock(const ReadLock&) = delete;
+  ReadLock& operator=(const ReadLock&) = delete;
+
+  // False while another connection holds the file for writing: nothing was taken.
+  bool held() const { return held_; }
+
+ private:
+  sqlite3* db_;
+  bool held_ = false;
 };
 
 // A select kept prepared on its Database, which it must not outlive. A run reads

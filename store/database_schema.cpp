@@ -89,23 +89,42 @@ std::string schemaText() {
   return s;
 }
 
+// Whether the file at path is no database to keep: 0 bytes, or a database without a single
+// table. A file that cannot be read as a database is someone else's and stays.
+bool ohneTabellen(const std::string& path) {
+  try {
+    auto db = platform::Database::openExisting(path);
+    return db.select("sqlite_master", {{"type", "table"}}).eof();
+  } catch (const platform::DbError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void DatenbankAnlegen(const std::string& path) {
-  auto db = platform::Database::createNew(path);
+  // Made in memory and written out whole: a start cut short leaves no file, or this one.
+  auto db = platform::Database::createInMemory();
   db.execute("BEGIN;" + schemaText());
   for (const auto& key : platform::virtualKeys())
     db.insert("tblKeyCode", {{"Keyc", std::to_string(key.vk)}, {"Keye", key.name}});
   db.execute("COMMIT;");
+  db.saveAsNewFile(path);
 }
 
 bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) return true;
+  const bool vorhanden = std::filesystem::exists(path, ec);
+  if (vorhanden && !ohneTabellen(path)) return true;
   try {
+    if (vorhanden && !std::filesystem::remove(path, ec))
+      throw platform::DbError(platform::DbError::Kind::Other,
+                              "Die Datei " + path + " kann nicht ersetzt werden: " + ec.message());
+    // A journal left beside a file that is gone belongs to no database: the new file would
+    // take it for its own, and rolling it back would undo the new file.
+    std::filesystem::remove(path + "-journal", ec);
     DatenbankAnlegen(path);
   } catch (const platform::DbError& e) {
-    std::filesystem::remove(path, ec);  // never leave a half-made file behind
     DatenbankFehlerMelden(dialogs, "Die Schemadatenbank " + path + " konnte nicht angelegt werden",
                           e);
     return false;

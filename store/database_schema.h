@@ -8,11 +8,13 @@
 
 namespace tolvani::store {
 
-// Creates a new database file at path with the nine tables, no schemes and the key names.
+// Creates a new database file at path with the nine tables, no schemes and the key names,
+// whole or not at all. Throws DbError when a file has the name already.
 void DatenbankAnlegen(const std::string& path);
 
-// At start-up: when no file exists at path, creates a fresh one and says so.
-// An existing file is never touched. Returns false when a fresh file could not be made.
+// At start-up: when path holds no database (no file, 0 bytes, or a database without a
+// single table), makes a fresh one in its place and says so. Any other file is never
+// touched. Returns false when a fresh file could not be made; the user has been told.
 bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& path);
 
 }  // namespace tolvani::store

@@ -23,6 +23,7 @@ struct StickZones {
   std::vector<ZoneAction> aktionen;
   // Line positions per direction (0 Links, 1 Rechts, 2 Oben, 3 Unten), innermost first.
   std::array<std::vector<std::int32_t>, 4> grenzen;
+  bool operator==(const StickZones&) const = default;
 
   // The first action whose key equals key exactly, or nullptr.
   const ZoneAction* find(const std::array<std::int32_t, 4>& key) const;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,8 @@
 namespace tolvani::store {
 
 namespace {
+
+const StickLadung kKeine;
 
 // A position in joystick units; a damaged database may hold any number.
 std::int32_t position(const platform::Value& v) {
@@ -31,18 +35,24 @@ platform::PreparedSelect aktionenAbfrage(platform::Database& db, const StickTabe
 }  // namespace
 
 std::array<const StickLadung*, 2> ZoneTableLoader::ZonenTabellenLaden(const SchemaOrt& ort,
-                                                                       int layer) {
-  static const StickLadung kKeine;
+                                                                       int layer, BusyFile busy) {
   fehlerGemeldet_ = false;
   std::array<const StickLadung*, 2> out{&kKeine, &kKeine};
   if (layer < 0 || layer > 2) return out;
+  schemaWaehlen(ort.schema);
+  // However the load ends, it lets go of the file.
+  struct Freigabe {
+    std::optional<Verbindung>& verbindung;
+    ~Freigabe() {
+      if (verbindung) verbindung->lesung.reset();
+    }
+  } freigabe{verbindung_};
   bool bereit = false;
   for (std::size_t s = 0; s < kSticks.size(); ++s) {
     try {
       // A stick that failed dropped the connection; the next one opens it again.
-      if (!bereit || !verbindung_) bereitstellen(ort);
-      bereit = true;
-      out[s] = &lesen(ort, layer, s);
+      if (!bereit || !verbindung_) bereit = bereitstellen(ort, busy);
+      out[s] = bereit ? &lesen(ort, layer, s, busy) : gehalten(s, layer);
     } catch (const platform::DbError& e) {
       melden(e);
     }
@@ -51,45 +61,70 @@ std::array<const StickLadung*, 2> ZoneTableLoader::ZonenTabellenLaden(const Sche
 }
 
 void ZoneTableLoader::vorladen(const SchemaOrt& ort) {
+  schemaWaehlen(ort.schema);
   try {
-    bereitstellen(ort);
+    bereitstellen(ort, BusyFile::Wait);
     for (std::size_t s = 0; s < kSticks.size(); ++s)
-      for (int layer = 0; layer < 3; ++layer) lesen(ort, layer, s);
+      for (int layer = 0; layer < 3; ++layer) lesen(ort, layer, s, BusyFile::Wait);
   } catch (const platform::DbError&) {
     // Said by the load that needs the layer, which tries again.
-    vergessen();
+    verbindung_.reset();
   }
 }
 
-void ZoneTableLoader::vergessen() {
-  verbindung_.reset();
-  gelesenVersion_ = -1;
-}
-
 void ZoneTableLoader::melden(const platform::DbError& e) {
-  vergessen();
+  verbindung_.reset();
   if (!fehlerGemeldet_) {
     fehlerGemeldet_ = true;
     DatenbankFehlerMelden(dialogs_, "Die Felder des Sticks konnten nicht geladen werden", e);
   }
 }
 
-void ZoneTableLoader::bereitstellen(const SchemaOrt& ort) {
-  if (!verbindung_)
-    verbindung_.emplace(Verbindung{platform::Database::openExisting(ort.datei), {}, {}});
-  const std::int64_t version = verbindung_->db.dataVersion();
-  if (version == gelesenVersion_ && gelesenSchema_ == ort.schema) return;
-  for (auto& stick : gelesen_)
+void ZoneTableLoader::schemaWaehlen(const std::string& schema) {
+  if (schema == gehaltenesSchema_) return;
+  for (auto& stick : gehalten_)
     for (auto& layer : stick) layer.reset();
-  gelesenVersion_ = version;
-  gelesenSchema_ = ort.schema;
+  gehaltenesSchema_ = schema;
 }
 
-const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::size_t s) {
+bool ZoneTableLoader::bereitstellen(const SchemaOrt& ort, BusyFile busy) {
+  if (verbindung_ && verbindung_->db.moved()) {
+    // A renamed copy took the name (as a restore or a sync client leaves it), or the file
+    // went: what the kept connection reads is no longer the scheme database. Between the
+    // going of one file and the coming of the next, there is nothing to ask.
+    std::error_code ec;
+    if (busy == BusyFile::Keep && !std::filesystem::exists(ort.datei, ec)) return false;
+    verbindung_.reset();
+  }
+  if (!verbindung_) {
+    verbindung_.emplace(platform::Database::openExisting(ort.datei));
+    version_.reset();
+  }
+  if (busy == BusyFile::Keep) {
+    verbindung_->lesung.emplace(verbindung_->db);
+    if (!verbindung_->lesung->held()) return false;
+  }
+  const std::int64_t version = verbindung_->db.dataVersion();
+  if (version_ != version) {
+    for (auto& stick : gehalten_)
+      for (auto& layer : stick)
+        if (layer) layer->frisch = false;
+    version_ = version;
+  }
+  return true;
+}
+
+const StickLadung* ZoneTableLoader::gehalten(std::size_t s, int layer) const {
+  const std::optional<Gehalten>& g = gehalten_[s][static_cast<std::size_t>(layer)];
+  return g ? &g->ladung : &kKeine;
+}
+
+const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::size_t s,
+                                          BusyFile busy) {
   const StickTabelle& stick = *kSticks[s];
   Verbindung& v = *verbindung_;
-  std::optional<StickLadung>& behalten = gelesen_[s][static_cast<std::size_t>(layer)];
-  if (behalten) return *behalten;
+  std::optional<Gehalten>& behalten = gehalten_[s][static_cast<std::size_t>(layer)];
+  if (behalten && behalten->frisch) return behalten->ladung;
   if (!v.aktionen[s]) v.aktionen[s] = aktionenAbfrage(v.db, stick);
   if (!v.linien[s]) v.linien[s] = LinienAbfrage(v.db, stick.linien);
 
@@ -109,9 +144,11 @@ const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::
   geladen.zonen.aktionen.reserve(zeilen.size());
   for (const auto& [links, platz] : ordnung) geladen.zonen.aktionen.push_back(std::move(zeilen[platz]));
 
-  // Lines a scheme lacks are made here, on this connection: what is kept already holds them.
-  const LinienZeilen linien =
-      LinienZeilenLesen(dialogs_, v.db, *v.linien[s], ort.schema, OhneZeilen::Anlegen);
+  // Lines a scheme lacks are made here, on this connection: what is held already holds them.
+  // A load that must not wait only reads, for a write would wait for every other reader.
+  const LinienZeilen linien = LinienZeilenLesen(
+      dialogs_, v.db, *v.linien[s], ort.schema,
+      busy == BusyFile::Wait ? OhneZeilen::Anlegen : OhneZeilen::Vorgabe);
   // The lines of a direction end at the first row that holds no line at all.
   for (std::size_t k = 1; k < 20; ++k) {
     const auto& zeile = linien[k][static_cast<std::size_t>(layer)];
@@ -120,8 +157,8 @@ const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::
       if (zeile[d] != 0) geladen.zonen.grenzen[d].push_back(zeile[d]);
   }
   geladen.maske = linien[kMaskenZeile][0][0];
-  behalten = std::move(geladen);
-  return *behalten;
+  behalten = Gehalten{std::move(geladen), true};
+  return behalten->ladung;
 }
 
 }  // namespace tolvani::store

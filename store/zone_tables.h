@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/dialogs.h"
 #include "platform/record_set.h"
@@ -24,45 +25,76 @@ struct StickLadung {
   std::int32_t maske = 0;
 };
 
+// What a load does while another program holds the file for writing.
+enum class BusyFile {
+  // The run's start: waits as every store operation does, then fails and tells the user.
+  Wait,
+  // A switch in the tick: waits for nothing. While the file is held, it reads nothing and
+  // tells nothing: each stick keeps the tables the run holds for the layer, and the next
+  // load asks the file again.
+  Keep,
+};
+
 class ZoneTableLoader {
  public:
   explicit ZoneTableLoader(platform::DialogService& dialogs) : dialogs_(dialogs) {}
 
   // Loads layer (0..2) of ort's scheme for both sticks in the order of kSticks. A stick whose
   // tables cannot be read gets no zones and mask 0; the user is told once per load. The file is
-  // opened by the first load and kept for the later ones until a load fails: the run has one
-  // scheme database. What is given stays valid until the next load.
-  std::array<const StickLadung*, 2> ZonenTabellenLaden(const SchemaOrt& ort, int layer);
+  // opened by the first load and kept for the later ones until a load fails or another file
+  // takes its name: the run has one scheme database, the one that carries the name. A scheme
+  // without line rows gets them at a load that may wait; one that may not only reads, and
+  // takes the lines a new scheme has. What is given stays valid until the next load.
+  std::array<const StickLadung*, 2> ZonenTabellenLaden(const SchemaOrt& ort, int layer,
+                                                       BusyFile busy);
   // Reads every layer of both sticks of ort's scheme ahead, so that no switch of the run has
-  // to. A failure is said by the load that needs the layer.
+  // to, waiting for the file as the run's start may. A failure is said by the load that needs
+  // the layer.
   void vorladen(const SchemaOrt& ort);
   bool ZonenDatenbankOffen() const { return verbindung_.has_value(); }
 
  private:
   // Opened by the first load and kept with its selects, each prepared at its first
-  // use; no read stays open between loads. The selects go before the connection.
+  // use; no read stays open between loads. The read and the selects go before the connection.
   struct Verbindung {
+    explicit Verbindung(platform::Database d) : db(std::move(d)) {}
     platform::Database db;
     // Per stick, left first: the actions of one layer, the line rows.
     std::array<std::optional<platform::PreparedSelect>, 2> aktionen;
     std::array<std::optional<platform::PreparedSelect>, 2> linien;
+    // Held through a load that must not wait.
+    std::optional<platform::ReadLock> lesung;
   };
 
-  // Opens the file when no connection is kept and forgets what was kept when the file or the
-  // scheme changed since it was read: once per load, for both sticks. Throws DbError.
-  void bereitstellen(const SchemaOrt& ort);
-  // One stick's tables of layer (kSticks[s]), read or kept, on the kept connection; throws DbError.
-  const StickLadung& lesen(const SchemaOrt& ort, int layer, std::size_t s);
-  // After a failure: the next load opens the file afresh and reads everything again.
-  void vergessen();
+  // One stick's tables of one layer as the run holds them: fresh when read from the file as
+  // it is now, otherwise kept only for a load that cannot ask the file.
+  struct Gehalten {
+    StickLadung ladung;
+    bool frisch = false;
+  };
+
+  // Forgets what is held when the run's scheme is another one.
+  void schemaWaehlen(const std::string& schema);
+  // Makes the connection ready for a load: opens the file that carries the name when none
+  // is kept or another file took the name, and marks what is held as stale when the file
+  // changed since it was read. False, with nothing read, when busy is Keep and the file
+  // cannot be asked now: another program holds it, or no file carries the name while it is
+  // being replaced. Throws DbError.
+  bool bereitstellen(const SchemaOrt& ort, BusyFile busy);
+  // One stick's tables of layer (kSticks[s]), held or read, on the ready connection; throws DbError.
+  const StickLadung& lesen(const SchemaOrt& ort, int layer, std::size_t s, BusyFile busy);
+  // What the run holds of one stick's layer, fresh or not; no zones when it holds nothing.
+  const StickLadung* gehalten(std::size_t s, int layer) const;
+  // After a failure: the next load opens the file afresh and asks it again.
   void melden(const platform::DbError& e);
 
   platform::DialogService& dialogs_;
   std::optional<Verbindung> verbindung_;
-  // Per stick (left first) and layer; valid for the scheme and file version they were read at.
-  std::array<std::array<std::optional<StickLadung>, 3>, 2> gelesen_;
-  std::string gelesenSchema_;
-  std::int64_t gelesenVersion_ = -1;
+  // Per stick (left first) and layer, of the scheme gehaltenesSchema_.
+  std::array<std::array<std::optional<Gehalten>, 3>, 2> gehalten_;
+  std::string gehaltenesSchema_;
+  // The file's version on the kept connection when what is fresh was read; none after an open.
+  std::optional<std::int64_t> version_;
   // A failing load tells the user once, not once per stick.
   bool fehlerGemeldet_ = false;
 };

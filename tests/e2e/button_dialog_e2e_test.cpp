@@ -6,7 +6,6 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,22 +42,12 @@ TEST_F(ButtonDialogEndToEnd, APadButtonGivenACapturedKeyTypesItInTheRunAndTheSto
   programm->schliessen(dialog);
   ASSERT_TRUE(programm->verschwunden(dialog));
 
-  programm->klicken(haupt, mitte(haupt::schemaStarten()));
-  const Fenster lauf = programm->fenster("Schema gestartet");
-  ASSERT_NE(lauf, 0u) << programm->protokoll();
-
   // The pad button types "j" into the client while the run holds the focus away from itself.
-  client.focus();
-  client.collect();
-  const unsigned j = client.keycodeFor(XK_j);
-  const auto unten = [&] {
-    const auto tasten = client.keysDown();
-    return std::find(tasten.begin(), tasten.end(), j) != tasten.end();
-  };
+  ASSERT_NO_FATAL_FAILURE(starten());
   programm->pad(pad);
-  ASSERT_TRUE(warten(unten));
+  ASSERT_TRUE(warten([&] { return unten(XK_j); }));
   programm->pad({});
-  ASSERT_TRUE(warten([&] { return !unten(); }));
+  ASSERT_TRUE(warten([&] { return !unten(XK_j); }));
   const std::vector<std::string> tasten = XTestClient::texts(client.collect());
   ASSERT_FALSE(tasten.empty());
   EXPECT_EQ(tasten.back(), "KeyRelease j");
@@ -66,7 +55,7 @@ TEST_F(ButtonDialogEndToEnd, APadButtonGivenACapturedKeyTypesItInTheRunAndTheSto
 
   // Held again, then the run window closed: the stop lets go and the main window comes back.
   programm->pad(pad);
-  ASSERT_TRUE(warten(unten));
+  ASSERT_TRUE(warten([&] { return unten(XK_j); }));
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   EXPECT_TRUE(client.keysDown().empty());

@@ -73,20 +73,7 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
     ASSERT_NO_FATAL_FAILURE(starten());
   }
 
-  // "Schema starten"; the client then takes the focus back, with the pointer on it away
-  // from the program's windows.
-  void starten() {
-    programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    lauf = programm->fenster("Schema gestartet");
-    ASSERT_NE(lauf, 0u) << programm->protokoll();
-    client.focus();
-    client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
-    client.collect();
-  }
-
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
-
-  Fenster lauf = 0;
 
  private:
   int programme_ = 0;

@@ -59,7 +59,7 @@ TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThr
     SCOPED_TRACE(name);
     haupt::schemaTippen(*programm, haupt, name);
     programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    const Fenster lauf = programm->fenster("Schema gestartet");
+    lauf = programm->fenster("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
     EXPECT_TRUE(warten([&] { return unten(XK_k); })) << programm->protokoll();
     programm->schliessen(lauf);

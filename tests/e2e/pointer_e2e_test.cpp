@@ -40,7 +40,7 @@ class PointerEndToEnd : public ProgramEndToEnd {
 
   // The left stick's zone beside the centre field in each direction moves the pointer that
   // way by 5 every 20 ms; the scheme started, the pointer in the middle of the screen.
-  void starten() {
+  void zeigerSchemaStarten() {
     ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
     {
       auto db = datenbank();
@@ -49,9 +49,7 @@ class PointerEndToEnd : public ProgramEndToEnd {
                                      {f.spalte, f.linie},
                                      {"Aktion", store::MausBewegungSchreiben({f.richtung, 5, 20})}});
     }
-    programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    lauf = programm->fenster("Schema gestartet");
-    ASSERT_NE(lauf, 0u) << programm->protokoll();
+    ASSERT_NO_FATAL_FAILURE(starten());
     client.warpPointer(client.screenWidth() / 2, client.screenHeight() / 2);
   }
 
@@ -71,8 +69,6 @@ class PointerEndToEnd : public ProgramEndToEnd {
   }
 
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
-
-  Fenster lauf = 0;
 };
 
 bool PointerEndToEnd::bewegt(const Fall& f) {
@@ -88,7 +84,7 @@ bool PointerEndToEnd::bewegt(const Fall& f) {
 }
 
 TEST_F(PointerEndToEnd, EachDirectionMovesThePointerThatWayAndTheStopLeavesNothingDown) {
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(zeigerSchemaStarten());
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.spalte);
     EXPECT_TRUE(bewegt(f)) << programm->protokoll();
@@ -108,7 +104,7 @@ TEST_F(PointerEndToEnd, EachDirectionMovesThePointerThatWayAndTheStopLeavesNothi
 }
 
 TEST_F(PointerEndToEnd, AKilledProgramStopsThePointerAndLeavesNothingDown) {
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(zeigerSchemaStarten());
   ASSERT_TRUE(bewegt(kFaelle[2]));
   programm->signal(SIGKILL);
   EXPECT_EQ(programm->signalEnde(), SIGKILL);

@@ -51,6 +51,17 @@ class ProgramEndToEnd : public ::testing::Test {
     platform::writeXmlTable(programm->ordner() / "Gamepad.xml", datei);
   }
 
+  // "Schema starten" for the scheme the main window shows; the client then takes the focus
+  // back, with the pointer on it away from the program's windows.
+  void starten() {
+    programm->klicken(haupt, mitte(haupt::schemaStarten()));
+    lauf = programm->fenster("Schema gestartet");
+    ASSERT_NE(lauf, 0u) << programm->protokoll();
+    client.focus();
+    client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
+    client.collect();
+  }
+
   // Whether the X server holds the key of keysym down.
   bool unten(unsigned long keysym) const {
     const auto tasten = client.keysDown();
@@ -66,6 +77,8 @@ class ProgramEndToEnd : public ::testing::Test {
   XTestClient client;
   std::optional<ProgramDriver> programm;
   Fenster haupt = 0;
+  // The run window, once a run started.
+  Fenster lauf = 0;
 };
 
 }  // namespace tolvani::e2e

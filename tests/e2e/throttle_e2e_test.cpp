@@ -79,7 +79,7 @@ TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRun
     client.focus();
     client.collect();
     programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    const Fenster lauf = programm->fenster("Schema gestartet");
+    lauf = programm->fenster("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
     EXPECT_EQ(ankunft(XK_t), (Strings{"KeyPress t"}));
     std::this_thread::sleep_for(300ms);

@@ -59,7 +59,7 @@ TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) 
   EXPECT_EQ(aktion.rfind("2,0,75", 0), 0u) << aktion;
 
   editor.befehl(1);
-  const Fenster lauf = programm->fenster("Schema gestartet");
+  lauf = programm->fenster("Schema gestartet");
   ASSERT_NE(lauf, 0u) << programm->protokoll();
 
   // The stick pushed right lies in that zone: the run holds "k" in the client.
@@ -114,7 +114,7 @@ TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainW
 
     haupt::schemaTippen(*programm, haupt, name);
     editor.befehl(1);
-    const Fenster lauf = programm->fenster("Schema gestartet");
+    lauf = programm->fenster("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
     EXPECT_TRUE(warten([&] { return unten(XK_k); }));
     EXPECT_FALSE(unten(XK_j));

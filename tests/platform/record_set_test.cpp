@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -17,10 +19,11 @@ namespace fs = std::filesystem;
 class RecordSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto db = Database::createNew(path);
+    auto db = Database::createInMemory();
     db.execute(
         "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
         " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
+    db.saveAsNewFile(path);
   }
 
   Database open() { return Database::openExisting(path); }
@@ -164,7 +167,7 @@ TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
   EXPECT_FALSE(fs::exists(missing));
   std::ifstream in(text);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "no database here");
-  EXPECT_THROW(Database::createNew(path), DbError);
+  EXPECT_THROW(Database::createInMemory().saveAsNewFile(path), DbError);
   EXPECT_EQ(names(), std::vector<std::string>{});
 }
 
@@ -173,11 +176,12 @@ TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
 TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWithTheConnection) {
   const std::string zweite = (dir / "zweite.db").string();
   {
-    auto d = Database::createNew(zweite);
+    auto d = Database::createInMemory();
     d.execute(
         "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
         " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
     d.insert("t", {{"name", "dort"}});
+    d.saveAsNewFile(zweite);
   }
   const auto namenIn = [](const std::string& datei) {
     std::vector<std::string> out;
@@ -275,6 +279,72 @@ TEST_F(RecordSetTest, PreparedSelectHoldsNoReadBetweenRunsHoweverTheyEnd) {
   int zeilen = 0;
   abfrage.run({}, [&](const std::vector<Value>&) { ++zeilen; });
   EXPECT_EQ(zeilen, 3);
+}
+
+// Another connection in the middle of a write: its lock on the whole file until COMMIT.
+Database schreibend(const std::string& path) {
+  auto db = Database::openExisting(path);
+  db.execute("BEGIN EXCLUSIVE");
+  return db;
+}
+
+TEST_F(RecordSetTest, AReadLockWaitsForNoWriterAndHoldsOffWritersWhileHeld) {
+  auto db = open();
+  {
+    auto writer = schreibend(path);
+    writer.insert("t", {{"name", "ungesehen"}});
+    // The file opens at once, and is no unreadable file for being held.
+    const auto beginn = std::chrono::steady_clock::now();
+    auto waehrenddessen = open();
+    {
+      ReadLock lock(waehrenddessen);
+      EXPECT_FALSE(lock.held());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(1));
+    // Nothing was begun: the connection writes on its own once the writer is done.
+    writer.execute("COMMIT");
+    waehrenddessen.insert("t", {{"name", "danach"}});
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"ungesehen", "danach"}));
+
+  auto andere = open();
+  andere.execute("PRAGMA busy_timeout = 0");
+  {
+    ReadLock lock(db);
+    ASSERT_TRUE(lock.held());
+    EXPECT_THROW(andere.insert("t", {{"name", "warten"}}), DbError);
+  }
+  EXPECT_NO_THROW(andere.insert("t", {{"name", "jetzt"}}));
+}
+
+TEST_F(RecordSetTest, MovedSaysWhetherTheFileStillCarriesItsName) {
+  const std::string kopie = (dir / "kopie.db").string();
+  const std::string weg = (dir / "weg.db").string();
+  const struct {
+    const char* name;
+    std::function<void()> tun;
+    bool moved;
+  } faelle[] = {
+      {"left as it is", [] {}, false},
+      {"written by another connection", [&] { open().insert("t", {{"name", "a"}}); }, false},
+      {"a copy renamed onto its name", [&] {
+         fs::copy_file(path, kopie);
+         fs::rename(kopie, path);
+       }, true},
+      {"renamed away", [&] { fs::rename(path, weg); }, true},
+      {"deleted", [&] { fs::remove(path); }, true},
+  };
+  const fs::path vorlage = dir / "vorlage.db";
+  fs::copy_file(path, vorlage);
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fs::remove(path);
+    fs::remove(weg);
+    fs::copy_file(vorlage, path);
+    auto db = open();
+    fall.tun();
+    EXPECT_EQ(db.moved(), fall.moved);
+  }
 }
 
 TEST(ValueTest, ConvertsBetweenTextAndNumber) {

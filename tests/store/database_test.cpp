@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/virtual_keys.h"
 #include "store/database_schema.h"
+#include "store/scheme_db.h"
 #include "store_fixture.h"
 
 namespace tolvani::store {
@@ -82,6 +84,79 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
   EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(d.select("tblTastatur").count(), 1u);
+}
+
+// What a start cut short may leave, or another program made: no database to keep. The
+// fresh file takes its place whole, and the user hears of it as of a missing file.
+TEST_F(DatabaseTest, VorbereitenMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) {
+  const std::string pfad = (dir / "Neu.qmb").string();
+  const std::string journal = pfad + "-journal";
+  const struct {
+    const char* name;
+    std::function<void()> anlegen;
+  } faelle[] = {
+      {"0 bytes", [&] { std::ofstream{pfad}; }},
+      {"a database without a table",
+       [&] {
+         auto d = platform::Database::createInMemory();
+         d.execute("CREATE TABLE \"weg\" (\"a\"); INSERT INTO \"weg\" VALUES (1); DROP TABLE \"weg\";");
+         d.saveAsNewFile(pfad);
+         ASSERT_GT(fs::file_size(pfad), 0u);
+       }},
+      {"the journal of a file that is gone",
+       [&] {
+         // A write in progress on another file: its journal, caught before the commit.
+         const std::string andere = (dir / "Andere.qmb").string();
+         {
+           auto d = platform::Database::createInMemory();
+           d.execute("CREATE TABLE \"x\" (\"a\"); INSERT INTO \"x\" VALUES (1);");
+           d.saveAsNewFile(andere);
+         }
+         auto d = platform::Database::openExisting(andere);
+         // Unsynced, a journal counts from its first write, as one that a crash in the
+         // middle of a commit leaves.
+         d.execute("PRAGMA synchronous = OFF; BEGIN; DELETE FROM \"x\";");
+         fs::copy_file(andere + "-journal", journal);
+         d.execute("ROLLBACK");
+         fs::remove(andere);
+       }},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    fs::remove(pfad);
+    fs::remove(journal);
+    dialogs.shown.clear();
+    fall.anlegen();
+    EXPECT_TRUE(DatenbankVorbereiten(dialogs, pfad));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text,
+              "Die Schemadatenbank " + pfad + " wurde nicht gefunden und ist neu angelegt worden.");
+    auto d = platform::Database::openExisting(pfad);
+    EXPECT_EQ(d.select("sqlite_master", {{"type", "table"}}).count(), 9u);
+    EXPECT_EQ(d.select("tblKeyCode").count(), platform::virtualKeys().size());
+    EXPECT_NO_THROW(d.insert("tblTastatur", {{"Schemaname", "Flug"}}));
+    EXPECT_FALSE(fs::exists(journal));
+  }
+}
+
+// A database with tables of its own is someone else's: refused by every operation, never replaced.
+TEST_F(DatabaseTest, VorbereitenLeavesAnotherDatabaseAsItIs) {
+  state.DatenbankPfad = (dir / "Fremd.qmb").string();
+  {
+    auto d = platform::Database::createInMemory();
+    d.execute("CREATE TABLE \"fremd\" (\"a\");");
+    d.saveAsNewFile(state.DatenbankPfad);
+  }
+  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(dialogs.shown.empty());
+  std::vector<std::string> namen;
+  std::vector<std::string> pfade;
+  SchemaListeLesen(dialogs, state.DatenbankPfad, namen, pfade);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_NE(dialogs.shown[0].text.find("no such table: tblTastatur"), std::string::npos)
+      << dialogs.shown[0].text;
+  auto d = platform::Database::openExisting(state.DatenbankPfad);
+  EXPECT_EQ(d.select("sqlite_master", {{"type", "table"}}).count(), 1u);
 }
 
 TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {

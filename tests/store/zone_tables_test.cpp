@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,8 +47,8 @@ class ZoneTablesTest : public StoreFixture {
   }
 
   // Loads layer and keeps what it gave where the run keeps it.
-  void laden(int layer) {
-    auto [links, rechts] = loader.ZonenTabellenLaden(ort(), layer);
+  void laden(int layer, BusyFile busy = BusyFile::Wait) {
+    auto [links, rechts] = loader.ZonenTabellenLaden(ort(), layer, busy);
     state.ZonenLinks = links->zonen;
     state.StickAusLinks = links->maske;
     state.ZonenRechts = rechts->zonen;
@@ -243,6 +246,154 @@ TEST_F(ZoneTablesTest, PositionsOfADamagedDatabaseAreHeldToTheSquare) {
   EXPECT_EQ(state.ZonenLinks.grenzen[1], (std::vector<std::int32_t>{38399, 65535}));
   ASSERT_EQ(state.ZonenLinks.aktionen.size(), 1U);
   EXPECT_EQ(state.ZonenLinks.aktionen[0].key, (std::array<std::int32_t, 4>{0, 65535, 0, 0}));
+}
+
+}  // namespace
+}  // namespace tolvani::store
+
+namespace tolvani::store {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another program's write: its lock on the whole file, until commit() or the end.
+class FremdesSchreiben {
+ public:
+  explicit FremdesSchreiben(const std::string& datei) : db_(platform::Database::openExisting(datei)) {
+    db_.execute("BEGIN EXCLUSIVE");
+  }
+  ~FremdesSchreiben() {
+    if (offen_) db_.execute("ROLLBACK");
+  }
+  platform::Database& db() { return db_; }
+  void commit() {
+    db_.execute("COMMIT");
+    offen_ = false;
+  }
+
+ private:
+  platform::Database db_;
+  bool offen_ = true;
+};
+
+// How long work took, against the two seconds a statement waits for a held file.
+std::chrono::milliseconds dauer(const std::function<void()>& arbeit) {
+  const auto beginn = std::chrono::steady_clock::now();
+  arbeit();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               beginn);
+}
+
+TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesKeepsWhatTheRunHoldsAndAsksAgainNextTime) {
+  aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
+  aktion("tblStickAktionR", 2, {0, 38399, 0, 0}, "2,0,66,0,0");
+  standardZeilen("tblStick");
+  linieSetzen("tblStick", 20, "Links", 4);
+  laden(0);  // the run's start
+  loader.vorladen(ort());
+  laden(1, BusyFile::Keep);
+  const StickZones links1 = state.ZonenLinks;
+  laden(2, BusyFile::Keep);
+  const StickZones rechts2 = state.ZonenRechts;
+  laden(0, BusyFile::Keep);
+
+  {
+    FremdesSchreiben fremd(state.DatenbankPfad);
+    fremd.db().insertInOrder("tblStickAktion", {"Flug", 1, 0, 0, 0, 0, "4"});
+    altlast();
+    EXPECT_LT(dauer([&] { laden(1, BusyFile::Keep); }), std::chrono::seconds(1));
+    EXPECT_EQ(state.ZonenLinks, links1);
+    EXPECT_EQ(state.StickAusLinks, 4);
+    EXPECT_EQ(state.ZonenRechts.grenzen, kStandardGrenzen);
+    EXPECT_TRUE(state.ZonenRechts.aktionen.empty());
+    EXPECT_LT(dauer([&] { laden(2, BusyFile::Keep); }), std::chrono::seconds(1));
+    EXPECT_EQ(state.ZonenRechts, rechts2);
+    EXPECT_TRUE(dialogs.shown.empty());
+    fremd.commit();
+  }
+  // The next switch reads what the other program wrote.
+  laden(1, BusyFile::Keep);
+  EXPECT_EQ(state.ZonenLinks.asText(), ";0000+4;27072000+2,0,65,0,0;");
+  EXPECT_TRUE(dialogs.shown.empty());
+  // A switch holds no read open afterwards.
+  EXPECT_NO_THROW(FremdesSchreiben(state.DatenbankPfad).commit());
+}
+
+TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesGivesNoZonesWhereTheRunHoldsNone) {
+  aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
+  laden(0);  // without reading ahead
+  FremdesSchreiben fremd(state.DatenbankPfad);
+  altlast();
+  laden(1, BusyFile::Keep);
+  EXPECT_TRUE(leer(state.ZonenLinks));
+  EXPECT_TRUE(leer(state.ZonenRechts));
+  EXPECT_EQ(state.StickAusLinks, 0);
+  EXPECT_TRUE(dialogs.shown.empty());
+  fremd.commit();
+  laden(1, BusyFile::Keep);
+  EXPECT_EQ(state.ZonenLinks.aktionen.size(), 1u);
+}
+
+// A switch only reads, for a write waits for every reader of the file: a scheme that lost its
+// line rows during the run takes the lines a new scheme has.
+TEST_F(ZoneTablesTest, ASwitchOnlyReadsAndTakesTheLinesOfANewSchemeWhereRowsAreMissing) {
+  laden(0, BusyFile::Keep);
+  EXPECT_EQ(state.ZonenLinks.grenzen, kStandardGrenzen);
+  EXPECT_EQ(state.ZonenRechts.grenzen, kStandardGrenzen);
+  EXPECT_EQ(zeilen("tblStick"), 0u);
+  EXPECT_EQ(zeilen("tblStickR"), 0u);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// A copy renamed onto the file's name (mv, rsync, a sync client, a restore): the kept
+// connection would read on in the old file, whose version never changes again.
+TEST_F(ZoneTablesTest, AFileReplacedByARenamedCopyIsReadAtTheNextLoad) {
+  aktion("tblStickAktion", 0, {27072, 0, 0, 0}, "2,0,65,0,0");
+  for (const BusyFile busy : {BusyFile::Wait, BusyFile::Keep}) {
+    SCOPED_TRACE(busy == BusyFile::Wait ? "start" : "switch");
+    laden(0);
+    loader.vorladen(ort());
+    const std::string alt = state.ZonenLinks.asText();
+    const fs::path kopie = dir / "Kopie.qmb";
+    fs::copy_file(state.DatenbankPfad, kopie);
+    {
+      auto d = platform::Database::openExisting(kopie.string());
+      auto zeile = d.select("tblStickAktion", {{"Schemaname", "Flug"}});
+      zeile.set("Aktion", zeile.get("Aktion").toText() + "0");
+      zeile.update();
+    }
+    fs::rename(kopie, state.DatenbankPfad);
+    laden(0, busy);
+    EXPECT_EQ(state.ZonenLinks.asText(), alt.substr(0, alt.size() - 1) + "0;");
+    EXPECT_TRUE(dialogs.shown.empty());
+  }
+}
+
+TEST_F(ZoneTablesTest, WhileNoFileCarriesTheNameASwitchKeepsWhatTheRunHoldsAndTheStartSaysSo) {
+  aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
+  laden(0);
+  loader.vorladen(ort());
+  laden(1, BusyFile::Keep);
+  const StickZones links1 = state.ZonenLinks;
+  const fs::path weg = dir / "weg.qmb";
+  fs::rename(state.DatenbankPfad, weg);
+
+  altlast();
+  laden(1, BusyFile::Keep);
+  EXPECT_EQ(state.ZonenLinks, links1);
+  EXPECT_TRUE(dialogs.shown.empty());
+
+  altlast();
+  laden(1);
+  EXPECT_TRUE(leer(state.ZonenLinks));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_NE(dialogs.shown[0].text.find(state.DatenbankPfad), std::string::npos)
+      << dialogs.shown[0].text;
+
+  fs::rename(weg, state.DatenbankPfad);
+  laden(1, BusyFile::Keep);
+  EXPECT_EQ(state.ZonenLinks, links1);
+  EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 }  // namespace

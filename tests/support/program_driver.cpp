@@ -35,6 +35,10 @@ namespace {
 constexpr auto kNachlauf = std::chrono::milliseconds(150);
 constexpr auto kTakt = std::chrono::milliseconds(10);
 
+// Beside the program's folder: its output, and the state of the test pad.
+constexpr const char* kProtokoll = "protokoll.txt";
+constexpr const char* kPad = "pad";
+
 // Starts argv[0] (a path, or a name looked for on PATH) in folder with the given environment,
 // its output appended to log.
 pid_t starten(const std::vector<std::string>& argv, const std::filesystem::path& folder,
@@ -192,14 +196,15 @@ bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds ca
 }
 
 ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten,
-                             const std::vector<std::string>& umgebung) {
+                             const std::vector<std::string>& umgebung)
+    : umgebung_(umgebung) {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("ProgramDriver: cannot open the X display");
   if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
 
   installieren(ordner());
 
-  const std::filesystem::path padPfad = temp_.path() / "pad";
+  const std::filesystem::path padPfad = temp_.path() / kPad;
   padDatei_ = open(padPfad.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
   if (padDatei_ < 0) throw std::runtime_error("ProgramDriver: cannot write the pad state");
   // Open for writing and reading, so the pipe never lacks a writer and opening never waits.
@@ -208,12 +213,20 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
     throw std::runtime_error("ProgramDriver: cannot make the pad's device node");
   pad({});
   if (vorbereiten) vorbereiten(ordner());
+  programmStarten();
+}
 
+void ProgramDriver::programmStarten() {
   std::vector<std::string> gesetzt{std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
-                                   std::string(tests::kTestPadVariable) + "=" + padPfad.string(),
+                                   std::string(tests::kTestPadVariable) + "=" + (temp_.path() / kPad).string(),
                                    "QT_QPA_PLATFORM=xcb"};
-  gesetzt.insert(gesetzt.end(), umgebung.begin(), umgebung.end());
-  pid_ = starten({(ordner() / "tolvani").string()}, ordner(), umgebungMit(gesetzt), temp_.path() / "protokoll.txt");
+  gesetzt.insert(gesetzt.end(), umgebung_.begin(), umgebung_.end());
+  pid_ = starten({(ordner() / "tolvani").string()}, ordner(), umgebungMit(gesetzt), temp_.path() / kProtokoll);
+}
+
+void ProgramDriver::neuStarten() {
+  if (pid_ > 0) throw std::logic_error("ProgramDriver: the program still runs");
+  programmStarten();
 }
 
 ProgramDriver::~ProgramDriver() {
@@ -229,7 +242,7 @@ ProgramDriver::~ProgramDriver() {
 std::filesystem::path ProgramDriver::ordner() const { return temp_.path() / "tolvani"; }
 
 std::string ProgramDriver::protokoll() const {
-  std::ifstream in(temp_.path() / "protokoll.txt");
+  std::ifstream in(temp_.path() / kProtokoll);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();

@@ -100,6 +100,10 @@ class ProgramDriver {
   // The signal that ended the program, 0 when it did not end by a signal within cap.
   int signalEnde(std::chrono::milliseconds cap = std::chrono::seconds(10));
 
+  // Starts the program again in its folder, the pad as it stands, once the one before has
+  // ended and ende() or signalEnde() has seen it go.
+  void neuStarten();
+
   // The running program's process, and a signal sent to it.
   pid_t pid() const { return pid_; }
   void signal(int nummer);
@@ -111,6 +115,7 @@ class ProgramDriver {
   void anzeigeSchliessen();
 
  private:
+  void programmStarten();
   // The program's wait status once it ended within cap.
   std::optional<int> status(std::chrono::milliseconds cap);
   void nachlauf() const;
@@ -120,6 +125,8 @@ class ProgramDriver {
   void aufFreierTaste(unsigned long keysym);
 
   tests::TempFolder temp_{"tolvani-programm"};
+  // What the program's environment changes: kept for a start again.
+  std::vector<std::string> umgebung_;
   int padDatei_ = -1;
   int padGeraet_ = -1;
   pid_t pid_ = -1;

@@ -1,0 +1,242 @@
+// The scheme database file as the installed program meets it: a first start killed while it
+// makes the file, a layer switch while another program writes the file, and a file replaced
+// by a renamed copy while a scheme runs.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/virtual_keys.h"
+#include "tests/e2e/program_e2e.h"
+
+namespace tolvani::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using tests::TestPadZustand;
+
+constexpr const char* kDatei = "Belegung.qmb";
+
+// Whether the file at path is the whole fresh database: every table, every key name.
+::testing::AssertionResult ganz(const fs::path& path) {
+  try {
+    auto db = platform::Database::openExisting(path.string());
+    const std::size_t tabellen = db.select("sqlite_master", {{"type", "table"}}).count();
+    const std::size_t namen = db.select("tblKeyCode").count();
+    if (tabellen == 9 && namen == platform::virtualKeys().size())
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << tabellen << " tables, " << namen << " key names in " << fs::file_size(path) << " bytes";
+  } catch (const platform::DbError& e) {
+    return ::testing::AssertionFailure() << e.what();
+  }
+}
+
+// What the making of the database may leave beside the program besides the file itself.
+std::vector<std::string> reste(const fs::path& ordner) {
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(ordner)) {
+    const std::string name = e.path().filename().string();
+    if (name != kDatei && name.find(kDatei) != std::string::npos) out.push_back(name);
+  }
+  return out;
+}
+
+TEST(DatabaseFileEndToEnd, AFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrTheWholeOne) {
+  ProgramDriver programm;
+  const auto gestartet = std::chrono::steady_clock::now();
+  const fs::path datei = programm.ordner() / kDatei;
+  const auto daSeit = [&](std::chrono::steady_clock::time_point beginn) {
+    while (!fs::exists(datei)) {
+      if (std::chrono::steady_clock::now() - beginn > 10s) return false;
+      std::this_thread::sleep_for(100us);
+    }
+    return true;
+  };
+  ASSERT_TRUE(daSeit(gestartet)) << programm.protokoll();
+  // How long a start takes here and now to show its file.
+  const auto bisDatei = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - gestartet);
+  programm.signal(SIGKILL);
+  ASSERT_EQ(programm.signalEnde(), SIGKILL);
+  ASSERT_TRUE(ganz(datei));
+
+  // Every other kill falls anywhere in a start; the others in the first milliseconds after
+  // its file shows, where a file made in place would still be filling.
+  std::mt19937 zufall(20240611);
+  std::uniform_int_distribution<long> irgendwann(0, bisDatei.count() * 5 / 4);
+  std::uniform_int_distribution<long> danach(0, 10000);
+  constexpr int kVersuche = 16;
+  for (int i = 0; i < kVersuche; ++i) {
+    fs::remove(datei);
+    programm.neuStarten();
+    const auto beginn = std::chrono::steady_clock::now();
+    std::chrono::microseconds verzug(irgendwann(zufall));
+    if (i % 2 == 1) {
+      ASSERT_TRUE(daSeit(beginn)) << programm.protokoll();
+      verzug = std::chrono::microseconds(danach(zufall));
+    }
+    std::this_thread::sleep_for(verzug);
+    programm.signal(SIGKILL);
+    ASSERT_EQ(programm.signalEnde(), SIGKILL);
+    SCOPED_TRACE(std::string(i % 2 == 1 ? "after the file showed" : "after the start") + ", " +
+                 std::to_string(verzug.count()) + " µs");
+    if (fs::exists(datei)) {
+      EXPECT_TRUE(ganz(datei));
+    }
+    EXPECT_EQ(reste(programm.ordner()), std::vector<std::string>{});
+  }
+
+  // Whatever the last kill left, the next start works: it lists and makes schemes.
+  programm.neuStarten();
+  if (!fs::exists(datei)) {
+    ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
+  }
+  Fenster haupt = programm.fenster("Tolvani");
+  ASSERT_NE(haupt, 0u) << programm.protokoll();
+  EXPECT_TRUE(haupt::kompakt(programm, haupt));
+  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
+  programm.schliessen(haupt);
+  ASSERT_EQ(programm.ende(), 0) << programm.protokoll();
+
+  programm.neuStarten();
+  haupt = programm.fenster("Tolvani");
+  ASSERT_NE(haupt, 0u) << programm.protokoll();
+  EXPECT_EQ(programm.meldung(500ms), 0u);
+  EXPECT_TRUE(haupt::voll(programm, haupt));
+  programm.schliessen(haupt);
+  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+}
+
+constexpr int kUmschaltknopf = 4;
+constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
+
+// The pad: the d-pad's up row, the shift button, the left stick pushed right.
+TestPadZustand pad(bool oben, bool umschalten, bool rechts) {
+  TestPadZustand z;
+  z.hut = oben ? kHutOben : 0;
+  z.knoepfe[kUmschaltknopf] = umschalten ? 1 : 0;
+  z.achsen[0] = rechts ? 32767 : 0;
+  return z;
+}
+
+class DatabaseRunEndToEnd : public ProgramEndToEnd {
+ protected:
+  static constexpr const char* kSchema = "Ebenen";
+
+  // The scheme: pad button 4 switches to layer 1 while held, the d-pad's up row types "w";
+  // right of the left stick's centre field the stick holds "a" in layer 0 and "b" in layer 1.
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
+    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
+    auto db = datenbank();
+    auto tasten = db.select("tblTastatur", {{"Schemaname", kSchema}});
+    tasten.set("btn5", "3,0,0-0-0");
+    tasten.update();
+    auto kreuz = db.select("tblSteuerKreuz", {{"Schemaname", kSchema}});
+    kreuz.set("KreuzOben", "1,87,0-0-0");
+    kreuz.update();
+    zone(db, 0, 'A');
+    zone(db, 1, 'B');
+  }
+
+  // Sets layer's zone right of the centre field to hold the key of the capital letter vk.
+  static void zone(platform::Database& db, int layer, char vk) {
+    const std::string aktion = "2,0," + std::to_string(static_cast<int>(vk)) + ",0,0";
+    auto zeile = db.select("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", layer}});
+    if (zeile.eof()) {
+      db.insert("tblStickAktion",
+                {{"Schemaname", kSchema}, {"Umschalt", layer}, {"Rechts", 38399}, {"Aktion", aktion}});
+    } else {
+      zeile.set("Aktion", aktion);
+      zeile.update();
+    }
+  }
+
+  // The stick pushed right in layer (0 or 1) holds keysym, and only that, until it goes back.
+  ::testing::AssertionResult stickHaelt(int layer, unsigned long keysym) {
+    programm->pad(pad(false, layer == 1, false));
+    programm->pad(pad(false, layer == 1, true));
+    const bool gedrueckt = warten([&] { return !client.keysDown().empty(); }, 2s);
+    const bool richtig = gedrueckt && client.keysDown() == std::vector<unsigned>{client.keycodeFor(keysym)};
+    programm->pad({});
+    const bool los = warten([&] { return client.keysDown().empty(); }, 2s);
+    client.collect();
+    if (richtig && los) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (gedrueckt ? "another key" : "no key")
+                                         << (los ? "" : ", still down");
+  }
+};
+
+TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsNorAsksAndKeepsTheZones) {
+  ASSERT_NO_FATAL_FAILURE(starten());
+  auto fremd = datenbank();
+  fremd.execute("BEGIN EXCLUSIVE");
+
+  programm->pad(pad(true, false, false));
+  ASSERT_TRUE(warten([&] { return unten(XK_w); }));
+  // The switch in the tick, with "w" down: it goes on at once, "w" comes up when the d-pad
+  // lets go, and layer 1 has its zones.
+  programm->pad(pad(true, true, false));
+  programm->pad(pad(true, true, true));
+  EXPECT_TRUE(warten([&] { return unten(XK_b); }, 1s));
+  programm->pad(pad(false, true, true));
+  EXPECT_TRUE(warten([&] { return !unten(XK_w); }, 1s));
+  EXPECT_TRUE(unten(XK_b));
+  programm->pad({});
+  EXPECT_TRUE(warten([&] { return client.keysDown().empty(); }, 1s));
+  EXPECT_EQ(programm->meldung(300ms), 0u);
+  client.collect();
+  // Back in layer 0, still while the other program writes.
+  EXPECT_TRUE(stickHaelt(0, XK_a));
+  EXPECT_TRUE(stickHaelt(1, XK_b));
+  fremd.execute("COMMIT");
+
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  EXPECT_EQ(programm->meldung(300ms), 0u);
+  beenden();
+}
+
+TEST_F(DatabaseRunEndToEnd, AfterARenamedCopyTookTheFilesNameTheNextSwitchAndTheNextRunUseIt) {
+  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_TRUE(stickHaelt(1, XK_b));
+  const fs::path datei = programm->ordner() / kDatei;
+  const fs::path kopie = programm->ordner() / "Kopie.qmb";
+  // As mv, rsync, a sync client or a restore replace it: a whole file renamed onto the name.
+  const auto ersetzen = [&](int layer, char vk) {
+    fs::remove(kopie);
+    fs::copy_file(datei, kopie);
+    {
+      auto db = platform::Database::openExisting(kopie.string());
+      zone(db, layer, vk);
+    }
+    fs::rename(kopie, datei);
+  };
+
+  ersetzen(1, 'C');
+  EXPECT_TRUE(stickHaelt(1, XK_c));
+  EXPECT_TRUE(stickHaelt(0, XK_a));
+
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  ersetzen(0, 'D');
+  ASSERT_NO_FATAL_FAILURE(starten());
+  EXPECT_TRUE(stickHaelt(0, XK_d));
+  EXPECT_TRUE(stickHaelt(1, XK_c));
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  EXPECT_EQ(programm->meldung(300ms), 0u);
+  beenden();
+}
+
+}  // namespace
+}  // namespace tolvani::e2e
