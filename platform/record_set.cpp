@@ -31,6 +31,8 @@ struct Statement {
   const std::string message = what + ": " + detail;
   if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
     throw DbError(DbError::Kind::Duplicate, message, detail);
+  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+    throw DbError(DbError::Kind::Busy, message, detail);
   throw DbError(DbError::Kind::Other, message, detail);
 }
 
@@ -176,6 +178,8 @@ void Database::lesbarPruefen(const std::string& path) {
   try {
     execute("SELECT count(*) FROM " + tableSql("sqlite_master"));
   } catch (const DbError& e) {
+    // A file that another program holds locked is busy, not unreadable.
+    if (e.kind() == DbError::Kind::Busy) throw;
     throw DbError(DbError::Kind::CannotOpen,
                   "Die Datei " + path + " ist keine lesbare Datenbank: " + e.detail());
   }

@@ -139,6 +139,19 @@ TEST_F(RecordSetTest, FailuresCarryTheirKind) {
   EXPECT_EQ(names(), std::vector<std::string>{"a"});
 }
 
+TEST_F(RecordSetTest, AFileAnotherConnectionHoldsLockedIsBusyNotUnreadable) {
+  auto other = open();
+  other.execute("BEGIN EXCLUSIVE");
+  try {
+    Database::openExisting(path);
+    FAIL() << "opened while locked";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::Busy) << e.what();
+  }
+  other.execute("COMMIT");
+  EXPECT_NO_THROW(open());
+}
+
 TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
   const fs::path missing = dir / "missing.db";
   const fs::path text = dir / "text.db";
