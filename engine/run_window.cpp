@@ -1,7 +1,6 @@
 #include "engine/run_window.h"
 
 #include "store/button_entries.h"
-#include "store/filter_settings.h"
 #include "store/program_state.h"
 
 namespace tolvani::engine {
@@ -19,11 +18,11 @@ void RunWindow::Laden(const std::string& schema) {
 void RunWindow::Form_Load() {
   store::UmschaltTastenLoeschen(store_.state);
   p_.keyRepeat.Laden();
-  store::SensibleLesenSchreiben(store_.dialogs, ort_, *this, 0);
-  store::SensibleRLesenSchreiben(store_.dialogs, ort_, *this, 0);
+  storedSettings_ = store::loadFilterSettings(store_.dialogs, ort_, *this);
   p_.shiftLayers.MaskenLoeschen();
   store::BelegungLesen(store_.dialogs, ort_, p_.buttons.Belegung);
   p_.shiftLayers.TasteBelegen();
+  storedOption_.reset();
   store::FunktionLesen(store_.dialogs, ort_, *this);
   p_.throttle.Schubregler_erstellen(mainWindow_->boxText());
   zones_.schemaSetzen(ort_);
@@ -93,9 +92,21 @@ void RunWindow::setRepeatInterval(int value) { setValue(c.HScroll2, value, [this
 
 void RunWindow::HScroll2_Change() { c.Label4.caption = std::to_string(c.HScroll2.value); }
 
-void RunWindow::selectOption(int n) { select(c.Option1, n, [this, n] { Option1_Click(n); }); }
+void RunWindow::selectOption(int n) {
+  storedOption_ = n;
+  selectOption1(n);
+}
 
-void RunWindow::Option1_Click(int index) { store::FunktionSpeichern(store_.dialogs, ort_, index); }
+void RunWindow::selectOption1(int index) {
+  select(c.Option1, index, [this, index] { Option1_Click(index); });
+}
+
+void RunWindow::Option1_Click(int index) {
+  // The option the file holds is not written again.
+  if (storedOption_ == index) return;
+  store::FunktionSpeichern(store_.dialogs, ort_, index);
+  storedOption_ = index;
+}
 
 void RunWindow::setCaption(const std::string& caption) {
   c.Caption = caption;
@@ -112,8 +123,7 @@ void RunWindow::beenden() {
   mainWindow_->setStartCaption("Schema starten");
   if (store_.state.OffenerStickEditor == 0) mainWindow_->show();
   p_.sampling.AbtastungBeenden(false);
-  store::SensibleLesenSchreiben(store_.dialogs, ort_, *this, 1);
-  store::SensibleRLesenSchreiben(store_.dialogs, ort_, *this, 1);
+  store::storeFilterSettings(store_.dialogs, ort_, *this, storedSettings_);
   windowTimers_.killTimer(window_timer_id::tmrSpiel);
   tmrSpielAktiv_ = false;
   allesBeenden();

@@ -18,6 +18,7 @@
 #include "platform/linux/xtest_injector.h"
 #include "tests/e2e/own_x_server.h"
 #include "tests/e2e/program_e2e.h"
+#include "tests/e2e/read_only_file.h"
 #include "tests/e2e/scoped_env.h"
 
 namespace tolvani::e2e {
@@ -134,6 +135,27 @@ TEST_F(HeldInputEndToEnd, KilledOrCrashedTheProgramLeavesNothingDownItsGuardianL
         << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
     EXPECT_EQ(programm->signalEnde(), nummer);
   }
+}
+
+// A run writes only what the user changed: on a file that cannot be written, one that
+// changes nothing starts and stops without a word.
+TEST_F(HeldInputEndToEnd, ARunThatChangesNothingStartsAndStopsOnAReadOnlyFileWithoutABox) {
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
+  setzen("tblTastatur", "Funktion", 1);
+  // The first run of a scheme makes its stick's lines.
+  ASSERT_NO_FATAL_FAILURE(starten());
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  ReadOnlyFile nurLesbar(programm->ordner() / "Belegung.qmb");
+  if (nurLesbar.writable())
+    GTEST_SKIP() << "the file system cannot keep the superuser from writing";
+
+  ASSERT_NO_FATAL_FAILURE(starten());
+  EXPECT_EQ(programm->meldung(1s), 0u);
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  EXPECT_EQ(programm->meldung(1s), 0u);
+  beenden();
 }
 
 TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
