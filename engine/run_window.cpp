@@ -113,20 +113,21 @@ void RunWindow::setCaption(const std::string& caption) {
   changed();
 }
 
-void RunWindow::Form_Unload() {
-  p_.throttle.StufenLeeren();
-  p_.keyRepeat.Entladen();
-  beenden();
-}
+void RunWindow::Form_Unload() { beenden(); }
 
 void RunWindow::beenden() {
-  mainWindow_->setStartCaption("Schema starten");
-  if (store_.state.OffenerStickEditor == 0) mainWindow_->show();
-  p_.sampling.AbtastungBeenden(false);
-  store::storeFilterSettings(store_.dialogs, ort_, *this, storedSettings_);
+  // Whatever the write of the settings waits for (a box, a file that another program
+  // holds), the run has let go of everything by then, reads the pad no more and is out
+  // of sight.
+  p_.throttle.StufenLeeren();
+  p_.keyRepeat.Entladen();
   windowTimers_.killTimer(window_timer_id::tmrSpiel);
   tmrSpielAktiv_ = false;
   allesBeenden();
+  Hide();
+  mainWindow_->setStartCaption("Schema starten");
+  if (store_.state.OffenerStickEditor == 0) mainWindow_->show();
+  store::storeFilterSettings(store_.dialogs, ort_, *this, storedSettings_);
 }
 
 void RunWindow::allesBeenden() {

@@ -101,6 +101,7 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   void HScroll2_Change();
   void Option1_Click(int index);
   void tmrSpielStarten();
+  // The stop: lets go of everything first, then writes the settings that changed.
   void beenden();
   // Ends every action of the run and lets go of whatever it holds.
   void allesBeenden();

@@ -93,6 +93,17 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
 
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
 
+  // The scheme started in a fresh program with the repeat interval stored beyond its scroll
+  // bar's range, so that the stop has the bar's value to write, and pad button 0 held: "a"
+  // is down. waechter: the program's guardian.
+  void aGehalten(pid_t& waechter) {
+    ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
+    programm->pad(knoepfe({0}));
+    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    waechter = programm->waechter();
+    ASSERT_GT(waechter, 0);
+  }
+
   Fenster lauf = 0;
 
  private:
@@ -104,16 +115,13 @@ TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithSt
       {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}};
   for (const auto& [name, nummer] : signale) {
     SCOPED_TRACE(name);
-    // Stored beyond the scroll bar's range: the run's stop writes back what the bar holds.
-    ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
-    programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
-    const pid_t waechter = programm->waechter();
-    ASSERT_GT(waechter, 0);
+    pid_t waechter = -1;
+    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
 
     programm->signal(nummer);
     EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
     EXPECT_TRUE(client.keysDown().empty());
+    // The stop writes back what the scroll bar holds.
     EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 500);
     EXPECT_FALSE(laeuft(waechter));
   }
@@ -134,6 +142,47 @@ TEST_F(HeldInputEndToEnd, KilledOrCrashedTheProgramLeavesNothingDownItsGuardianL
     EXPECT_TRUE(warten([&] { return nichtsUnten() && !laeuft(waechter); }, 1s))
         << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
     EXPECT_EQ(programm->signalEnde(), nummer);
+  }
+}
+
+// The run's close box on a file that cannot be written: the run lets go and stops reading
+// the pad before it says, in one box, that its settings could not be written. Whoever
+// answers that box, the user or a logout's signal, nothing more comes of the run.
+TEST_F(HeldInputEndToEnd,
+       TheCloseBoxOnAReadOnlyFileLetsGoAtOnceStopsReadingThePadAndSaysSoInOneBox) {
+  enum class Antwort { Benutzer, Signal };
+  for (const Antwort antwort : {Antwort::Benutzer, Antwort::Signal}) {
+    SCOPED_TRACE(antwort == Antwort::Benutzer ? "answered" : "SIGTERM");
+    pid_t waechter = -1;
+    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
+    ReadOnlyFile nurLesbar(programm->ordner() / "Belegung.qmb");
+    if (nurLesbar.writable())
+      GTEST_SKIP() << "the file system cannot keep the superuser from writing";
+
+    programm->schliessen(lauf);
+    EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+    const Fenster box = programm->meldung();
+    ASSERT_NE(box, 0u) << programm->protokoll();
+    EXPECT_TRUE(programm->verschwunden(lauf, 1s)) << "the run window stays under the box";
+    // Let go and pressed again at the pad while the box waits.
+    programm->pad({});
+    programm->pad(knoepfe({0}));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(nichtsUnten());
+
+    if (antwort == Antwort::Benutzer) {
+      ASSERT_TRUE(programm->antworten(box, XK_Return));
+      EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
+      EXPECT_NE(programm->fenster("Tolvani"), 0u);
+      EXPECT_TRUE(nichtsUnten());
+      programm->pad({});
+      beenden();
+    } else {
+      programm->signal(SIGTERM);
+      EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+      EXPECT_FALSE(laeuft(waechter));
+    }
+    EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
   }
 }
 

@@ -112,6 +112,33 @@ TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSai
       << dialogs.shown[1].text;
 }
 
+TEST_F(RunWindowTest, TheStopLetsGoAndReadsThePadNoMoreBeforeItWritesAndRunsOnce) {
+  setEntry(0, 0, "1,65,0-0-0");
+  refuseWrites();
+  load();
+  tick(1);
+  rw().setRepeatInterval(100);
+  int unterBox = 0;
+  dialogs.whileShown = [&] {
+    ++unterBox;
+    EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
+    EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
+    EXPECT_FALSE(windowTimers.isRunning(window_timer_id::tmrSpiel));
+    EXPECT_FALSE(engine->sampling.AbtastungAktiv());
+    // The pad let go and pressed again while the box waits: the stopped run sees none of it.
+    tick(0);
+    tick(1);
+    clock.advance(100);
+    EXPECT_EQ(keys().size(), 2u);
+    // A signal's end unloads every window, this one too.
+    rw().Unload();
+  };
+  rw().Unload();
+  EXPECT_EQ(unterBox, 1);
+  EXPECT_FALSE(rw().loaded());
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
+}
+
 TEST_F(RunWindowTest, LoadingALoadedWindowAndUnloadingAnUnloadedOneDoNothing) {
   RecordingMainWindow main;
   rw().setMainWindow(&main);
