@@ -9,13 +9,16 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/linux/signal_watch.h"
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
+#include "store/database.h"
 #include "tests/e2e/own_x_server.h"
 #include "tests/e2e/program_e2e.h"
 #include "tests/e2e/read_only_file.h"
@@ -104,6 +107,22 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
     ASSERT_GT(waechter, 0);
   }
 
+  // Another program's connection that holds the scheme database locked while it lives.
+  platform::Database gesperrt() {
+    auto anderes = datenbank();
+    anderes.execute("BEGIN EXCLUSIVE");
+    return anderes;
+  }
+
+  // The lines of the program's output that hold text.
+  std::vector<std::string> protokollZeilen(const std::string& text) const {
+    std::vector<std::string> out;
+    std::istringstream protokoll(programm->protokoll());
+    for (std::string zeile; std::getline(protokoll, zeile);)
+      if (zeile.find(text) != std::string::npos) out.push_back(zeile);
+    return out;
+  }
+
   Fenster lauf = 0;
 
  private:
@@ -112,7 +131,7 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
 
 TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithStatusZero) {
   const std::pair<const char*, int> signale[] = {
-      {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}};
+      {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
   for (const auto& [name, nummer] : signale) {
     SCOPED_TRACE(name);
     pid_t waechter = -1;
@@ -127,8 +146,10 @@ TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithSt
   }
 }
 
-TEST_F(HeldInputEndToEnd, KilledOrCrashedTheProgramLeavesNothingDownItsGuardianLetsGo) {
-  const std::pair<const char*, int> signale[] = {{"SIGKILL", SIGKILL}, {"SIGSEGV", SIGSEGV}};
+// Ctrl+\ (SIGQUIT) is the way out that asks nothing of the program.
+TEST_F(HeldInputEndToEnd, KilledCrashedOrQuitTheProgramLeavesNothingDownItsGuardianLetsGo) {
+  const std::pair<const char*, int> signale[] = {
+      {"SIGKILL", SIGKILL}, {"SIGSEGV", SIGSEGV}, {"SIGQUIT", SIGQUIT}};
   for (const auto& [name, nummer] : signale) {
     SCOPED_TRACE(name);
     ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
@@ -142,6 +163,48 @@ TEST_F(HeldInputEndToEnd, KilledOrCrashedTheProgramLeavesNothingDownItsGuardianL
     EXPECT_TRUE(warten([&] { return nichtsUnten() && !laeuft(waechter); }, 1s))
         << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
     EXPECT_EQ(programm->signalEnde(), nummer);
+  }
+}
+
+// The end by a signal writes the settings after it let go, and a box would wait for no
+// one: while another program holds the file locked, the write waits for it and fails.
+TEST_F(HeldInputEndToEnd,
+       ASignalWhileAnotherProgramLocksTheFileLetsGoAtOnceAndSaysTheFailureOnStderr) {
+  pid_t waechter = -1;
+  ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
+  auto anderes = gesperrt();
+
+  programm->signal(SIGTERM);
+  EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+  EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+  EXPECT_FALSE(laeuft(waechter));
+  EXPECT_TRUE(nichtsUnten());
+  const std::vector<std::string> zeilen =
+      protokollZeilen("Die Filtereinstellungen konnten nicht gespeichert werden");
+  ASSERT_EQ(zeilen.size(), 1u) << programm->protokoll();
+  EXPECT_NE(zeilen[0].find(store::kDatenbankBelegt), std::string::npos) << zeilen[0];
+  anderes.execute("COMMIT");
+  EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
+}
+
+// A second signal ends the program at once, also while the end of the first one waits.
+TEST_F(HeldInputEndToEnd, ASecondSignalEndsTheProgramAtOnceWhileTheFirstOnesEndWaits) {
+  const std::pair<const char*, int> zweite[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+  for (const auto& [name, nummer] : zweite) {
+    SCOPED_TRACE(name);
+    pid_t waechter = -1;
+    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
+    auto anderes = gesperrt();
+
+    programm->signal(SIGTERM);
+    ASSERT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+    programm->signal(nummer);
+    // Ended inside the second signal's handler, not by the first one's end.
+    EXPECT_EQ(programm->ende(1s), platform::SignalWatch::exitStatus(nummer))
+        << programm->protokoll();
+    EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+    EXPECT_TRUE(nichtsUnten());
+    anderes.execute("COMMIT");
   }
 }
 
