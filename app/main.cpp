@@ -1,8 +1,8 @@
 // Tolvani: plays PC games with a PlayStation-layout pad. Makes the outside world
 // (pad, injection, timers, message boxes), the store and the engine, then every
 // window, and shows the main window. The program ends when its last window closes,
-// or in the same order on a signal; the engine's end lets go of whatever a run
-// still holds, and the guardian lets go of it when the program cannot.
+// or in the same order on a signal, without a box; the engine's end lets go of
+// whatever a run still holds, and the guardian lets go of it when the program cannot.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,6 +54,8 @@ int laufen(QApplication& anwendung, Ausgabe& ausgabe, platform::SignalWatch& sig
   bool beendet = false;
   const auto wache = signale.watch([&] {
     beendet = true;
+    // Nobody may be there to answer a box: what fails is said on stderr.
+    dialogs.unattended();
     fenster.alleEntladen();
     // Every loop ends, a message box's included; quit() would wait for the main loop.
     QApplication::exit(0);

@@ -1,7 +1,6 @@
 #include "engine/run_window.h"
 
 #include "store/button_entries.h"
-#include "store/filter_settings.h"
 #include "store/program_state.h"
 
 namespace tolvani::engine {
@@ -19,11 +18,11 @@ void RunWindow::Laden(const std::string& schema) {
 void RunWindow::Form_Load() {
   store::UmschaltTastenLoeschen(store_.state);
   p_.keyRepeat.Laden();
-  store::SensibleLesenSchreiben(store_.dialogs, ort_, *this, 0);
-  store::SensibleRLesenSchreiben(store_.dialogs, ort_, *this, 0);
+  storedSettings_ = store::loadFilterSettings(store_.dialogs, ort_, *this);
   p_.shiftLayers.MaskenLoeschen();
   store::BelegungLesen(store_.dialogs, ort_, p_.buttons.Belegung);
   p_.shiftLayers.TasteBelegen();
+  storedOption_.reset();
   store::FunktionLesen(store_.dialogs, ort_, *this);
   p_.throttle.Schubregler_erstellen(ort_.schema);
   zones_.schemaSetzen(ort_);
@@ -93,30 +92,42 @@ void RunWindow::setRepeatInterval(int value) { setValue(c.HScroll2, value, [this
 
 void RunWindow::HScroll2_Change() { c.Label4.caption = std::to_string(c.HScroll2.value); }
 
-void RunWindow::selectOption(int n) { select(c.Option1, n, [this, n] { Option1_Click(n); }); }
+void RunWindow::selectOption(int n) {
+  storedOption_ = n;
+  selectOption1(n);
+}
 
-void RunWindow::Option1_Click(int index) { store::FunktionSpeichern(store_.dialogs, ort_, index); }
+void RunWindow::selectOption1(int index) {
+  select(c.Option1, index, [this, index] { Option1_Click(index); });
+}
+
+void RunWindow::Option1_Click(int index) {
+  // The option the file holds is not written again.
+  if (storedOption_ == index) return;
+  store::FunktionSpeichern(store_.dialogs, ort_, index);
+  storedOption_ = index;
+}
 
 void RunWindow::setCaption(const std::string& caption) {
   c.Caption = caption;
   changed();
 }
 
-void RunWindow::Form_Unload() {
-  p_.throttle.StufenLeeren();
-  p_.keyRepeat.Entladen();
-  beenden();
-}
+void RunWindow::Form_Unload() { beenden(); }
 
 void RunWindow::beenden() {
-  mainWindow_->setStartCaption("Schema starten");
-  if (store_.state.OffenerStickEditor == 0) mainWindow_->show();
-  p_.sampling.AbtastungBeenden(false);
-  store::SensibleLesenSchreiben(store_.dialogs, ort_, *this, 1);
-  store::SensibleRLesenSchreiben(store_.dialogs, ort_, *this, 1);
+  // Whatever the write of the settings waits for (a box, a file that another program
+  // holds), the run has let go of everything by then, reads the pad no more and is out
+  // of sight.
+  p_.throttle.StufenLeeren();
+  p_.keyRepeat.Entladen();
   windowTimers_.killTimer(window_timer_id::tmrSpiel);
   tmrSpielAktiv_ = false;
   allesBeenden();
+  Hide();
+  mainWindow_->setStartCaption("Schema starten");
+  if (store_.state.OffenerStickEditor == 0) mainWindow_->show();
+  store::storeFilterSettings(store_.dialogs, ort_, *this, storedSettings_);
 }
 
 void RunWindow::allesBeenden() {

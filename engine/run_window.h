@@ -3,6 +3,7 @@
 // load reads the scheme, its tick evaluates the pad every 5 ms, its buttons pause
 // the evaluation, its unload stops the run. The Qt window is a thin view over it.
 
+#include <optional>
 #include <string>
 
 #include "engine/button_actions.h"
@@ -21,6 +22,7 @@
 #include "platform/form.h"
 #include "platform/timer_host.h"
 #include "store/database.h"
+#include "store/filter_settings.h"
 #include "store/store.h"
 #include "store/window_links.h"
 
@@ -72,12 +74,15 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   // everything the run holds, as the stop does; the run then goes on as a fresh one.
   void Command1_Click(int index);
 
-  // store::FilterBars / store::OutputOptions: setting raises the change / click handler.
+  // store::FilterBars: setting raises the change handler.
   int filterValue(int index) const override { return c.HScroll1[static_cast<std::size_t>(index)].value; }
   void setFilterValue(int index, int value) override;
   int repeatInterval() const override { return c.HScroll2.value; }
   void setRepeatInterval(int value) override;
+  // store::OutputOptions: the option the scheme's file holds, selected at the load.
   void selectOption(int n) override;
+  // The user picks Option1(index); the click handler stores it.
+  void selectOption1(int index);
 
   void setCaption(const std::string& caption);
   // nullptr detaches the main window.
@@ -96,6 +101,7 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   void HScroll2_Change();
   void Option1_Click(int index);
   void tmrSpielStarten();
+  // The stop: lets go of everything first, then writes the settings that changed.
   void beenden();
   // Ends every action of the run and lets go of whatever it holds.
   void allesBeenden();
@@ -106,6 +112,10 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   RunZones& zones_;
   RunParts p_;
   store::SchemaOrt ort_;
+  // What the scheme's file holds, as far as the run knows: the stop writes the settings
+  // that differ, a pick of the output option only another option.
+  store::StoredSettings storedSettings_;
+  std::optional<int> storedOption_;
   MainWindowLink keinHauptfenster_;
   MainWindowLink* mainWindow_ = &keinHauptfenster_;
   bool tmrSpielAktiv_ = false;

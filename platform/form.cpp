@@ -23,8 +23,10 @@ void Form::Load() {
 }
 
 void Form::Unload() {
-  if (!loaded_) return;
+  if (!loaded_ || unloading_) return;
+  unloading_ = true;
   Form_Unload();
+  unloading_ = false;
   loaded_ = false;
   visible_ = false;
   if (listener_ != nullptr) listener_->formUnloaded();

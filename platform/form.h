@@ -139,8 +139,9 @@ class Form {
   Form& operator=(const Form&) = delete;
   virtual ~Form() = default;
 
-  // Loading a loaded form and unloading one that is not loaded do nothing. A form
-  // comes loaded, enabled and out of sight; unloading takes it out of sight.
+  // Loading a loaded form and unloading one that is not loaded do nothing, nor does
+  // unloading a form whose unload is under way (a box it shows runs the event loop). A
+  // form comes loaded, enabled and out of sight; unloading takes it out of sight.
   void Load();
   void Unload();
   bool loaded() const { return loaded_; }
@@ -257,6 +258,7 @@ class Form {
   FormListener* listener_ = nullptr;
   const void* focused_ = nullptr;
   bool loaded_ = false;
+  bool unloading_ = false;
   bool visible_ = false;
   bool enabled_ = true;
 };

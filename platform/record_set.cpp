@@ -26,9 +26,6 @@ struct OhneWarten {
   sqlite3* db;
 };
 
-// Whether the statement that failed last on db met a file that another connection holds.
-bool belegt(sqlite3* db) { return (sqlite3_extended_errcode(db) & 0xFF) == SQLITE_BUSY; }
-
 std::string quoteName(const std::string& name) {
   std::string out = "\"";
   for (char c : name) {
@@ -50,6 +47,8 @@ struct Statement {
   const std::string message = what + ": " + detail;
   if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
     throw DbError(DbError::Kind::Duplicate, message, detail);
+  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+    throw DbError(DbError::Kind::Busy, message, detail);
   throw DbError(DbError::Kind::Other, message, detail);
 }
 
@@ -196,7 +195,9 @@ void Database::lesbarPruefen(const std::string& path) {
   try {
     execute("SELECT count(*) FROM " + tableSql("sqlite_master"));
   } catch (const DbError& e) {
-    if (belegt(db_)) return;
+    // A file that another program holds locked is busy, not unreadable: the first query
+    // waits its turn, and says so when it must give up.
+    if (e.kind() == DbError::Kind::Busy) return;
     throw DbError(DbError::Kind::CannotOpen,
                   "Die Datei " + path + " ist keine lesbare Datenbank: " + e.detail());
   }
@@ -278,10 +279,9 @@ ReadLock::ReadLock(Database& db) : db_(db.db_) {
   try {
     db.execute("SELECT count(*) FROM " + db.tableSql("sqlite_master"));
     held_ = true;
-  } catch (const DbError&) {
-    const bool busy = belegt(db_);
+  } catch (const DbError& e) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (!busy) throw;
+    if (e.kind() != DbError::Kind::Busy) throw;
   }
 }
 

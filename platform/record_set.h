@@ -26,7 +26,8 @@ class DbError : public std::runtime_error {
   enum class Kind {
     CannotOpen,  // file missing, unreadable or not a database
     Duplicate,   // a unique column refused the row
-    Other,       // anything else: locked, read-only, damaged, missing table
+    Busy,        // another connection holds the file locked
+    Other,       // anything else: read-only, damaged, missing table
   };
   // detail: what a user can read of it, where message says more (SQLite's own words
   // without the statement); empty when it is the message itself.

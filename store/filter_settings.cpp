@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/record_set.h"
-#include "store/database.h"
 #include "store/filter_bars.h"
 #include "store/text_fields.h"
 
@@ -13,8 +13,10 @@ namespace tolvani::store {
 
 namespace {
 
-// One stored value: its scroll bar (-1 for the repeat interval), range, default and column.
+// One stored value: its table, its scroll bar (-1 for the repeat interval), range,
+// default and column.
 struct Einstellung {
+  bool linkerStick;
   int bar;
   int min;
   int max;
@@ -22,18 +24,30 @@ struct Einstellung {
   int spalte;
 };
 
+const char* tabelle(bool linkerStick) { return linkerStick ? "Sensible" : "SensibleR"; }
+
 // The columns of Sensible (left stick, with the repeat interval) or SensibleR, in column order.
 std::vector<Einstellung> einstellungen(bool linkerStick) {
   std::vector<Einstellung> out;
   for (int i = 0; i < static_cast<int>(kFilterBalken.size()); ++i) {
     const FilterBalken& b = kFilterBalken[static_cast<std::size_t>(i)];
-    if (b.linkerStick == linkerStick) out.push_back({i, b.min, b.max, b.standard, b.spalte});
+    if (b.linkerStick == linkerStick)
+      out.push_back({linkerStick, i, b.min, b.max, b.standard, b.spalte});
   }
   if (linkerStick) {
     const WiederholBalken& w = kWiederholBalken;
-    out.push_back({-1, w.min, w.max, w.standard, w.spalte});
+    out.push_back({true, -1, w.min, w.max, w.standard, w.spalte});
   }
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.spalte < b.spalte; });
+  std::sort(out.begin(), out.end(),
+            [](const auto& a, const auto& b) { return a.spalte < b.spalte; });
+  return out;
+}
+
+// Both tables' settings, Sensible's first.
+std::vector<Einstellung> alleEinstellungen() {
+  std::vector<Einstellung> out = einstellungen(true);
+  const std::vector<Einstellung> rechts = einstellungen(false);
+  out.insert(out.end(), rechts.begin(), rechts.end());
   return out;
 }
 
@@ -48,6 +62,11 @@ void setBar(FilterBars& bars, const Einstellung& s, int value) {
     bars.setFilterValue(s.bar, value);
 }
 
+template <typename Stored>
+auto& storedOf(Stored& stored, const Einstellung& s) {
+  return s.bar < 0 ? stored.repeatInterval : stored.filter[static_cast<std::size_t>(s.bar)];
+}
+
 // A stored value the bar can take: a missing value or a text that is no whole number
 // gives the default, anything else is clamped into the bar's range.
 int barValueOf(const platform::Value& v, const Einstellung& s) {
@@ -57,48 +76,87 @@ int barValueOf(const platform::Value& v, const Einstellung& s) {
   return zahlWert ? std::clamp(*zahlWert, s.min, s.max) : s.standard;
 }
 
-void lesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort, FilterBars& bars,
-                    int mode, bool linkerStick) {
-  const char* table = linkerStick ? "Sensible" : "SensibleR";
-  const std::vector<Einstellung> settings = einstellungen(linkerStick);
-  const std::string& scheme = ort.schema;
-  // Bar values to set once the database is closed; a scheme without a row keeps
-  // its repeat interval as it is.
-  std::vector<std::pair<Einstellung, int>> load;
-  const char* vorgang = mode == 0 ? "Die Filtereinstellungen konnten nicht gelesen werden"
-                                  : "Die Filtereinstellungen konnten nicht gespeichert werden";
-  DatenbankArbeit(dialogs, ort.datei, vorgang, [&](platform::Database& db) {
-    auto rs = db.select(table, {{"Schemaname", scheme}});
-    if (mode == 0) {
-      if (!rs.eof()) {
-        for (const auto& s : settings) load.emplace_back(s, barValueOf(rs.get(s.spalte), s));
-      } else {
-        for (const auto& s : settings)
-          if (s.bar >= 0) load.emplace_back(s, s.standard);
-        db.insert(table, {{"Schemaname", scheme}});
+// Whether the bar took the stored value v as it stands, or v is missing: then there is
+// nothing to write back while the bar keeps the value.
+bool wieGespeichert(const platform::Value& v, int barValue) {
+  if (v.isNull()) return true;
+  if (!v.isText()) return v.toInt() == barValue;
+  return ganzeZahl(v.toText()) == barValue;
+}
+
+// What the bars are to take from the scheme's rows.
+struct Gelesen {
+  std::vector<std::pair<Einstellung, int>> werte;
+  // The settings whose stored value the bar cannot take as it stands.
+  std::vector<Einstellung> abweichend;
+};
+
+Gelesen lesen(platform::Database& db, const std::string& schema) {
+  Gelesen out;
+  for (const bool linkerStick : {true, false}) {
+    auto rs = db.select(tabelle(linkerStick), {{"Schemaname", schema}});
+    for (const auto& s : einstellungen(linkerStick)) {
+      // A scheme without a row keeps its repeat interval as it is.
+      if (rs.eof()) {
+        if (s.bar >= 0) out.werte.emplace_back(s, s.standard);
+        continue;
       }
-    } else if (!rs.eof()) {
-      for (const auto& s : settings) rs.set(s.spalte, barValue(bars, s));
-      rs.update();
-    } else {
-      std::vector<platform::Value> row{scheme};
-      for (const auto& s : settings) row.emplace_back(barValue(bars, s));
-      db.insertInOrder(table, row);
+      const platform::Value& v = rs.get(s.spalte);
+      const int wert = barValueOf(v, s);
+      out.werte.emplace_back(s, wert);
+      if (!wieGespeichert(v, wert)) out.abweichend.push_back(s);
     }
-  });
-  for (const auto& [setting, value] : load) setBar(bars, setting, value);
+  }
+  return out;
+}
+
+// Writes the bars' values of the settings in geaendert that belong to one table: into
+// the scheme's row, or as a whole new row.
+void schreiben(platform::Database& db, const std::string& schema, const FilterBars& bars,
+               bool linkerStick, const std::vector<Einstellung>& geaendert) {
+  const auto hier = [&](const Einstellung& s) { return s.linkerStick == linkerStick; };
+  if (std::none_of(geaendert.begin(), geaendert.end(), hier)) return;
+  const char* table = tabelle(linkerStick);
+  auto rs = db.select(table, {{"Schemaname", schema}});
+  if (rs.eof()) {
+    std::vector<platform::Value> row{schema};
+    for (const auto& s : einstellungen(linkerStick)) row.emplace_back(barValue(bars, s));
+    db.insertInOrder(table, row);
+    return;
+  }
+  for (const auto& s : geaendert)
+    if (hier(s)) rs.set(s.spalte, barValue(bars, s));
+  rs.update();
 }
 
 }  // namespace
 
-void SensibleLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort,
-                            FilterBars& bars, int mode) {
-  lesenSchreiben(dialogs, ort, bars, mode, true);
+StoredSettings loadFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
+                                  FilterBars& bars) {
+  // Set once the database is closed; what could not be read leaves every bar as it is.
+  Gelesen gelesen;
+  DatenbankArbeit(dialogs, ort.datei, "Die Filtereinstellungen konnten nicht gelesen werden",
+                  [&](platform::Database& db) { gelesen = lesen(db, ort.schema); });
+  for (const auto& [setting, value] : gelesen.werte) setBar(bars, setting, value);
+  StoredSettings stored;
+  for (const auto& s : alleEinstellungen()) storedOf(stored, s) = barValue(bars, s);
+  for (const auto& s : gelesen.abweichend) storedOf(stored, s).reset();
+  return stored;
 }
 
-void SensibleRLesenSchreiben(platform::DialogService& dialogs, const SchemaOrt& ort,
-                             FilterBars& bars, int mode) {
-  lesenSchreiben(dialogs, ort, bars, mode, false);
+void storeFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
+                         const FilterBars& bars, const StoredSettings& stored) {
+  std::vector<Einstellung> geaendert;
+  for (const auto& s : alleEinstellungen())
+    if (storedOf(stored, s) != barValue(bars, s)) geaendert.push_back(s);
+  if (geaendert.empty()) return;
+  DatenbankArbeit(dialogs, ort.datei, "Die Filtereinstellungen konnten nicht gespeichert werden",
+                  [&](platform::Database& db) {
+                    Transaction tx(db);
+                    for (const bool linkerStick : {true, false})
+                      schreiben(db, ort.schema, bars, linkerStick, geaendert);
+                    tx.commit();
+                  });
 }
 
 }  // namespace tolvani::store

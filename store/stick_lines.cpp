@@ -101,7 +101,7 @@ LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Datab
   lesen();
   if (!zeilenDa) {
     if (ohneZeilen == OhneZeilen::Vorgabe) return StandardLinienZeilen();
-    if (ohneZeilen == OhneZeilen::Melden) dialogs.message("Es wird ein neues Schema erstellen!");
+    dialogs.message("Es wird ein neues Schema erstellen!");
     StandardLinienAnlegen(db, abfrage.table(), scheme);
     lesen();
   }

@@ -32,7 +32,6 @@ using LinienZeilen = std::array<std::array<std::array<std::int32_t, 4>, 3>, 21>;
 // What reading the lines of a scheme that has no line rows does.
 enum class OhneZeilen {
   Melden,   // adds the default rows, telling the user first
-  Anlegen,  // adds the default rows silently
   Vorgabe,  // reads the default rows and writes nothing: a look only
 };
 

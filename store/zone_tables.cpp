@@ -52,7 +52,7 @@ std::array<const StickLadung*, 2> ZoneTableLoader::ZonenTabellenLaden(const Sche
     try {
       // A stick that failed dropped the connection; the next one opens it again.
       if (!bereit || !verbindung_) bereit = bereitstellen(ort, busy);
-      out[s] = bereit ? &lesen(ort, layer, s, busy) : gehalten(s, layer);
+      out[s] = bereit ? &lesen(ort, layer, s) : gehalten(s, layer);
     } catch (const platform::DbError& e) {
       melden(e);
     }
@@ -65,7 +65,7 @@ void ZoneTableLoader::vorladen(const SchemaOrt& ort) {
   try {
     bereitstellen(ort, BusyFile::Wait);
     for (std::size_t s = 0; s < kSticks.size(); ++s)
-      for (int layer = 0; layer < 3; ++layer) lesen(ort, layer, s, BusyFile::Wait);
+      for (int layer = 0; layer < 3; ++layer) lesen(ort, layer, s);
   } catch (const platform::DbError&) {
     // Said by the load that needs the layer, which tries again.
     verbindung_.reset();
@@ -119,8 +119,7 @@ const StickLadung* ZoneTableLoader::gehalten(std::size_t s, int layer) const {
   return g ? &g->ladung : &kKeine;
 }
 
-const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::size_t s,
-                                          BusyFile busy) {
+const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::size_t s) {
   const StickTabelle& stick = *kSticks[s];
   Verbindung& v = *verbindung_;
   std::optional<Gehalten>& behalten = gehalten_[s][static_cast<std::size_t>(layer)];
@@ -144,11 +143,10 @@ const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::
   geladen.zonen.aktionen.reserve(zeilen.size());
   for (const auto& [links, platz] : ordnung) geladen.zonen.aktionen.push_back(std::move(zeilen[platz]));
 
-  // Lines a scheme lacks are made here, on this connection: what is held already holds them.
-  // A load that must not wait only reads, for a write would wait for every other reader.
-  const LinienZeilen linien = LinienZeilenLesen(
-      dialogs_, v.db, *v.linien[s], ort.schema,
-      busy == BusyFile::Wait ? OhneZeilen::Anlegen : OhneZeilen::Vorgabe);
+  // A run only reads: a scheme without line rows runs on the default lines, which its
+  // editor stores when it opens; a file that cannot be written runs as well as any.
+  const LinienZeilen linien =
+      LinienZeilenLesen(dialogs_, v.db, *v.linien[s], ort.schema, OhneZeilen::Vorgabe);
   // The lines of a direction end at the first row that holds no line at all.
   for (std::size_t k = 1; k < 20; ++k) {
     const auto& zeile = linien[k][static_cast<std::size_t>(layer)];

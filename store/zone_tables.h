@@ -82,7 +82,7 @@ class ZoneTableLoader {
   // being replaced. Throws DbError.
   bool bereitstellen(const SchemaOrt& ort, BusyFile busy);
   // One stick's tables of layer (kSticks[s]), held or read, on the ready connection; throws DbError.
-  const StickLadung& lesen(const SchemaOrt& ort, int layer, std::size_t s, BusyFile busy);
+  const StickLadung& lesen(const SchemaOrt& ort, int layer, std::size_t s);
   // What the run holds of one stick's layer, fresh or not; no zones when it holds nothing.
   const StickLadung* gehalten(std::size_t s, int layer) const;
   // After a failure: the next load opens the file afresh and asks it again.

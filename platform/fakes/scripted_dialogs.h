@@ -3,6 +3,7 @@
 // (Yes for a question and Ok for a message once the queue is empty).
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ class ScriptedDialogs : public DialogService {
   Answer show(const std::string& text, const std::string& title, Buttons buttons,
               Icon icon) override {
     shown.push_back({text, title, buttons, icon});
+    if (whileShown) whileShown();
     if (!answers.empty()) {
       Answer a = answers.front();
       answers.pop_front();
@@ -38,6 +40,9 @@ class ScriptedDialogs : public DialogService {
 
   std::deque<Answer> answers;
   std::vector<Shown> shown;
+  // Runs while a box waits for its answer, as whatever the event loop runs meanwhile
+  // (timers, a signal's end) does under a real box.
+  std::function<void()> whileShown;
 };
 
 }  // namespace tolvani::platform::fakes

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <iostream>
 
 namespace tolvani::platform {
 
@@ -23,13 +24,27 @@ QMessageBox::Icon toQt(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A box's text on one line: its line breaks become blanks.
+std::string oneLine(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\r') continue;
+    out += c == '\n' ? ' ' : c;
+  }
+  return out;
+}
+
 }  // namespace
 
 Answer QtDialogService::show(const std::string& text, const std::string& title, Buttons buttons,
                              Icon icon) {
   const bool yesNo = buttons == Buttons::YesNo;
-  QMessageBox box(toQt(icon), QString::fromStdString(title.empty() ? kProgramTitle : title),
-                  QString::fromStdString(text),
+  const std::string shownTitle = title.empty() ? kProgramTitle : title;
+  if (unattended_) {
+    std::cerr << shownTitle << ": " << oneLine(text) << std::endl;
+    return yesNo ? Answer::No : Answer::Ok;
+  }
+  QMessageBox box(toQt(icon), QString::fromStdString(shownTitle), QString::fromStdString(text),
                   yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
   const int result = box.exec();

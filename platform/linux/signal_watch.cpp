@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <stdexcept>
@@ -15,11 +16,16 @@ namespace {
 
 // The pipe's write end, for the handler.
 volatile std::sig_atomic_t gWrite = -1;
+// Whether a signal came already; set and read inside the handler, so lock-free.
+std::atomic<bool> gCaught{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void caught(int signal) {
+  // The program's end is under way, and may wait (for the database file, for a box):
+  // this one may not.
+  if (gCaught.exchange(true)) _exit(SignalWatch::exitStatus(signal));
   const int saved = errno;
   const auto number = static_cast<unsigned char>(signal);
-  // A full pipe has a wake-up pending already.
   [[maybe_unused]] const ssize_t n = write(gWrite, &number, 1);
   errno = saved;
 }
@@ -32,15 +38,16 @@ SignalWatch::SignalWatch() {
   read_ = fds[0];
   write_ = fds[1];
   gWrite = write_;
+  gCaught = false;
   struct sigaction action {};
   action.sa_handler = caught;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int s : kEndingSignals) sigaction(s, &action, nullptr);
+  for (const int s : kCaughtSignals) sigaction(s, &action, nullptr);
 }
 
 SignalWatch::~SignalWatch() {
-  for (const int s : kEndingSignals) std::signal(s, SIG_DFL);
+  for (const int s : kCaughtSignals) std::signal(s, SIG_DFL);
   gWrite = -1;
   close(read_);
   close(write_);

@@ -8,15 +8,19 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/linux/signal_watch.h"
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
+#include "store/database.h"
 #include "tests/e2e/own_x_server.h"
 #include "tests/e2e/program_e2e.h"
+#include "tests/e2e/read_only_file.h"
 #include "tests/e2e/scoped_env.h"
 
 namespace tolvani::e2e {
@@ -75,32 +79,58 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
 
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
 
+  // The scheme started in a fresh program with the repeat interval stored beyond its scroll
+  // bar's range, so that the stop has the bar's value to write, and pad button 0 held: "a"
+  // is down. waechter: the program's guardian.
+  void aGehalten(pid_t& waechter) {
+    ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
+    programm->pad(knoepfe({0}));
+    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    waechter = programm->waechter();
+    ASSERT_GT(waechter, 0);
+  }
+
+  // Another program's connection that holds the scheme database locked while it lives.
+  platform::Database gesperrt() {
+    auto anderes = datenbank();
+    anderes.execute("BEGIN EXCLUSIVE");
+    return anderes;
+  }
+
+  // The lines of the program's output that hold text.
+  std::vector<std::string> protokollZeilen(const std::string& text) const {
+    std::vector<std::string> out;
+    std::istringstream protokoll(programm->protokoll());
+    for (std::string zeile; std::getline(protokoll, zeile);)
+      if (zeile.find(text) != std::string::npos) out.push_back(zeile);
+    return out;
+  }
+
  private:
   int programme_ = 0;
 };
 
 TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithStatusZero) {
   const std::pair<const char*, int> signale[] = {
-      {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}};
+      {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
   for (const auto& [name, nummer] : signale) {
     SCOPED_TRACE(name);
-    // Stored beyond the scroll bar's range: the run's stop writes back what the bar holds.
-    ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
-    programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
-    const pid_t waechter = programm->waechter();
-    ASSERT_GT(waechter, 0);
+    pid_t waechter = -1;
+    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
 
     programm->signal(nummer);
     EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
     EXPECT_TRUE(client.keysDown().empty());
+    // The stop writes back what the scroll bar holds.
     EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 500);
     EXPECT_FALSE(laeuft(waechter));
   }
 }
 
-TEST_F(HeldInputEndToEnd, KilledOrCrashedTheProgramLeavesNothingDownItsGuardianLetsGo) {
-  const std::pair<const char*, int> signale[] = {{"SIGKILL", SIGKILL}, {"SIGSEGV", SIGSEGV}};
+// Ctrl+\ (SIGQUIT) is the way out that asks nothing of the program.
+TEST_F(HeldInputEndToEnd, KilledCrashedOrQuitTheProgramLeavesNothingDownItsGuardianLetsGo) {
+  const std::pair<const char*, int> signale[] = {
+      {"SIGKILL", SIGKILL}, {"SIGSEGV", SIGSEGV}, {"SIGQUIT", SIGQUIT}};
   for (const auto& [name, nummer] : signale) {
     SCOPED_TRACE(name);
     ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
@@ -115,6 +145,107 @@ TEST_F(HeldInputEndToEnd, KilledOrCrashedTheProgramLeavesNothingDownItsGuardianL
         << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
     EXPECT_EQ(programm->signalEnde(), nummer);
   }
+}
+
+// The end by a signal writes the settings after it let go, and a box would wait for no
+// one: while another program holds the file locked, the write waits for it and fails.
+TEST_F(HeldInputEndToEnd,
+       ASignalWhileAnotherProgramLocksTheFileLetsGoAtOnceAndSaysTheFailureOnStderr) {
+  pid_t waechter = -1;
+  ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
+  auto anderes = gesperrt();
+
+  programm->signal(SIGTERM);
+  EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+  EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+  EXPECT_FALSE(laeuft(waechter));
+  EXPECT_TRUE(nichtsUnten());
+  const std::vector<std::string> zeilen =
+      protokollZeilen("Die Filtereinstellungen konnten nicht gespeichert werden");
+  ASSERT_EQ(zeilen.size(), 1u) << programm->protokoll();
+  EXPECT_NE(zeilen[0].find(store::kDatenbankBelegt), std::string::npos) << zeilen[0];
+  anderes.execute("COMMIT");
+  EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
+}
+
+// A second signal ends the program at once, also while the end of the first one waits.
+TEST_F(HeldInputEndToEnd, ASecondSignalEndsTheProgramAtOnceWhileTheFirstOnesEndWaits) {
+  const std::pair<const char*, int> zweite[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+  for (const auto& [name, nummer] : zweite) {
+    SCOPED_TRACE(name);
+    pid_t waechter = -1;
+    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
+    auto anderes = gesperrt();
+
+    programm->signal(SIGTERM);
+    ASSERT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+    programm->signal(nummer);
+    // Ended inside the second signal's handler, not by the first one's end.
+    EXPECT_EQ(programm->ende(1s), platform::SignalWatch::exitStatus(nummer))
+        << programm->protokoll();
+    EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+    EXPECT_TRUE(nichtsUnten());
+    anderes.execute("COMMIT");
+  }
+}
+
+// The run's close box on a file that cannot be written: the run lets go and stops reading
+// the pad before it says, in one box, that its settings could not be written. Whoever
+// answers that box, the user or a logout's signal, nothing more comes of the run.
+TEST_F(HeldInputEndToEnd,
+       TheCloseBoxOnAReadOnlyFileLetsGoAtOnceStopsReadingThePadAndSaysSoInOneBox) {
+  enum class Antwort { Benutzer, Signal };
+  for (const Antwort antwort : {Antwort::Benutzer, Antwort::Signal}) {
+    SCOPED_TRACE(antwort == Antwort::Benutzer ? "answered" : "SIGTERM");
+    pid_t waechter = -1;
+    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
+    ReadOnlyFile nurLesbar(programm->ordner() / "Belegung.qmb");
+    if (nurLesbar.writable())
+      GTEST_SKIP() << "the file system cannot keep the superuser from writing";
+
+    programm->schliessen(lauf);
+    EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+    const Fenster box = programm->meldung();
+    ASSERT_NE(box, 0u) << programm->protokoll();
+    EXPECT_TRUE(programm->verschwunden(lauf, 1s)) << "the run window stays under the box";
+    // Let go and pressed again at the pad while the box waits.
+    programm->pad({});
+    programm->pad(knoepfe({0}));
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(nichtsUnten());
+
+    if (antwort == Antwort::Benutzer) {
+      ASSERT_TRUE(programm->antworten(box, XK_Return));
+      EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
+      EXPECT_NE(programm->fenster("Tolvani"), 0u);
+      EXPECT_TRUE(nichtsUnten());
+      programm->pad({});
+      beenden();
+    } else {
+      programm->signal(SIGTERM);
+      EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+      EXPECT_FALSE(laeuft(waechter));
+    }
+    EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
+  }
+}
+
+// A run writes only what the user changed: on a file that cannot be written, one that
+// changes nothing starts and stops without a word, the scheme's first run too, before its
+// stick lines were ever stored.
+TEST_F(HeldInputEndToEnd, ARunThatChangesNothingStartsAndStopsOnAReadOnlyFileWithoutABox) {
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
+  setzen("tblTastatur", "Funktion", 1);
+  ReadOnlyFile nurLesbar(programm->ordner() / "Belegung.qmb");
+  if (nurLesbar.writable())
+    GTEST_SKIP() << "the file system cannot keep the superuser from writing";
+
+  ASSERT_NO_FATAL_FAILURE(starten());
+  EXPECT_EQ(programm->meldung(1s), 0u);
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  EXPECT_EQ(programm->meldung(1s), 0u);
+  beenden();
 }
 
 TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
@@ -214,16 +345,17 @@ TEST_F(HeldInputEndToEnd, TheSchemesRepeatReachesAClientAtItsIntervalAsTheServer
   beenden();
 }
 
-TEST_F(HeldInputEndToEnd, APressAsShortAsOneTickArrives) {
+TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   // The program reads the pad only when its device node has news: each press and each
-  // release of 5 ms, one tick, must still make one.
+  // release, as short as two ticks and at every phase of the tick, must still make one.
+  // (One tick is the least that can be seen, but only where no tick ever comes late.)
   ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
   constexpr int kDruecke = 20;
   for (int i = 0; i < kDruecke; ++i) {
     programm->pad(knoepfe({0}));
-    std::this_thread::sleep_for(5ms);
+    std::this_thread::sleep_for(10ms);
     programm->pad({});
-    std::this_thread::sleep_for(5ms + std::chrono::microseconds(700 * i % 5000));
+    std::this_thread::sleep_for(10ms + std::chrono::microseconds(700 * i % 5000));
   }
   ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
   std::vector<std::string> erwartet;

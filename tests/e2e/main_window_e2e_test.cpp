@@ -68,12 +68,12 @@ TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThr
     ASSERT_NE(programm->fenster("Tolvani"), 0u);
   }
   EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  // Rows under the stored name only: the settings tables get one once a run changes them.
   auto db = datenbank();
-  for (const char* t : {"tblTastatur", "Sensible", "SensibleR"}) {
-    auto zeile = db.select(t);
-    ASSERT_EQ(zeile.count(), 1u) << t;
-    EXPECT_EQ(zeile.get("Schemaname").toText(), "Rallye Süd") << t;
-  }
+  EXPECT_EQ(db.select("tblTastatur").count(), 1u);
+  for (const char* t : {"tblTastatur", "Sensible", "SensibleR"})
+    for (auto zeile = db.select(t); !zeile.eof(); zeile.moveNext())
+      EXPECT_EQ(zeile.get("Schemaname").toText(), "Rallye Süd") << t;
   beenden();
 }
 

@@ -88,5 +88,33 @@ TEST(QtDialogService, ShowsTextTitleIconAndButtonsAndReturnsTheAnswer) {
   }
 }
 
+TEST(QtDialogService, UnattendedItOpensNoBoxSaysEachTextOnOneLineOfStderrAndAnswersNo) {
+  e2e::testApplication();
+  // A box would wait here until this closes it.
+  QTimer wache;
+  QObject::connect(&wache, &QTimer::timeout, [] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ADD_FAILURE() << "a box opened: " << box->text().toStdString();
+      box->done(0);
+    }
+  });
+  wache.start(5);
+  QtDialogService dialogs;
+  dialogs.unattended();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(
+      dialogs.show("Die Filtereinstellungen konnten nicht gespeichert werden; es wurde nichts "
+                   "geändert.\r\nattempt to write a readonly database",
+                   "", Buttons::Ok, Icon::Critical),
+      Answer::Ok);
+  EXPECT_EQ(dialogs.show("Möchten Sie das Schema wirklich löschen?", "Löschvorgang", Buttons::YesNo,
+                         Icon::Question),
+            Answer::No);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "Tolvani: Die Filtereinstellungen konnten nicht gespeichert werden; es wurde nichts "
+            "geändert. attempt to write a readonly database\n"
+            "Löschvorgang: Möchten Sie das Schema wirklich löschen?\n");
+}
+
 }  // namespace
 }  // namespace tolvani::platform

@@ -34,18 +34,28 @@ class RunWindowTest : public EngineFixture {
     auto d = db();
     return d.select(table, {{"Schemaname", kSchema}}).get(column).toInt();
   }
+  void setFunktion(int option) {
+    auto d = db();
+    auto rs = d.select("tblTastatur", {{"Schemaname", kSchema}});
+    rs.set("Funktion", option);
+    rs.update();
+  }
+  // Every write to the tables a run writes fails from now on, as on a read-only file.
+  void refuseWrites() {
+    auto d = db();
+    for (const char* table : {"tblTastatur", "Sensible", "SensibleR"})
+      for (const char* op : {"INSERT", "UPDATE"})
+        d.execute(std::string("CREATE TRIGGER \"nur_lesen_") + table + "_" + op + "\" BEFORE " +
+                  op + " ON \"" + table +
+                  "\" BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END;");
+  }
 };
 
 TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
   setSetting("Sensible", "FensterLY", 12);
   setSetting("SensibleR", "ToleranzRY", 650);
   setSetting("Sensible", "Wiederholrate", 250);
-  {
-    auto d = db();
-    auto rs = d.select("tblTastatur", {{"Schemaname", kSchema}});
-    rs.set("Funktion", 2);
-    rs.update();
-  }
+  setFunktion(2);
   load();
   EXPECT_EQ(rw().c.Caption, "Schema gestartet");
   EXPECT_EQ(rw().c.HScroll1[0].value, 12);
@@ -84,7 +94,7 @@ TEST_F(RunWindowTest, TheThrottleAndAxesAreThoseOfTheSchemeRun) {
 
 TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {
   load();
-  rw().selectOption(1);
+  rw().selectOption1(1);
   EXPECT_EQ(stored("tblTastatur", "Funktion"), 1);
   rw().setFilterValue(4, 77);
   rw().setFilterValue(0, 99);  // beyond the bar's maximum
@@ -96,6 +106,60 @@ TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {
   EXPECT_EQ(stored("Sensible", "ToleranzLY"), 77);
   EXPECT_EQ(stored("Sensible", "FensterLY"), 30);
   EXPECT_EQ(stored("Sensible", "Wiederholrate"), 120);
+}
+
+TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSaidOnce) {
+  setSetting("Sensible", "FensterLY", 12);
+  setSetting("Sensible", "Wiederholrate", 250);
+  setFunktion(2);
+  refuseWrites();
+  load();
+  // The option picked as it is, a bar moved and moved back: as the file holds them.
+  rw().selectOption1(2);
+  rw().setFilterValue(0, 20);
+  rw().setFilterValue(0, 12);
+  rw().Unload();
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{});
+
+  load();
+  rw().selectOption1(1);
+  rw().setRepeatInterval(100);
+  rw().setFilterValue(11, 5);
+  rw().Unload();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].text.rfind("Die Ausgabeoption konnte nicht gespeichert werden", 0), 0u)
+      << dialogs.shown[0].text;
+  EXPECT_EQ(
+      dialogs.shown[1].text.rfind("Die Filtereinstellungen konnten nicht gespeichert werden", 0),
+      0u)
+      << dialogs.shown[1].text;
+}
+
+TEST_F(RunWindowTest, TheStopLetsGoAndReadsThePadNoMoreBeforeItWritesAndRunsOnce) {
+  setEntry(0, 0, "1,65,0-0-0");
+  refuseWrites();
+  load();
+  tick(1);
+  rw().setRepeatInterval(100);
+  int unterBox = 0;
+  dialogs.whileShown = [&] {
+    ++unterBox;
+    EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
+    EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
+    EXPECT_FALSE(windowTimers.isRunning(window_timer_id::tmrSpiel));
+    EXPECT_FALSE(engine->sampling.AbtastungAktiv());
+    // The pad let go and pressed again while the box waits: the stopped run sees none of it.
+    tick(0);
+    tick(1);
+    clock.advance(100);
+    EXPECT_EQ(keys().size(), 2u);
+    // A signal's end unloads every window, this one too.
+    rw().Unload();
+  };
+  rw().Unload();
+  EXPECT_EQ(unterBox, 1);
+  EXPECT_FALSE(rw().loaded());
+  EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 }
 
 TEST_F(RunWindowTest, LoadingALoadedWindowAndUnloadingAnUnloadedOneDoNothing) {

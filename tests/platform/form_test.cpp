@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvani::platform {
@@ -48,10 +49,15 @@ class TestForm : public FormWith<TestControls> {
   int ownVariable = 0;
   int loads = 0;
   int unloads = 0;
+  // Runs once inside the form's next unload, as the event loop of a box the unload shows does.
+  std::function<void()> whileUnloading;
 
  protected:
   void Form_Load() override { ++loads; }
-  void Form_Unload() override { ++unloads; }
+  void Form_Unload() override {
+    ++unloads;
+    if (const auto once = std::exchange(whileUnloading, nullptr)) once();
+  }
 
  private:
   void handler(Kind kind, const std::string& entry) {
@@ -210,6 +216,20 @@ TEST(Form, LoadResetsTheControlsAndKeepsTheFormsOwnVariables) {
   view.calls.clear();
   form.c.changed();
   EXPECT_EQ(view.calls, Log{"changed"});
+
+  // An unload that is under way is not run again from inside itself (a box it shows
+  // runs the event loop), nor are the listeners told twice.
+  form.Load();
+  const int unloads = form.unloads;
+  view.calls.clear();
+  form.whileUnloading = [&] {
+    form.Unload();
+    EXPECT_TRUE(form.loaded());
+  };
+  form.Unload();
+  EXPECT_EQ(form.unloads, unloads + 1);
+  EXPECT_FALSE(form.loaded());
+  EXPECT_EQ(view.calls, Log{"unloaded"});
 }
 
 }  // namespace

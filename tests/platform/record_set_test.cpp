@@ -142,6 +142,22 @@ TEST_F(RecordSetTest, FailuresCarryTheirKind) {
   EXPECT_EQ(names(), std::vector<std::string>{"a"});
 }
 
+// A file that another connection holds locked opens, as it may be free a moment later; a
+// query that waited for it in vain says it is busy, not unreadable.
+TEST_F(RecordSetTest, AFileAnotherConnectionHoldsLockedIsBusyNotUnreadable) {
+  auto other = open();
+  other.execute("BEGIN EXCLUSIVE");
+  auto db = Database::openExisting(path);
+  try {
+    db.select("t", {});
+    FAIL() << "read while locked";
+  } catch (const DbError& e) {
+    EXPECT_EQ(e.kind(), DbError::Kind::Busy) << e.what();
+  }
+  other.execute("COMMIT");
+  EXPECT_NO_THROW(db.select("t", {}));
+}
+
 TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
   const fs::path missing = dir / "missing.db";
   const fs::path text = dir / "text.db";

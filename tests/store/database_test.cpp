@@ -204,6 +204,17 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
+TEST_F(DatabaseTest, AFileAnotherProgramHoldsLockedIsSaidToBeInUseNotUnreadable) {
+  auto anderes = db();
+  anderes.execute("BEGIN EXCLUSIVE");
+  EXPECT_FALSE(DatenbankArbeit(dialogs, state.DatenbankPfad, "Die Probe konnte nicht gelesen werden",
+                              [](platform::Database& db) { db.select("tblTastatur", {}); }));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text,
+            std::string("Die Probe konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
+                kDatenbankBelegt);
+}
+
 // First what could not be done and that nothing changed, then SQLite's own words, without
 // the statement, on a line of their own.
 TEST_F(DatabaseTest, FehlerMeldenSaysWhatFailedThenTheCause) {

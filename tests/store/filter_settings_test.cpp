@@ -37,126 +37,191 @@ class FakeBars : public FilterBars {
   std::vector<std::string> changes;
 };
 
-// The twin procedures differ in their table, their bars and the repeat interval.
+// The two tables differ in their bars and the repeat interval.
 struct Twin {
-  const char* name;
-  void (*procedure)(platform::DialogService&, const SchemaOrt&, FilterBars&, int);
   const char* table;
   std::array<int, 6> bars;  // in the order of columns 1..6
   bool repeat;
 };
 
-const Twin kTwins[] = {
-    {"Links", SensibleLesenSchreiben, "Sensible", {0, 2, 1, 3, 4, 5}, true},
-    {"Rechts", SensibleRLesenSchreiben, "SensibleR", {6, 8, 7, 9, 10, 11}, false},
-};
+const Twin kLinks{"Sensible", {0, 2, 1, 3, 4, 5}, true};
+const Twin kRechts{"SensibleR", {6, 8, 7, 9, 10, 11}, false};
+const Twin kTwins[] = {kLinks, kRechts};
 
-class FilterSettingsTest : public StoreFixture, public ::testing::WithParamInterface<Twin> {
+class FilterSettingsTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, ""));
     schema = "O'Neil";
+    ASSERT_TRUE(SchemaSpeichern(dialogs, ort(), ""));
   }
-  const Twin& twin() const { return GetParam(); }
-  void run(FakeBars& bars, int mode) { twin().procedure(dialogs, ort(), bars, mode); }
-  std::size_t rowCount() { return db().select(twin().table, {{"Schemaname", "O'Neil"}}).count(); }
-  std::size_t columns() const { return twin().repeat ? 7 : 6; }
-  // Sets every stored value of the row, in column order.
-  void storeRow(const std::vector<Value>& values) {
+  StoredSettings load(FakeBars& bars) { return loadFilterSettings(dialogs, ort(), bars); }
+  void store(const FakeBars& bars, const StoredSettings& stored) {
+    storeFilterSettings(dialogs, ort(), bars, stored);
+  }
+  std::size_t rowCount(const Twin& twin) {
+    return db().select(twin.table, {{"Schemaname", schema}}).count();
+  }
+  static std::size_t columns(const Twin& twin) { return twin.repeat ? 7 : 6; }
+  // Sets every stored value of the row, in column order; the row is made when missing.
+  void storeRow(const Twin& twin, const std::vector<Value>& values) {
     auto d = db();
-    auto rs = d.select(twin().table, {{"Schemaname", "O'Neil"}});
-    for (std::size_t i = 0; i < columns(); ++i) rs.set(static_cast<int>(i + 1), values[i]);
+    if (d.select(twin.table, {{"Schemaname", schema}}).eof())
+      d.insert(twin.table, {{"Schemaname", schema}});
+    auto rs = d.select(twin.table, {{"Schemaname", schema}});
+    for (std::size_t i = 0; i < columns(twin); ++i) rs.set(static_cast<int>(i + 1), values[i]);
     rs.update();
   }
-  void setBars(FakeBars& bars, const std::vector<int>& values) {
+  static void setBars(const Twin& twin, FakeBars& bars, const std::vector<int>& values) {
     for (std::size_t i = 0; i < 6; ++i)
-      bars.values[static_cast<std::size_t>(twin().bars[i])] = values[i];
-    if (twin().repeat) bars.repeat = values[6];
+      bars.values[static_cast<std::size_t>(twin.bars[i])] = values[i];
+    if (twin.repeat) bars.repeat = values[6];
   }
-  std::vector<int> barsInColumnOrder(const FakeBars& bars) const {
+  static std::vector<int> barsInColumnOrder(const Twin& twin, const FakeBars& bars) {
     std::vector<int> out;
-    for (int b : twin().bars) out.push_back(bars.values[static_cast<std::size_t>(b)]);
-    if (twin().repeat) out.push_back(bars.repeat);
+    for (int b : twin.bars) out.push_back(bars.values[static_cast<std::size_t>(b)]);
+    if (twin.repeat) out.push_back(bars.repeat);
     return out;
   }
-  std::vector<int> rowInColumnOrder() {
+  // The row's values in column order, a missing value as the text "NULL".
+  std::vector<std::string> rowInColumnOrder(const Twin& twin) {
     auto d = db();
-    auto rs = d.select(twin().table, {{"Schemaname", "O'Neil"}});
-    std::vector<int> out;
-    for (std::size_t i = 0; i < columns(); ++i)
-      out.push_back(static_cast<int>(rs.get(static_cast<int>(i + 1)).toInt()));
+    auto rs = d.select(twin.table, {{"Schemaname", schema}});
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < columns(twin); ++i) {
+      const Value& v = rs.get(static_cast<int>(i + 1));
+      out.push_back(v.isNull() ? "NULL" : v.toText());
+    }
     return out;
   }
-  std::vector<int> trimmed(std::vector<int> v) const {
-    v.resize(columns());
+  static std::vector<std::string> texts(const Twin& twin, const std::vector<Value>& values) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < columns(twin); ++i)
+      out.push_back(values[i].isNull() ? "NULL" : values[i].toText());
+    return out;
+  }
+  static std::vector<int> trimmed(const Twin& twin, std::vector<int> v) {
+    v.resize(columns(twin));
     return v;
   }
 };
 
-TEST_P(FilterSettingsTest, FirstRunGetsDefaultsAndTheStopKeepsTheBars) {
+TEST_F(FilterSettingsTest, ANewSchemeLoadsTheDefaultsAndWritesNothingUntilABarMoves) {
   FakeBars bars;
   bars.repeat = 77;
-  run(bars, 0);
-  const auto& b = twin().bars;
-  EXPECT_EQ(bars.changes, (std::vector<std::string>{
-                              std::to_string(b[0]) + "=30", std::to_string(b[1]) + "=30",
-                              std::to_string(b[4]) + "=400", std::to_string(b[5]) + "=400"}));
-  EXPECT_EQ(bars.repeat, 77);
-  ASSERT_EQ(rowCount(), 1u);
-  EXPECT_EQ(rowInColumnOrder(), trimmed({30, 30, 0, 0, 400, 400, 0}));
-
-  // Values at the edges of the bars survive a stop and the next load.
-  setBars(bars, {1, 30, 15, 0, 1000, 0, 500});
-  run(bars, 1);
-  EXPECT_EQ(rowCount(), 1u);
-  EXPECT_EQ(rowInColumnOrder(), trimmed({1, 30, 15, 0, 1000, 0, 500}));
-  FakeBars next;
-  run(next, 0);
-  EXPECT_EQ(barsInColumnOrder(next), trimmed({1, 30, 15, 0, 1000, 0, 500}));
-
-  // Equal values raise no change handler.
-  next.changes.clear();
-  run(next, 0);
-  EXPECT_TRUE(next.changes.empty());
+  const StoredSettings stored = load(bars);
+  EXPECT_EQ(bars.changes, (std::vector<std::string>{"0=30", "2=30", "4=400", "5=400", "6=30",
+                                                    "8=30", "10=400", "11=400"}));
+  EXPECT_EQ(bars.repeat, 77) << "a scheme without a row keeps its repeat interval";
+  store(bars, stored);
+  for (const Twin& twin : kTwins) EXPECT_EQ(rowCount(twin), 0u) << twin.table;
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_P(FilterSettingsTest, AStopWithoutARowAddsOneAndLeavesTheBars) {
-  FakeBars bars;
-  setBars(bars, {5, 6, 7, 8, 9, 10, 11});
-  run(bars, 1);
-  EXPECT_EQ(rowCount(), 1u);
-  EXPECT_EQ(rowInColumnOrder(), trimmed({5, 6, 7, 8, 9, 10, 11}));
-  EXPECT_TRUE(bars.changes.empty());
-}
+TEST_F(FilterSettingsTest, AMovedBarGivesItsTableARowAndTheNextLoadShowsItsValues) {
+  for (const Twin& twin : kTwins) {
+    SCOPED_TRACE(twin.table);
+    const Twin& other = &twin == &kTwins[0] ? kTwins[1] : kTwins[0];
+    schema = std::string("Neu ") + twin.table;
+    ASSERT_TRUE(SchemaSpeichern(dialogs, ort(), ""));
+    FakeBars bars;
+    const StoredSettings stored = load(bars);
+    // Values at the edges of the bars survive a stop and the next load.
+    const std::vector<int> kanten{1, 30, 15, 0, 1000, 0, 500};
+    setBars(twin, bars, kanten);
+    store(bars, stored);
+    ASSERT_EQ(rowCount(twin), 1u);
+    EXPECT_EQ(rowCount(other), 0u) << "nothing of the other table moved";
+    FakeBars next;
+    load(next);
+    EXPECT_EQ(barsInColumnOrder(twin, next), trimmed(twin, kanten));
 
-TEST_P(FilterSettingsTest, BrokenStoredValuesAreBroughtIntoTheBarsRanges) {
-  FakeBars warmup;
-  run(warmup, 0);
-  storeRow({0, 99, Value(), -5, 5000, "abc", 900});
-  FakeBars bars;
-  run(bars, 0);
-  EXPECT_EQ(barsInColumnOrder(bars), trimmed({1, 30, 0, 0, 1000, 400, 500}));
-  storeRow({Value(), Value(), 16, 3, -1, Value(), Value()});
-  run(bars, 0);
-  EXPECT_EQ(barsInColumnOrder(bars), trimmed({30, 30, 15, 3, 0, 400, 0}));
+    // Equal values raise no change handler.
+    next.changes.clear();
+    load(next);
+    EXPECT_TRUE(next.changes.empty());
+  }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_P(FilterSettingsTest, AnUnusableDatabaseIsReportedAndTheBarsStay) {
+TEST_F(FilterSettingsTest, TheStopWritesOnlyTheValuesThatChanged) {
+  for (const Twin& twin : kTwins) storeRow(twin, {10, 11, 5, 6, 300, 301, 100});
   FakeBars bars;
-  setBars(bars, {5, 6, 7, 8, 9, 10, 11});
-  withUnusableDatabase(std::string("DROP TABLE ") + twin().table, [&] {
-    run(bars, 0);
-    run(bars, 1);
+  const StoredSettings stored = load(bars);
+  // Meanwhile another program changes the first column of each row; the run moves the second bar.
+  for (const Twin& twin : kTwins) {
+    auto d = db();
+    auto rs = d.select(twin.table, {{"Schemaname", schema}});
+    rs.set(1, 20);
+    rs.update();
+    bars.values[static_cast<std::size_t>(twin.bars[1])] = 12;
+  }
+  store(bars, stored);
+  for (const Twin& twin : kTwins)
+    EXPECT_EQ(rowInColumnOrder(twin), texts(twin, {20, 12, 5, 6, 300, 301, 100})) << twin.table;
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FilterSettingsTest, AStopWithNothingChangedOpensNoFile) {
+  for (const Twin& twin : kTwins) storeRow(twin, {10, 11, 5, 6, 300, 301, 100});
+  FakeBars bars;
+  const StoredSettings stored = load(bars);
+  state.DatenbankPfad = (dir / "fehlt.qmb").string();
+  store(bars, stored);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FilterSettingsTest,
+       BrokenStoredValuesAreBroughtIntoTheBarsRangesAndWrittenBackAsTheBarsHoldThem) {
+  for (const Twin& twin : kTwins) {
+    SCOPED_TRACE(twin.table);
+    const std::vector<Value> kaputt{0, 99, Value(), -5, 5000, "abc", 900};
+    storeRow(twin, kaputt);
+    FakeBars bars;
+    const StoredSettings stored = load(bars);
+    EXPECT_EQ(barsInColumnOrder(twin, bars), trimmed(twin, {1, 30, 0, 0, 1000, 400, 500}));
+    store(bars, stored);
+    // A missing value reads as the default every time: nothing to write for it.
+    EXPECT_EQ(rowInColumnOrder(twin), texts(twin, {1, 30, Value(), 0, 1000, 400, 500}));
+  }
+  FakeBars bars;
+  for (const Twin& twin : kTwins) storeRow(twin, {Value(), Value(), 16, 3, -1, Value(), Value()});
+  load(bars);
+  for (const Twin& twin : kTwins)
+    EXPECT_EQ(barsInColumnOrder(twin, bars), trimmed(twin, {30, 30, 15, 3, 0, 400, 0}))
+        << twin.table;
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(FilterSettingsTest, BothTablesAreWrittenInOneTransactionAndAFailureIsSaidOnce) {
+  for (const Twin& twin : kTwins) storeRow(twin, {10, 11, 5, 6, 300, 301, 100});
+  FakeBars bars;
+  const StoredSettings stored = load(bars);
+  for (const Twin& twin : kTwins) bars.values[static_cast<std::size_t>(twin.bars[0])] = 1;
+  schreibFehler("SensibleR", "UPDATE");
+  store(bars, stored);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(
+      dialogs.shown[0].text.rfind("Die Filtereinstellungen konnten nicht gespeichert werden", 0),
+      0u)
+      << dialogs.shown[0].text;
+  for (const Twin& twin : kTwins)
+    EXPECT_EQ(rowInColumnOrder(twin), texts(twin, {10, 11, 5, 6, 300, 301, 100})) << twin.table;
+}
+
+TEST_F(FilterSettingsTest, AnUnusableDatabaseIsReportedOnceEachWayAndTheBarsStay) {
+  FakeBars bars;
+  for (const Twin& twin : kTwins) setBars(twin, bars, {5, 6, 7, 8, 9, 10, 11});
+  withUnusableDatabase("DROP TABLE SensibleR", [&] {
+    const StoredSettings stored = load(bars);
     EXPECT_TRUE(bars.changes.empty());
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    bars.values[6] = 20;
+    store(bars, stored);
     EXPECT_EQ(dialogs.shown.size(), 2u);
+    bars.values[6] = 5;
   });
 }
-
-INSTANTIATE_TEST_SUITE_P(Sticks, FilterSettingsTest, ::testing::ValuesIn(kTwins),
-                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace tolvani::store

@@ -602,8 +602,9 @@ TEST_P(SchemePartsWhileRead, AnExchangeThatAReaderRefusesLeavesBothFilesByteForB
     leser.execute("COMMIT");
   }
   EXPECT_EQ(dialogs.texts(),
-            std::vector<std::string>{"Die Teile konnten nicht getauscht werden; es wurde nichts "
-                                     "geändert.\r\ndatabase is locked"});
+            std::vector<std::string>{std::string("Die Teile konnten nicht getauscht werden; es "
+                                                 "wurde nichts geändert.\r\n") +
+                                     kDatenbankBelegt});
   EXPECT_TRUE(bytes(eins) == vorher1) << "the source file changed";
   EXPECT_TRUE(bytes(zwei) == vorher2) << "the target file changed";
   EXPECT_EQ(dateien(), (std::vector<std::string>{"eins.qmb", "zwei.qmb"})) << "a journal stayed";

@@ -58,7 +58,9 @@ class ZoneTablesTest : public StoreFixture {
   ZoneTableLoader loader{dialogs};
 };
 
-TEST_F(ZoneTablesTest, FirstLoadCreatesDefaultLinesQuietlyForBothSticks) {
+// A run only reads: a scheme without line rows runs on the default lines, and the file
+// stays as it was (it may be one the user cannot write).
+TEST_F(ZoneTablesTest, FirstLoadRunsOnDefaultLinesForBothSticksAndWritesNothing) {
   altlast();
   EXPECT_FALSE(loader.ZonenDatenbankOffen());
   laden(0);
@@ -70,8 +72,8 @@ TEST_F(ZoneTablesTest, FirstLoadCreatesDefaultLinesQuietlyForBothSticks) {
   }
   EXPECT_EQ(state.StickAusLinks, 0);
   EXPECT_EQ(state.StickAusRechts, 0);
-  EXPECT_EQ(zeilen("tblStick"), 20u);
-  EXPECT_EQ(zeilen("tblStickR"), 20u);
+  EXPECT_EQ(zeilen("tblStick"), 0u);
+  EXPECT_EQ(zeilen("tblStickR"), 0u);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -158,7 +160,6 @@ TEST_F(ZoneTablesTest, KeepsItsConnectionWithoutHoldingAReadOpen) {
   EXPECT_EQ(state.StickAusLinks, 0);
   EXPECT_TRUE(dialogs.shown.empty());
   state.DatenbankPfad = pfad;
-  EXPECT_EQ(zeilen("tblStickR"), 20u);
 
   // Another connection can take the file for writing between loads.
   EXPECT_NO_THROW(db().execute("BEGIN EXCLUSIVE; COMMIT;"));
@@ -167,6 +168,10 @@ TEST_F(ZoneTablesTest, KeepsItsConnectionWithoutHoldingAReadOpen) {
 TEST_F(ZoneTablesTest, ALoadAfterAnotherProgramChangedTheFileReadsItAgain) {
   // Read ahead and read again: what is kept must never hide a change made meanwhile
   // by the zone editor or another program, each on a connection of its own.
+  {
+    auto editor = db();
+    StandardLinienAnlegen(editor, "tblStick", "Flug");
+  }
   aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
   laden(0);
   loader.vorladen(ort());

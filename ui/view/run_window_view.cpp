@@ -42,7 +42,7 @@ RunWindowView::RunWindowView(engine::RunWindow& runWindow, QWidget* parent)
   const char* optionen[] = {"Standart", "Spezial 1", "Spezial 2"};
   for (int i = 0; i < 3; ++i) {
     auto* o = platziert(new QRadioButton(optionen[i], frame1), tw(120, 300 + 300 * i, 1260, 255));
-    connect(o, &QRadioButton::clicked, this, [this, i] { rw_.selectOption(i); });
+    connect(o, &QRadioButton::clicked, this, [this, i] { rw_.selectOption1(i); });
     option1_[static_cast<std::size_t>(i)] = o;
   }
   label1_ = platziert(new QLabel(frame1), tw(120, 1200, 1260, 255));
