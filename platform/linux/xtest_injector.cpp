@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/virtual_keys.h"
 
@@ -65,11 +66,15 @@ void XTestInjector::key(const KeyEvent& event) {
     // The key stays down, so the log hears nothing.
     XTestFakeKeyEvent(display_, held, False, CurrentTime);
     XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  } else if (event.up) {
+    if (held == 0) return;
+    const unsigned keycode = std::exchange(held, 0);
+    if (--holders_[keycode] == 0) fake(true, keycode, false);
   } else {
-    const unsigned keycode = held != 0 ? held : keymap_.keycodeOf(key->keysym, event.scan);
-    if (keycode == 0) return;
-    held = event.up ? 0 : keycode;
-    fake(true, keycode, !event.up);
+    const unsigned keycode = keymap_.keycodeOf(key->keysym, event.scan);
+    if (keycode == 0 || keycode >= holders_.size()) return;
+    held = keycode;
+    if (holders_[keycode]++ == 0) fake(true, keycode, true);
   }
   XFlush(display_);
 }

@@ -25,7 +25,8 @@ class XTestInjector : public Injector {
   XTestInjector& operator=(const XTestInjector&) = delete;
 
   // A code outside the key table is skipped. The key-up goes to the keycode the
-  // key-down pressed, even when the keymap changed in between.
+  // key-down pressed, even when the keymap changed in between. Virtual keys that
+  // reach one keycode hold it together: it goes up with the last of them.
   void key(const KeyEvent& event) override;
   // Moves first, then the buttons, then the wheel, as the flags ask. Absolute
   // positions land on the primary monitor.
@@ -43,6 +44,8 @@ class XTestInjector : public Injector {
   PrimaryMonitor primary_;
   // The keycode each virtual key holds down, 0 when it is up.
   std::array<unsigned, 256> pressed_{};
+  // How many virtual keys hold each keycode down.
+  std::array<int, 256> holders_{};
   // Wheel amounts short of a whole detent, kept per direction.
   std::int64_t wheelForward_ = 0;
   std::int64_t wheelBackward_ = 0;

@@ -136,6 +136,56 @@ TEST_F(HeldInputEndToEnd, KilledOrCrashedTheProgramLeavesNothingDownItsGuardianL
   }
 }
 
+// "Umschalt" and "Umschalt links" (and the pairs of Strg and Alt) are one X keycode: held
+// by two pad buttons, the key stays down until the last of them lets go, and a kill leaves
+// it up.
+TEST_F(HeldInputEndToEnd, TwoButtonsOnOneKeycodeHoldItUntilTheLastLetsGo) {
+  struct Paar {
+    int taste, auchTaste;
+    unsigned long keysym;
+    std::string name;
+  };
+  const Paar paare[] = {{16, 160, XK_Shift_L, "Shift_L"},
+                        {17, 162, XK_Control_L, "Control_L"},
+                        {18, 164, XK_Alt_L, "Alt_L"}};
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
+  for (int i = 0; i < 3; ++i) {
+    setzen("tblTastatur", "btn" + std::to_string(2 * i + 1),
+           "1," + std::to_string(paare[i].taste) + ",0-0-0");
+    setzen("tblTastatur", "btn" + std::to_string(2 * i + 2),
+           "1," + std::to_string(paare[i].auchTaste) + ",0-0-0");
+  }
+  ASSERT_NO_FATAL_FAILURE(starten());
+  for (int i = 0; i < 3; ++i) {
+    const int a = 2 * i;
+    const int b = 2 * i + 1;
+    for (const int bleibt : {a, b}) {
+      SCOPED_TRACE(testing::Message() << paare[i].taste << "/" << paare[i].auchTaste << ", button "
+                                      << bleibt << " lets go last");
+      programm->pad(knoepfe({a}));
+      ASSERT_TRUE(warten([&] { return unten(paare[i].keysym); }));
+      programm->pad(knoepfe({a, b}));
+      std::this_thread::sleep_for(50ms);
+      programm->pad(knoepfe({bleibt}));
+      std::this_thread::sleep_for(100ms);
+      EXPECT_TRUE(unten(paare[i].keysym)) << "let go while a button still holds it";
+      programm->pad({});
+      ASSERT_TRUE(warten([&] { return !unten(paare[i].keysym); }));
+      EXPECT_EQ(
+          XTestClient::texts(client.collect()),
+          (std::vector<std::string>{"KeyPress " + paare[i].name, "KeyRelease " + paare[i].name}));
+    }
+  }
+  // All three held by both of their buttons, then by one: a kill lets go of them.
+  programm->pad(knoepfe({0, 1, 2, 3, 4, 5}));
+  std::this_thread::sleep_for(50ms);
+  programm->pad(knoepfe({1, 2, 5}));
+  ASSERT_TRUE(warten([&] { return client.keysDown().size() == 3; }));
+  programm->signal(SIGKILL);
+  EXPECT_TRUE(warten([&] { return nichtsUnten(); }, 1s));
+  EXPECT_EQ(programm->signalEnde(), SIGKILL);
+}
+
 TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
   const pid_t waechter = programm->waechter();
   ASSERT_GT(waechter, 0);
@@ -246,7 +296,8 @@ TEST_F(HeldInputEndToEnd, APressAsShortAsOneTickArrives) {
   }
   ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
   std::vector<std::string> erwartet;
-  for (int i = 0; i < kDruecke; ++i) erwartet.insert(erwartet.end(), {"KeyPress a", "KeyRelease a"});
+  for (int i = 0; i < kDruecke; ++i)
+    erwartet.insert(erwartet.end(), {"KeyPress a", "KeyRelease a"});
   EXPECT_EQ(XTestClient::texts(client.collect()), erwartet);
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));

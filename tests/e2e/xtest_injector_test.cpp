@@ -91,6 +91,34 @@ TEST_F(XTestInjectorTest, AKeyDownOfAHeldKeyArrivesAsTheServersOwnRepeat) {
   EXPECT_TRUE(XTestClient::repeat(events[3], events[4]));
 }
 
+TEST_F(XTestInjectorTest, VirtualKeysOfOneKeycodeHoldItUntilTheLastLetsGo) {
+  struct Case {
+    int first, second;
+    const char* keysym;
+  };
+  const Case cases[] = {
+      {16, 160, "Shift_L"}, {160, 16, "Shift_L"}, {17, 162, "Control_L"}, {18, 164, "Alt_L"}};
+  for (const auto& c : cases) {
+    for (const bool firstLetsGoFirst : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << c.first << "+" << c.second
+                   << (firstLetsGoFirst ? ", first up first" : ", second up first"));
+      const unsigned keycode =
+          client.keycodeFor(findVirtualKey(static_cast<std::uint16_t>(c.first))->keysym);
+      injector.key(keyEvent(c.first, false));
+      injector.key(keyEvent(c.second, false));
+      injector.key(keyEvent(firstLetsGoFirst ? c.first : c.second, true));
+      Strings arrived = received();
+      EXPECT_EQ(client.keysDown(), std::vector<unsigned>{keycode}) << "the other still holds it";
+      injector.key(keyEvent(firstLetsGoFirst ? c.second : c.first, true));
+      for (auto& text : received()) arrived.push_back(text);
+      EXPECT_EQ(arrived, (Strings{std::string("KeyPress ") + c.keysym,
+                                  std::string("KeyRelease ") + c.keysym}));
+      EXPECT_TRUE(client.keysDown().empty());
+    }
+  }
+}
+
 // Every key and button 1..3 going down and up, as the injector tells its log.
 class RecordingLog : public HeldInputLog {
  public:
