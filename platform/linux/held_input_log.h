@@ -1,16 +1,28 @@
 #pragma once
-// Told of every key and mouse button that goes down or up through XTest, by X
-// keycode and button number, so that someone else can let go of what is still
-// down when the program cannot.
+// What the program holds down on the X server through XTest, as a whole, for someone
+// who lets go of it when the program cannot.
+
+#include <bitset>
+#include <type_traits>
 
 namespace tolvani::platform {
+
+struct HeldInput {
+  // By X keycode.
+  std::bitset<256> keys;
+  // Buttons 1 (left), 2 (middle) and 3 (right).
+  std::bitset<4> buttons;
+  bool operator==(const HeldInput&) const = default;
+};
+// It travels to another process as it is.
+static_assert(std::is_trivially_copyable_v<HeldInput>);
 
 class HeldInputLog {
  public:
   virtual ~HeldInputLog() = default;
-  virtual void key(unsigned keycode, bool down) = 0;
-  // Buttons 1 (left), 2 (middle) and 3 (right).
-  virtual void button(unsigned button, bool down) = 0;
+  // Told before a key or button goes down and once its release is on its way: whenever
+  // the program ends, what the log heard last covers what is down.
+  virtual void held(const HeldInput& input) = 0;
 };
 
 }  // namespace tolvani::platform

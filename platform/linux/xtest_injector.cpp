@@ -83,19 +83,19 @@ void XTestInjector::key(const KeyEvent& event) {
 // on its way: whenever the program ends, what the log holds down covers what is down.
 void XTestInjector::fake(bool key, unsigned code, bool down) {
   const auto tell = [&] {
-    if (log_ == nullptr) return;
     if (key)
-      log_->key(code, down);
+      held_.keys[code] = down;
     else
-      log_->button(code, down);
+      held_.buttons[code] = down;
+    if (log_ != nullptr) log_->held(held_);
   };
   if (down) tell();
   if (key)
     XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
   else
     XTestFakeButtonEvent(display_, code, down ? True : False, CurrentTime);
-  if (!down && log_ != nullptr) {
-    XFlush(display_);
+  if (!down) {
+    if (log_ != nullptr) XFlush(display_);
     tell();
   }
 }

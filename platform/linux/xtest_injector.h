@@ -18,7 +18,8 @@ namespace tolvani::platform {
 class XTestInjector : public Injector {
  public:
   // Opens $DISPLAY; throws std::runtime_error when there is no display or it lacks XTest.
-  // log, when given, is told of every key and of buttons 1..3 going down and up.
+  // log, when given, is told what is down whenever a key or one of buttons 1..3 goes
+  // down or up.
   explicit XTestInjector(HeldInputLog* log = nullptr);
   ~XTestInjector() override;
   XTestInjector(const XTestInjector&) = delete;
@@ -40,6 +41,7 @@ class XTestInjector : public Injector {
 
   Display* display_;
   HeldInputLog* log_;
+  HeldInput held_;
   XKeymap keymap_;
   PrimaryMonitor primary_;
   // The keycode each virtual key holds down, 0 when it is up.

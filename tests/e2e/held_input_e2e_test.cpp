@@ -4,16 +4,21 @@
 // what it holds down.
 
 #include <X11/keysym.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/linux/guardian.h"
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
 #include "tests/e2e/own_x_server.h"
@@ -33,6 +38,12 @@ TestPadZustand knoepfe(std::initializer_list<int> unten, std::uint8_t hut = 0) {
   for (const int k : unten) pad.knoepfe[static_cast<std::size_t>(k)] = 1;
   pad.hut = hut;
   return pad;
+}
+
+std::size_t vorkommen(const std::string& text, const std::string& teil) {
+  std::size_t anzahl = 0;
+  for (auto at = text.find(teil); at != std::string::npos; at = text.find(teil, at + 1)) ++anzahl;
+  return anzahl;
 }
 
 class HeldInputEndToEnd : public ProgramEndToEnd {
@@ -91,6 +102,14 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
   }
 
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
+
+  // A kill ends the program without a word: its guardian lets go of what it held.
+  void toetenUndNichtsUnten() {
+    programm->signal(SIGKILL);
+    EXPECT_TRUE(warten([&] { return nichtsUnten(); }, 1s))
+        << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
+    EXPECT_EQ(programm->signalEnde(), SIGKILL);
+  }
 
   Fenster lauf = 0;
 
@@ -181,16 +200,136 @@ TEST_F(HeldInputEndToEnd, TwoButtonsOnOneKeycodeHoldItUntilTheLastLetsGo) {
   std::this_thread::sleep_for(50ms);
   programm->pad(knoepfe({1, 2, 5}));
   ASSERT_TRUE(warten([&] { return client.keysDown().size() == 3; }));
-  programm->signal(SIGKILL);
-  EXPECT_TRUE(warten([&] { return nichtsUnten(); }, 1s));
-  EXPECT_EQ(programm->signalEnde(), SIGKILL);
+  toetenUndNichtsUnten();
 }
 
 TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
   const pid_t waechter = programm->waechter();
   ASSERT_GT(waechter, 0);
   beenden();
-  EXPECT_FALSE(laeuft(waechter));
+  // The program does not wait for it: the goodbye ends it.
+  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+}
+
+// A guardian that dies is replaced at once and told what is down: a kill of the program
+// afterwards leaves nothing down.
+TEST_F(HeldInputEndToEnd, AKilledGuardianIsReplacedWithinASecondAndToldWhatIsDown) {
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  programm->pad(knoepfe({0, 1}));
+  ASSERT_TRUE(
+      warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+  for (int i = 0; i < 2; ++i) {
+    const pid_t alt = programm->waechter();
+    ASSERT_GT(alt, 0);
+    ASSERT_EQ(kill(alt, SIGKILL), 0);
+    EXPECT_TRUE(warten(
+        [&] {
+          const pid_t neu = programm->waechter();
+          return neu > 0 && neu != alt && laeuft(neu);
+        },
+        1s))
+        << "replacement " << i;
+  }
+  EXPECT_TRUE(unten(XK_a));
+  toetenUndNichtsUnten();
+}
+
+// A stopped guardian reads nothing and its channel fills: the program goes on all the
+// same, and once the guardian goes on it hears what is down by then.
+TEST_F(HeldInputEndToEnd, AStoppedGuardianNeverHoldsUpTheProgram) {
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  const pid_t waechter = programm->waechter();
+  ASSERT_GT(waechter, 0);
+  ASSERT_EQ(kill(waechter, SIGSTOP), 0);
+  // Whatever fails below, a guardian left stopped would hold the next test's input down.
+  const std::unique_ptr<const pid_t, void (*)(const pid_t*)> fortsetzen(
+      &waechter, [](const pid_t* p) { kill(*p, SIGCONT); });
+  // A press every 10 ms: far more changes than the channel holds.
+  constexpr int kDruecke = 400;
+  for (int i = 0; i < kDruecke; ++i) {
+    programm->pad(knoepfe({0}));
+    std::this_thread::sleep_for(5ms);
+    programm->pad({});
+    std::this_thread::sleep_for(5ms);
+  }
+  // Keys still reach X, up to the last, and the close box still stops the run.
+  programm->pad(knoepfe({0}));
+  EXPECT_TRUE(warten([&] { return unten(XK_a); }));
+  programm->pad({});
+  EXPECT_TRUE(warten([&] { return !unten(XK_a); }));
+  const auto angekommen = XTestClient::texts(client.collect());
+  EXPECT_GT(std::count(angekommen.begin(), angekommen.end(), "KeyPress a"), kDruecke / 2);
+  programm->schliessen(lauf);
+  EXPECT_TRUE(programm->verschwunden(lauf));
+
+  // The left mouse button goes down while the channel is still full.
+  ASSERT_NO_FATAL_FAILURE(starten());
+  programm->pad(knoepfe({1}));
+  ASSERT_TRUE(warten([&] { return client.buttonsDown() == std::vector<unsigned>{1}; }));
+  ASSERT_EQ(kill(waechter, SIGCONT), 0);
+  // The channel drains, and the state of now goes out.
+  std::this_thread::sleep_for(300ms);
+  toetenUndNichtsUnten();
+}
+
+// The channel is a socket pair: neither end can be opened through /proc, and the
+// guardian holds nothing of the program's but its end.
+TEST_F(HeldInputEndToEnd, NoOtherProcessCanWriteIntoTheGuardiansChannel) {
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  const pid_t waechter = programm->waechter();
+  ASSERT_GT(waechter, 0);
+  int sockets = 0;
+  for (const pid_t prozess : {programm->pid(), waechter}) {
+    for (const auto& fd :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(prozess) + "/fd")) {
+      std::error_code fehler;
+      const auto ziel = std::filesystem::read_symlink(fd.path(), fehler);
+      if (fehler || !ziel.string().starts_with("socket:")) continue;
+      ++sockets;
+      const int offen = open(fd.path().c_str(), O_WRONLY | O_NONBLOCK);
+      EXPECT_LT(offen, 0) << fd.path() << " " << ziel;
+      if (offen >= 0) {
+        EXPECT_EQ(write(offen, "x", 1), 1);
+        close(offen);
+      }
+    }
+  }
+  // The channel's two ends and the X connections.
+  EXPECT_GE(sockets, 4);
+  std::vector<int> weitere;
+  for (const auto& fd :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(waechter) + "/fd"))
+    if (const int nummer = std::stoi(fd.path().filename()); nummer > platform::kGuardChannel)
+      weitere.push_back(nummer);
+  EXPECT_EQ(weitere.size(), 1u) << "the guardian's own X connection only";
+
+  programm->pad(knoepfe({0}));
+  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  toetenUndNichtsUnten();
+}
+
+// A guardian that dies when its program is gone cannot be replaced: the user is told once,
+// in a box that leaves the run going.
+TEST_F(HeldInputEndToEnd, WhenNoGuardianCanBeStartedAgainTheUserIsToldOnceAndTheRunGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  const pid_t waechter = programm->waechter();
+  ASSERT_GT(waechter, 0);
+  std::filesystem::remove(programm->ordner() / platform::kGuardianName);
+  ASSERT_EQ(kill(waechter, SIGKILL), 0);
+  const Fenster meldung = programm->meldung(2s);
+  EXPECT_NE(meldung, 0u);
+  EXPECT_EQ(vorkommen(programm->protokoll(), platform::kNoGuardian), 1u);
+  EXPECT_EQ(programm->waechter(), -1);
+  client.focus();
+  programm->pad(knoepfe({0}));
+  EXPECT_TRUE(warten([&] { return unten(XK_a); }));
+  programm->pad({});
+  EXPECT_TRUE(warten([&] { return !unten(XK_a); }));
+  EXPECT_TRUE(programm->antworten(meldung, XK_Return));
+  EXPECT_EQ(vorkommen(programm->protokoll(), platform::kNoGuardian), 1u);
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  beenden();
 }
 
 // The presses of a key as an X client counts them, and its releases that are no part
@@ -302,6 +441,24 @@ TEST_F(HeldInputEndToEnd, APressAsShortAsOneTickArrives) {
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   beenden();
+}
+
+TEST(GuardianEndToEnd, WithoutItsGuardianTheProgramSaysSoOnceAndStarts) {
+  XTestClient client;
+  ProgramDriver programm([](const std::filesystem::path& ordner) {
+    std::filesystem::remove(ordner / platform::kGuardianName);
+  });
+  // This notice and that of the fresh scheme database, which is modal: it is answered first.
+  ASSERT_TRUE(warten([&] { return programm.meldungen().size() == 2; })) << programm.protokoll();
+  for (const auto box : programm.meldungen()) {
+    programm.fokus(box);
+    programm.taste(XK_Return);
+  }
+  for (const auto box : programm.meldungen()) EXPECT_TRUE(programm.antworten(box, XK_Return));
+  EXPECT_TRUE(programm.meldungen().empty());
+  EXPECT_NE(programm.fenster("Tolvani"), 0u) << programm.protokoll();
+  EXPECT_EQ(programm.waechter(), -1);
+  EXPECT_EQ(vorkommen(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
 }
 
 TEST(XConnectionEndToEnd, ALostDisplayIsSaidInOneLineAndEndsTheProgram) {

@@ -119,29 +119,40 @@ TEST_F(XTestInjectorTest, VirtualKeysOfOneKeycodeHoldItUntilTheLastLetsGo) {
   }
 }
 
-// Every key and button 1..3 going down and up, as the injector tells its log.
+// What is down each time the injector tells its log: "key 38 key 50 button 3".
 class RecordingLog : public HeldInputLog {
  public:
-  void key(unsigned keycode, bool down) override {
-    calls.push_back((down ? "key down " : "key up ") + std::to_string(keycode));
-  }
-  void button(unsigned button, bool down) override {
-    calls.push_back((down ? "button down " : "button up ") + std::to_string(button));
+  void held(const HeldInput& input) override {
+    std::string text;
+    for (unsigned code = 0; code < input.keys.size(); ++code)
+      if (input.keys[code]) text += " key " + std::to_string(code);
+    for (unsigned button = 0; button < input.buttons.size(); ++button)
+      if (input.buttons[button]) text += " button " + std::to_string(button);
+    calls.push_back(text.empty() ? "nothing" : text.substr(1));
   }
   Strings calls;
 };
 
-TEST(XTestInjectorLog, HearsOfEveryPressAndReleaseButNotOfRepeatsOrWheelClicks) {
+TEST(XTestInjectorLog, HearsWhatIsDownAtEveryChangeOfTheServersKeysAndButtonsOnly) {
   XTestClient client;
   RecordingLog log;
   XTestInjector injector(&log);
-  const std::string a = std::to_string(client.keycodeFor(XK_a));
+  const unsigned a = client.keycodeFor(XK_a);
+  const unsigned shift = client.keycodeFor(XK_Shift_L);
+  ASSERT_LT(a, shift);
+  const std::string keyA = "key " + std::to_string(a);
+  const std::string keyShift = "key " + std::to_string(shift);
   injector.key(keyEvent(65, false));
-  injector.key(keyEvent(65, false));
+  injector.key(keyEvent(65, false));  // a repeat: the key stays down
   injector.mouse(MouseEvent{mouse::RightDown | mouse::Wheel, 0, 0, 120});
+  injector.key(keyEvent(16, false));
+  injector.key(keyEvent(160, false));  // the same keycode as 16
   injector.key(keyEvent(65, true));
+  injector.key(keyEvent(16, true));
   injector.mouse(MouseEvent{mouse::RightUp, 0, 0, 0});
-  EXPECT_EQ(log.calls, (Strings{"key down " + a, "button down 3", "key up " + a, "button up 3"}));
+  injector.key(keyEvent(160, true));
+  EXPECT_EQ(log.calls, (Strings{keyA, keyA + " button 3", keyA + " " + keyShift + " button 3",
+                                keyShift + " button 3", keyShift, "nothing"}));
   client.collect();
   EXPECT_TRUE(client.keysDown().empty());
 }
