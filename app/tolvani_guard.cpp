@@ -1,9 +1,10 @@
 // tolvani-guard: the guardian that tolvani starts beside itself, with its end of their
 // channel as descriptor 3 (platform/linux/guard_channel.h). The X server keeps what XTest
 // pressed after its client is gone, so the guardian keeps a connection of its own and the
-// latest record of what the program holds down. When the program says goodbye, or its end
-// of the channel closes because it ended in any way (killed, crashed, out of memory), the
-// guardian lets go of what that record holds and ends. It injects nothing else and
+// latest record of what the program holds: keys and buttons down, and the key repeat
+// while a run has set it. When the program says goodbye, or its end of the channel
+// closes because it ended in any way (killed, crashed, out of memory), the guardian lets go
+// of what that record holds, gives the desktop's repeat back and ends. It injects nothing else and
 // ignores the signals that end the program in order: a Ctrl+C reaches both, and the
 // program lets go first.
 
@@ -20,6 +21,7 @@
 
 #include "platform/linux/ending_signals.h"
 #include "platform/linux/guard_channel.h"
+#include "platform/linux/key_repeat_control.h"
 
 namespace {
 
@@ -27,6 +29,9 @@ using namespace tolvani::platform;
 
 // A lost X connection leaves nothing to let go of.
 int quietEnd(Display*) { _exit(0); }
+
+// A request that fails (a keyboard that is gone) keeps nothing else from going up.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 bool isChannel(int fd) {
   int type = 0;
@@ -52,6 +57,7 @@ void letGo(Display* display, const HeldInput& held) {
     if (held.keys[code]) XTestFakeKeyEvent(display, code, False, CurrentTime);
   for (unsigned button = 1; button < held.buttons.size(); ++button)
     if (held.buttons[button]) XTestFakeButtonEvent(display, button, False, CurrentTime);
+  if (held.repeatDevice != 0) setKeyRepeat(display, held.repeatDevice, held.desktopRepeat);
   XSync(display, False);
 }
 
@@ -75,6 +81,7 @@ int main() {
   Display* display = displayWithXTest();
   if (display == nullptr) return kGuardCannotRun;
   XSetIOErrorHandler(quietEnd);
+  XSetErrorHandler(ignoreError);
 
   GuardRecord latest{};
   for (;;) {

@@ -7,8 +7,13 @@
 namespace tolvani::engine {
 
 RunWindow::RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
-                     RunZones& zones, RunParts parts)
-    : store_(store), pad_(pad), windowTimers_(windowTimers), zones_(zones), p_(parts) {}
+                     platform::Injector& injector, RunZones& zones, RunParts parts)
+    : store_(store),
+      pad_(pad),
+      windowTimers_(windowTimers),
+      injector_(injector),
+      zones_(zones),
+      p_(parts) {}
 
 void RunWindow::Laden(const std::string& schema) {
   if (loaded()) return;
@@ -18,7 +23,6 @@ void RunWindow::Laden(const std::string& schema) {
 
 void RunWindow::Form_Load() {
   store::UmschaltTastenLoeschen(store_.state);
-  p_.keyRepeat.Laden();
   store::SensibleLesenSchreiben(store_.dialogs, ort_, *this, 0);
   store::SensibleRLesenSchreiben(store_.dialogs, ort_, *this, 0);
   p_.shiftLayers.MaskenLoeschen();
@@ -37,6 +41,8 @@ void RunWindow::Form_Load() {
 void RunWindow::tmrSpielStarten() {
   windowTimers_.setTimer(window_timer_id::tmrSpiel, 5, [this] { tmrSpiel_Timer(); });
   tmrSpielAktiv_ = true;
+  // The X server repeats held keys, at the scheme's interval while the evaluation runs.
+  injector_.repeatInterval(c.HScroll2.value);
 }
 
 void RunWindow::tmrSpiel_Timer() {
@@ -64,10 +70,8 @@ void RunWindow::Command1_Click(int index) {
     windowTimers_.killTimer(window_timer_id::tmrSpiel);
     tmrSpielAktiv_ = false;
     caption = "Start";
-    // Nothing the run holds outlives the pause; the repeat window stays loaded, idle,
-    // and the caption shows the list as it is now.
+    // Nothing the run holds outlives the pause; the caption shows the list as it is now.
     allesBeenden();
-    p_.keyRepeat.Laden();
     p_.heldKeys.ListeZeigen();
     if (index == 1) c.Hoehe = RunWindowControls::kHoeheTestfeld;
   } else {
@@ -91,7 +95,10 @@ void RunWindow::HScroll1_Change(int index) {
 
 void RunWindow::setRepeatInterval(int value) { setValue(c.HScroll2, value, [this] { HScroll2_Change(); }); }
 
-void RunWindow::HScroll2_Change() { c.Label4.caption = std::to_string(c.HScroll2.value); }
+void RunWindow::HScroll2_Change() {
+  c.Label4.caption = std::to_string(c.HScroll2.value);
+  if (tmrSpielAktiv_) injector_.repeatInterval(c.HScroll2.value);
+}
 
 void RunWindow::selectOption(int n) { select(c.Option1, n, [this, n] { Option1_Click(n); }); }
 
@@ -104,7 +111,6 @@ void RunWindow::setCaption(const std::string& caption) {
 
 void RunWindow::Form_Unload() {
   p_.throttle.StufenLeeren();
-  p_.keyRepeat.Entladen();
   beenden();
 }
 
@@ -128,7 +134,8 @@ void RunWindow::allesBeenden() {
   p_.buttons.AlleBeenden();
   p_.heldKeys.AlleLoslassen();
   p_.mouseButtons.AlleLoslassen();
-  p_.keyRepeat.SlotsLeeren();
+  // The desktop's key repeat is back while no run evaluates.
+  injector_.repeatInterval(0);
   // Every timer of the run ends, whatever its id; the next tick begins afresh.
   p_.timers.AlleKillen();
   p_.shiftLayers.frischBeginnen();
