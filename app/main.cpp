@@ -39,6 +39,17 @@ struct Ausgabe {
   platform::XTestInjector injector;
 };
 
+// A notice that leaves the program running: a box without a loop of its own, also
+// while a run goes on.
+void hinweisZeigen(const std::string& text) {
+  std::cerr << text << '\n';
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, platform::kProgramTitle, QString::fromStdString(text));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+}
+
 int laufen(QApplication& anwendung, Ausgabe& ausgabe, platform::SignalWatch& signale) {
   platform::QtTimerHost runTimers;
   platform::QtTimerHost runWindowTimers;
@@ -77,23 +88,21 @@ int main(int argc, char** argv) {
   // Qt would choose Wayland by itself on some Wayland desktops; Tolvani's windows belong on
   // the X display its input goes to.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-  // A closed pipe is an error to handle, not the end: the guardian's pipe, the X connections.
+  // A closed connection is an error to handle, not the end: the X connections.
   std::signal(SIGPIPE, SIG_IGN);
-  // Forked while the program has one thread: Qt and SDL start threads of their own.
-  std::unique_ptr<platform::Guardian> guardian;
-  try {
-    guardian = std::make_unique<platform::Guardian>();
-  } catch (const std::runtime_error& e) {
-    std::cerr << e.what() << '\n';
-  }
   platform::SignalWatch signale;
   QApplication app(argc, argv);
   // Qt's own texts (the buttons of a question, the file dialog) in German, as every window is.
   platform::loadGermanQtTexts(app);
   platform::endOnLostXConnection();
+  // Installed beside the program.
+  platform::Guardian guardian(
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
+          platform::kGuardianName,
+      hinweisZeigen);
   std::unique_ptr<Ausgabe> ausgabe;
   try {
-    ausgabe = std::make_unique<Ausgabe>(guardian.get());
+    ausgabe = std::make_unique<Ausgabe>(&guardian);
   } catch (const std::runtime_error& e) {
     QMessageBox::critical(nullptr, platform::kProgramTitle,
                           QString("Tolvani kann nicht starten.\n") + QString::fromStdString(e.what()));

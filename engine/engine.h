@@ -6,7 +6,6 @@
 #include "engine/dpad.h"
 #include "engine/held_keys.h"
 #include "engine/held_mouse_buttons.h"
-#include "engine/key_repeat.h"
 #include "engine/pad_round.h"
 #include "engine/pressed_keys.h"
 #include "engine/run_window.h"
@@ -28,7 +27,7 @@ struct Platform {
   platform::Injector& injector;
   // Timers set on the run window under the fixed identifiers of timers.h.
   platform::TimerHost& timers;
-  // The windows' own timers: tmrSpiel and the sixteen repeat timers.
+  // The run window's own timer, tmrSpiel.
   platform::TimerHost& windowTimers;
 };
 
@@ -46,7 +45,6 @@ class Engine {
   RunWindow runWindow;
   Timers timers;
   PressedKeys pressedKeys;
-  KeyRepeat keyRepeat;
   HeldKeys heldKeys;
   HeldMouseButtons mouseButtons;
   ButtonActions buttons;

@@ -1,14 +1,12 @@
 #pragma once
 // Key injection and the held-key list: which source holds which key. The list
-// is the run window's caption; the keys on it repeat while they are held. Two
-// sources may hold the same key: it goes down at its first holder and up at its
-// last (PressedKeys).
+// is the run window's caption. Two sources may hold the same key: it goes down at
+// its first holder and up at its last (PressedKeys).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "engine/key_repeat.h"
 #include "engine/pressed_keys.h"
 #include "engine/run_window_controls.h"
 
@@ -16,18 +14,17 @@ namespace tolvani::engine {
 
 class HeldKeys {
  public:
-  HeldKeys(PressedKeys& keys, KeyRepeat& keyRepeat, RunWindowControls& runWindow);
+  HeldKeys(PressedKeys& keys, RunWindowControls& runWindow);
 
   // A source presses a key it holds: adds the item, shows the list and presses the key.
   // A source that holds that key already changes nothing.
   void Halten(int quelle, std::int32_t key);
-  // Releases the held key of one source (stops its repeat, removes its item, lets go
-  // of the key it stored) and shows the list; nothing when the source holds none.
+  // Releases the held key of one source (removes its item, lets go of the key it
+  // stored) and shows the list; nothing when the source holds none.
   void GehalteneTasteLoesen(int quelle, std::int32_t key);
 
   // A holder outside the list (a throttle field) presses / lets go of a key. The
-  // key-down goes out for the first holder (then the auto-repeat of newly held keys
-  // starts), the key-up for the last.
+  // key-down goes out for the first holder, the key-up for the last.
   void TasteDruecken(std::int32_t key);
   void TasteLoslassen(std::int32_t key);
 
@@ -49,7 +46,6 @@ class HeldKeys {
   void rebuild();
 
   PressedKeys& keys_;
-  KeyRepeat& keyRepeat_;
   RunWindowControls& runWindow_;
   std::vector<std::string> items_;
   std::string text_;

@@ -18,13 +18,6 @@ void PressedKeys::loslassen(std::int32_t key) {
   TasteSenden(injector_, key, true);
 }
 
-bool PressedKeys::wiederholen(std::int32_t key) {
-  if (!gedrueckt(key)) return false;
-  // The injector shows a key-down of a key that is down as a repeat.
-  TasteSenden(injector_, key, false);
-  return true;
-}
-
 void PressedKeys::alleLoslassen() {
   for (const auto& [key, anzahl] : halter_) TasteSenden(injector_, key, true);
   halter_.clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The keys the engine holds down, with how many holders hold each. A key goes down
 // at its first holder and up at its last; no key-up ever goes out for a key that is
-// not down, and no repeat for one either: a key-down nobody holds would never be let go.
+// not down. The X server repeats held keys itself.
 
 #include <cstdint>
 #include <map>
@@ -18,8 +18,6 @@ class PressedKeys {
   void druecken(std::int32_t key);
   // One holder fewer; the key-up goes out for the last. Nothing for a key that is up.
   void loslassen(std::int32_t key);
-  // The key-down of a repeat, sent only while a holder holds key; whether it went out.
-  bool wiederholen(std::int32_t key);
   // Lets go of every key that is down, once each.
   void alleLoslassen();
 

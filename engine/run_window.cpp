@@ -6,8 +6,13 @@
 namespace tolvani::engine {
 
 RunWindow::RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
-                     RunZones& zones, RunParts parts)
-    : store_(store), pad_(pad), windowTimers_(windowTimers), zones_(zones), p_(parts) {}
+                     platform::Injector& injector, RunZones& zones, RunParts parts)
+    : store_(store),
+      pad_(pad),
+      windowTimers_(windowTimers),
+      injector_(injector),
+      zones_(zones),
+      p_(parts) {}
 
 void RunWindow::Laden(const std::string& schema) {
   if (loaded()) return;
@@ -17,7 +22,6 @@ void RunWindow::Laden(const std::string& schema) {
 
 void RunWindow::Form_Load() {
   store::UmschaltTastenLoeschen(store_.state);
-  p_.keyRepeat.Laden();
   storedSettings_ = store::loadFilterSettings(store_.dialogs, ort_, *this);
   p_.shiftLayers.MaskenLoeschen();
   store::BelegungLesen(store_.dialogs, ort_, p_.buttons.Belegung);
@@ -36,6 +40,8 @@ void RunWindow::Form_Load() {
 void RunWindow::tmrSpielStarten() {
   windowTimers_.setTimer(window_timer_id::tmrSpiel, 5, [this] { tmrSpiel_Timer(); });
   tmrSpielAktiv_ = true;
+  // The X server repeats held keys, at the scheme's interval while the evaluation runs.
+  injector_.repeatInterval(c.HScroll2.value);
 }
 
 void RunWindow::tmrSpiel_Timer() {
@@ -63,10 +69,8 @@ void RunWindow::Command1_Click(int index) {
     windowTimers_.killTimer(window_timer_id::tmrSpiel);
     tmrSpielAktiv_ = false;
     caption = "Start";
-    // Nothing the run holds outlives the pause; the repeat window stays loaded, idle,
-    // and the caption shows the list as it is now.
+    // Nothing the run holds outlives the pause; the caption shows the list as it is now.
     allesBeenden();
-    p_.keyRepeat.Laden();
     p_.heldKeys.ListeZeigen();
     if (index == 1) c.Hoehe = RunWindowControls::kHoeheTestfeld;
   } else {
@@ -90,7 +94,10 @@ void RunWindow::HScroll1_Change(int index) {
 
 void RunWindow::setRepeatInterval(int value) { setValue(c.HScroll2, value, [this] { HScroll2_Change(); }); }
 
-void RunWindow::HScroll2_Change() { c.Label4.caption = std::to_string(c.HScroll2.value); }
+void RunWindow::HScroll2_Change() {
+  c.Label4.caption = std::to_string(c.HScroll2.value);
+  if (tmrSpielAktiv_) injector_.repeatInterval(c.HScroll2.value);
+}
 
 void RunWindow::selectOption(int n) {
   storedOption_ = n;
@@ -120,7 +127,6 @@ void RunWindow::beenden() {
   // holds), the run has let go of everything by then, reads the pad no more and is out
   // of sight.
   p_.throttle.StufenLeeren();
-  p_.keyRepeat.Entladen();
   windowTimers_.killTimer(window_timer_id::tmrSpiel);
   tmrSpielAktiv_ = false;
   allesBeenden();
@@ -139,7 +145,8 @@ void RunWindow::allesBeenden() {
   p_.buttons.AlleBeenden();
   p_.heldKeys.AlleLoslassen();
   p_.mouseButtons.AlleLoslassen();
-  p_.keyRepeat.SlotsLeeren();
+  // The desktop's key repeat is back while no run evaluates.
+  injector_.repeatInterval(0);
   // Every timer of the run ends, whatever its id; the next tick begins afresh.
   p_.timers.AlleKillen();
   p_.shiftLayers.frischBeginnen();

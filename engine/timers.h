@@ -32,11 +32,9 @@ inline constexpr std::array<int, 26> TimerListe{0,   1,   2,   15,  1414, 3,    
                                                 108, 109, 1010, 1011, 1012, 1013, 1014, 1015};
 }  // namespace timer_id
 
-// The window timers of the run window and of its hidden repeat window, on Platform::windowTimers.
+// The window timer of the run window, on Platform::windowTimers.
 namespace window_timer_id {
 inline constexpr int tmrSpiel = 1;
-// Wiederholung.Timer1(i), i 0..15.
-inline constexpr int Wiederholung(int i) { return 100 + i; }
 }  // namespace window_timer_id
 
 class Timers {

@@ -41,17 +41,25 @@ struct MouseEvent {
 };
 
 // Rules every injector keeps; the X server imposes them and the engine relies on them:
-// - A key-down of a key that is down already is a repeat. It reaches programs as the
-//   keyboard's own repeat does (on X a key-up and a key-down at one instant) and the
-//   key stays down; a second plain key-down would reach no one.
-// - What goes down stays down until its key-up or button-up, even beyond the end of
-//   the program. The engine therefore sends a key-up only for a key that is down, a
-//   repeat only for a key that a holder holds down, and lets go of everything at the end.
+// - A key goes down at its key-down and up at its key-up. A key-down of a key that is down,
+//   or a key-up of one that is up, changes nothing: the server would drop a second
+//   key-down. Virtual keys that reach one key of the keyboard ("Umschalt" and "Umschalt
+//   links") hold it together: it goes up when the last of them lets go.
+// - Held keys repeat as a keyboard's held keys do: the key pressed last repeats, modifiers
+//   do not, and every program sees the repeat as it sees a keyboard's (one with detectable
+//   auto-repeat as presses only). The pace is the desktop's own, or the one repeatInterval
+//   sets; the engine sends no repeats of its own.
+// - What goes down stays down until its key-up or button-up, and a repeat interval stays
+//   until 0 gives the desktop's back, even beyond the end of the program: the engine lets
+//   go of everything and sets 0 whenever a run pauses or ends.
 class Injector {
  public:
   virtual ~Injector() = default;
   virtual void key(const KeyEvent& event) = 0;
   virtual void mouse(const MouseEvent& event) = 0;
+  // Held keys repeat every ms milliseconds, the first repeat ms after the key went down;
+  // 0 gives the desktop's own repeat back.
+  virtual void repeatInterval(int ms) = 0;
 };
 
 }  // namespace tolvani::platform

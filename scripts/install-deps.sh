@@ -10,6 +10,6 @@ $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
   cmake ninja-build g++ pkg-config \
   qt6-base-dev qt6-translations-l10n libsdl2-dev libpugixml-dev libsqlite3-dev libxtst-dev \
-  libx11-dev libxrandr-dev xdg-utils \
+  libx11-dev libxrandr-dev libxi-dev xdg-utils \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth x11-xkb-utils desktop-file-utils libglib2.0-bin

@@ -18,6 +18,13 @@ std::vector<MouseEvent> RecordingInjector::mice() const {
   return out;
 }
 
+std::vector<int> RecordingInjector::repeatIntervals() const {
+  std::vector<int> out;
+  for (const auto& e : entries)
+    if (const auto* r = std::get_if<RepeatInterval>(&e.event)) out.push_back(r->ms);
+  return out;
+}
+
 std::vector<std::string> RecordingInjector::keyTexts() const {
   std::vector<std::string> out;
   for (const auto& k : keys()) out.push_back((k.up ? "up " : "down ") + std::to_string(k.vk));

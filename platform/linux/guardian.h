@@ -1,43 +1,66 @@
 #pragma once
-// The guardian: a small process started at launch that lets go of whatever the
-// program leaves down when it ends without a clean goodbye (killed, crashed, out of
-// memory). The X server keeps what XTest pressed after its client is gone, so the
-// guardian keeps a connection of its own and is told through a pipe of every key and
-// button going down and up. When the pipe closes without the goodbye it releases
-// what is still down and ends; after the goodbye it ends at once. It injects nothing
-// else, ignores the signals that end the program in order (a Ctrl+C reaches both:
-// the program lets go first), and ends with the program. Writes to a guardian that
-// is gone fail quietly where the program ignores SIGPIPE, as Tolvani does.
+// The guardian, as the program sees it: the program tolvani-guard, started beside the
+// program, that lets go of whatever the program leaves down when it ends without letting
+// go itself (killed, crashed, out of memory). It is told what is down as a whole through
+// a channel of its own (platform/linux/guard_channel.h). Telling it never waits: while
+// the channel is full, only the latest state is kept, and it goes out once the channel
+// drains. A guardian that ends is noticed at once and a new one is started and told what
+// is down; when none can run, the user is told once and the program goes on without.
+// Needs the Qt event loop of the program's thread.
 
 #include <sys/types.h>
 
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/linux/guard_channel.h"
 #include "platform/linux/held_input_log.h"
+
+class QSocketNotifier;
 
 namespace tolvani::platform {
 
-// The guardian's process name, which tells it apart from the program.
-inline constexpr const char* kGuardianName = "tolvani-guard";
+// What the user is told when no guardian can run.
+inline constexpr const char* kNoGuardian =
+    "Tolvani läuft ohne Wächter: endet es unerwartet, bleiben gedrückte Tasten und Maustasten "
+    "gedrückt.";
 
 class Guardian : public HeldInputLog {
  public:
-  // Starts the guardian and waits until it holds its connection to $DISPLAY. Call
-  // while the program has a single thread: before Qt, SDL or X are started. Throws
-  // std::runtime_error, with a line for the user, when the guardian cannot start.
-  Guardian();
-  // The clean goodbye: the program has let go of everything itself. The guardian
-  // ends at once and is waited for.
+  // program: the guardian's program file. notice is called once, with kNoGuardian, when
+  // no guardian can run, also from inside the constructor.
+  Guardian(std::filesystem::path program, std::function<void(const std::string&)> notice);
+  // The goodbye: the guardian lets go of what it was told last and ends by itself.
   ~Guardian() override;
   Guardian(const Guardian&) = delete;
   Guardian& operator=(const Guardian&) = delete;
 
-  void key(unsigned keycode, bool down) override;
-  void button(unsigned button, bool down) override;
+  void held(const HeldInput& input) override;
+
+  // The running guardian's process; -1 when none runs.
+  pid_t pid() const { return pid_; }
 
  private:
-  void send(unsigned char kind, unsigned code, bool down);
+  // Starts a guardian and tells it what is down; false when it cannot start.
+  bool start();
+  // Sends the latest record; when the channel is full, once it drains.
+  void send();
+  // The guardian's end of the channel closed: it ended.
+  void ended();
+  void stop();
+  void failed();
 
-  int pipe_ = -1;
+  std::filesystem::path program_;
+  std::function<void(const std::string&)> notice_;
+  GuardRecord record_;
+  int channel_ = -1;
   pid_t pid_ = -1;
+  bool told_ = false;
+  // On the running guardian's channel: its hang-up, and room for a record that waits.
+  std::unique_ptr<QSocketNotifier> hangUp_;
+  std::unique_ptr<QSocketNotifier> drained_;
 };
 
 }  // namespace tolvani::platform

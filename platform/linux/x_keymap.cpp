@@ -29,8 +29,14 @@ void XKeymap::follow() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
-    if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+    take(event);
   }
+}
+
+void XKeymap::take(const XEvent& event) {
+  if (event.type != MappingNotify) return;
+  XMappingEvent mapping = event.xmapping;
+  XRefreshKeyboardMapping(&mapping);
 }
 
 unsigned XKeymap::keycodeOf(std::uint32_t keysym, std::uint16_t scan) const {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/virtual_keys.h"
 
@@ -49,55 +50,82 @@ Display* anzeigeMitXTest() {
 }  // namespace
 
 XTestInjector::XTestInjector(HeldInputLog* log)
-    : display_(anzeigeMitXTest()), log_(log), keymap_(display_), primary_(display_) {}
+    : display_(anzeigeMitXTest()),
+      log_(log),
+      keymap_(display_),
+      primary_(display_),
+      repeat_(display_, [this](int device, const KeyRepeat& desktop) {
+        held_.repeatDevice = device;
+        held_.desktopRepeat = desktop;
+        tell();
+      }) {}
 
-XTestInjector::~XTestInjector() { XCloseDisplay(display_); }
+XTestInjector::~XTestInjector() {
+  repeat_.setInterval(0);
+  XCloseDisplay(display_);
+}
 
 // X has no extended keys: the keysym alone names the key.
 void XTestInjector::key(const KeyEvent& event) {
   const VirtualKey* key = findVirtualKey(event.vk);
   if (key == nullptr) return;
-  keymap_.follow();
+  takeEvents();
   unsigned& held = pressed_[key->vk];
-  if (held != 0 && !event.up) {
-    // The server drops a second key-down of a held key: a repeat goes out as its own
-    // auto-repeat does, in one flush, which also restarts the server's repeat delay.
-    // The key stays down, so the log hears nothing.
-    XTestFakeKeyEvent(display_, held, False, CurrentTime);
-    XTestFakeKeyEvent(display_, held, True, CurrentTime);
+  if (event.up) {
+    if (held == 0) return;
+    const unsigned keycode = std::exchange(held, 0);
+    if (--holders_[keycode] == 0) fake(true, keycode, false);
   } else {
-    const unsigned keycode = held != 0 ? held : keymap_.keycodeOf(key->keysym, event.scan);
-    if (keycode == 0) return;
-    held = event.up ? 0 : keycode;
-    fake(true, keycode, !event.up);
+    if (held != 0) return;
+    const unsigned keycode = keymap_.keycodeOf(key->keysym, event.scan);
+    if (keycode == 0 || keycode >= holders_.size()) return;
+    held = keycode;
+    if (holders_[keycode]++ > 0) return;
+    fake(true, keycode, true);
   }
   XFlush(display_);
+}
+
+void XTestInjector::repeatInterval(int ms) {
+  takeEvents();
+  repeat_.setInterval(ms);
+  XFlush(display_);
+}
+
+void XTestInjector::takeEvents() {
+  while (XPending(display_) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    keymap_.take(event);
+    repeat_.take(event);
+  }
+}
+
+void XTestInjector::tell() {
+  if (log_ != nullptr) log_->held(held_);
 }
 
 // The log hears of a press before it goes to the server and of a release once it is
 // on its way: whenever the program ends, what the log holds down covers what is down.
 void XTestInjector::fake(bool key, unsigned code, bool down) {
-  const auto tell = [&] {
-    if (log_ == nullptr) return;
-    if (key)
-      log_->key(code, down);
-    else
-      log_->button(code, down);
-  };
+  if (key)
+    held_.keys[code] = down;
+  else
+    held_.buttons[code] = down;
   if (down) tell();
   if (key)
     XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
   else
     XTestFakeButtonEvent(display_, code, down ? True : False, CurrentTime);
-  if (!down && log_ != nullptr) {
-    XFlush(display_);
+  if (!down) {
+    if (log_ != nullptr) XFlush(display_);
     tell();
   }
 }
 
 void XTestInjector::mouse(const MouseEvent& event) {
-  // Keymap notices are taken in here too, so that they never pile up.
-  keymap_.follow();
+  // The connection's events are taken in here too, so that they never pile up.
+  takeEvents();
   const std::uint32_t f = event.flags;
   if ((f & mouse::Move) != 0) {
     if ((f & mouse::Absolute) != 0) {

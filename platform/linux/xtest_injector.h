@@ -1,7 +1,7 @@
 #pragma once
 // Keyboard and mouse input through the XTest extension, on a connection of its
-// own, so that it never waits for the UI's event loop. A key-down of a key that is
-// down goes out as X shows its own auto-repeat: a key-up and a key-down at one instant.
+// own, so that it never waits for the UI's event loop. Held keys repeat by the X
+// server's own repeat, at the pace a run sets (XTestRepeat).
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "platform/linux/held_input_log.h"
 #include "platform/linux/primary_monitor.h"
 #include "platform/linux/x_keymap.h"
+#include "platform/linux/xtest_repeat.h"
 
 typedef struct _XDisplay Display;
 
@@ -18,31 +19,42 @@ namespace tolvani::platform {
 class XTestInjector : public Injector {
  public:
   // Opens $DISPLAY; throws std::runtime_error when there is no display or it lacks XTest.
-  // log, when given, is told of every key and of buttons 1..3 going down and up.
+  // log, when given, is told what the server holds whenever a key or one of buttons 1..3
+  // goes down or up and whenever a run's key repeat is set or the desktop's given back.
   explicit XTestInjector(HeldInputLog* log = nullptr);
+  // Gives the desktop's repeat back, should a run's still be set.
   ~XTestInjector() override;
   XTestInjector(const XTestInjector&) = delete;
   XTestInjector& operator=(const XTestInjector&) = delete;
 
   // A code outside the key table is skipped. The key-up goes to the keycode the
-  // key-down pressed, even when the keymap changed in between.
+  // key-down pressed, even when the keymap changed in between. Virtual keys that
+  // reach one keycode hold it together: it goes up with the last of them.
   void key(const KeyEvent& event) override;
   // Moves first, then the buttons, then the wheel, as the flags ask. Absolute
   // positions land on the primary monitor.
   void mouse(const MouseEvent& event) override;
+  void repeatInterval(int ms) override;
 
  private:
+  // The events of the connection: keymap changes, and changes of the key repeat.
+  void takeEvents();
   // One key (a keycode) or button going down or up, told to the log.
   void fake(bool key, unsigned code, bool down);
+  void tell();
   void click(unsigned button);
   void wheel(std::int32_t amount);
 
   Display* display_;
   HeldInputLog* log_;
+  HeldInput held_;
   XKeymap keymap_;
   PrimaryMonitor primary_;
+  XTestRepeat repeat_;
   // The keycode each virtual key holds down, 0 when it is up.
   std::array<unsigned, 256> pressed_{};
+  // How many virtual keys hold each keycode down.
+  std::array<int, 256> holders_{};
   // Wheel amounts short of a whole detent, kept per direction.
   std::int64_t wheelForward_ = 0;
   std::int64_t wheelBackward_ = 0;

@@ -4,16 +4,21 @@
 // what it holds down.
 
 #include <X11/keysym.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/linux/guardian.h"
 #include "platform/linux/signal_watch.h"
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
@@ -21,6 +26,7 @@
 #include "tests/e2e/own_x_server.h"
 #include "tests/e2e/program_e2e.h"
 #include "tests/e2e/read_only_file.h"
+#include "tests/e2e/repeat_expectations.h"
 #include "tests/e2e/scoped_env.h"
 
 namespace tolvani::e2e {
@@ -36,6 +42,12 @@ TestPadZustand knoepfe(std::initializer_list<int> unten, std::uint8_t hut = 0) {
   for (const int k : unten) pad.knoepfe[static_cast<std::size_t>(k)] = 1;
   pad.hut = hut;
   return pad;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
 }
 
 class HeldInputEndToEnd : public ProgramEndToEnd {
@@ -106,6 +118,14 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
     return out;
   }
 
+  // A kill ends the program without a word: its guardian lets go of what it held.
+  void killLeavesNothingDown() {
+    programm->signal(SIGKILL);
+    EXPECT_TRUE(warten([&] { return nichtsUnten(); }, 1s))
+        << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
+    EXPECT_EQ(programm->signalEnde(), SIGKILL);
+  }
+
  private:
   int programme_ = 0;
 };
@@ -145,6 +165,54 @@ TEST_F(HeldInputEndToEnd, KilledCrashedOrQuitTheProgramLeavesNothingDownItsGuard
         << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
     EXPECT_EQ(programm->signalEnde(), nummer);
   }
+}
+
+// "Umschalt" and "Umschalt links" (and the pairs of Strg and Alt) are one X keycode: held
+// by two pad buttons, the key stays down until the last of them lets go, and a kill leaves
+// it up.
+TEST_F(HeldInputEndToEnd, TwoButtonsOnOneKeycodeHoldItUntilTheLastLetsGo) {
+  struct Pair {
+    int key, sameKey;
+    unsigned long keysym;
+    std::string name;
+  };
+  const Pair pairs[] = {{16, 160, XK_Shift_L, "Shift_L"},
+                        {17, 162, XK_Control_L, "Control_L"},
+                        {18, 164, XK_Alt_L, "Alt_L"}};
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
+  for (int i = 0; i < 3; ++i) {
+    setzen("tblTastatur", "btn" + std::to_string(2 * i + 1),
+           "1," + std::to_string(pairs[i].key) + ",0-0-0");
+    setzen("tblTastatur", "btn" + std::to_string(2 * i + 2),
+           "1," + std::to_string(pairs[i].sameKey) + ",0-0-0");
+  }
+  ASSERT_NO_FATAL_FAILURE(starten());
+  for (int i = 0; i < 3; ++i) {
+    const int a = 2 * i;
+    const int b = 2 * i + 1;
+    for (const int last : {a, b}) {
+      SCOPED_TRACE(testing::Message() << pairs[i].key << "/" << pairs[i].sameKey << ", button "
+                                      << last << " lets go last");
+      programm->pad(knoepfe({a}));
+      ASSERT_TRUE(warten([&] { return unten(pairs[i].keysym); }));
+      programm->pad(knoepfe({a, b}));
+      std::this_thread::sleep_for(50ms);
+      programm->pad(knoepfe({last}));
+      std::this_thread::sleep_for(100ms);
+      EXPECT_TRUE(unten(pairs[i].keysym)) << "let go while a button still holds it";
+      programm->pad({});
+      ASSERT_TRUE(warten([&] { return !unten(pairs[i].keysym); }));
+      EXPECT_EQ(
+          XTestClient::texts(client.collect()),
+          (std::vector<std::string>{"KeyPress " + pairs[i].name, "KeyRelease " + pairs[i].name}));
+    }
+  }
+  // All three held by both of their buttons, then by one: a kill lets go of them.
+  programm->pad(knoepfe({0, 1, 2, 3, 4, 5}));
+  std::this_thread::sleep_for(50ms);
+  programm->pad(knoepfe({1, 2, 5}));
+  ASSERT_TRUE(warten([&] { return client.keysDown().size() == 3; }));
+  killLeavesNothingDown();
 }
 
 // The end by a signal writes the settings after it let go, and a box would wait for no
@@ -252,97 +320,194 @@ TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
   const pid_t waechter = programm->waechter();
   ASSERT_GT(waechter, 0);
   beenden();
-  EXPECT_FALSE(laeuft(waechter));
+  // The program does not wait for it: the goodbye ends it.
+  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
 }
 
-// The presses of a key as an X client counts them, and its releases that are no part
-// of a repeat.
-struct Druecke {
-  std::vector<unsigned long> zeiten;
-  int loslassen = 0;
-  bool loslassenZuletzt = false;
-};
+// A guardian that dies is replaced at once and told what is down: a kill of the program
+// afterwards leaves nothing down.
+TEST_F(HeldInputEndToEnd, AKilledGuardianIsReplacedWithinASecondAndToldWhatIsDown) {
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  programm->pad(knoepfe({0, 1}));
+  ASSERT_TRUE(
+      warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+  for (int i = 0; i < 2; ++i) {
+    const pid_t old = programm->waechter();
+    ASSERT_GT(old, 0);
+    ASSERT_EQ(kill(old, SIGKILL), 0);
+    EXPECT_TRUE(warten(
+        [&] {
+          const pid_t replacement = programm->waechter();
+          return replacement > 0 && replacement != old && laeuft(replacement);
+        },
+        1s))
+        << "replacement " << i;
+  }
+  EXPECT_TRUE(unten(XK_a));
+  killLeavesNothingDown();
+}
 
-Druecke zaehlen(const std::vector<XTestClient::Event>& alle, unsigned keycode) {
-  std::vector<XTestClient::Event> taste;
-  for (const auto& e : alle)
-    if ((e.type == XTestClient::Type::KeyPress || e.type == XTestClient::Type::KeyRelease) &&
-        e.keycode == keycode)
-      taste.push_back(e);
-  Druecke d;
-  for (std::size_t i = 0; i < taste.size(); ++i) {
-    if (taste[i].type == XTestClient::Type::KeyPress) {
-      d.zeiten.push_back(taste[i].time);
-      continue;
+// A stopped guardian reads nothing and its channel fills: the program goes on all the
+// same, and once the guardian goes on it hears what is down by then.
+TEST_F(HeldInputEndToEnd, AStoppedGuardianNeverHoldsUpTheProgram) {
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  const pid_t guardian = programm->waechter();
+  ASSERT_GT(guardian, 0);
+  ASSERT_EQ(kill(guardian, SIGSTOP), 0);
+  // Whatever fails below, a guardian left stopped would hold the next test's input down.
+  const std::unique_ptr<const pid_t, void (*)(const pid_t*)> resume(
+      &guardian, [](const pid_t* p) { kill(*p, SIGCONT); });
+  // A press every 10 ms: far more changes than the channel holds.
+  constexpr int kPresses = 400;
+  for (int i = 0; i < kPresses; ++i) {
+    programm->pad(knoepfe({0}));
+    std::this_thread::sleep_for(5ms);
+    programm->pad({});
+    std::this_thread::sleep_for(5ms);
+  }
+  // Keys still reach X, up to the last, and the close box still stops the run.
+  programm->pad(knoepfe({0}));
+  EXPECT_TRUE(warten([&] { return unten(XK_a); }));
+  programm->pad({});
+  EXPECT_TRUE(warten([&] { return !unten(XK_a); }));
+  const auto arrived = XTestClient::texts(client.collect());
+  EXPECT_GT(std::count(arrived.begin(), arrived.end(), "KeyPress a"), kPresses / 2);
+  programm->schliessen(lauf);
+  EXPECT_TRUE(programm->verschwunden(lauf));
+
+  // The left mouse button goes down while the channel is still full.
+  ASSERT_NO_FATAL_FAILURE(starten());
+  programm->pad(knoepfe({1}));
+  ASSERT_TRUE(warten([&] { return client.buttonsDown() == std::vector<unsigned>{1}; }));
+  ASSERT_EQ(kill(guardian, SIGCONT), 0);
+  // The channel drains, and the state of now goes out.
+  std::this_thread::sleep_for(300ms);
+  killLeavesNothingDown();
+}
+
+// The channel is a socket pair: neither end can be opened through /proc, and the
+// guardian holds nothing of the program's but its end.
+TEST_F(HeldInputEndToEnd, NoOtherProcessCanWriteIntoTheGuardiansChannel) {
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  const pid_t guardian = programm->waechter();
+  ASSERT_GT(guardian, 0);
+  int sockets = 0;
+  for (const pid_t process : {programm->pid(), guardian}) {
+    for (const auto& fd :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd")) {
+      std::error_code error;
+      const auto target = std::filesystem::read_symlink(fd.path(), error);
+      if (error || !target.string().starts_with("socket:")) continue;
+      ++sockets;
+      const int opened = open(fd.path().c_str(), O_WRONLY | O_NONBLOCK);
+      EXPECT_LT(opened, 0) << fd.path() << " " << target;
+      if (opened >= 0) {
+        EXPECT_EQ(write(opened, "x", 1), 1);
+        close(opened);
+      }
     }
-    if (i + 1 < taste.size() && XTestClient::repeat(taste[i], taste[i + 1])) continue;
-    ++d.loslassen;
-    d.loslassenZuletzt = i + 1 == taste.size();
   }
-  return d;
+  // The channel's two ends and the X connections.
+  EXPECT_GE(sockets, 4);
+  std::vector<int> beyond;
+  for (const auto& fd :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(guardian) + "/fd"))
+    if (const int number = std::stoi(fd.path().filename()); number > platform::kGuardChannel)
+      beyond.push_back(number);
+  EXPECT_EQ(beyond.size(), 1u) << "the guardian's own X connection only";
+
+  programm->pad(knoepfe({0}));
+  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  killLeavesNothingDown();
 }
 
-// The server's own repeat off for the test, as it was afterwards: other tests share the display.
-class OhneServerWiederholung {
- public:
-  explicit OhneServerWiederholung(XTestClient& client)
-      : client_(client), vorher_(client.autoRepeat()) {
-    client_.setAutoRepeat(false);
-  }
-  ~OhneServerWiederholung() { client_.setAutoRepeat(vorher_); }
-  OhneServerWiederholung(const OhneServerWiederholung&) = delete;
-  OhneServerWiederholung& operator=(const OhneServerWiederholung&) = delete;
+// A guardian that dies when its program is gone cannot be replaced: the user is told once,
+// in a box that leaves the run going.
+TEST_F(HeldInputEndToEnd, WhenNoGuardianCanBeStartedAgainTheUserIsToldOnceAndTheRunGoesOn) {
+  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
+  const pid_t guardian = programm->waechter();
+  ASSERT_GT(guardian, 0);
+  std::filesystem::remove(programm->ordner() / platform::kGuardianName);
+  ASSERT_EQ(kill(guardian, SIGKILL), 0);
+  const Fenster notice = programm->meldung(2s);
+  EXPECT_NE(notice, 0u);
+  EXPECT_EQ(occurrences(programm->protokoll(), platform::kNoGuardian), 1u);
+  EXPECT_EQ(programm->waechter(), -1);
+  client.focus();
+  programm->pad(knoepfe({0}));
+  EXPECT_TRUE(warten([&] { return unten(XK_a); }));
+  programm->pad({});
+  EXPECT_TRUE(warten([&] { return !unten(XK_a); }));
+  EXPECT_TRUE(programm->antworten(notice, XK_Return));
+  EXPECT_EQ(occurrences(programm->protokoll(), platform::kNoGuardian), 1u);
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  beenden();
+}
 
- private:
-  XTestClient& client_;
-  bool vorher_;
-};
-
-TEST_F(HeldInputEndToEnd, TheSchemesRepeatReachesAClientAtItsIntervalAsTheServersOwnRepeatDoes) {
-  OhneServerWiederholung aus(client);
-  struct Fall {
-    const char* name;
-    int wiederholrate;
+// Held keys repeat as a keyboard's held keys: the X server repeats the key a run holds at
+// the scheme's interval, its first repeat that long after the press, whatever the desktop's
+// delay, and every program sees that repeat as it sees a keyboard's. The XTest keyboard has
+// the desktop's repeat again after the run, and after a kill.
+TEST_F(HeldInputEndToEnd, HeldKeysRepeatAtTheSchemesIntervalAsAKeyboardsDo) {
+  XTestClient detecting(client, true);
+  DesktopRepeat desktop(client);
+  struct Case {
+    const char* what;
+    int interval;
+    XTestClient::Repeat desktop;
     TestPadZustand pad;
     unsigned long keysym;
-    bool wiederholt;
+    int heldMs;
+    std::size_t atLeast;
   };
-  // A d-pad key sits in repeat slot 0, which the evaluation empties while no pad button is down.
-  const Fall faelle[] = {
-      {"a button at 100 ms", 100, knoepfe({0}), XK_a, true},
-      {"a button at 0", 0, knoepfe({0}), XK_a, false},
-      {"the d-pad alone", 100, knoepfe({}, kHutOben), XK_w, false},
-      {"the d-pad with a button down", 100, knoepfe({2}, kHutOben), XK_w, true},
+  const Case cases[] = {
+      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, knoepfe({0}), XK_a, 1000, 10},
+      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, knoepfe({0}), XK_a, 2000, 5},
+      {"the d-pad alone", 100, {true, 250, 30}, knoepfe({}, kHutOben), XK_w, 1000, 10},
+      {"0: the desktop's own", 0, {true, 250, 50}, knoepfe({0}), XK_a, 1000, 16},
   };
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
-  for (const auto& fall : faelle) {
-    SCOPED_TRACE(fall.name);
-    setzen("Sensible", "Wiederholrate", fall.wiederholrate);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop.set(c.desktop);
+    setzen("Sensible", "Wiederholrate", c.interval);
     ASSERT_NO_FATAL_FAILURE(starten());
-    programm->pad(fall.pad);
-    ASSERT_TRUE(warten([&] { return unten(fall.keysym); }));
-    // Held for a good 0.9 s: presses at 0, 100, ... 900 ms.
-    std::this_thread::sleep_for(950ms);
+    programm->pad(c.pad);
+    ASSERT_TRUE(warten([&] { return unten(c.keysym); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
     programm->pad({});
-    ASSERT_TRUE(warten([&] { return !unten(fall.keysym); }));
-    const Druecke d = zaehlen(client.collect(), client.keycodeFor(fall.keysym));
+    ASSERT_TRUE(warten([&] { return !unten(c.keysym); }));
+    const unsigned keycode = client.keycodeFor(c.keysym);
+    const auto plain = XTestClient::history(client.collect(), keycode);
+    const auto wine = XTestClient::history(detecting.collect(), keycode);
+    EXPECT_TRUE(seenAsAKeyboardsRepeat(plain, wine));
+    EXPECT_GE(plain.presses.size(), c.atLeast);
+    const auto interval = static_cast<unsigned>(c.interval);
+    EXPECT_TRUE(interval > 0 ? repeatsAt(plain.presses, interval, interval)
+                             : repeatsAt(plain.presses, c.desktop.delay, c.desktop.interval));
     programm->schliessen(lauf);
     ASSERT_TRUE(programm->verschwunden(lauf));
-
-    if (fall.wiederholt) {
-      EXPECT_GE(d.zeiten.size(), 9u);
-      EXPECT_LE(d.zeiten.size(), 10u);
-      for (std::size_t i = 1; i < d.zeiten.size(); ++i) {
-        EXPECT_GE(d.zeiten[i] - d.zeiten[i - 1], 75u) << i;
-        EXPECT_LE(d.zeiten[i] - d.zeiten[i - 1], 125u) << i;
-      }
-    } else {
-      EXPECT_EQ(d.zeiten.size(), 1u);
-    }
-    EXPECT_EQ(d.loslassen, 1);
-    EXPECT_TRUE(d.loslassenZuletzt);
+    EXPECT_TRUE(warten([&] {
+      return client.keyboardRepeat(XTestClient::kXTestKeyboard) == c.desktop;
+    })) << "after the run: "
+        << client.keyboardRepeat(XTestClient::kXTestKeyboard);
   }
-  beenden();
+
+  // The guardian gives the desktop's repeat back when the program cannot.
+  setzen("Sensible", "Wiederholrate", 100);
+  ASSERT_NO_FATAL_FAILURE(starten());
+  programm->pad(knoepfe({0}));
+  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  EXPECT_TRUE(warten([&] {
+    return client.keyboardRepeat(XTestClient::kXTestKeyboard) ==
+           XTestClient::Repeat{true, 100, 100};
+  }));
+  killLeavesNothingDown();
+  const XTestClient::Repeat last = cases[3].desktop;
+  EXPECT_TRUE(
+      warten([&] { return client.keyboardRepeat(XTestClient::kXTestKeyboard) == last; }, 1s))
+      << client.keyboardRepeat(XTestClient::kXTestKeyboard);
 }
 
 TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
@@ -364,6 +529,24 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   beenden();
+}
+
+TEST(GuardianEndToEnd, WithoutItsGuardianTheProgramSaysSoOnceAndStarts) {
+  XTestClient client;
+  ProgramDriver programm([](const std::filesystem::path& ordner) {
+    std::filesystem::remove(ordner / platform::kGuardianName);
+  });
+  // This notice and that of the fresh scheme database, which is modal: it is answered first.
+  ASSERT_TRUE(warten([&] { return programm.meldungen().size() == 2; })) << programm.protokoll();
+  for (const auto box : programm.meldungen()) {
+    programm.fokus(box);
+    programm.taste(XK_Return);
+  }
+  for (const auto box : programm.meldungen()) EXPECT_TRUE(programm.antworten(box, XK_Return));
+  EXPECT_TRUE(programm.meldungen().empty());
+  EXPECT_NE(programm.fenster("Tolvani"), 0u) << programm.protokoll();
+  EXPECT_EQ(programm.waechter(), -1);
+  EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
 }
 
 TEST(XConnectionEndToEnd, ALostDisplayIsSaidInOneLineAndEndsTheProgram) {

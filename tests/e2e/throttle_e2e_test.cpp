@@ -31,10 +31,10 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
   // afterwards, since other tests share the display.
   void SetUp() override {
     ProgramEndToEnd::SetUp();
-    wiederholung_ = client.autoRepeat();
-    client.setAutoRepeat(false);
+    wiederholung_ = client.keyboardRepeat(XTestClient::kRealKeyboard);
+    client.setDesktopRepeat({false, wiederholung_.delay, wiederholung_.interval});
   }
-  void TearDown() override { client.setAutoRepeat(wiederholung_); }
+  void TearDown() override { client.setDesktopRepeat(wiederholung_); }
 
   // Four fields in the scheme's record of Gamepad.xml beside the program: the first holds
   // "A", the last "T", each down while the lever is in its field; C is the mode.
@@ -65,7 +65,7 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
 
  private:
-  bool wiederholung_ = true;
+  XTestClient::Repeat wiederholung_;
 };
 
 TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRunStops) {

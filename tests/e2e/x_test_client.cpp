@@ -19,6 +19,7 @@ constexpr Type kMotion = Type::Motion;
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XInput.h>
 #include <X11/extensions/XTest.h>
 
 namespace tolvani::e2e {
@@ -43,10 +44,35 @@ Display* openDisplay() {
   }
 }
 
+void detectAutoRepeat(Display* display, bool on) {
+  Bool supported = False;
+  XkbSetDetectableAutoRepeat(display, on ? True : False, &supported);
+  if (on && !supported) throw std::runtime_error("XTestClient: no detectable auto-repeat");
+}
+
+unsigned deviceNamed(Display* display, const std::string& name) {
+  int count = 0;
+  XDeviceInfo* devices = XListInputDevices(display, &count);
+  unsigned id = 0;
+  for (int i = 0; i < count; ++i)
+    if (name == devices[i].name) id = static_cast<unsigned>(devices[i].id);
+  XFreeDeviceList(devices);
+  if (id == 0) throw std::runtime_error("XTestClient: no device " + name);
+  return id;
+}
+
 }  // namespace
 
-XTestClient::XTestClient() {
+XTestClient::XTestClient(const XTestClient& window, bool detectableAutoRepeat)
+    : display_(openDisplay()), window_(window.window_), ownWindow_(false) {
+  detectAutoRepeat(display_, detectableAutoRepeat);
+  XSelectInput(display_, window_, KeyPressMask | KeyReleaseMask);
+  XSync(display_, False);
+}
+
+XTestClient::XTestClient(bool detectableAutoRepeat) {
   display_ = openDisplay();
+  detectAutoRepeat(display_, detectableAutoRepeat);
   const int screen = DefaultScreen(display_);
   const Window root = RootWindow(display_, screen);
   XSetWindowAttributes attributes{};
@@ -74,7 +100,7 @@ void XTestClient::focus() {
 }
 
 XTestClient::~XTestClient() {
-  XDestroyWindow(display_, window_);
+  if (ownWindow_) XDestroyWindow(display_, window_);
   XCloseDisplay(display_);
 }
 
@@ -138,9 +164,14 @@ std::optional<XTestClient::Event> XTestClient::next(std::chrono::milliseconds ca
   }
 }
 
-bool XTestClient::repeat(const Event& release, const Event& next) {
-  return release.type == kKeyRelease && next.type == kKeyPress && next.keycode == release.keycode &&
-         next.time - release.time <= 1;
+XTestClient::KeyHistory XTestClient::history(const std::vector<Event>& events, unsigned keycode) {
+  KeyHistory out;
+  for (const auto& e : events) {
+    if (e.keycode != keycode) continue;
+    if (e.type == kKeyPress) out.presses.push_back(e.time);
+    if (e.type == kKeyRelease) ++out.releases;
+  }
+  return out;
 }
 
 std::string XTestClient::text(const Event& event) {
@@ -193,17 +224,22 @@ std::vector<unsigned> XTestClient::buttonsDown() const {
   return down;
 }
 
-bool XTestClient::autoRepeat() const {
-  XKeyboardState state{};
-  XGetKeyboardControl(display_, &state);
-  return state.global_auto_repeat == AutoRepeatModeOn;
-}
-
-void XTestClient::setAutoRepeat(bool on) {
+void XTestClient::setDesktopRepeat(const Repeat& repeat) {
+  XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, repeat.delay, repeat.interval);
   XKeyboardControl control{};
-  control.auto_repeat_mode = on ? AutoRepeatModeOn : AutoRepeatModeOff;
+  control.auto_repeat_mode = repeat.on ? AutoRepeatModeOn : AutoRepeatModeOff;
   XChangeKeyboardControl(display_, KBAutoRepeatMode, &control);
   XSync(display_, False);
+}
+
+XTestClient::Repeat XTestClient::keyboardRepeat(const std::string& device) const {
+  XkbDescPtr keyboard = XkbAllocKeyboard();
+  keyboard->device_spec = static_cast<unsigned short>(deviceNamed(display_, device));
+  XkbGetControls(display_, XkbRepeatKeysMask | XkbControlsEnabledMask, keyboard);
+  const Repeat repeat{(keyboard->ctrls->enabled_ctrls & XkbRepeatKeysMask) != 0,
+                      keyboard->ctrls->repeat_delay, keyboard->ctrls->repeat_interval};
+  XkbFreeKeyboard(keyboard, XkbAllComponentsMask, True);
+  return repeat;
 }
 
 int XTestClient::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }

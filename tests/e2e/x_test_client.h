@@ -1,7 +1,9 @@
 #pragma once
 // A window covering the whole screen that holds the input focus and records
 // the key, button and motion events the X server delivers to it. End-to-end
-// tests inject input and compare what arrived here.
+// tests inject input and compare what arrived here. A second client can listen
+// to the same window's keys, to see them as another program does (with or without
+// XKB detectable auto-repeat, as Wine turns it on).
 //
 // The header leaves out the X headers on purpose: they define KeyPress and
 // friends as macros.
@@ -31,8 +33,13 @@ class XTestClient {
   };
 
   // Opens its own connection to $DISPLAY, maps the window, focuses it and puts
-  // the pointer into it. Throws std::runtime_error when there is no display.
-  XTestClient();
+  // the pointer into it. Throws std::runtime_error when there is no display, or
+  // when detectable auto-repeat was asked for and the server lacks it: a held key's
+  // repeats then arrive as presses alone.
+  explicit XTestClient(bool detectableAutoRepeat = false);
+  // A client on a connection of its own that hears the keys reaching window's window;
+  // it has no window of its own.
+  XTestClient(const XTestClient& window, bool detectableAutoRepeat);
   ~XTestClient();
   XTestClient(const XTestClient&) = delete;
   XTestClient& operator=(const XTestClient&) = delete;
@@ -42,10 +49,12 @@ class XTestClient {
   // The next event, waited for as long as cap; none when none came.
   std::optional<Event> next(std::chrono::milliseconds cap);
 
-  // Whether a release and the event that follows it are one repeat of a held key, as
-  // clients count the server's auto-repeat: a press of the same keycode at the same time
-  // stamp, or 1 ms later when the two requests straddle the server's millisecond.
-  static bool repeat(const Event& release, const Event& next);
+  // What arrived of one key: the server's times of its presses, and its releases.
+  struct KeyHistory {
+    std::vector<unsigned long> presses;
+    int releases = 0;
+  };
+  static KeyHistory history(const std::vector<Event>& events, unsigned keycode);
 
   // "KeyPress a", "KeyRelease Return", "ButtonPress 1", "Motion 10,20".
   static std::string text(const Event& event);
@@ -60,9 +69,23 @@ class XTestClient {
   // Pointer buttons (1..5) the server reports down right now.
   std::vector<unsigned> buttonsDown() const;
 
-  // The server's own auto-repeat of held keys (xset r on / off), for every client.
-  bool autoRepeat() const;
-  void setAutoRepeat(bool on);
+  // A keyboard's repeat of held keys: on or off, the delay and the interval in ms.
+  struct Repeat {
+    bool on = true;
+    unsigned delay = 0;
+    unsigned interval = 0;
+    bool operator==(const Repeat&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const Repeat& r) {
+      return os << (r.on ? "on " : "off ") << r.delay << "/" << r.interval;
+    }
+  };
+  // The desktop's repeat, as `xset r rate` and `xset r on|off` set it: for every keyboard.
+  void setDesktopRepeat(const Repeat& repeat);
+  // The repeat of a keyboard device, by its name as xinput lists it.
+  Repeat keyboardRepeat(const std::string& device) const;
+  // The device XTest key events go through, and the keyboard Xvfb has in place of a real one.
+  static constexpr const char* kXTestKeyboard = "Virtual core XTEST keyboard";
+  static constexpr const char* kRealKeyboard = "Xvfb keyboard";
 
   int screenWidth() const;
   int screenHeight() const;
@@ -90,6 +113,7 @@ class XTestClient {
 
   Display* display_ = nullptr;
   unsigned long window_ = 0;
+  bool ownWindow_ = true;
 };
 
 // Presses and releases a keycode through XTest on a connection of its own, for

@@ -3,17 +3,24 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/virtual_keys.h"
+#include "tests/e2e/repeat_expectations.h"
 #include "tests/e2e/x_test_client.h"
+#include "tests/support/program_driver.h"
 
 namespace tolvani::platform {
 namespace {
 
+using e2e::repeatsAt;
+using e2e::seenAsAKeyboardsRepeat;
 using e2e::XTestClient;
+using namespace std::chrono_literals;
 using Strings = std::vector<std::string>;
 
 KeyEvent keyEvent(int code, bool up) {
@@ -78,42 +85,76 @@ TEST_F(XTestInjectorTest, EveryKeyOfTheTableReachesItsKeysymOrElseItsPosition) {
   client.collect();
 }
 
-TEST_F(XTestInjectorTest, AKeyDownOfAHeldKeyArrivesAsTheServersOwnRepeat) {
-  injector.key(keyEvent(65, false));
+TEST_F(XTestInjectorTest, ASecondKeyDownOfAHeldKeyChangesNothing) {
   injector.key(keyEvent(65, false));
   injector.key(keyEvent(65, false));
   injector.key(keyEvent(65, true));
-  const auto events = client.collect();
-  EXPECT_EQ(XTestClient::texts(events), (Strings{"KeyPress a", "KeyRelease a", "KeyPress a",
-                                                 "KeyRelease a", "KeyPress a", "KeyRelease a"}));
-  ASSERT_EQ(events.size(), 6u);
-  EXPECT_TRUE(XTestClient::repeat(events[1], events[2]));
-  EXPECT_TRUE(XTestClient::repeat(events[3], events[4]));
+  injector.key(keyEvent(65, true));
+  EXPECT_EQ(received(), (Strings{"KeyPress a", "KeyRelease a"}));
 }
 
-// Every key and button 1..3 going down and up, as the injector tells its log.
+TEST_F(XTestInjectorTest, VirtualKeysOfOneKeycodeHoldItUntilTheLastLetsGo) {
+  struct Case {
+    int first, second;
+    const char* keysym;
+  };
+  const Case cases[] = {
+      {16, 160, "Shift_L"}, {160, 16, "Shift_L"}, {17, 162, "Control_L"}, {18, 164, "Alt_L"}};
+  for (const auto& c : cases) {
+    for (const bool firstLetsGoFirst : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << c.first << "+" << c.second
+                   << (firstLetsGoFirst ? ", first up first" : ", second up first"));
+      const unsigned keycode =
+          client.keycodeFor(findVirtualKey(static_cast<std::uint16_t>(c.first))->keysym);
+      injector.key(keyEvent(c.first, false));
+      injector.key(keyEvent(c.second, false));
+      injector.key(keyEvent(firstLetsGoFirst ? c.first : c.second, true));
+      Strings arrived = received();
+      EXPECT_EQ(client.keysDown(), std::vector<unsigned>{keycode}) << "the other still holds it";
+      injector.key(keyEvent(firstLetsGoFirst ? c.second : c.first, true));
+      for (auto& text : received()) arrived.push_back(text);
+      EXPECT_EQ(arrived, (Strings{std::string("KeyPress ") + c.keysym,
+                                  std::string("KeyRelease ") + c.keysym}));
+      EXPECT_TRUE(client.keysDown().empty());
+    }
+  }
+}
+
+// What is down each time the injector tells its log: "key 38 key 50 button 3".
 class RecordingLog : public HeldInputLog {
  public:
-  void key(unsigned keycode, bool down) override {
-    calls.push_back((down ? "key down " : "key up ") + std::to_string(keycode));
-  }
-  void button(unsigned button, bool down) override {
-    calls.push_back((down ? "button down " : "button up ") + std::to_string(button));
+  void held(const HeldInput& input) override {
+    std::string text;
+    for (unsigned code = 0; code < input.keys.size(); ++code)
+      if (input.keys[code]) text += " key " + std::to_string(code);
+    for (unsigned button = 0; button < input.buttons.size(); ++button)
+      if (input.buttons[button]) text += " button " + std::to_string(button);
+    calls.push_back(text.empty() ? "nothing" : text.substr(1));
   }
   Strings calls;
 };
 
-TEST(XTestInjectorLog, HearsOfEveryPressAndReleaseButNotOfRepeatsOrWheelClicks) {
+TEST(XTestInjectorLog, HearsWhatIsDownAtEveryChangeOfTheServersKeysAndButtonsOnly) {
   XTestClient client;
   RecordingLog log;
   XTestInjector injector(&log);
-  const std::string a = std::to_string(client.keycodeFor(XK_a));
+  const unsigned a = client.keycodeFor(XK_a);
+  const unsigned shift = client.keycodeFor(XK_Shift_L);
+  ASSERT_LT(a, shift);
+  const std::string keyA = "key " + std::to_string(a);
+  const std::string keyShift = "key " + std::to_string(shift);
   injector.key(keyEvent(65, false));
-  injector.key(keyEvent(65, false));
+  injector.key(keyEvent(65, false));  // a repeat: the key stays down
   injector.mouse(MouseEvent{mouse::RightDown | mouse::Wheel, 0, 0, 120});
+  injector.key(keyEvent(16, false));
+  injector.key(keyEvent(160, false));  // the same keycode as 16
   injector.key(keyEvent(65, true));
+  injector.key(keyEvent(16, true));
   injector.mouse(MouseEvent{mouse::RightUp, 0, 0, 0});
-  EXPECT_EQ(log.calls, (Strings{"key down " + a, "button down 3", "key up " + a, "button up 3"}));
+  injector.key(keyEvent(160, true));
+  EXPECT_EQ(log.calls, (Strings{keyA, keyA + " button 3", keyA + " " + keyShift + " button 3",
+                                keyShift + " button 3", keyShift, "nothing"}));
   client.collect();
   EXPECT_TRUE(client.keysDown().empty());
 }
@@ -141,6 +182,101 @@ TEST_F(XTestInjectorTest, KeysymMissingFromTheMapFallsBackToThePositionAndFollow
   for (const auto& e : client.collect()) keycodes.push_back(e.keycode);
   client.bindKeycode(spare, 0);
   EXPECT_EQ(keycodes, (std::vector<unsigned>{position, spare, spare}));
+}
+
+class XTestInjectorRepeat : public ::testing::Test {
+ protected:
+  XTestClient client;
+  e2e::DesktopRepeat desktop{client};
+  // Wine's X11 driver turns detectable auto-repeat on: it sees repeats as presses only.
+  XTestClient detecting{client, true};
+};
+
+// Held keys repeat as a keyboard's do: at the run's delay and interval whatever the
+// desktop's, or at the desktop's own while no run sets one. A client without detectable
+// auto-repeat sees each repeat as a release and a press, one with it as a press alone.
+// The XTest keyboard has the desktop's repeat again afterwards.
+TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAtTheRunsIntervalAsAKeyboardsDoes) {
+  struct Case {
+    const char* what;
+    int interval;
+    XTestClient::Repeat desktop;
+    int heldMs;
+    // The gaps between presses: the delay, then the interval.
+    unsigned firstGap, gap;
+    std::size_t atLeast;
+  };
+  const Case cases[] = {
+      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, 1000, 100, 100, 10},
+      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, 2000, 400, 400, 5},
+      {"100 ms, the desktop's repeat off", 100, {false, 250, 30}, 1000, 100, 100, 10},
+      {"0: the desktop's own", 0, {true, 250, 50}, 1000, 250, 50, 16},
+      {"0 with the desktop's repeat off", 0, {false, 250, 50}, 1000, 0, 0, 1},
+  };
+  const unsigned a = client.keycodeFor(XK_a);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop.set(c.desktop);
+    ASSERT_EQ(client.keyboardRepeat(XTestClient::kXTestKeyboard), c.desktop);
+    {
+      XTestInjector injector;
+      injector.repeatInterval(c.interval);
+      injector.key(keyEvent(65, false));
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
+      EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), c.desktop)
+          << "the real keyboard keeps the desktop's";
+      injector.key(keyEvent(65, true));
+      injector.repeatInterval(0);
+      // The injector's requests and the client's question travel on two connections.
+      EXPECT_TRUE(e2e::warten([&] {
+        return client.keyboardRepeat(XTestClient::kXTestKeyboard) == c.desktop;
+      })) << client.keyboardRepeat(XTestClient::kXTestKeyboard);
+    }
+    const auto plain = XTestClient::history(client.collect(), a);
+    const auto wine = XTestClient::history(detecting.collect(), a);
+    EXPECT_TRUE(seenAsAKeyboardsRepeat(plain, wine));
+    EXPECT_GE(plain.presses.size(), c.atLeast);
+    if (c.gap == 0) {
+      EXPECT_EQ(plain.presses.size(), 1u);
+    }
+    EXPECT_TRUE(repeatsAt(plain.presses, c.firstGap, c.gap));
+  }
+}
+
+// As on a keyboard, the key pressed last repeats and a modifier never does; a change of
+// the desktop's repeat while a run's is set neither stops the run's nor is lost.
+TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopMayChangeMeanwhile) {
+  desktop.set({true, 660, 40});
+  {
+    XTestInjector injector;
+    injector.repeatInterval(100);
+    injector.key(keyEvent(16, false));  // Umschalt
+    std::this_thread::sleep_for(350ms);
+    injector.key(keyEvent(65, false));
+    std::this_thread::sleep_for(350ms);
+    // The desktop's new repeat reaches the XTest keyboard too, until the next key-down.
+    desktop.set({true, 250, 30});
+    injector.key(keyEvent(87, false));
+    std::this_thread::sleep_for(350ms);
+    for (int vk : {87, 65, 16}) injector.key(keyEvent(vk, true));
+    injector.repeatInterval(0);
+  }
+  EXPECT_TRUE(e2e::warten([&] {
+    return client.keyboardRepeat(XTestClient::kXTestKeyboard) == XTestClient::Repeat{true, 250, 30};
+  }));
+  const auto events = detecting.collect();
+  client.collect();
+  const auto shift = XTestClient::history(events, client.keycodeFor(XK_Shift_L));
+  const auto a = XTestClient::history(events, client.keycodeFor(XK_a));
+  const auto w = XTestClient::history(events, client.keycodeFor(XK_w));
+  EXPECT_EQ(shift.presses.size(), 1u);
+  // "a" repeats until "w" goes down, "w" then until the end, each every 100 ms.
+  EXPECT_EQ(a.presses.size(), 4u);
+  EXPECT_EQ(w.presses.size(), 4u);
+  EXPECT_TRUE(repeatsAt(a.presses, 100, 100));
+  EXPECT_TRUE(repeatsAt(w.presses, 100, 100));
+  ASSERT_FALSE(a.presses.empty() || w.presses.empty());
+  EXPECT_LT(a.presses.back(), w.presses.front());
 }
 
 MouseEvent mouseEvent(std::uint32_t flags, std::int32_t dx = 0, std::int32_t dy = 0,

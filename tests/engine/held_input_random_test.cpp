@@ -1,6 +1,7 @@
 // Random schemes driven by random pad sequences, stopped at random moments by the
 // pause, the unload, a lost pad and the end of the engine: after every stop nothing
-// stays down, and no key or mouse button ever goes up that is not down.
+// stays down, the desktop's key repeat is back whenever the run stops evaluating, and no
+// key or mouse button ever goes up that is not down.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,10 @@ class HeldInputRandomTest : public EngineFixture {
     namespace m = platform::mouse;
     for (; gesehen_ < injector.entries.size(); ++gesehen_) {
       const auto& e = injector.entries[gesehen_].event;
+      if (const auto* r = std::get_if<platform::fakes::RepeatInterval>(&e)) {
+        repeatInterval_ = r->ms;
+        continue;
+      }
       if (const auto* k = std::get_if<platform::KeyEvent>(&e)) {
         if (k->up) {
           EXPECT_TRUE(unten_[k->vk]) << "key-up for key " << k->vk << " that is not down, at " << injector.entries[gesehen_].timeMs;
@@ -127,13 +132,18 @@ class HeldInputRandomTest : public EngineFixture {
     }
   }
 
-  void nichtsUnten(const char* anlass) {
+  // runStopped: the run stopped evaluating, so the desktop's repeat is back.
+  void nichtsUnten(const char* anlass, bool runStopped = true) {
     verfolgen();
     for (const auto& [taste, unten] : unten_) EXPECT_FALSE(unten) << taste << " still down after " << anlass;
+    if (runStopped) {
+      EXPECT_EQ(repeatInterval_, 0) << "the run's key repeat still set after " << anlass;
+    }
   }
 
   std::size_t gesehen_ = 0;
   std::map<int, bool> unten_;  // keys by code, mouse buttons as 1000 + option
+  int repeatInterval_ = 0;     // the repeat interval set last
 };
 
 TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
@@ -171,7 +181,7 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
         case 2:
           pad.connected = false;
           clock.advance(5);
-          nichtsUnten("a lost pad");
+          nichtsUnten("a lost pad", false);
           clock.advance(wahl(z, 30));
           pad.connected = true;
           break;

@@ -97,7 +97,6 @@ TEST_F(HeldKeysTest, AlleLoslassenReleasesEveryHeldKeyOnceAndForgetsTheList) {
   h.AlleLoslassen();
   EXPECT_EQ(keys(), (std::vector<std::string>{"up 38", "up 65", "up 70"}));
   EXPECT_EQ(h.GehalteneTasten(), "");
-  EXPECT_EQ(engine->keyRepeat.GehalteneTastenAlt, "");
   EXPECT_FALSE(h.gedrueckt(65));
 }
 

@@ -279,11 +279,8 @@ TEST_F(RunWindowTest, StopLetsGoOfEverythingAndTheNextRunStartsFresh) {
   EXPECT_EQ(keys(), (std::vector<std::string>{"up 65", "up 66", "up 68"}));
   EXPECT_EQ(injector.mice(), (std::vector<platform::MouseEvent>{{mouse::RightUp, 0, 0, 0}}));
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
-  EXPECT_EQ(engine->keyRepeat.GehalteneTastenAlt, "");
   EXPECT_EQ(engine->buttons.DrueckMaske | engine->buttons.WiederholMaske, 0);
-  for (const auto& slot : engine->keyRepeat.Wiederholslots) EXPECT_EQ(slot, "");
-  for (int i = 0; i < 16; ++i)
-    EXPECT_FALSE(windowTimers.isRunning(window_timer_id::Wiederholung(i))) << i;
+  EXPECT_EQ(injector.repeatIntervals(), std::vector<int>{0}) << "the desktop's repeat is back";
   injector.clear();
   clock.advance(1000);
   EXPECT_TRUE(injector.entries.empty());

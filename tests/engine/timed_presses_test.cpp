@@ -83,13 +83,13 @@ TEST_F(TimedPressesTest, DigitCycleKeepsTheDigitOfItsPress) {
                                                          "down 49 @150", "up 49 @200"}));
 }
 
-TEST_F(TimedPressesTest, KeyRepeatsDuringAHoldLongerThanTheInterval) {
+// The X server repeats the key during a hold longer than the interval: the engine sends it once.
+TEST_F(TimedPressesTest, AHoldLongerThanTheRepeatIntervalSendsTheKeyOnce) {
   setSetting("Sensible", "Wiederholrate", 30);
   setEntry(0, 0, "1,65,1-100-0");
   load();
   const std::int64_t pressed = pressFor(1, 200);
-  EXPECT_EQ(timeline(pressed), (std::vector<std::string>{"down 65 @0", "down 65 @30", "down 65 @60",
-                                                         "down 65 @90", "up 65 @100"}));
+  EXPECT_EQ(timeline(pressed), (std::vector<std::string>{"down 65 @0", "up 65 @100"}));
 }
 
 }  // namespace

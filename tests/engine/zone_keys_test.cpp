@@ -85,11 +85,11 @@ TEST_F(ZoneKeysTest, AZoneKeyAlsoHeldByAButtonStaysDownForTheButton) {
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 }
 
-TEST_F(ZoneKeysTest, HeldZoneKeysAreAutoRepeated) {
+// The X server repeats a held zone key, as any held key: the engine sends it once.
+TEST_F(ZoneKeysTest, AHeldZoneKeyIsSentOnce) {
   rw().setRepeatInterval(30);
-  engine->keyRepeat.Laden();
   EXPECT_EQ(druecken(links(), Stick::Kanal2, "2,0,65,0,0", 70, 100),
-            (Log{"0 down 65", "30 down 65", "60 down 65", "70 up 65"}));
+            (Log{"0 down 65", "70 up 65"}));
 }
 
 }  // namespace

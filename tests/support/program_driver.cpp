@@ -284,6 +284,13 @@ ProgramDriver::Fenster ProgramDriver::meldung(std::chrono::milliseconds cap) {
   return gefunden;
 }
 
+std::vector<ProgramDriver::Fenster> ProgramDriver::meldungen() const {
+  std::vector<Fenster> out;
+  for (const Window w : sichtbareFenster(display_))
+    if (istMeldung(display_, w)) out.push_back(w);
+  return out;
+}
+
 bool ProgramDriver::antworten(Fenster meldung, unsigned long keysym) {
   fokus(meldung);
   taste(keysym);

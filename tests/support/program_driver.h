@@ -64,6 +64,8 @@ class ProgramDriver {
   bool verschwunden(Fenster window, std::chrono::milliseconds cap = std::chrono::seconds(5));
   // The shown message box; 0 when none appeared within cap.
   Fenster meldung(std::chrono::milliseconds cap = std::chrono::seconds(5));
+  // Every shown message box, bottom first.
+  std::vector<Fenster> meldungen() const;
   // Gives the message box the focus and answers it with the key of keysym (Return: its
   // default button; Escape: "Nein" of a question); whether it went.
   bool antworten(Fenster meldung, unsigned long keysym);
