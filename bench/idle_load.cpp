@@ -15,15 +15,12 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sys/timerfd.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/machine_timer.h"
 #include "bench/null_injector.h"
 #include "bench/program_start.h"
 #include "bench/typical_scheme.h"
@@ -73,16 +71,6 @@ int bareTimers(int argc, char** argv) {
   timers.setTimer(0, 1, [] {});
   windowTimers.setTimer(0, 5, [] {});
   return app.exec();
-}
-
-int timerfdLoop() {
-  const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
-  const itimerspec jedeMs{.it_interval = {0, 1'000'000}, .it_value = {0, 1'000'000}};
-  if (fd < 0 || timerfd_settime(fd, 0, &jedeMs, nullptr) != 0) return 1;
-  for (std::uint64_t abgelaufen = 0;
-       read(fd, &abgelaufen, sizeof abgelaufen) == sizeof abgelaufen;) {
-  }
-  return 1;
 }
 
 // This program started again in a mode; killed when it goes.
@@ -329,7 +317,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], kBareTimers) == 0) return bareTimers(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], kTimerfdLoop) == 0) return timerfdLoop();
+  if (argc > 1 && std::strcmp(argv[1], kTimerfdLoop) == 0) return bench::MachineTimer::runForever();
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {
