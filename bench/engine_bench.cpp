@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "bench/machine_timer.h"
 #include "bench/null_injector.h"
 #include "bench/typical_scheme.h"
 #include "engine/engine.h"
@@ -104,11 +105,14 @@ BENCHMARK(Abtastung);
 // Both zone tables reloaded and the sticks evaluated, as a shift button does;
 // the argument is the number of zone actions per stick and layer. A switch is
 // felt when it is slow, not on average: each one is timed on its own, and the
-// slowest is reported beside the mean.
+// slowest is reported beside the mean, and beside them how late the machine's own
+// 1 ms timer woke up meanwhile (Timer_p99_us, Timer_max_us): a slowest switch near that
+// lateness is the machine taking the processor away, not the switch.
 void Ebenenwechsel(benchmark::State& state) {
   using Uhr = std::chrono::steady_clock;
   Szene s(static_cast<int>(state.range(0)));
   stellen(s, 15000, 32767);
+  bench::MachineTimer maschine;
   int layer = 0;
   Uhr::duration laengster{};
   for (auto _ : state) {
@@ -122,6 +126,9 @@ void Ebenenwechsel(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(dauer).count());
   }
   state.counters["Max_us"] = std::chrono::duration<double, std::micro>(laengster).count();
+  const bench::MachineTimer::Lateness spaet = maschine.stop();
+  state.counters["Timer_p99_us"] = 1000 * spaet.p99;
+  state.counters["Timer_max_us"] = 1000 * spaet.max;
 }
 BENCHMARK(Ebenenwechsel)
     ->Arg(bench::kTypischeZonenAktionen)

@@ -2,9 +2,11 @@
 // installed program, windows and all: `tolvani` with the typical scheme started and
 // the test pad at rest, beside the same timer host's bare 1 ms and 5 ms timers and a
 // C loop that waits on a 1 ms timerfd (what any program that samples every
-// millisecond costs at least). Each is a process of its own; they take turns, one
-// at a time, over five rounds of the given seconds each (4 by default), the program
-// stopped while the others run. Per subject and round: wake-ups a second (voluntary
+// millisecond costs at least). The program and the bare timers run on each of Qt's two
+// event loops on Linux, GLib's and Qt's own (QT_NO_GLIB=1), the second program on an X
+// server of its own. Each is a process of its own; they take turns, one at a time, over
+// five rounds of the given seconds each (4 by default), the programs stopped while the
+// others run. Per subject and round: wake-ups a second (voluntary
 // context switches) and CPU by the scheduler's clock, a share of one core, both
 // summed over the process's threads.
 //
@@ -15,15 +17,12 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sys/timerfd.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,12 +30,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "bench/machine_timer.h"
 #include "bench/null_injector.h"
 #include "bench/program_start.h"
 #include "bench/typical_scheme.h"
@@ -44,6 +46,8 @@
 #include "engine/timers.h"
 #include "platform/linux/qt_timer_host.h"
 #include "platform/linux/sdl_pad.h"
+#include "tests/e2e/own_x_server.h"
+#include "tests/e2e/scoped_env.h"
 #include "tests/e2e/virtual_pad.h"
 #include "tests/support/program_driver.h"
 #include "tests/support/temp_folder.h"
@@ -75,23 +79,26 @@ int bareTimers(int argc, char** argv) {
   return app.exec();
 }
 
-int timerfdLoop() {
-  const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
-  const itimerspec jedeMs{.it_interval = {0, 1'000'000}, .it_value = {0, 1'000'000}};
-  if (fd < 0 || timerfd_settime(fd, 0, &jedeMs, nullptr) != 0) return 1;
-  for (std::uint64_t abgelaufen = 0;
-       read(fd, &abgelaufen, sizeof abgelaufen) == sizeof abgelaufen;) {
-  }
-  return 1;
-}
+// Qt's two event loops on Linux: GLib's, which Qt takes where GLib is there, and its own,
+// which QT_NO_GLIB=1 asks for. Each Qt subject runs on both.
+struct EventLoop {
+  const char* name;
+  const char* variable;  // set in the subject's environment; none for GLib's
+};
+constexpr EventLoop kGlib{"GLib's event loop", nullptr};
+constexpr EventLoop kQtOwn{"Qt's own event loop", "QT_NO_GLIB=1"};
 
-// This program started again in a mode; killed when it goes.
+// This program started again in a mode, with variable set (when given); killed when it goes.
 class Subject {
  public:
-  explicit Subject(const char* mode) {
+  explicit Subject(const char* mode, const char* variable = nullptr) {
     char self[] = "/proc/self/exe";
     char* argv[] = {self, const_cast<char*>(mode), nullptr};
-    if (const int fehler = posix_spawn(&pid_, self, nullptr, nullptr, argv, environ); fehler != 0)
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
+    if (variable != nullptr) env.push_back(const_cast<char*>(variable));
+    env.push_back(nullptr);
+    if (const int fehler = posix_spawn(&pid_, self, nullptr, nullptr, argv, env.data()); fehler != 0)
       throw std::runtime_error(std::string("cannot start ") + mode + ": " + std::strerror(fehler));
   }
   ~Subject() {
@@ -282,22 +289,40 @@ int run(int argc, char** argv) {
   const std::chrono::seconds runde(sekunden);
   std::printf("Load at the start: %s\n", loadAverage().c_str());
 
-  Results program{"program, typical scheme", "program", {}};
-  Results bare{"bare Qt timers, 1 and 5 ms", "bare timers", {}};
+  Results program{"program, GLib's loop", "program", {}};
+  Results programOwn{"program, Qt's own loop", "program", {}};
+  Results bare{"bare Qt timers, GLib's loop", "bare timers", {}};
+  Results bareOwn{"bare Qt timers, Qt's own loop", "bare timers", {}};
   Results cLoop{"C loop on a 1 ms timerfd", "C loop", {}};
   {
     e2e::ProgramDriver programm(bench::layScheme);
     bench::startScheme(programm);
+    programm.signal(SIGSTOP);
+    // The program again on Qt's own loop, on an X server of its own, where the first one's
+    // windows never stand in the way of its driver.
+    e2e::OwnXServer zweiteAnzeige({"-screen", "0", "1280x1024x24"});
+    std::optional<e2e::ProgramDriver> eigene;
+    {
+      const e2e::ScopedEnv anzeige("DISPLAY", zweiteAnzeige.name());
+      eigene.emplace(bench::layScheme, std::vector<std::string>{kQtOwn.variable});
+      bench::startScheme(*eigene);
+    }
+    eigene->signal(SIGSTOP);
+    const std::pair<e2e::ProgramDriver*, Results*> programme[] = {{&programm, &program},
+                                                                  {&*eigene, &programOwn}};
     for (int r = 0; r < kRunden; ++r) {
-      programm.signal(SIGCONT);
-      program.rounds.push_back(measure(programm.pid(), runde));
-      // A tracer or a shell may stop it too, and then the round counts nothing.
-      if (program.rounds.back().wakeupsPerSecond == 0)
-        throw std::runtime_error("the program did not run in round " + std::to_string(r + 1));
-      programm.signal(SIGSTOP);
-      {
-        const Subject timers(kBareTimers);
-        bare.rounds.push_back(measure(timers.pid(), runde));
+      for (const auto& [treiber, ergebnisse] : programme) {
+        treiber->signal(SIGCONT);
+        ergebnisse->rounds.push_back(measure(treiber->pid(), runde));
+        // A tracer or a shell may stop it too, and then the round counts nothing.
+        if (ergebnisse->rounds.back().wakeupsPerSecond == 0)
+          throw std::runtime_error(std::string(ergebnisse->name) + " did not run in round " +
+                                   std::to_string(r + 1) + ":\n" + treiber->protokoll());
+        treiber->signal(SIGSTOP);
+      }
+      for (const auto& [loop, ergebnisse] : {std::pair{kGlib, &bare}, std::pair{kQtOwn, &bareOwn}}) {
+        const Subject timers(kBareTimers, loop.variable);
+        ergebnisse->rounds.push_back(measure(timers.pid(), runde));
       }
       {
         const Subject loop(kTimerfdLoop);
@@ -307,18 +332,24 @@ int run(int argc, char** argv) {
   }
 
   std::printf("\n%d rounds of %d s per subject, one subject at a time\n", kRunden, sekunden);
-  std::printf("%-28s %27s   %27s\n", "", "wake-ups a second", "CPU, % of one core");
-  std::printf("%-28s %9s%9s%9s   %9s%9s%9s\n", "", "min", "median", "max", "min", "median", "max");
-  for (const Results* s : {&program, &bare, &cLoop}) {
+  std::printf("%-30s %27s   %27s\n", "", "wake-ups a second", "CPU, % of one core");
+  std::printf("%-30s %9s%9s%9s   %9s%9s%9s\n", "", "min", "median", "max", "min", "median", "max");
+  for (const Results* s : {&program, &programOwn, &bare, &bareOwn, &cLoop}) {
     const Spread w = s->wakeups();
     const Spread c = s->cpu();
-    std::printf("%-28s %9.0f%9.0f%9.0f   %9.3f%9.3f%9.3f\n", s->name, w.min, w.median, w.max,
+    std::printf("%-30s %9.0f%9.0f%9.0f   %9.3f%9.3f%9.3f\n", s->name, w.min, w.median, w.max,
                 100 * c.min, 100 * c.median, 100 * c.max);
   }
-  for (const Results* s : {&bare, &cLoop})
-    std::printf(
-        "program / %-12s wake-ups %.2f, CPU %.2f (medians)\n", (std::string(s->kurz) + ":").c_str(),
-        program.wakeups().median / s->wakeups().median, program.cpu().median / s->cpu().median);
+  const std::tuple<const EventLoop&, const Results&, const Results&> paare[] = {
+      {kGlib, program, bare}, {kQtOwn, programOwn, bareOwn}};
+  for (const auto& [loop, prog, timers] : paare) {
+    std::printf("%s:\n", loop.name);
+    const Results* const floors[] = {&timers, &cLoop};
+    for (const Results* s : floors)
+      std::printf("  program / %-12s wake-ups %.2f, CPU %.2f (medians)\n",
+                  (std::string(s->kurz) + ":").c_str(), prog.wakeups().median / s->wakeups().median,
+                  prog.cpu().median / s->cpu().median);
+  }
 
   periods(argc, argv, 2 * runde);
   std::printf("\nLoad at the end: %s\n", loadAverage().c_str());
@@ -329,7 +360,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], kBareTimers) == 0) return bareTimers(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], kTimerfdLoop) == 0) return timerfdLoop();
+  if (argc > 1 && std::strcmp(argv[1], kTimerfdLoop) == 0) return bench::MachineTimer::runForever();
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {

@@ -3,7 +3,8 @@
 // focus. The button goes down and up by turns, each change a random while after the
 // last one arrived, so that the changes fall at every phase of the program's 5 ms
 // tick; each is timed from the test pad's change to the client reading the
-// KeyPress or KeyRelease, on this process's steady clock.
+// KeyPress or KeyRelease, on this process's steady clock. Beside the figures stands
+// how late the machine's own 1 ms timer woke up meanwhile: the floor they stand on.
 //
 // Needs an X display: scripts/with-xvfb.sh build/bench/latency [changes]
 
@@ -19,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/machine_timer.h"
+#include "bench/percentile.h"
 #include "bench/program_start.h"
 #include "bench/typical_scheme.h"
 #include "platform/virtual_keys.h"
@@ -40,11 +43,6 @@ constexpr auto kHoechstens = 1s;
 constexpr double kPauseMinMs = 5;
 constexpr double kPauseMaxMs = 15;
 
-double perzentil(const std::vector<double>& sortiert, double p) {
-  const auto i = static_cast<std::size_t>(p * static_cast<double>(sortiert.size() - 1) + 0.5);
-  return sortiert[std::min(i, sortiert.size() - 1)];
-}
-
 int run(int argc, char** argv) {
   const int wechsel = argc > 1 ? std::atoi(argv[1]) : kWechselStandard;
   if (wechsel <= 0) throw std::runtime_error("usage: latency [changes]");
@@ -63,6 +61,7 @@ int run(int argc, char** argv) {
   std::uniform_real_distribution<double> pause(kPauseMinMs, kPauseMaxMs);
   tests::TestPadZustand pad;
   std::vector<double> ms;
+  bench::MachineTimer maschine;
   for (int i = 0; i < wechsel; ++i) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause(zufall)));
     const bool unten = i % 2 == 0;
@@ -85,11 +84,14 @@ int run(int argc, char** argv) {
   pad.knoepfe[0] = 0;
   programm.pad(pad);
 
+  const std::string floor = maschine.stop().text();
+
   std::sort(ms.begin(), ms.end());
   std::printf(
       "%d changes of pad button 0 to its key in an X client, ms: min %.3f, median %.3f, "
-      "p99 %.3f, max %.3f\n",
-      wechsel, ms.front(), perzentil(ms, 0.5), perzentil(ms, 0.99), ms.back());
+      "p99 %.3f, max %.3f\n%s\n",
+      wechsel, ms.front(), bench::perzentil(ms, 0.5), bench::perzentil(ms, 0.99), ms.back(),
+      floor.c_str());
   return 0;
 }
 

@@ -1,0 +1,86 @@
+#include "bench/machine_timer.h"
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+
+#include "bench/percentile.h"
+
+namespace tolvani::bench {
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+constexpr std::chrono::nanoseconds kPeriode = std::chrono::milliseconds(1);
+
+// A timerfd that expires on every whole millisecond of the monotonic clock, from the
+// one after next on, as the program's timers do; -1 when there is none. first: that expiry.
+int everyMillisecond(Uhr::time_point& first) {
+  // steady_clock is CLOCK_MONOTONIC here.
+  const auto jetzt = Uhr::now().time_since_epoch();
+  const auto ab = std::chrono::ceil<std::chrono::milliseconds>(jetzt) + kPeriode;
+  first = Uhr::time_point(std::chrono::duration_cast<Uhr::duration>(ab));
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(ab).count();
+  const itimerspec jedeMs{.it_interval = {0, kPeriode.count()},
+                          .it_value = {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000}};
+  const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+  if (fd >= 0 && timerfd_settime(fd, TFD_TIMER_ABSTIME, &jedeMs, nullptr) == 0) return fd;
+  if (fd >= 0) close(fd);
+  return -1;
+}
+
+}  // namespace
+
+MachineTimer::MachineTimer() : fd_(everyMillisecond(first_)) {
+  if (fd_ < 0) throw std::runtime_error("cannot start a 1 ms timerfd");
+  thread_ = std::thread([this] { loop(); });
+}
+
+MachineTimer::~MachineTimer() {
+  stop();
+  close(fd_);
+}
+
+// A wake-up is late by the time since the first expiry it reads: a wake-up that reads
+// several came that much after the first of them.
+void MachineTimer::loop() {
+  std::uint64_t abgelaufen = 0;
+  for (std::uint64_t n = 0; !stop_ && read(fd_, &n, sizeof n) == sizeof n;) {
+    const Uhr::time_point faellig = first_ + abgelaufen * kPeriode;
+    abgelaufen += n;
+    latenessMs_.push_back(
+        std::max(0.0, std::chrono::duration<double, std::milli>(Uhr::now() - faellig).count()));
+  }
+}
+
+MachineTimer::Lateness MachineTimer::stop() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+  std::vector<double> ms = latenessMs_;
+  if (ms.empty()) return {};
+  std::sort(ms.begin(), ms.end());
+  return {perzentil(ms, 0.5), perzentil(ms, 0.99), ms.back(), ms.size()};
+}
+
+std::string MachineTimer::Lateness::text() const {
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "machine's own 1 ms timer in the same run, late by median %.3f ms, p99 %.3f ms, "
+                "max %.3f ms (%zu wake-ups)",
+                median, p99, max, wakeups);
+  return text;
+}
+
+int MachineTimer::runForever() {
+  Uhr::time_point first;
+  const int fd = everyMillisecond(first);
+  for (std::uint64_t n = 0; fd >= 0 && read(fd, &n, sizeof n) == sizeof n;) {
+  }
+  return 1;
+}
+
+}  // namespace tolvani::bench
