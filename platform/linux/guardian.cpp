@@ -68,6 +68,7 @@ bool Guardian::start() {
   }
   channel_ = ends[0];
   pid_ = pid;
+  started_ = std::chrono::steady_clock::now();
   hangUp_->setSocket(channel_);
   hangUp_->setEnabled(true);
   drained_->setSocket(channel_);
@@ -97,9 +98,14 @@ void Guardian::ended() {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFSIGNALED(status)) {
+  // A guardian that is killed is replaced, however often; one that keeps crashing as it
+  // starts cannot run.
+  const bool crashed = WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL;
+  const bool early = std::chrono::steady_clock::now() - started_ < kEarlyEnd;
+  crashesAtStart_ = crashed && early ? crashesAtStart_ + 1 : 0;
+  if (WIFSIGNALED(status) && crashesAtStart_ < kMostCrashesAtStart) {
     if (!start()) failed();
-  } else if (WEXITSTATUS(status) == kGuardCannotRun) {
+  } else if (WIFSIGNALED(status) || WEXITSTATUS(status) == kGuardCannotRun) {
     failed();
   }
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,8 +132,13 @@ TEST_F(GuardianTest, WhenNoGuardianCanRunTheUserIsToldOnce) {
     std::optional<std::string> display;
     bool removeAndKill;
   };
+  // A guardian that crashes as it starts, again and again.
+  const std::filesystem::path crashing = folder.path() / "crashing";
+  std::ofstream(crashing) << "#!/bin/sh\nkill -SEGV $$\n";
+  std::filesystem::permissions(crashing, std::filesystem::perms::owner_all);
   const Case cases[] = {
       {"its program is missing", folder.path() / "missing", std::getenv("DISPLAY"), false},
+      {"it keeps crashing as it starts", crashing, std::getenv("DISPLAY"), false},
       {"it reaches no X display", TOLVANI_GUARD, ":999", false},
       {"its program went away before it was killed", copy, std::getenv("DISPLAY"), true},
   };
