@@ -17,9 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/linux/guardian.h"
 #include "platform/linux/qt_image.h"
 #include "platform/linux/x_screen_grabber.h"
 #include "platform/record_set.h"
+#include "store/database_schema.h"
 #include "store/stick_lines.h"
 #include "store/stick_table.h"
 #include "store/zone_action_text.h"
@@ -251,6 +253,27 @@ void aufnehmen(const std::filesystem::path& ordner) {
   }
 }
 
+// The notice of a start without a guardian, in a folder that holds a scheme database
+// already, so that it is the only message.
+void ohneWaechter(const std::filesystem::path& ordner) {
+  ProgramDriver programm([](const std::filesystem::path& programmOrdner) {
+    std::filesystem::remove(programmOrdner / platform::kGuardianName);
+    store::DatenbankAnlegen((programmOrdner / "Belegung.qmb").string());
+  });
+  try {
+    Aufnahme aufnehmen(programm, ordner);
+    const Fenster box = programm.meldung();
+    pruefen(box != 0, "no notice of the missing guardian");
+    aufnehmen(box, "no_guardian");
+    pruefen(programm.antworten(box, XK_Return), "the notice of the missing guardian did not go");
+    programm.schliessen(programm.fenster("Tolvani"));
+    pruefen(programm.ende() == 0, "the program without a guardian did not end cleanly");
+  } catch (const std::exception&) {
+    std::cerr << programm.protokoll();
+    throw;
+  }
+}
+
 // A window that a main-window command opens, and the name of its picture.
 struct Opened {
   QRect button;
@@ -298,6 +321,7 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(ordner);
     aufnehmen(ordner);
+    ohneWaechter(ordner);
     // A laptop's screen with a panel at the top, and a smaller one with a panel at the bottom.
     smallScreen(ordner, "1366x768", {0, 32, 1366, 736}, {});
     smallScreen(ordner, "1024x600", {0, 0, 1024, 568},
