@@ -47,12 +47,13 @@ std::array<const StickLadung*, 2> ZoneTableLoader::ZonenTabellenLaden(const Sche
       if (verbindung) verbindung->lesung.reset();
     }
   } freigabe{verbindung_};
-  bool bereit = false;
+  // The file is asked once per load; a stick that failed dropped the connection, and the
+  // next one opens it again.
+  std::optional<bool> bereit;
   for (std::size_t s = 0; s < kSticks.size(); ++s) {
     try {
-      // A stick that failed dropped the connection; the next one opens it again.
       if (!bereit || !verbindung_) bereit = bereitstellen(ort, busy);
-      out[s] = bereit ? &lesen(ort, layer, s) : gehalten(s, layer);
+      out[s] = *bereit ? &lesen(ort, layer, s) : gehalten(s, layer);
     } catch (const platform::DbError& e) {
       melden(e);
     }

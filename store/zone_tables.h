@@ -42,9 +42,9 @@ class ZoneTableLoader {
   // Loads layer (0..2) of ort's scheme for both sticks in the order of kSticks. A stick whose
   // tables cannot be read gets no zones and mask 0; the user is told once per load. The file is
   // opened by the first load and kept for the later ones until a load fails or another file
-  // takes its name: the run has one scheme database, the one that carries the name. A scheme
-  // without line rows gets them at a load that may wait; one that may not only reads, and
-  // takes the lines a new scheme has. What is given stays valid until the next load.
+  // takes its name: the run has one scheme database, the one that carries the name. A load
+  // only reads: a scheme without line rows has the lines a new scheme has. What is given
+  // stays valid until the next load.
   std::array<const StickLadung*, 2> ZonenTabellenLaden(const SchemaOrt& ort, int layer,
                                                        BusyFile busy);
   // Reads every layer of both sticks of ort's scheme ahead, so that no switch of the run has
