@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Tolvani and runs every test; the end-to-end tests run on a private Xvfb display.
+# Builds Tolvani and runs every test side by side; each end-to-end test runs on a private
+# Xvfb display of its own, and no test reaches the display this is started from.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/build.sh
-scripts/with-xvfb.sh ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+env -u DISPLAY ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command on a private Xvfb display, so that tests which inject keys and
-# mouse events never touch the desktop they are started from. The server picks a
-# free display number itself and writes it to a pipe (-displayfd), so two runs
-# started together never share one. -noreset keeps the server up between test
-# processes (it would reset when its last client leaves).
+# mouse events never touch the desktop they are started from; ctest starts each
+# end-to-end test through it, so each has a server of its own. The server picks a
+# free display number itself and writes it to a pipe (-displayfd), so runs started
+# together never share one. -noreset keeps the server up while the command runs
+# (it would reset when its last client leaves).
 set -euo pipefail
 fifo="$(mktemp -u /tmp/tolvani-xvfb.XXXXXX)"
 mkfifo "$fifo"
