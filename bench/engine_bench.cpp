@@ -6,7 +6,7 @@
 #include <chrono>
 #include <memory>
 
-#include "bench/machine_timer.h"
+#include "tests/support/machine_timer.h"
 #include "bench/null_injector.h"
 #include "bench/typical_scheme.h"
 #include "engine/engine.h"
@@ -112,7 +112,7 @@ void Ebenenwechsel(benchmark::State& state) {
   using Uhr = std::chrono::steady_clock;
   Szene s(static_cast<int>(state.range(0)));
   stellen(s, 15000, 32767);
-  bench::MachineTimer maschine;
+  tests::MachineTimer maschine;
   int layer = 0;
   Uhr::duration laengster{};
   for (auto _ : state) {
@@ -126,7 +126,7 @@ void Ebenenwechsel(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(dauer).count());
   }
   state.counters["Max_us"] = std::chrono::duration<double, std::micro>(laengster).count();
-  const bench::MachineTimer::Lateness spaet = maschine.stop();
+  const tests::MachineTimer::Lateness spaet = maschine.stop();
   state.counters["Timer_p99_us"] = 1000 * spaet.p99;
   state.counters["Timer_max_us"] = 1000 * spaet.max;
 }

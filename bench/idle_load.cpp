@@ -38,7 +38,7 @@
 #include <utility>
 #include <vector>
 
-#include "bench/machine_timer.h"
+#include "tests/support/machine_timer.h"
 #include "bench/null_injector.h"
 #include "bench/program_start.h"
 #include "bench/typical_scheme.h"
@@ -360,7 +360,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], kBareTimers) == 0) return bareTimers(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], kTimerfdLoop) == 0) return bench::MachineTimer::runForever();
+  if (argc > 1 && std::strcmp(argv[1], kTimerfdLoop) == 0) return tests::MachineTimer::runForever();
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {

@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "bench/machine_timer.h"
-#include "bench/percentile.h"
+#include "tests/support/machine_timer.h"
+#include "tests/support/percentile.h"
 #include "bench/program_start.h"
 #include "bench/typical_scheme.h"
 #include "platform/virtual_keys.h"
@@ -61,7 +61,7 @@ int run(int argc, char** argv) {
   std::uniform_real_distribution<double> pause(kPauseMinMs, kPauseMaxMs);
   tests::TestPadZustand pad;
   std::vector<double> ms;
-  bench::MachineTimer maschine;
+  tests::MachineTimer maschine;
   for (int i = 0; i < wechsel; ++i) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause(zufall)));
     const bool unten = i % 2 == 0;
@@ -90,7 +90,7 @@ int run(int argc, char** argv) {
   std::printf(
       "%d changes of pad button 0 to its key in an X client, ms: min %.3f, median %.3f, "
       "p99 %.3f, max %.3f\n%s\n",
-      wechsel, ms.front(), bench::perzentil(ms, 0.5), bench::perzentil(ms, 0.99), ms.back(),
+      wechsel, ms.front(), tests::perzentil(ms, 0.5), tests::perzentil(ms, 0.99), ms.back(),
       floor.c_str());
   return 0;
 }

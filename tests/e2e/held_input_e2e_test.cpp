@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "tests/e2e/read_only_file.h"
 #include "tests/e2e/repeat_expectations.h"
 #include "tests/e2e/scoped_env.h"
+#include "tests/support/machine_timer.h"
 
 namespace tolvani::e2e {
 namespace {
@@ -143,7 +145,8 @@ TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithSt
     EXPECT_TRUE(client.keysDown().empty());
     // The stop writes back what the scroll bar holds.
     EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 500);
-    EXPECT_FALSE(laeuft(waechter));
+    // The guardian lets go of what the goodbye names, then ends.
+    EXPECT_TRUE(warten([&] { return !laeuft(waechter); }));
   }
 }
 
@@ -226,7 +229,8 @@ TEST_F(HeldInputEndToEnd,
   programm->signal(SIGTERM);
   EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
   EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
-  EXPECT_FALSE(laeuft(waechter));
+  // The guardian lets go of what the goodbye names, then ends.
+  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }));
   EXPECT_TRUE(nichtsUnten());
   const std::vector<std::string> zeilen =
       protokollZeilen("Die Filtereinstellungen konnten nicht gespeichert werden");
@@ -292,7 +296,8 @@ TEST_F(HeldInputEndToEnd,
     } else {
       programm->signal(SIGTERM);
       EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
-      EXPECT_FALSE(laeuft(waechter));
+      // The guardian lets go of what the goodbye names, then ends.
+      EXPECT_TRUE(warten([&] { return !laeuft(waechter); }));
     }
     EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
   }
@@ -459,13 +464,12 @@ TEST_F(HeldInputEndToEnd, HeldKeysRepeatAtTheSchemesIntervalAsAKeyboardsDo) {
     TestPadZustand pad;
     unsigned long keysym;
     int heldMs;
-    std::size_t atLeast;
   };
   const Case cases[] = {
-      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, knoepfe({0}), XK_a, 1000, 10},
-      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, knoepfe({0}), XK_a, 2000, 5},
-      {"the d-pad alone", 100, {true, 250, 30}, knoepfe({}, kHutOben), XK_w, 1000, 10},
-      {"0: the desktop's own", 0, {true, 250, 50}, knoepfe({0}), XK_a, 1000, 16},
+      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, knoepfe({0}), XK_a, 1000},
+      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, knoepfe({0}), XK_a, 2000},
+      {"the d-pad alone", 100, {true, 250, 30}, knoepfe({}, kHutOben), XK_w, 1000},
+      {"0: the desktop's own", 0, {true, 250, 50}, knoepfe({0}), XK_a, 1000},
   };
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
   for (const auto& c : cases) {
@@ -473,19 +477,24 @@ TEST_F(HeldInputEndToEnd, HeldKeysRepeatAtTheSchemesIntervalAsAKeyboardsDo) {
     desktop.set(c.desktop);
     setzen("Sensible", "Wiederholrate", c.interval);
     ASSERT_NO_FATAL_FAILURE(starten());
+    tests::MachineTimer machine;
     programm->pad(c.pad);
     ASSERT_TRUE(warten([&] { return unten(c.keysym); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
     programm->pad({});
     ASSERT_TRUE(warten([&] { return !unten(c.keysym); }));
+    const double stall = machine.stop().max;
     const unsigned keycode = client.keycodeFor(c.keysym);
     const auto plain = XTestClient::history(client.collect(), keycode);
     const auto wine = XTestClient::history(detecting.collect(), keycode);
     EXPECT_TRUE(seenAsAKeyboardsRepeat(plain, wine));
-    EXPECT_GE(plain.presses.size(), c.atLeast);
     const auto interval = static_cast<unsigned>(c.interval);
-    EXPECT_TRUE(interval > 0 ? repeatsAt(plain.presses, interval, interval)
-                             : repeatsAt(plain.presses, c.desktop.delay, c.desktop.interval));
+    const unsigned delay = interval > 0 ? interval : c.desktop.delay;
+    const unsigned gap = interval > 0 ? interval : c.desktop.interval;
+    ASSERT_FALSE(plain.presses.empty());
+    EXPECT_GE(plain.presses.size(),
+              leastPresses(plain.released - plain.presses.front(), delay, gap, stall));
+    EXPECT_TRUE(repeatsAt(plain.presses, delay, gap, stall));
     programm->schliessen(lauf);
     ASSERT_TRUE(programm->verschwunden(lauf));
     EXPECT_TRUE(warten([&] {
@@ -514,18 +523,40 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   // The program reads the pad only when its device node has news: each press and each
   // release, as short as two ticks and at every phase of the tick, must still make one.
   // (One tick is the least that can be seen, but only where no tick ever comes late.)
+  // A machine that held the program's timers back for all of a press but one tick lets the
+  // program miss it, as it would miss a real pad's: such a press, or such a gap between
+  // two, may be lost, and no other.
+  using Clock = tests::MachineTimer::Clock;
+  constexpr auto kTick = 5ms;
   ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
   constexpr int kDruecke = 20;
+  tests::MachineTimer machine;
+  // When the pad changed: down, up, down, up, ...
+  std::vector<Clock::time_point> changes;
   for (int i = 0; i < kDruecke; ++i) {
+    changes.push_back(Clock::now());
     programm->pad(knoepfe({0}));
     std::this_thread::sleep_for(10ms);
+    changes.push_back(Clock::now());
     programm->pad({});
     std::this_thread::sleep_for(10ms + std::chrono::microseconds(700 * i % 5000));
   }
+  changes.push_back(Clock::now());
+  machine.stop();
   ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+  int swallowable = 0;
+  for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
+    const auto span = std::chrono::duration<double, std::milli>(changes[i + 1] - changes[i] - kTick);
+    if (machine.longestStall(changes[i], changes[i + 1]) >= span.count()) ++swallowable;
+  }
+  const auto arrived = XTestClient::texts(client.collect());
+  const int presses = static_cast<int>(std::count(arrived.begin(), arrived.end(), "KeyPress a"));
+  EXPECT_GE(presses, kDruecke - swallowable)
+      << swallowable << " presses or gaps the machine stalled the timers through";
   std::vector<std::string> erwartet;
-  for (int i = 0; i < kDruecke; ++i) erwartet.insert(erwartet.end(), {"KeyPress a", "KeyRelease a"});
-  EXPECT_EQ(XTestClient::texts(client.collect()), erwartet);
+  for (int i = 0; i < std::min(presses, kDruecke); ++i)
+    erwartet.insert(erwartet.end(), {"KeyPress a", "KeyRelease a"});
+  EXPECT_EQ(arrived, erwartet);
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   beenden();

@@ -1,7 +1,6 @@
 #pragma once
-// An Xvfb of the test's own, apart from the display the other tests share: for a
-// server that must go away under the program, or one laid out with monitors of its
-// own. The server chooses its display number and writes it to a pipe (-displayfd).
+// An Xvfb of the test's own, apart from the display the test runs on: for a server
+// that must go away under the program, or one laid out with monitors of its own. The server chooses its display number and writes it to a pipe (-displayfd).
 
 #include <fcntl.h>
 #include <poll.h>

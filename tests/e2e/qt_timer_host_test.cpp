@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/e2e/qt_app.h"
+#include "tests/support/machine_timer.h"
 
 namespace tolvani::platform {
 namespace {
@@ -174,7 +175,10 @@ TEST_F(QtTimerHostTest, TimersWhoseExpiriesMeetShareOneWakeUp) {
 TEST_F(QtTimerHostTest, ATimerThatItsCallbackSetsAgainKeepsItsSchedule) {
   // A replaying action: each call takes a millisecond, then kills and sets its own 4 ms
   // timer again. Restarted from the late call it would run every 5 ms (about 80 calls in
-  // 400 ms); on its schedule it runs every 4 ms (about 100).
+  // 400 ms); on its schedule it runs every 4 ms (about 100), but for the expiries that a
+  // machine which kept the timers waiting swallowed: a stall of 3 ms makes the call end
+  // past the next expiry.
+  tests::MachineTimer machine;
   int aufrufe = 0;
   std::function<void()> schritt = [&] {
     ++aufrufe;
@@ -182,11 +186,15 @@ TEST_F(QtTimerHostTest, ATimerThatItsCallbackSetsAgainKeepsItsSchedule) {
     host.killTimer(3);
     host.setTimer(3, 4, schritt);
   };
+  const auto start = Uhr::now();
   host.setTimer(3, 4, schritt);
-  const auto ende = Uhr::now() + std::chrono::milliseconds(400);
+  const auto ende = start + std::chrono::milliseconds(400);
   ASSERT_TRUE(waitUntil([&] { return Uhr::now() >= ende; }, std::chrono::seconds(2)));
   host.killAll();
-  EXPECT_GE(aufrufe, 90);
+  machine.stop();
+  const auto swallowed =
+      static_cast<int>(machine.periodsSwallowed(std::chrono::milliseconds(3), start, ende));
+  EXPECT_GE(aufrufe + swallowed, 90) << swallowed << " expiries swallowed by the machine";
   EXPECT_LE(aufrufe, 101);
 }
 

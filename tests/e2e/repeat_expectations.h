@@ -10,7 +10,8 @@
 namespace tolvani::e2e {
 
 // Sets the desktop's repeat for a test, and the one Xvfb starts with back at its end,
-// whatever failed: tests share the display.
+// whatever failed: the tests that follow on the same display (the whole suite in one
+// process) start from Xvfb's.
 class DesktopRepeat {
  public:
   static constexpr XTestClient::Repeat kXvfb{true, 660, 40};
@@ -26,18 +27,42 @@ class DesktopRepeat {
   XTestClient& client_;
 };
 
-// The presses of a held key came as a keyboard repeats it: the first repeat delay after
-// the press, the next ones interval apart, each within a quarter of its gap.
+// A held key repeats as a keyboard's does: the first repeat delay after the press, the next
+// ones interval apart, until the key goes up. The X server's repeat waits on a timer like any
+// other, so a machine that kept the timers waiting makes a repeat late by as much: stallMs is
+// the longest stall the machine's own timer saw while the key was held (a tests::MachineTimer
+// beside the hold). A repeat that comes early, too often, at another rate or not at all is a
+// fault whatever the machine did; one that comes late is a fault only beyond that stall.
+//
+// No repeat comes a quarter of its gap early, nor later than a quarter of its gap and the stall.
 inline ::testing::AssertionResult repeatsAt(const std::vector<unsigned long>& presses,
-                                            unsigned delay, unsigned interval) {
+                                            unsigned delay, unsigned interval, double stallMs) {
   for (std::size_t i = 1; i < presses.size(); ++i) {
     const unsigned long expected = i == 1 ? delay : interval;
     const unsigned long gap = presses[i] - presses[i - 1];
-    if (gap < expected - expected / 4 || gap > expected + expected / 4)
+    if (gap < expected - expected / 4 ||
+        static_cast<double>(gap) > static_cast<double>(expected + expected / 4) + stallMs)
       return ::testing::AssertionFailure()
-             << "press " << i << " came " << gap << " ms after the one before, not " << expected;
+             << "press " << i << " came " << gap << " ms after the one before, not " << expected
+             << " (the machine stalled its timers by up to " << stallMs << " ms)";
   }
   return ::testing::AssertionSuccess();
+}
+
+// The least number of presses of a key held heldMs: the press and every repeat that fits,
+// each gap late by the stall at the most. interval 0: the key does not repeat.
+inline std::size_t leastPresses(unsigned long heldMs, unsigned delay, unsigned interval,
+                                double stallMs) {
+  if (interval == 0 || static_cast<double>(heldMs) < delay + stallMs) return 1;
+  return 1 + static_cast<std::size_t>((static_cast<double>(heldMs - delay) - stallMs) /
+                                      (interval + stallMs));
+}
+
+// The most presses of a key held heldMs: the press and every repeat on time, as none comes
+// early (the server's times are whole milliseconds).
+inline std::size_t mostPresses(unsigned long heldMs, unsigned delay, unsigned interval) {
+  if (interval == 0 || heldMs + 1 < delay) return 1;
+  return 2 + (heldMs + 1 - delay) / interval;
 }
 
 // A client without detectable auto-repeat sees each repeat as a release and a press; one

@@ -28,7 +28,8 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
   static constexpr const char* kSchema = "Schub";
 
   // The server's own repeat would add presses to a held key: off for the test, as it was
-  // afterwards, since other tests share the display.
+  // afterwards, for the tests that follow on the same display when the whole suite runs
+  // in one process.
   void SetUp() override {
     ProgramEndToEnd::SetUp();
     wiederholung_ = client.keyboardRepeat(XTestClient::kRealKeyboard);

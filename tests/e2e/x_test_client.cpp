@@ -169,7 +169,10 @@ XTestClient::KeyHistory XTestClient::history(const std::vector<Event>& events, u
   for (const auto& e : events) {
     if (e.keycode != keycode) continue;
     if (e.type == kKeyPress) out.presses.push_back(e.time);
-    if (e.type == kKeyRelease) ++out.releases;
+    if (e.type == kKeyRelease) {
+      ++out.releases;
+      out.released = e.time;
+    }
   }
   return out;
 }

@@ -49,10 +49,12 @@ class XTestClient {
   // The next event, waited for as long as cap; none when none came.
   std::optional<Event> next(std::chrono::milliseconds cap);
 
-  // What arrived of one key: the server's times of its presses, and its releases.
+  // What arrived of one key: the server's times of its presses, its releases, and the
+  // server's time of the last release (0 when none came).
   struct KeyHistory {
     std::vector<unsigned long> presses;
     int releases = 0;
+    unsigned long released = 0;
   };
   static KeyHistory history(const std::vector<Event>& events, unsigned keycode);
 

@@ -12,6 +12,7 @@
 #include "platform/virtual_keys.h"
 #include "tests/e2e/repeat_expectations.h"
 #include "tests/e2e/x_test_client.h"
+#include "tests/support/machine_timer.h"
 #include "tests/support/program_driver.h"
 
 namespace tolvani::platform {
@@ -204,28 +205,30 @@ TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAtTheRunsIntervalAsAKeyboardsDoes) {
     int heldMs;
     // The gaps between presses: the delay, then the interval.
     unsigned firstGap, gap;
-    std::size_t atLeast;
   };
   const Case cases[] = {
-      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, 1000, 100, 100, 10},
-      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, 2000, 400, 400, 5},
-      {"100 ms, the desktop's repeat off", 100, {false, 250, 30}, 1000, 100, 100, 10},
-      {"0: the desktop's own", 0, {true, 250, 50}, 1000, 250, 50, 16},
-      {"0 with the desktop's repeat off", 0, {false, 250, 50}, 1000, 0, 0, 1},
+      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, 1000, 100, 100},
+      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, 2000, 400, 400},
+      {"100 ms, the desktop's repeat off", 100, {false, 250, 30}, 1000, 100, 100},
+      {"0: the desktop's own", 0, {true, 250, 50}, 1000, 250, 50},
+      {"0 with the desktop's repeat off", 0, {false, 250, 50}, 1000, 0, 0},
   };
   const unsigned a = client.keycodeFor(XK_a);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop.set(c.desktop);
     ASSERT_EQ(client.keyboardRepeat(XTestClient::kXTestKeyboard), c.desktop);
+    double stall = 0;
     {
       XTestInjector injector;
+      tests::MachineTimer machine;
       injector.repeatInterval(c.interval);
       injector.key(keyEvent(65, false));
       std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
       EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), c.desktop)
           << "the real keyboard keeps the desktop's";
       injector.key(keyEvent(65, true));
+      stall = machine.stop().max;
       injector.repeatInterval(0);
       // The injector's requests and the client's question travel on two connections.
       EXPECT_TRUE(e2e::warten([&] {
@@ -235,11 +238,13 @@ TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAtTheRunsIntervalAsAKeyboardsDoes) {
     const auto plain = XTestClient::history(client.collect(), a);
     const auto wine = XTestClient::history(detecting.collect(), a);
     EXPECT_TRUE(seenAsAKeyboardsRepeat(plain, wine));
-    EXPECT_GE(plain.presses.size(), c.atLeast);
+    ASSERT_FALSE(plain.presses.empty());
+    EXPECT_GE(plain.presses.size(),
+              e2e::leastPresses(plain.released - plain.presses.front(), c.firstGap, c.gap, stall));
     if (c.gap == 0) {
       EXPECT_EQ(plain.presses.size(), 1u);
     }
-    EXPECT_TRUE(repeatsAt(plain.presses, c.firstGap, c.gap));
+    EXPECT_TRUE(repeatsAt(plain.presses, c.firstGap, c.gap, stall));
   }
 }
 
@@ -247,8 +252,10 @@ TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAtTheRunsIntervalAsAKeyboardsDoes) {
 // the desktop's repeat while a run's is set neither stops the run's nor is lost.
 TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopMayChangeMeanwhile) {
   desktop.set({true, 660, 40});
+  double stall = 0;
   {
     XTestInjector injector;
+    tests::MachineTimer machine;
     injector.repeatInterval(100);
     injector.key(keyEvent(16, false));  // Umschalt
     std::this_thread::sleep_for(350ms);
@@ -259,6 +266,7 @@ TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopM
     injector.key(keyEvent(87, false));
     std::this_thread::sleep_for(350ms);
     for (int vk : {87, 65, 16}) injector.key(keyEvent(vk, true));
+    stall = machine.stop().max;
     injector.repeatInterval(0);
   }
   EXPECT_TRUE(e2e::warten([&] {
@@ -270,12 +278,17 @@ TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopM
   const auto a = XTestClient::history(events, client.keycodeFor(XK_a));
   const auto w = XTestClient::history(events, client.keycodeFor(XK_w));
   EXPECT_EQ(shift.presses.size(), 1u);
-  // "a" repeats until "w" goes down, "w" then until the end, each every 100 ms.
-  EXPECT_EQ(a.presses.size(), 4u);
-  EXPECT_EQ(w.presses.size(), 4u);
-  EXPECT_TRUE(repeatsAt(a.presses, 100, 100));
-  EXPECT_TRUE(repeatsAt(w.presses, 100, 100));
+  // "a" repeats until "w" goes down, "w" then until the end, each every 100 ms: held
+  // 350 ms each, 4 presses each on time.
   ASSERT_FALSE(a.presses.empty() || w.presses.empty());
+  const unsigned long aHeld = w.presses.front() - a.presses.front();
+  const unsigned long wHeld = w.released - w.presses.front();
+  EXPECT_GE(a.presses.size(), e2e::leastPresses(aHeld, 100, 100, stall));
+  EXPECT_LE(a.presses.size(), e2e::mostPresses(aHeld, 100, 100));
+  EXPECT_GE(w.presses.size(), e2e::leastPresses(wHeld, 100, 100, stall));
+  EXPECT_LE(w.presses.size(), e2e::mostPresses(wHeld, 100, 100));
+  EXPECT_TRUE(repeatsAt(a.presses, 100, 100, stall));
+  EXPECT_TRUE(repeatsAt(w.presses, 100, 100, stall));
   EXPECT_LT(a.presses.back(), w.presses.front());
 }
 

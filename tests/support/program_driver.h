@@ -93,6 +93,8 @@ class ProgramDriver {
   // the next input goes to. Whether that happened within cap.
   bool bisGezeigt(Fenster window, const QRect& bereich, const std::function<void()>& eingabe,
                   std::chrono::milliseconds cap = std::chrono::seconds(5));
+  // The pixels the window shows in bereich (pixels of its client area), to compare.
+  std::string pixel(Fenster window, const QRect& bereich) const;
   // Asks the window to close, as the close box of a window manager does.
   void schliessen(Fenster window);
 
@@ -121,7 +123,6 @@ class ProgramDriver {
   // The program's wait status once it ended within cap.
   std::optional<int> status(std::chrono::milliseconds cap);
   void nachlauf() const;
-  std::string pixel(Fenster window, const QRect& bereich) const;
   // Types the character of keysym on a key the keymap leaves free, given that character for
   // the while.
   void aufFreierTaste(unsigned long keysym);

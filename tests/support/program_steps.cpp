@@ -123,13 +123,35 @@ void StickEditor::tasteFangen(unsigned long keysym) {
 
 void StickEditor::befehl(int n) {
   const int links = ui::px(L::kSchaltflaecheLinks);
-  // The pointer on the docked strip, clear of the commands once the panel is out.
-  programm_.zeigen(window_, {links + ui::px(L::kLeistenBreite / 2),
-                             bei(0, C::kAngedockt + C::kSchaltflaecheHoehe).y - 2});
+  // The pointer on the docked strip, clear of the commands once the panel is out; at one
+  // of two points a pixel apart, so that each call moves it.
+  int wackeln = 0;
+  const auto zeigen = [&] {
+    programm_.zeigen(window_, {links + ui::px(L::kLeistenBreite / 2) + wackeln++ % 2,
+                               bei(0, C::kAngedockt + C::kSchaltflaecheHoehe).y - 2});
+  };
   double oben = C::kAngedockt;
   for (double h = C::kSchaltflaecheHoehe; h <= C::kSchaltflaecheGrenze; h += C::kSchieben) oben -= C::kSchieben;
-  // It slides out in steps of 25 ms and stays out for two seconds after the last one.
-  warten([] { return false; }, std::chrono::milliseconds(600));
+  // The panel slides out in steps of 25 ms while the pointer moves on it, and in again two
+  // seconds after the last step; a move the editor was not ready for (its action frame
+  // still closing) slides nothing. So the pointer moves on until the panel's top edge lies
+  // where it ends, which it does only after the last step, however late the steps come:
+  // there a line of the colour of the panels' frames shows, as the docked panel
+  // "Umschalten" shows it along its top, where the square shows its picture, lines and zones.
+  const auto farbe = [&](int x, int y) -> std::string {
+    const std::string pixel = programm_.pixel(window_, QRect(x, y, ui::px(L::kLeistenBreite), 1));
+    for (std::size_t i = 4; i + 4 <= pixel.size(); i += 4)
+      if (pixel.compare(i, 4, pixel, 0, 4) != 0) return {};
+    return pixel.substr(0, 4);
+  };
+  const std::string rahmen = farbe(ui::px(L::kUmschaltenLinks), bei(0, C::kAngedockt).y);
+  warten(
+      [&] {
+        if (!rahmen.empty() && farbe(links, bei(0, oben).y) == rahmen) return true;
+        zeigen();
+        return false;
+      },
+      std::chrono::seconds(10));
   programm_.klicken(window_, Punkt{links, bei(0, oben).y} +
                                  mitte(ui::tw(L::kCommand1[static_cast<std::size_t>(n)])));
 }

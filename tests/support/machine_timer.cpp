@@ -1,4 +1,4 @@
-#include "bench/machine_timer.h"
+#include "tests/support/machine_timer.h"
 
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "bench/percentile.h"
+#include "tests/support/percentile.h"
 
-namespace tolvani::bench {
+namespace tolvani::tests {
 
 namespace {
 
@@ -52,18 +52,43 @@ void MachineTimer::loop() {
   for (std::uint64_t n = 0; !stop_ && read(fd_, &n, sizeof n) == sizeof n;) {
     const Uhr::time_point faellig = first_ + abgelaufen * kPeriode;
     abgelaufen += n;
-    latenessMs_.push_back(
-        std::max(0.0, std::chrono::duration<double, std::milli>(Uhr::now() - faellig).count()));
+    wakeUps_.push_back(
+        {faellig, std::max(0.0, std::chrono::duration<double, std::milli>(Uhr::now() - faellig).count())});
   }
 }
 
 MachineTimer::Lateness MachineTimer::stop() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  std::vector<double> ms = latenessMs_;
+  std::vector<double> ms;
+  for (const WakeUp& w : wakeUps_) ms.push_back(w.lateMs);
   if (ms.empty()) return {};
   std::sort(ms.begin(), ms.end());
   return {perzentil(ms, 0.5), perzentil(ms, 0.99), ms.back(), ms.size()};
+}
+
+std::vector<double> MachineTimer::stallsWithin(Clock::time_point from, Clock::time_point to) const {
+  using Ms = std::chrono::duration<double, std::milli>;
+  std::vector<double> ms;
+  for (const WakeUp& w : wakeUps_) {
+    const auto begin = std::max(w.due, from);
+    const auto end = std::min(w.due + std::chrono::duration_cast<Clock::duration>(Ms(w.lateMs)), to);
+    if (end > begin) ms.push_back(Ms(end - begin).count());
+  }
+  return ms;
+}
+
+double MachineTimer::longestStall(Clock::time_point from, Clock::time_point to) const {
+  const std::vector<double> ms = stallsWithin(from, to);
+  return ms.empty() ? 0.0 : *std::max_element(ms.begin(), ms.end());
+}
+
+std::size_t MachineTimer::periodsSwallowed(std::chrono::milliseconds period, Clock::time_point from,
+                                           Clock::time_point to) const {
+  const double periodMs = std::chrono::duration<double, std::milli>(period).count();
+  std::size_t swallowed = 0;
+  for (const double ms : stallsWithin(from, to)) swallowed += static_cast<std::size_t>(ms / periodMs);
+  return swallowed;
 }
 
 std::string MachineTimer::Lateness::text() const {
@@ -83,4 +108,4 @@ int MachineTimer::runForever() {
   return 1;
 }
 
-}  // namespace tolvani::bench
+}  // namespace tolvani::tests
