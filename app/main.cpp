@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -32,11 +33,15 @@ namespace {
 using namespace tolvani;
 
 // The pad and the injector need SDL and the X display's XTest extension. The
-// injector tells log (the guardian, when there is one) what it holds down.
+// injector tells log (the guardian, when there is one) what it holds down, and takes in
+// what its connection hears (the desktop's changes of the key repeat) as it comes.
 struct Ausgabe {
-  explicit Ausgabe(platform::HeldInputLog* log) : injector(log) {}
+  explicit Ausgabe(platform::HeldInputLog* log) : injector(log) {
+    QObject::connect(&events, &QSocketNotifier::activated, [this] { injector.takeEvents(); });
+  }
   platform::SdlPadReader pad;
   platform::XTestInjector injector;
+  QSocketNotifier events{injector.connection(), QSocketNotifier::Read};
 };
 
 // A notice that leaves the program running: a box without a loop of its own, also

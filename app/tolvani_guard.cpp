@@ -1,10 +1,10 @@
 // tolvani-guard: the guardian that tolvani starts beside itself, with its end of their
 // channel as descriptor 3 (platform/linux/guard_channel.h). The X server keeps what XTest
 // pressed after its client is gone, so the guardian keeps a connection of its own and the
-// latest record of what the program holds: keys and buttons down, and the key repeat
-// while a run has set it. When the program says goodbye, or its end of the channel
-// closes because it ended in any way (killed, crashed, out of memory), the guardian lets go
-// of what that record holds, gives the desktop's repeat back and ends. It injects nothing else and
+// latest record of what the program holds: keys and buttons down. When the program says
+// goodbye, or its end of the channel closes because it ended in any way (killed, crashed,
+// out of memory), the guardian lets go of what that record holds, gives the keyboard's
+// repeat back to the desktop if the program held it, and ends. It injects nothing else and
 // ignores the signals that end the program in order: a Ctrl+C reaches both, and the
 // program lets go first.
 
@@ -21,7 +21,7 @@
 
 #include "platform/linux/ending_signals.h"
 #include "platform/linux/guard_channel.h"
-#include "platform/linux/key_repeat_control.h"
+#include "platform/linux/keyboard_repeat.h"
 
 namespace {
 
@@ -52,13 +52,13 @@ Display* displayWithXTest() {
   return display;
 }
 
-void letGo(Display* display, const HeldInput& held) {
+void letGo(Display* display, KeyboardRepeat& repeat, const HeldInput& held) {
   for (unsigned code = 0; code < held.keys.size(); ++code)
     if (held.keys[code]) XTestFakeKeyEvent(display, code, False, CurrentTime);
   for (unsigned button = 1; button < held.buttons.size(); ++button)
     if (held.buttons[button]) XTestFakeButtonEvent(display, button, False, CurrentTime);
-  if (held.repeatDevice != 0) setKeyRepeat(display, held.repeatDevice, held.desktopRepeat);
   XSync(display, False);
+  repeat.afterEnd(held.repeatOwner);
 }
 
 }  // namespace
@@ -82,6 +82,7 @@ int main() {
   if (display == nullptr) return kGuardCannotRun;
   XSetIOErrorHandler(quietEnd);
   XSetErrorHandler(ignoreError);
+  KeyboardRepeat repeat(display);
 
   GuardRecord latest{};
   for (;;) {
@@ -107,6 +108,6 @@ int main() {
     latest = record;
     if (latest.goodbye) break;
   }
-  letGo(display, latest.held);
+  letGo(display, repeat, latest.held);
   return 0;
 }

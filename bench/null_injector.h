@@ -9,7 +9,7 @@ class NullInjector : public platform::Injector {
  public:
   void key(const platform::KeyEvent&) override {}
   void mouse(const platform::MouseEvent&) override {}
-  void repeatInterval(int) override {}
+  void repeat(std::uint16_t, int) override {}
 };
 
 }  // namespace tolvani::bench

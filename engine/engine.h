@@ -6,6 +6,7 @@
 #include "engine/dpad.h"
 #include "engine/held_keys.h"
 #include "engine/held_mouse_buttons.h"
+#include "engine/key_repeat.h"
 #include "engine/pad_round.h"
 #include "engine/pressed_keys.h"
 #include "engine/run_window.h"
@@ -45,6 +46,7 @@ class Engine {
   RunWindow runWindow;
   Timers timers;
   PressedKeys pressedKeys;
+  KeyRepeat keyRepeat;
   HeldKeys heldKeys;
   HeldMouseButtons mouseButtons;
   ButtonActions buttons;

@@ -7,8 +7,8 @@
 
 namespace tolvani::engine {
 
-HeldKeys::HeldKeys(PressedKeys& keys, RunWindowControls& runWindow)
-    : keys_(keys), runWindow_(runWindow) {}
+HeldKeys::HeldKeys(PressedKeys& keys, KeyRepeat& keyRepeat, RunWindowControls& runWindow)
+    : keys_(keys), keyRepeat_(keyRepeat), runWindow_(runWindow) {}
 
 void HeldKeys::Halten(int quelle, std::int32_t key) {
   const bool neu = GehalteneTastenPflegen(Posten(quelle, std::to_string(key)), false);
@@ -21,11 +21,18 @@ void HeldKeys::GehalteneTasteLoesen(int quelle, std::int32_t key) {
   const std::string q = std::to_string(quelle);
   if (std::none_of(items_.begin(), items_.end(), [&](const std::string& item) { return QuelleVon(item) == q; }))
     return;
-  GehalteneTastenPflegen(Posten(quelle, std::to_string(key)), true);
+  const std::string item = Posten(quelle, std::to_string(key));
+  keyRepeat_.TimerKill(item);
+  GehalteneTastenPflegen(item, true);
+  keyRepeat_.GehalteneTastenAlt = text_;
   ListeZeigen();
 }
 
-void HeldKeys::TasteDruecken(std::int32_t key) { keys_.druecken(key); }
+void HeldKeys::TasteDruecken(std::int32_t key) {
+  // The injector hears whether the key repeats before it goes down.
+  keyRepeat_.WiederholungStarten(items_, text_);
+  keys_.druecken(key);
+}
 
 void HeldKeys::TasteLoslassen(std::int32_t key) { keys_.loslassen(key); }
 
@@ -56,6 +63,7 @@ void HeldKeys::AlleLoslassen() {
   items_.clear();
   keys_.alleLoslassen();
   rebuild();
+  keyRepeat_.GehalteneTastenAlt.clear();
 }
 
 void HeldKeys::rebuild() {

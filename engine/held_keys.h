@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/key_repeat.h"
 #include "engine/pressed_keys.h"
 #include "engine/run_window_controls.h"
 
@@ -14,7 +15,7 @@ namespace tolvani::engine {
 
 class HeldKeys {
  public:
-  HeldKeys(PressedKeys& keys, RunWindowControls& runWindow);
+  HeldKeys(PressedKeys& keys, KeyRepeat& keyRepeat, RunWindowControls& runWindow);
 
   // A source presses a key it holds: adds the item, shows the list and presses the key.
   // A source that holds that key already changes nothing.
@@ -23,8 +24,9 @@ class HeldKeys {
   // stored) and shows the list; nothing when the source holds none.
   void GehalteneTasteLoesen(int quelle, std::int32_t key);
 
-  // A holder outside the list (a throttle field) presses / lets go of a key. The
-  // key-down goes out for the first holder, the key-up for the last.
+  // Presses a key: the items new in the list take their repeat slots, then the key-down
+  // goes out for its first holder. A holder outside the list (a throttle field) presses
+  // and lets go of its keys this way too; the key-up goes out for the last holder.
   void TasteDruecken(std::int32_t key);
   void TasteLoslassen(std::int32_t key);
 
@@ -46,6 +48,7 @@ class HeldKeys {
   void rebuild();
 
   PressedKeys& keys_;
+  KeyRepeat& keyRepeat_;
   RunWindowControls& runWindow_;
   std::vector<std::string> items_;
   std::string text_;

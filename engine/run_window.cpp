@@ -6,13 +6,8 @@
 namespace tolvani::engine {
 
 RunWindow::RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
-                     platform::Injector& injector, RunZones& zones, RunParts parts)
-    : store_(store),
-      pad_(pad),
-      windowTimers_(windowTimers),
-      injector_(injector),
-      zones_(zones),
-      p_(parts) {}
+                     RunZones& zones, RunParts parts)
+    : store_(store), pad_(pad), windowTimers_(windowTimers), zones_(zones), p_(parts) {}
 
 void RunWindow::Laden(const std::string& schema) {
   if (loaded()) return;
@@ -40,8 +35,6 @@ void RunWindow::Form_Load() {
 void RunWindow::tmrSpielStarten() {
   windowTimers_.setTimer(window_timer_id::tmrSpiel, 5, [this] { tmrSpiel_Timer(); });
   tmrSpielAktiv_ = true;
-  // The X server repeats held keys, at the scheme's interval while the evaluation runs.
-  injector_.repeatInterval(c.HScroll2.value);
 }
 
 void RunWindow::tmrSpiel_Timer() {
@@ -94,10 +87,7 @@ void RunWindow::HScroll1_Change(int index) {
 
 void RunWindow::setRepeatInterval(int value) { setValue(c.HScroll2, value, [this] { HScroll2_Change(); }); }
 
-void RunWindow::HScroll2_Change() {
-  c.Label4.caption = std::to_string(c.HScroll2.value);
-  if (tmrSpielAktiv_) injector_.repeatInterval(c.HScroll2.value);
-}
+void RunWindow::HScroll2_Change() { c.Label4.caption = std::to_string(c.HScroll2.value); }
 
 void RunWindow::selectOption(int n) {
   storedOption_ = n;
@@ -145,8 +135,8 @@ void RunWindow::allesBeenden() {
   p_.buttons.AlleBeenden();
   p_.heldKeys.AlleLoslassen();
   p_.mouseButtons.AlleLoslassen();
-  // The desktop's key repeat is back while no run evaluates.
-  injector_.repeatInterval(0);
+  // No slot outlives the run: a key held at the next start repeats only as its press says.
+  p_.keyRepeat.SlotsLeeren();
   // Every timer of the run ends, whatever its id; the next tick begins afresh.
   p_.timers.AlleKillen();
   p_.shiftLayers.frischBeginnen();

@@ -10,6 +10,7 @@
 #include "engine/dpad.h"
 #include "engine/held_keys.h"
 #include "engine/held_mouse_buttons.h"
+#include "engine/key_repeat.h"
 #include "engine/pad_round.h"
 #include "engine/run_window_controls.h"
 #include "engine/run_zones.h"
@@ -19,7 +20,6 @@
 #include "engine/throttle.h"
 #include "engine/timers.h"
 #include "platform/form.h"
-#include "platform/injector.h"
 #include "platform/timer_host.h"
 #include "store/database.h"
 #include "store/filter_settings.h"
@@ -40,6 +40,7 @@ class MainWindowLink {
 // The parts a run is made of.
 struct RunParts {
   Timers& timers;
+  KeyRepeat& keyRepeat;
   HeldKeys& heldKeys;
   HeldMouseButtons& mouseButtons;
   ButtonActions& buttons;
@@ -54,11 +55,10 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
                   public store::FilterBars,
                   public store::OutputOptions {
  public:
-  // windowTimers: the window's own timers (tmrSpiel). injector: told the repeat interval
-  // while the evaluation runs. The parts are only kept here: they may be made after the
-  // window, which gives them its controls.
+  // windowTimers: the window's own timers (tmrSpiel). The parts are only kept here: they
+  // may be made after the window, which gives them its controls.
   RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
-            platform::Injector& injector, RunZones& zones, RunParts parts);
+            RunZones& zones, RunParts parts);
 
   // Loads the window for a run of schema in the program's scheme database, every part of the
   // run from that scheme, its throttle and axes from its record of Gamepad.xml; a loaded
@@ -109,7 +109,6 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   store::Store& store_;
   PadRunde& pad_;
   platform::TimerHost& windowTimers_;
-  platform::Injector& injector_;
   RunZones& zones_;
   RunParts p_;
   store::SchemaOrt ort_;

@@ -10,9 +10,13 @@ bool gesetzt(std::uint32_t wort, int bit) { return ((wort >> bit) & 1U) != 0; }
 
 }  // namespace
 
-ShiftLayers::ShiftLayers(ButtonActions& buttons, RunZones& zones, Sticks& sticks,
-                         RunWindowControls& runWindow)
-    : buttons_(buttons), zones_(zones), sticks_(sticks), runWindow_(runWindow) {}
+ShiftLayers::ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones& zones,
+                         Sticks& sticks, RunWindowControls& runWindow)
+    : buttons_(buttons),
+      keyRepeat_(keyRepeat),
+      zones_(zones),
+      sticks_(sticks),
+      runWindow_(runWindow) {}
 
 void ShiftLayers::MaskenLoeschen() {
   Umschalt1Maske = 0;
@@ -53,6 +57,8 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
   std::uint32_t b = joy.dwButtons;
 
   if (b == 0) {
+    // With none of the twelve buttons down, no held key repeats any more.
+    if (!keyRepeat_.Wiederholslots[0].empty()) keyRepeat_.SlotsLeeren();
     if (Umschalt1Fest == 0 && Umschalt2Fest == 0) {
       if (Ebene > 0) zones_.laden(0);
       sticks_.ObereGrenzenLoeschen();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/button_actions.h"
+#include "engine/key_repeat.h"
 #include "engine/run_window_controls.h"
 #include "engine/run_zones.h"
 #include "engine/sticks.h"
@@ -17,7 +18,7 @@ class ShiftLayers {
  public:
   // A layer switch loads the layer's zone tables and evaluates both sticks afresh; the
   // run window shows the shift state in lblUmschalt and the button word in Label1(0).
-  ShiftLayers(ButtonActions& buttons, RunZones& zones, Sticks& sticks,
+  ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones& zones, Sticks& sticks,
               RunWindowControls& runWindow);
 
   // Finds the two shift buttons among the standard layer's entries.
@@ -47,6 +48,7 @@ class ShiftLayers {
   void sticksAuswerten(bool sticksDa);
 
   ButtonActions& buttons_;
+  KeyRepeat& keyRepeat_;
   RunZones& zones_;
   Sticks& sticks_;
   RunWindowControls& runWindow_;

@@ -45,21 +45,22 @@ struct MouseEvent {
 //   or a key-up of one that is up, changes nothing: the server would drop a second
 //   key-down. Virtual keys that reach one key of the keyboard ("Umschalt" and "Umschalt
 //   links") hold it together: it goes up when the last of them lets go.
-// - Held keys repeat as a keyboard's held keys do: the key pressed last repeats, modifiers
-//   do not, and every program sees the repeat as it sees a keyboard's (one with detectable
-//   auto-repeat as presses only). The pace is the desktop's own, or the one repeatInterval
-//   sets; the engine sends no repeats of its own.
-// - What goes down stays down until its key-up or button-up, and a repeat interval stays
-//   until 0 gives the desktop's back, even beyond the end of the program: the engine lets
-//   go of everything and sets 0 whenever a run pauses or ends.
+// - A held key repeats only when the engine says so, and then as a keyboard's held keys do:
+//   the key pressed last repeats, modifiers do not, and every program sees the repeat as it
+//   sees a keyboard's (one with detectable auto-repeat as presses only); the engine sends no
+//   repeats of its own. Every other key, and every other program's, repeats as the desktop
+//   has it.
+// - What goes down stays down until its key-up or button-up, even beyond the end of the
+//   program: the engine lets go of everything whenever a run pauses or ends.
 class Injector {
  public:
   virtual ~Injector() = default;
   virtual void key(const KeyEvent& event) = 0;
   virtual void mouse(const MouseEvent& event) = 0;
-  // Held keys repeat every ms milliseconds, the first repeat ms after the key went down;
-  // 0 gives the desktop's own repeat back.
-  virtual void repeatInterval(int ms) = 0;
+  // The key vk repeats every ms milliseconds while it is held, its first repeat ms after its
+  // key-down; 0: it does not repeat (any more). Said before its key-down, for that key-down;
+  // said while it is held, from now on. Its key-up ends what was said.
+  virtual void repeat(std::uint16_t vk, int ms) = 0;
 };
 
 }  // namespace tolvani::platform

@@ -18,10 +18,10 @@ std::vector<MouseEvent> RecordingInjector::mice() const {
   return out;
 }
 
-std::vector<int> RecordingInjector::repeatIntervals() const {
-  std::vector<int> out;
+std::vector<Repeat> RecordingInjector::repeats() const {
+  std::vector<Repeat> out;
   for (const auto& e : entries)
-    if (const auto* r = std::get_if<RepeatInterval>(&e.event)) out.push_back(r->ms);
+    if (const auto* r = std::get_if<Repeat>(&e.event)) out.push_back(*r);
   return out;
 }
 

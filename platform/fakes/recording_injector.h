@@ -10,28 +10,29 @@
 
 namespace tolvani::platform::fakes {
 
-// The repeat interval a run set, 0 for the desktop's.
-struct RepeatInterval {
+// What the engine said of a key's repeat.
+struct Repeat {
+  std::uint16_t vk = 0;
   int ms = 0;
-  bool operator==(const RepeatInterval&) const = default;
+  bool operator==(const Repeat&) const = default;
 };
 
 class RecordingInjector : public Injector {
  public:
   struct Entry {
     std::int64_t timeMs;
-    std::variant<KeyEvent, MouseEvent, RepeatInterval> event;
+    std::variant<KeyEvent, MouseEvent, Repeat> event;
   };
 
   explicit RecordingInjector(const SimClock* clock = nullptr) : clock_(clock) {}
 
   void key(const KeyEvent& event) override { entries.push_back({now(), event}); }
   void mouse(const MouseEvent& event) override { entries.push_back({now(), event}); }
-  void repeatInterval(int ms) override { entries.push_back({now(), RepeatInterval{ms}}); }
+  void repeat(std::uint16_t vk, int ms) override { entries.push_back({now(), Repeat{vk, ms}}); }
 
   std::vector<KeyEvent> keys() const;
   std::vector<MouseEvent> mice() const;
-  std::vector<int> repeatIntervals() const;
+  std::vector<Repeat> repeats() const;
   // Key events as short texts, "down 65" / "up 65", for compact expectations.
   std::vector<std::string> keyTexts() const;
   void clear() { entries.clear(); }

@@ -5,6 +5,7 @@
 #undef Absolute  // from XI.h; it would hide mouse::Absolute
 
 #include <algorithm>
+#include <bitset>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -49,21 +50,18 @@ Display* anzeigeMitXTest() {
 
 }  // namespace
 
+void XTestInjector::Closer::operator()(Display* display) const { XCloseDisplay(display); }
+
 XTestInjector::XTestInjector(HeldInputLog* log)
-    : display_(anzeigeMitXTest()),
+    : connection_(anzeigeMitXTest()),
+      display_(connection_.get()),
       log_(log),
       keymap_(display_),
       primary_(display_),
-      repeat_(display_, [this](int device, const KeyRepeat& desktop) {
-        held_.repeatDevice = device;
-        held_.desktopRepeat = desktop;
-        tell();
-      }) {}
-
-XTestInjector::~XTestInjector() {
-  repeat_.setInterval(0);
-  XCloseDisplay(display_);
+      repeat_(display_) {
+  held_.repeatOwner = static_cast<std::uint32_t>(repeat_.owner());
 }
+
 
 // X has no extended keys: the keysym alone names the key.
 void XTestInjector::key(const KeyEvent& event) {
@@ -74,22 +72,57 @@ void XTestInjector::key(const KeyEvent& event) {
   if (event.up) {
     if (held == 0) return;
     const unsigned keycode = std::exchange(held, 0);
+    repeatMs_[key->vk] = 0;
     if (--holders_[keycode] == 0) fake(true, keycode, false);
+    setRepeat();
   } else {
     if (held != 0) return;
     const unsigned keycode = keymap_.keycodeOf(key->keysym, event.scan);
     if (keycode == 0 || keycode >= holders_.size()) return;
     held = keycode;
+    pressedAt_[key->vk] = ++keyDowns_;
     if (holders_[keycode]++ > 0) return;
+    // The keyboard's repeat for this key is set before it goes down: the server starts a
+    // key's repeat as it presses it.
+    setRepeat();
     fake(true, keycode, true);
   }
   XFlush(display_);
+  takeQueuedEvents();
 }
 
-void XTestInjector::repeatInterval(int ms) {
+void XTestInjector::repeat(std::uint16_t vk, int ms) {
+  if (vk >= repeatMs_.size()) return;
+  repeatMs_[vk] = std::max(ms, 0);
+  if (pressed_[vk] == 0) return;
   takeEvents();
-  repeat_.setInterval(ms);
-  XFlush(display_);
+  setRepeat();
+  takeQueuedEvents();
+}
+
+// A held keycode repeats while one of the virtual keys that hold it is to repeat; the
+// interval is that of the key to repeat pressed last, which the server repeats.
+void XTestInjector::setRepeat() {
+  std::bitset<256> repeating;
+  RunRepeat run;
+  std::uint64_t last = 0;
+  for (std::size_t vk = 0; vk < pressed_.size(); ++vk) {
+    if (pressed_[vk] == 0 || repeatMs_[vk] == 0) continue;
+    repeating[pressed_[vk]] = true;
+    if (pressedAt_[vk] > last) {
+      last = pressedAt_[vk];
+      run.intervalMs = repeatMs_[vk];
+    }
+  }
+  for (std::size_t keycode = 0; keycode < holders_.size(); ++keycode)
+    run.still[keycode] = holders_[keycode] > 0 && !repeating[keycode];
+  repeat_.set(run);
+}
+
+int XTestInjector::connection() const { return ConnectionNumber(display_); }
+
+void XTestInjector::takeQueuedEvents() {
+  if (XEventsQueued(display_, QueuedAlready) > 0) takeEvents();
 }
 
 void XTestInjector::takeEvents() {
@@ -148,6 +181,7 @@ void XTestInjector::mouse(const MouseEvent& event) {
     if ((f & b.flag) != 0) fake(false, b.button, b.press);
   if ((f & mouse::Wheel) != 0) wheel(event.data);
   XFlush(display_);
+  takeQueuedEvents();
 }
 
 void XTestInjector::wheel(std::int32_t amount) {

@@ -24,8 +24,8 @@
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
 #include "store/database.h"
+#include "tests/e2e/held_input_fixture.h"
 #include "tests/e2e/own_x_server.h"
-#include "tests/e2e/program_e2e.h"
 #include "tests/e2e/read_only_file.h"
 #include "tests/e2e/repeat_expectations.h"
 #include "tests/e2e/scoped_env.h"
@@ -36,101 +36,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using tests::TestPadZustand;
-
-constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
-
-TestPadZustand knoepfe(std::initializer_list<int> unten, std::uint8_t hut = 0) {
-  TestPadZustand pad;
-  for (const int k : unten) pad.knoepfe[static_cast<std::size_t>(k)] = 1;
-  pad.hut = hut;
-  return pad;
-}
-
-std::size_t occurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
-
-class HeldInputEndToEnd : public ProgramEndToEnd {
- protected:
-  static constexpr const char* kSchema = "Halten";
-
-  // The scheme: pad button 0 types "a", button 1 is the left mouse button, the d-pad's
-  // up row types "w"; the repeat interval as stored.
-  void schemaAnlegen(int wiederholrate) {
-    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
-    setzen("tblTastatur", "btn1", "1,65,0-0-0");
-    setzen("tblTastatur", "btn2", "5,0,0-0-0");
-    setzen("tblSteuerKreuz", "KreuzOben", "1,87,0-0-0");
-    setzen("Sensible", "Wiederholrate", wiederholrate);
-  }
-
-  // A column of the scheme's row, the row made when it is missing.
-  void setzen(const std::string& tabelle, const std::string& spalte, const platform::Value& wert) {
-    auto db = datenbank();
-    auto zeile = db.select(tabelle, {{"Schemaname", kSchema}});
-    if (zeile.eof()) {
-      db.insert(tabelle, {{"Schemaname", kSchema}, {spalte, wert}});
-    } else {
-      zeile.set(spalte, wert);
-      zeile.update();
-    }
-  }
-
-  std::int64_t gespeichert(const std::string& tabelle, const std::string& spalte) {
-    return datenbank().select(tabelle, {{"Schemaname", kSchema}}).get(spalte).toInt();
-  }
-
-  // The scheme started in a fresh program; the first one is the fixture's.
-  void frischGestartet(int wiederholrate) {
-    if (programme_++ > 0) {
-      ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
-    }
-    ASSERT_NO_FATAL_FAILURE(schemaAnlegen(wiederholrate));
-    ASSERT_NO_FATAL_FAILURE(starten());
-  }
-
-  bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
-
-  // The scheme started in a fresh program with the repeat interval stored beyond its scroll
-  // bar's range, so that the stop has the bar's value to write, and pad button 0 held: "a"
-  // is down. waechter: the program's guardian.
-  void aGehalten(pid_t& waechter) {
-    ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
-    programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
-    waechter = programm->waechter();
-    ASSERT_GT(waechter, 0);
-  }
-
-  // Another program's connection that holds the scheme database locked while it lives.
-  platform::Database gesperrt() {
-    auto anderes = datenbank();
-    anderes.execute("BEGIN EXCLUSIVE");
-    return anderes;
-  }
-
-  // The lines of the program's output that hold text.
-  std::vector<std::string> protokollZeilen(const std::string& text) const {
-    std::vector<std::string> out;
-    std::istringstream protokoll(programm->protokoll());
-    for (std::string zeile; std::getline(protokoll, zeile);)
-      if (zeile.find(text) != std::string::npos) out.push_back(zeile);
-    return out;
-  }
-
-  // A kill ends the program without a word: its guardian lets go of what it held.
-  void killLeavesNothingDown() {
-    programm->signal(SIGKILL);
-    EXPECT_TRUE(warten([&] { return nichtsUnten(); }, 1s))
-        << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
-    EXPECT_EQ(programm->signalEnde(), SIGKILL);
-  }
-
- private:
-  int programme_ = 0;
-};
 
 TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithStatusZero) {
   const std::pair<const char*, int> signale[] = {
@@ -448,75 +353,6 @@ TEST_F(HeldInputEndToEnd, WhenNoGuardianCanBeStartedAgainTheUserIsToldOnceAndThe
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   beenden();
-}
-
-// Held keys repeat as a keyboard's held keys: the X server repeats the key a run holds at
-// the scheme's interval, its first repeat that long after the press, whatever the desktop's
-// delay, and every program sees that repeat as it sees a keyboard's. The XTest keyboard has
-// the desktop's repeat again after the run, and after a kill.
-TEST_F(HeldInputEndToEnd, HeldKeysRepeatAtTheSchemesIntervalAsAKeyboardsDo) {
-  XTestClient detecting(client, true);
-  DesktopRepeat desktop(client);
-  struct Case {
-    const char* what;
-    int interval;
-    XTestClient::Repeat desktop;
-    TestPadZustand pad;
-    unsigned long keysym;
-    int heldMs;
-  };
-  const Case cases[] = {
-      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, knoepfe({0}), XK_a, 1000},
-      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, knoepfe({0}), XK_a, 2000},
-      {"the d-pad alone", 100, {true, 250, 30}, knoepfe({}, kHutOben), XK_w, 1000},
-      {"0: the desktop's own", 0, {true, 250, 50}, knoepfe({0}), XK_a, 1000},
-  };
-  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    desktop.set(c.desktop);
-    setzen("Sensible", "Wiederholrate", c.interval);
-    ASSERT_NO_FATAL_FAILURE(starten());
-    tests::MachineTimer machine;
-    programm->pad(c.pad);
-    ASSERT_TRUE(warten([&] { return unten(c.keysym); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
-    programm->pad({});
-    ASSERT_TRUE(warten([&] { return !unten(c.keysym); }));
-    const double stall = machine.stop().max;
-    const unsigned keycode = client.keycodeFor(c.keysym);
-    const auto plain = XTestClient::history(client.collect(), keycode);
-    const auto wine = XTestClient::history(detecting.collect(), keycode);
-    EXPECT_TRUE(seenAsAKeyboardsRepeat(plain, wine));
-    const auto interval = static_cast<unsigned>(c.interval);
-    const unsigned delay = interval > 0 ? interval : c.desktop.delay;
-    const unsigned gap = interval > 0 ? interval : c.desktop.interval;
-    ASSERT_FALSE(plain.presses.empty());
-    EXPECT_GE(plain.presses.size(),
-              leastPresses(plain.released - plain.presses.front(), delay, gap, stall));
-    EXPECT_TRUE(repeatsAt(plain.presses, delay, gap, stall));
-    programm->schliessen(lauf);
-    ASSERT_TRUE(programm->verschwunden(lauf));
-    EXPECT_TRUE(warten([&] {
-      return client.keyboardRepeat(XTestClient::kXTestKeyboard) == c.desktop;
-    })) << "after the run: "
-        << client.keyboardRepeat(XTestClient::kXTestKeyboard);
-  }
-
-  // The guardian gives the desktop's repeat back when the program cannot.
-  setzen("Sensible", "Wiederholrate", 100);
-  ASSERT_NO_FATAL_FAILURE(starten());
-  programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
-  EXPECT_TRUE(warten([&] {
-    return client.keyboardRepeat(XTestClient::kXTestKeyboard) ==
-           XTestClient::Repeat{true, 100, 100};
-  }));
-  killLeavesNothingDown();
-  const XTestClient::Repeat last = cases[3].desktop;
-  EXPECT_TRUE(
-      warten([&] { return client.keyboardRepeat(XTestClient::kXTestKeyboard) == last; }, 1s))
-      << client.keyboardRepeat(XTestClient::kXTestKeyboard);
 }
 
 TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {

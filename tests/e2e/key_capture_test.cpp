@@ -286,6 +286,7 @@ TEST_F(KeyCaptureTest, TabMovesTheFocusAndIsNeverCaptured) {
 }
 
 TEST_F(KeyCaptureTest, AHeldKeyIsCapturedOnceThoughItRepeats) {
+  injector.repeat(65, 100);
   key(65, false);
   std::this_thread::sleep_for(std::chrono::milliseconds(1000));
   key(65, true);

@@ -20,6 +20,7 @@ constexpr Type kMotion = Type::Motion;
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 
 namespace tolvani::e2e {
@@ -243,6 +244,34 @@ XTestClient::Repeat XTestClient::keyboardRepeat(const std::string& device) const
                       keyboard->ctrls->repeat_delay, keyboard->ctrls->repeat_interval};
   XkbFreeKeyboard(keyboard, XkbAllComponentsMask, True);
   return repeat;
+}
+
+bool XTestClient::keyRepeats(const std::string& device, unsigned keycode) const {
+  XkbDescPtr keyboard = XkbAllocKeyboard();
+  keyboard->device_spec = static_cast<unsigned short>(deviceNamed(display_, device));
+  XkbGetControls(display_, XkbPerKeyRepeatMask, keyboard);
+  const bool repeats = ((keyboard->ctrls->per_key_repeat[keycode / 8] >> (keycode % 8)) & 1) != 0;
+  XkbFreeKeyboard(keyboard, XkbAllComponentsMask, True);
+  return repeats;
+}
+
+void XTestClient::setKeyboardRepeat(const std::string& device, const Repeat& repeat) {
+  const unsigned id = deviceNamed(display_, device);
+  XkbSetAutoRepeatRate(display_, id, repeat.delay, repeat.interval);
+  XkbChangeEnabledControls(display_, id, XkbRepeatKeysMask, repeat.on ? XkbRepeatKeysMask : 0);
+  XSync(display_, False);
+}
+
+void XTestClient::attachKeyboard(const std::string& device, bool attached) {
+  XIAnyHierarchyChangeInfo change{};
+  if (attached) {
+    change.attach = {XIAttachSlave, static_cast<int>(deviceNamed(display_, device)),
+                     static_cast<int>(deviceNamed(display_, kCoreKeyboard))};
+  } else {
+    change.detach = {XIDetachSlave, static_cast<int>(deviceNamed(display_, device))};
+  }
+  XIChangeHierarchy(display_, &change, 1);
+  XSync(display_, False);
 }
 
 int XTestClient::screenWidth() const { return DisplayWidth(display_, DefaultScreen(display_)); }

@@ -83,9 +83,18 @@ class XTestClient {
   };
   // The desktop's repeat, as `xset r rate` and `xset r on|off` set it: for every keyboard.
   void setDesktopRepeat(const Repeat& repeat);
-  // The repeat of a keyboard device, by its name as xinput lists it.
+  // The repeat of a keyboard device, by its name as xinput lists it, and whether its
+  // repeat map lets keycode repeat.
   Repeat keyboardRepeat(const std::string& device) const;
-  // The device XTest key events go through, and the keyboard Xvfb has in place of a real one.
+  bool keyRepeats(const std::string& device, unsigned keycode) const;
+  // Sets one keyboard's repeat alone, as a device's own settings do.
+  void setKeyboardRepeat(const std::string& device, const Repeat& repeat);
+  // Detaches a slave keyboard from the master keyboard, or attaches it again: a keyboard
+  // unplugged and plugged in.
+  void attachKeyboard(const std::string& device, bool attached);
+  // The master keyboard, the device XTest key events go through, and the keyboard Xvfb has
+  // in place of a real one.
+  static constexpr const char* kCoreKeyboard = "Virtual core keyboard";
   static constexpr const char* kXTestKeyboard = "Virtual core XTEST keyboard";
   static constexpr const char* kRealKeyboard = "Xvfb keyboard";
 

@@ -187,91 +187,97 @@ TEST_F(XTestInjectorTest, KeysymMissingFromTheMapFallsBackToThePositionAndFollow
 
 class XTestInjectorRepeat : public ::testing::Test {
  protected:
+  // Every keyboard has r: the master, the XTest keyboard and the real one.
+  ::testing::AssertionResult everywhere(const XTestClient::Repeat& r) const {
+    for (const char* device : {XTestClient::kCoreKeyboard, XTestClient::kXTestKeyboard,
+                               XTestClient::kRealKeyboard})
+      if (client.keyboardRepeat(device) != r)
+        return ::testing::AssertionFailure() << device << " has " << client.keyboardRepeat(device);
+    return ::testing::AssertionSuccess();
+  }
+
   XTestClient client;
   e2e::DesktopRepeat desktop{client};
   // Wine's X11 driver turns detectable auto-repeat on: it sees repeats as presses only.
   XTestClient detecting{client, true};
 };
 
-// Held keys repeat as a keyboard's do: at the run's delay and interval whatever the
-// desktop's, or at the desktop's own while no run sets one. A client without detectable
-// auto-repeat sees each repeat as a release and a press, one with it as a press alone.
-// The XTest keyboard has the desktop's repeat again afterwards.
-TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAtTheRunsIntervalAsAKeyboardsDoes) {
+// A held key that the run says repeats does so as a keyboard's does, at the run's interval
+// whatever the desktop's delay, also where the desktop's repeat is off; one it does not say
+// repeats does not, whatever the desktop's. A client without detectable auto-repeat sees each
+// repeat as a release and a press, one with it as a press alone. The real keyboard keeps the
+// desktop's throughout, and every keyboard has the desktop's afterwards.
+TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAsTheRunSaysAndOtherwiseNot) {
   struct Case {
     const char* what;
     int interval;
     XTestClient::Repeat desktop;
     int heldMs;
-    // The gaps between presses: the delay, then the interval.
-    unsigned firstGap, gap;
   };
   const Case cases[] = {
-      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, 1000, 100, 100},
-      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, 2000, 400, 400},
-      {"100 ms, the desktop's repeat off", 100, {false, 250, 30}, 1000, 100, 100},
-      {"0: the desktop's own", 0, {true, 250, 50}, 1000, 250, 50},
-      {"0 with the desktop's repeat off", 0, {false, 250, 50}, 1000, 0, 0},
+      {"100 ms, the desktop's delay longer", 100, {true, 660, 40}, 1000},
+      {"400 ms, the desktop's delay shorter", 400, {true, 250, 30}, 2000},
+      {"100 ms, the desktop's repeat off", 100, {false, 250, 30}, 1000},
+      {"not to repeat, the desktop's repeat on", 0, {true, 250, 30}, 1000},
+      {"not to repeat, the desktop's repeat off", 0, {false, 250, 50}, 1000},
   };
   const unsigned a = client.keycodeFor(XK_a);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop.set(c.desktop);
-    ASSERT_EQ(client.keyboardRepeat(XTestClient::kXTestKeyboard), c.desktop);
+    ASSERT_TRUE(everywhere(c.desktop));
     double stall = 0;
     {
       XTestInjector injector;
       tests::MachineTimer machine;
-      injector.repeatInterval(c.interval);
+      injector.repeat(65, c.interval);
       injector.key(keyEvent(65, false));
       std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
       EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), c.desktop)
           << "the real keyboard keeps the desktop's";
       injector.key(keyEvent(65, true));
       stall = machine.stop().max;
-      injector.repeatInterval(0);
-      // The injector's requests and the client's question travel on two connections.
-      EXPECT_TRUE(e2e::warten([&] {
-        return client.keyboardRepeat(XTestClient::kXTestKeyboard) == c.desktop;
-      })) << client.keyboardRepeat(XTestClient::kXTestKeyboard);
+      // The injector's requests and the client's questions travel on two connections.
+      EXPECT_TRUE(e2e::warten([&] { return everywhere(c.desktop); })) << everywhere(c.desktop).message();
     }
     const auto plain = XTestClient::history(client.collect(), a);
     const auto wine = XTestClient::history(detecting.collect(), a);
     EXPECT_TRUE(seenAsAKeyboardsRepeat(plain, wine));
     ASSERT_FALSE(plain.presses.empty());
+    const auto interval = static_cast<unsigned>(c.interval);
     EXPECT_GE(plain.presses.size(),
-              e2e::leastPresses(plain.released - plain.presses.front(), c.firstGap, c.gap, stall));
-    if (c.gap == 0) {
-      EXPECT_EQ(plain.presses.size(), 1u);
-    }
-    EXPECT_TRUE(repeatsAt(plain.presses, c.firstGap, c.gap, stall));
+              e2e::leastPresses(plain.released - plain.presses.front(), interval, interval, stall));
+    EXPECT_LE(plain.presses.size(), e2e::mostPresses(plain.released - plain.presses.front(), interval, interval));
+    EXPECT_TRUE(repeatsAt(plain.presses, interval, interval, stall));
   }
 }
 
 // As on a keyboard, the key pressed last repeats and a modifier never does; a change of
-// the desktop's repeat while a run's is set neither stops the run's nor is lost.
+// the desktop's repeat while the run's is in force neither stops the run's nor is lost.
 TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopMayChangeMeanwhile) {
   desktop.set({true, 660, 40});
   double stall = 0;
   {
     XTestInjector injector;
     tests::MachineTimer machine;
-    injector.repeatInterval(100);
+    for (const std::uint16_t vk : {std::uint16_t{16}, std::uint16_t{65}, std::uint16_t{87}})
+      injector.repeat(vk, 100);
     injector.key(keyEvent(16, false));  // Umschalt
     std::this_thread::sleep_for(350ms);
+    // The program's event loop hands the connection's events to the injector as they come.
+    desktop.set({true, 250, 30});
+    EXPECT_TRUE(e2e::warten([&] {
+      injector.takeEvents();
+      return client.keyboardRepeat(XTestClient::kCoreKeyboard) == XTestClient::Repeat{true, 100, 100};
+    })) << "the run's repeat is set again";
     injector.key(keyEvent(65, false));
     std::this_thread::sleep_for(350ms);
-    // The desktop's new repeat reaches the XTest keyboard too, until the next key-down.
-    desktop.set({true, 250, 30});
     injector.key(keyEvent(87, false));
     std::this_thread::sleep_for(350ms);
     for (int vk : {87, 65, 16}) injector.key(keyEvent(vk, true));
     stall = machine.stop().max;
-    injector.repeatInterval(0);
+    EXPECT_TRUE(e2e::warten([&] { return everywhere({true, 250, 30}); })) << everywhere({true, 250, 30}).message();
   }
-  EXPECT_TRUE(e2e::warten([&] {
-    return client.keyboardRepeat(XTestClient::kXTestKeyboard) == XTestClient::Repeat{true, 250, 30};
-  }));
   const auto events = detecting.collect();
   client.collect();
   const auto shift = XTestClient::history(events, client.keycodeFor(XK_Shift_L));

@@ -106,11 +106,17 @@ class HeldInputRandomTest : public EngineFixture {
     namespace m = platform::mouse;
     for (; gesehen_ < injector.entries.size(); ++gesehen_) {
       const auto& e = injector.entries[gesehen_].event;
-      if (const auto* r = std::get_if<platform::fakes::RepeatInterval>(&e)) {
-        repeatInterval_ = r->ms;
+      if (const auto* r = std::get_if<platform::fakes::Repeat>(&e)) {
+        // A key's repeat is said while it is down, or right before its key-down.
+        if (r->ms > 0 && !unten_[r->vk]) angesagt_ = r->vk;
         continue;
       }
       if (const auto* k = std::get_if<platform::KeyEvent>(&e)) {
+        if (angesagt_ >= 0) {
+          EXPECT_TRUE(!k->up && k->vk == angesagt_)
+              << "key " << angesagt_ << " told to repeat but not pressed next";
+          angesagt_ = -1;
+        }
         if (k->up) {
           EXPECT_TRUE(unten_[k->vk]) << "key-up for key " << k->vk << " that is not down, at " << injector.entries[gesehen_].timeMs;
           unten_.erase(k->vk);
@@ -132,18 +138,14 @@ class HeldInputRandomTest : public EngineFixture {
     }
   }
 
-  // runStopped: the run stopped evaluating, so the desktop's repeat is back.
-  void nichtsUnten(const char* anlass, bool runStopped = true) {
+  void nichtsUnten(const char* anlass) {
     verfolgen();
     for (const auto& [taste, unten] : unten_) EXPECT_FALSE(unten) << taste << " still down after " << anlass;
-    if (runStopped) {
-      EXPECT_EQ(repeatInterval_, 0) << "the run's key repeat still set after " << anlass;
-    }
   }
 
   std::size_t gesehen_ = 0;
   std::map<int, bool> unten_;  // keys by code, mouse buttons as 1000 + option
-  int repeatInterval_ = 0;     // the repeat interval set last
+  int angesagt_ = -1;          // a key told to repeat before its key-down
 };
 
 TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
@@ -181,7 +183,7 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
         case 2:
           pad.connected = false;
           clock.advance(5);
-          nichtsUnten("a lost pad", false);
+          nichtsUnten("a lost pad");
           clock.advance(wahl(z, 30));
           pad.connected = true;
           break;

@@ -280,7 +280,9 @@ TEST_F(RunWindowTest, StopLetsGoOfEverythingAndTheNextRunStartsFresh) {
   EXPECT_EQ(injector.mice(), (std::vector<platform::MouseEvent>{{mouse::RightUp, 0, 0, 0}}));
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
   EXPECT_EQ(engine->buttons.DrueckMaske | engine->buttons.WiederholMaske, 0);
-  EXPECT_EQ(injector.repeatIntervals(), std::vector<int>{0}) << "the desktop's repeat is back";
+  // The keys that repeated do not any more.
+  EXPECT_EQ(injector.repeats(),
+            (std::vector<platform::fakes::Repeat>{{65, 0}, {66, 0}, {68, 0}}));
   injector.clear();
   clock.advance(1000);
   EXPECT_TRUE(injector.entries.empty());

@@ -41,15 +41,15 @@ class StickFixture : public EngineFixture {
   }
 
   // Every injected event as "<ms> <event>", the time counted from seit: "0 down 65",
-  // "20 move -5,0", "0 abs 20000,30000", "0 mouse 2", "0 wheel -120", "0 repeat 0".
+  // "20 move -5,0", "0 abs 20000,30000", "0 mouse 2", "0 wheel -120", "0 repeat 65 100".
   std::vector<std::string> log(std::int64_t seit = 0) const {
     std::vector<std::string> out;
     for (const auto& e : injector.entries) {
       std::string text = std::to_string(e.timeMs - seit) + " ";
       if (const auto* k = std::get_if<platform::KeyEvent>(&e.event)) {
         text += (k->up ? "up " : "down ") + std::to_string(k->vk);
-      } else if (const auto* r = std::get_if<platform::fakes::RepeatInterval>(&e.event)) {
-        text += "repeat " + std::to_string(r->ms);
+      } else if (const auto* r = std::get_if<platform::fakes::Repeat>(&e.event)) {
+        text += "repeat " + std::to_string(r->vk) + " " + std::to_string(r->ms);
       } else {
         const auto& m = std::get<platform::MouseEvent>(e.event);
         if (m.flags == (platform::mouse::Move | platform::mouse::Absolute))

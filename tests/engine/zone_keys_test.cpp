@@ -85,11 +85,12 @@ TEST_F(ZoneKeysTest, AZoneKeyAlsoHeldByAButtonStaysDownForTheButton) {
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 }
 
-// The X server repeats a held zone key, as any held key: the engine sends it once.
+// A held zone key takes its repeat slot as any held key: the engine sends it once and says
+// whether it repeats; the X server does the repeating.
 TEST_F(ZoneKeysTest, AHeldZoneKeyIsSentOnce) {
   rw().setRepeatInterval(30);
   EXPECT_EQ(druecken(links(), Stick::Kanal2, "2,0,65,0,0", 70, 100),
-            (Log{"0 down 65", "70 up 65"}));
+            (Log{"0 repeat 65 30", "0 down 65", "70 repeat 65 0", "70 up 65"}));
 }
 
 }  // namespace

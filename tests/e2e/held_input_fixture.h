@@ -1,0 +1,116 @@
+#pragma once
+// The installed program with the test pad, a scheme whose pad buttons and d-pad hold keys
+// and a mouse button, an X client that records what arrives, and the X server asked what
+// it holds down.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/program_e2e.h"
+
+namespace tolvani::e2e {
+
+using tests::TestPadZustand;
+
+inline constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
+
+inline TestPadZustand knoepfe(std::initializer_list<int> unten, std::uint8_t hut = 0) {
+  TestPadZustand pad;
+  for (const int k : unten) pad.knoepfe[static_cast<std::size_t>(k)] = 1;
+  pad.hut = hut;
+  return pad;
+}
+
+inline std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class HeldInputEndToEnd : public ProgramEndToEnd {
+ protected:
+  static constexpr const char* kSchema = "Halten";
+
+  // The scheme: pad button 0 types "a", button 1 is the left mouse button, the d-pad's
+  // up row types "w"; the repeat interval as stored.
+  void schemaAnlegen(int wiederholrate) {
+    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
+    setzen("tblTastatur", "btn1", "1,65,0-0-0");
+    setzen("tblTastatur", "btn2", "5,0,0-0-0");
+    setzen("tblSteuerKreuz", "KreuzOben", "1,87,0-0-0");
+    setzen("Sensible", "Wiederholrate", wiederholrate);
+  }
+
+  // A column of the scheme's row, the row made when it is missing.
+  void setzen(const std::string& tabelle, const std::string& spalte, const platform::Value& wert) {
+    auto db = datenbank();
+    auto zeile = db.select(tabelle, {{"Schemaname", kSchema}});
+    if (zeile.eof()) {
+      db.insert(tabelle, {{"Schemaname", kSchema}, {spalte, wert}});
+    } else {
+      zeile.set(spalte, wert);
+      zeile.update();
+    }
+  }
+
+  std::int64_t gespeichert(const std::string& tabelle, const std::string& spalte) {
+    return datenbank().select(tabelle, {{"Schemaname", kSchema}}).get(spalte).toInt();
+  }
+
+  // The scheme started in a fresh program; the first one is the fixture's.
+  void frischGestartet(int wiederholrate) {
+    if (programme_++ > 0) {
+      ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
+    }
+    ASSERT_NO_FATAL_FAILURE(schemaAnlegen(wiederholrate));
+    ASSERT_NO_FATAL_FAILURE(starten());
+  }
+
+  bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
+
+  // The scheme started in a fresh program with the repeat interval stored beyond its scroll
+  // bar's range, so that the stop has the bar's value to write, and pad button 0 held: "a"
+  // is down. waechter: the program's guardian.
+  void aGehalten(pid_t& waechter) {
+    ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
+    programm->pad(knoepfe({0}));
+    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    waechter = programm->waechter();
+    ASSERT_GT(waechter, 0);
+  }
+
+  // Another program's connection that holds the scheme database locked while it lives.
+  platform::Database gesperrt() {
+    auto anderes = datenbank();
+    anderes.execute("BEGIN EXCLUSIVE");
+    return anderes;
+  }
+
+  // The lines of the program's output that hold text.
+  std::vector<std::string> protokollZeilen(const std::string& text) const {
+    std::vector<std::string> out;
+    std::istringstream protokoll(programm->protokoll());
+    for (std::string zeile; std::getline(protokoll, zeile);)
+      if (zeile.find(text) != std::string::npos) out.push_back(zeile);
+    return out;
+  }
+
+  // A kill ends the program without a word: its guardian lets go of what it held.
+  void killLeavesNothingDown() {
+    programm->signal(SIGKILL);
+    EXPECT_TRUE(warten([&] { return nichtsUnten(); }, std::chrono::seconds(1)))
+        << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
+    EXPECT_EQ(programm->signalEnde(), SIGKILL);
+  }
+
+ private:
+  int programme_ = 0;
+};
+
+}  // namespace tolvani::e2e

@@ -1,0 +1,320 @@
+// The key repeat of a run, through the installed program: the X server repeats what the
+// scheme repeats, at its interval, as it repeats a keyboard's held key, and nothing else;
+// every keyboard and every other program keeps the desktop's repeat, and after every end of
+// a run (a kill, two programs at once, a change the desktop makes meanwhile) the desktop's
+// latest is what remains.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "tests/e2e/held_input_fixture.h"
+#include "tests/e2e/repeat_expectations.h"
+#include "tests/support/machine_timer.h"
+
+namespace tolvani::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+using Repeat = XTestClient::Repeat;
+
+constexpr Repeat kDesktop{true, 250, 30};
+
+// The left stick pushed right, into the zone whose action holds "k".
+TestPadZustand stickRechts(std::initializer_list<int> unten = {}) {
+  TestPadZustand pad = knoepfe(unten);
+  pad.achsen[0] = 32767;
+  return pad;
+}
+
+class KeyRepeatEndToEnd : public HeldInputEndToEnd {
+ protected:
+  void SetUp() override {
+    HeldInputEndToEnd::SetUp();
+    desktop_.set(kDesktop);
+  }
+
+  // The scheme of the fixture, and the left stick's zone right of the centre field holding "k".
+  void schemaMitZone(int interval) {
+    ASSERT_NO_FATAL_FAILURE(schemaAnlegen(interval));
+    datenbank().insert("tblStickAktion",
+                       {{"Schemaname", kSchema}, {"Rechts", 38399}, {"Aktion", "2,0,75,0,0"}});
+  }
+
+  // Every keyboard has r: the master, the XTest keyboard and the real one.
+  ::testing::AssertionResult everywhere(const Repeat& r) const {
+    for (const char* device : {XTestClient::kCoreKeyboard, XTestClient::kXTestKeyboard,
+                               XTestClient::kRealKeyboard})
+      if (client.keyboardRepeat(device) != r)
+        return ::testing::AssertionFailure() << device << " has " << client.keyboardRepeat(device);
+    return ::testing::AssertionSuccess();
+  }
+  bool soonEverywhere(const Repeat& r) const { return warten([&] { return everywhere(r); }); }
+  bool masterSoon(const Repeat& r) const {
+    return warten([&] { return client.keyboardRepeat(XTestClient::kCoreKeyboard) == r; });
+  }
+
+  // The pad held in state for heldMs from the moment keysym is down, then let go: what the
+  // two clients saw of keysym, and the longest stall of the machine meanwhile.
+  struct Held {
+    XTestClient::KeyHistory plain;
+    XTestClient::KeyHistory detecting;
+    double stall = 0;
+  };
+  Held halten(const TestPadZustand& state, unsigned long keysym, int heldMs) {
+    tests::MachineTimer machine;
+    programm->pad(state);
+    EXPECT_TRUE(warten([&] { return unten(keysym); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+    programm->pad({});
+    EXPECT_TRUE(warten([&] { return !unten(keysym); }));
+    const double stall = machine.stop().max;
+    const unsigned keycode = client.keycodeFor(keysym);
+    return {XTestClient::history(client.collect(), keycode),
+            XTestClient::history(detecting_.collect(), keycode), stall};
+  }
+
+  // The run's close box: the run window goes.
+  void schliessenLauf() {
+    programm->schliessen(lauf);
+    ASSERT_TRUE(programm->verschwunden(lauf));
+  }
+
+  DesktopRepeat desktop_{client};
+  // Wine's X11 driver turns detectable auto-repeat on: it sees repeats as presses only.
+  XTestClient detecting_{client, true};
+};
+
+// A key repeats only as the scheme has it: a button's key at the scheme's interval whatever
+// the desktop's delay, 10 ms at the least, none at 0; the d-pad's and a zone's key only while
+// a button is down. Every program sees the repeat as a keyboard's, and every keyboard has the
+// desktop's once the run ended, also when the guardian ends it.
+TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
+  struct Case {
+    const char* what;
+    int interval;
+    Repeat desktop;
+    TestPadZustand pad;
+    unsigned long keysym;
+    int heldMs;
+    // The gap between the presses; 0: one press only.
+    unsigned gap;
+  };
+  const Case cases[] = {
+      {"a button, 100 ms, the desktop's delay longer", 100, {true, 660, 40}, knoepfe({0}), XK_a, 1000, 100},
+      {"a button, 400 ms, the desktop's delay shorter", 400, kDesktop, knoepfe({0}), XK_a, 2000, 400},
+      {"a button, 5 ms: every 10 ms", 5, {true, 660, 40}, knoepfe({0}), XK_a, 500, 10},
+      {"a button, 0: not at all", 0, kDesktop, knoepfe({0}), XK_a, 1000, 0},
+      {"the d-pad alone: not at all", 100, kDesktop, knoepfe({}, kHutOben), XK_w, 1000, 0},
+      {"the d-pad with a button down", 100, kDesktop, knoepfe({2}, kHutOben), XK_w, 1000, 100},
+      {"a zone alone: not at all", 100, kDesktop, stickRechts(), XK_k, 1000, 0},
+      {"a zone with a button down", 100, kDesktop, stickRechts({2}), XK_k, 1000, 100},
+  };
+  ASSERT_NO_FATAL_FAILURE(schemaMitZone(0));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop_.set(c.desktop);
+    setzen("Sensible", "Wiederholrate", c.interval);
+    ASSERT_NO_FATAL_FAILURE(starten());
+    const Held held = halten(c.pad, c.keysym, c.heldMs);
+    EXPECT_TRUE(seenAsAKeyboardsRepeat(held.plain, held.detecting));
+    ASSERT_FALSE(held.plain.presses.empty());
+    const unsigned long heldMs = held.plain.released - held.plain.presses.front();
+    EXPECT_GE(held.plain.presses.size(), leastPresses(heldMs, c.gap, c.gap, held.stall));
+    EXPECT_LE(held.plain.presses.size(), mostPresses(heldMs, c.gap, c.gap));
+    EXPECT_TRUE(repeatsAt(held.plain.presses, c.gap, c.gap, held.stall));
+    ASSERT_NO_FATAL_FAILURE(schliessenLauf());
+    EXPECT_TRUE(soonEverywhere(c.desktop)) << everywhere(c.desktop).message();
+  }
+
+  // The guardian gives the desktop's repeat back when the program cannot.
+  setzen("Sensible", "Wiederholrate", 100);
+  ASSERT_NO_FATAL_FAILURE(starten());
+  programm->pad(knoepfe({0}));
+  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  EXPECT_TRUE(masterSoon({true, 100, 100}));
+  killLeavesNothingDown();
+  const Repeat last = cases[std::size(cases) - 1].desktop;
+  EXPECT_TRUE(warten([&] { return everywhere(last); }, 2s)) << everywhere(last).message();
+}
+
+// Another program typing through XTest (xdotool here) gets the desktop's repeat while the run
+// holds no key that repeats; a real keyboard keeps its own repeat, whenever it joins.
+TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(30));
+  ASSERT_NO_FATAL_FAILURE(starten());
+  const unsigned b = client.keycodeFor(XK_b);
+  struct Tap {
+    const char* what;
+    TestPadZustand pad;
+    const char* hold;  // how long xdotool holds "b", in seconds
+    std::size_t presses;
+  };
+  const Tap taps[] = {
+      // At the run's interval a tap of 80 ms would give five letters.
+      {"a tap, the run holding nothing", {}, "0.08", 1},
+      {"held, the run holding the d-pad's key", knoepfe({}, kHutOben), "1", 0},
+  };
+  for (const auto& t : taps) {
+    SCOPED_TRACE(t.what);
+    programm->pad(t.pad);
+    std::this_thread::sleep_for(100ms);
+    tests::MachineTimer machine;
+    const Lauf xdotool = ausfuehren({"xdotool", "keydown", "b", "sleep", t.hold, "keyup", "b"});
+    const double stall = machine.stop().max;
+    ASSERT_EQ(xdotool.status, 0) << xdotool.ausgabe;
+    programm->pad({});
+    const auto history = XTestClient::history(client.collect(), b);
+    detecting_.collect();
+    ASSERT_FALSE(history.presses.empty());
+    const unsigned long heldMs = history.released - history.presses.front();
+    if (t.presses > 0) {
+      EXPECT_EQ(history.presses.size(), t.presses);
+    }
+    EXPECT_GE(history.presses.size(), leastPresses(heldMs, kDesktop.delay, kDesktop.interval, stall));
+    EXPECT_TRUE(repeatsAt(history.presses, kDesktop.delay, kDesktop.interval, stall));
+  }
+
+  // The real keyboard with a repeat of its own, attached before the run's key goes down and
+  // attached again while it is down.
+  const Repeat own{true, 300, 20};
+  client.setKeyboardRepeat(XTestClient::kRealKeyboard, own);
+  for (const bool attachWhileHeld : {false, true}) {
+    SCOPED_TRACE(attachWhileHeld ? "attached while the run's key is down" : "attached before");
+    if (attachWhileHeld) client.attachKeyboard(XTestClient::kRealKeyboard, false);
+    programm->pad(knoepfe({0}));
+    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    EXPECT_TRUE(masterSoon({true, 30, 30}));
+    if (attachWhileHeld) client.attachKeyboard(XTestClient::kRealKeyboard, true);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), own);
+    programm->pad({});
+    ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+    EXPECT_TRUE(masterSoon(kDesktop));
+    EXPECT_EQ(client.keyboardRepeat(XTestClient::kXTestKeyboard), kDesktop);
+    EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), own);
+  }
+  client.collect();
+  ASSERT_NO_FATAL_FAILURE(schliessenLauf());
+  beenden();
+}
+
+// A change the desktop makes while the run's repeat is in force is kept: the run's comes back
+// at once, and once the run ended the desktop's latest is what every keyboard has, also when
+// the program is killed right after the change.
+TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
+  const unsigned b = client.keycodeFor(XK_b);
+  struct Case {
+    const char* what;
+    std::vector<std::vector<std::string>> xset;
+    Repeat after;
+    bool bRepeats;
+    bool kill;
+  };
+  const Case cases[] = {
+      {"a new rate", {{"xset", "r", "rate", "300", "25"}}, {true, 300, 40}, true, false},
+      {"exactly the run's", {{"xset", "r", "rate", "100", "10"}}, {true, 100, 100}, true, false},
+      {"repeat off", {{"xset", "r", "off"}}, {false, 250, 30}, true, false},
+      {"repeat off, then on", {{"xset", "r", "off"}, {"xset", "r", "on"}}, kDesktop, true, false},
+      {"one key not to repeat", {{"xset", "-r", std::to_string(b)}}, kDesktop, false, false},
+      {"a new rate, then a kill", {{"xset", "r", "rate", "222", "33"}}, {true, 222, 30}, true, true},
+  };
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop_.set(kDesktop);
+    ausfuehren({"xset", "r", std::to_string(b)});
+    ASSERT_NO_FATAL_FAILURE(starten());
+    programm->pad(knoepfe({0}));
+    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    EXPECT_TRUE(masterSoon({true, 100, 100}));
+    for (const auto& command : c.xset) {
+      const Lauf xset = ausfuehren(command);
+      ASSERT_EQ(xset.status, 0) << xset.ausgabe;
+    }
+    if (c.kill) {
+      killLeavesNothingDown();
+      programm.reset();
+    } else {
+      // The run's repeat holds on.
+      EXPECT_TRUE(masterSoon({true, 100, 100}));
+      programm->pad({});
+      ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+      ASSERT_NO_FATAL_FAILURE(schliessenLauf());
+    }
+    EXPECT_TRUE(soonEverywhere(c.after)) << everywhere(c.after).message();
+    EXPECT_EQ(client.keyRepeats(XTestClient::kCoreKeyboard, b), c.bRepeats);
+    client.collect();
+  }
+}
+
+// A program killed together with its guardian leaves the run's repeat on the keyboards; the
+// next start gives the desktop's back. Two programs running at once leave the desktop's too.
+TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndTwoProgramsAtOnceLeaveTheDesktops) {
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
+  ASSERT_NO_FATAL_FAILURE(starten());
+  programm->pad(knoepfe({0}));
+  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  EXPECT_TRUE(masterSoon({true, 100, 100}));
+  const pid_t guardian = programm->waechter();
+  ASSERT_GT(guardian, 0);
+  ASSERT_EQ(kill(guardian, SIGSTOP), 0);
+  programm->signal(SIGKILL);
+  EXPECT_EQ(programm->signalEnde(), SIGKILL);
+  ASSERT_EQ(kill(guardian, SIGKILL), 0);
+  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+  // Nobody gave back what the run held.
+  EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), (Repeat{true, 100, 100}));
+  tapKeycode(client.keycodeFor(XK_a));
+  programm->pad({});
+  programm->neuStarten();
+  EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
+  haupt = programm->fenster("Tolvani");
+  ASSERT_NE(haupt, 0u) << programm->protokoll();
+
+  // This one holds "a" at 100 ms; a second program then holds "b" at 200 ms; this one lets go
+  // first.
+  ASSERT_NO_FATAL_FAILURE(starten());
+  programm->pad(knoepfe({0}));
+  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  EXPECT_TRUE(masterSoon({true, 100, 100}));
+  ProgramDriver zweites;
+  ASSERT_TRUE(zweites.meldungBestaetigen()) << zweites.protokoll();
+  const Fenster zweitesHaupt = zweites.fenster("Tolvani");
+  ASSERT_NE(zweitesHaupt, 0u) << zweites.protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(zweites, zweitesHaupt, "Zwei")) << zweites.protokoll();
+  for (const auto& [tabelle, spalte, wert] :
+       {std::tuple<const char*, const char*, platform::Value>{"tblTastatur", "btn1", "1,66,0-0-0"},
+        {"Sensible", "Wiederholrate", 200}}) {
+    auto db = platform::Database::openExisting((zweites.ordner() / "Belegung.qmb").string());
+    auto zeile = db.select(tabelle, {{"Schemaname", "Zwei"}});
+    if (zeile.eof()) {
+      db.insert(tabelle, {{"Schemaname", "Zwei"}, {spalte, wert}});
+    } else {
+      zeile.set(spalte, wert);
+      zeile.update();
+    }
+  }
+  zweites.klicken(zweitesHaupt, mitte(haupt::schemaStarten()));
+  ASSERT_NE(zweites.fenster("Schema gestartet"), 0u) << zweites.protokoll();
+  client.focus();
+  zweites.pad(knoepfe({0}));
+  ASSERT_TRUE(warten([&] { return unten(XK_b); }));
+  EXPECT_TRUE(masterSoon({true, 200, 200}));
+  programm->pad({});
+  ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+  zweites.pad({});
+  ASSERT_TRUE(warten([&] { return !unten(XK_b); }));
+  EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
+  client.collect();
+}
+
+}  // namespace
+}  // namespace tolvani::e2e
