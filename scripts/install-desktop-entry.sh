@@ -2,36 +2,42 @@
 # Puts Tolvani into the desktop's application menu: writes tolvani.desktop into the user's
 # applications folder (${XDG_DATA_HOME:-~/.local/share}/applications), starting the program
 # of the folder given as the one argument in that folder, where it keeps its schemes.
+#
+# The folder is named once, as the entry's working directory (Path); Exec starts the program
+# found there. So no folder name meets Exec's quoting and field codes: GIO looks for Exec's
+# program before it turns %% into %, and refuses an entry whose program path holds a %.
 set -euo pipefail
-ordner="$(realpath -m "$1")"
+# The x keeps a newline that ends the folder name, which $(...) would drop.
+ordner="$(realpath -m -- "$1" && echo x)"
+ordner="${ordner%$'\nx'}"
 daten="${XDG_DATA_HOME:-}"
 # The base directory spec ignores a relative path.
 [[ "$daten" == /* ]] || daten="$HOME/.local/share"
 anwendungen="$daten/applications"
 
-# A value of type string: the backslash and the control characters escaped.
+# An entry is UTF-8 text, and a string value holds no control character but the escaped tab,
+# newline and carriage return: a folder name with another one cannot be written.
+if ! iconv -f UTF-8 -t UTF-8 <<<"$ordner" >/dev/null 2>&1 ||
+  printf '%s' "${ordner//[$'\t\n\r']/}" | LC_ALL=C grep -q '[[:cntrl:]]'; then
+  echo "Kein Menüeintrag: Der Ordnername $(printf '%q' "$ordner") ist kein UTF-8 oder enthält" \
+    "ein Steuerzeichen, und kein Menüeintrag kann ihn nennen. Tolvani startet dort mit:" \
+    "cd $(printf '%q' "$ordner") && ./tolvani" >&2
+  exit 1
+fi
+
+# A value of type string: the backslash and the control characters escaped, and a space at
+# its end, which a reader that trims its lines would lose.
 string_wert() {
   local v="${1//\\/\\\\}"
   v="${v//$'\n'/\\n}"
   v="${v//$'\t'/\\t}"
   v="${v//$'\r'/\\r}"
+  [[ "$v" != *' ' ]] || v="${v% }\\s"
   printf '%s' "$v"
 }
 
-# One argument of Exec: in double quotes, with ", `, $ and \ escaped and % doubled, then
-# written as a string value.
-exec_argument() {
-  local v="${1//\\/\\\\}"
-  v="${v//\"/\\\"}"
-  v="${v//\`/\\\`}"
-  v="${v//\$/\\\$}"
-  v="${v//%/%%}"
-  string_wert "\"$v\""
-}
-
 vorlage="$(<"$(dirname "$0")/tolvani.desktop.in")"
-eintrag="${vorlage//@EXEC@/"$(exec_argument "$ordner/tolvani")"}"
-eintrag="${eintrag//@PATH@/"$(string_wert "$ordner")"}"
+eintrag="${vorlage//@PATH@/"$(string_wert "$ordner")"}"
 
 mkdir -p "$anwendungen"
 # Written whole, then renamed: the desktop watches the folder and never reads half an entry.

@@ -9,9 +9,12 @@
 namespace tolvani::platform {
 
 QtFileOpener::~QtFileOpener() {
+  // A QProcess that is deleted kills its process and waits for it: an opener still running
+  // is let go of undeleted, its watch cut.
   for (auto* opener : running_.findChildren<QProcess*>()) {
-    opener->kill();
-    opener->waitForFinished();
+    if (opener->state() == QProcess::NotRunning) continue;
+    opener->disconnect();
+    opener->setParent(nullptr);
   }
 }
 

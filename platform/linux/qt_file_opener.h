@@ -11,7 +11,12 @@ namespace tolvani::platform {
 class QtFileOpener : public FileOpener {
  public:
   QtFileOpener() = default;
-  // An opener still running ends with the program; what it started (a browser) stays.
+  // The program's end, which waits for no opener: one still running is left to itself and
+  // no longer watched, so its failure brings no box; it says so itself on the stderr it
+  // shares with the program. Ending it would gain nothing: in its generic mode xdg-open
+  // waits for the browser it started, which is showing the page and would outlive it, and
+  // in the desktops' modes it only hands the page over and ends, so ending it could lose
+  // the page.
   ~QtFileOpener() override;
   QtFileOpener(const QtFileOpener&) = delete;
   QtFileOpener& operator=(const QtFileOpener&) = delete;

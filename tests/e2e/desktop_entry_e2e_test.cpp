@@ -1,7 +1,7 @@
 // The application menu's entry that scripts/run.sh writes: valid by the desktop entry rules,
 // in the user's applications folder, and, launched as a desktop launches it from wherever
 // the desktop stands, it starts the installed program in its own folder, where its schemes
-// are, also when that folder's name needs quoting.
+// are, whatever the folder's name holds that an entry can hold.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -102,8 +102,35 @@ INSTANTIATE_TEST_SUITE_P(
         Eintrag{"Spaces", "Meine Spiele/Tolvani", "/daten", "daten/applications"},
         // A relative XDG_DATA_HOME is no valid one and is ignored.
         Eintrag{"CharactersThatNeedQuoting", "Spiele \"neu\" $HOME `x` a\\b ü/Tolvani", "relativ",
-                ".local/share/applications"}),
+                ".local/share/applications"},
+        // A % alone, one that reads as a field code, and two, which Exec reads as one.
+        Eintrag{"Percent", "100% %f %%/Tolvani", std::nullopt, ".local/share/applications"},
+        // Control characters a string value escapes; the newline also ends the name.
+        Eintrag{"TabNewlineCarriageReturn", "Spalte\tZeile\nWagen\r/Tolvani\n", std::nullopt,
+                ".local/share/applications"},
+        // A space that ends a value, which a reader that trims its lines would lose.
+        Eintrag{"SpaceAtTheEnd", "Spiele /Tolvani ", std::nullopt, ".local/share/applications"}),
     [](const auto& param) { return std::string(param.param.fall); });
+
+// An entry is UTF-8 and its values hold no other control character: a folder whose name
+// breaks that gets a message that says how to start it, and the entry written before stays.
+TEST(DesktopEntryRefused, AFolderNameNoEntryCanHoldIsNamedAndTheEntryStays) {
+  const tests::TempFolder home{"tolvani-home"};
+  const std::vector<std::string> umgebung{"HOME=" + home.path().string(), "XDG_DATA_HOME"};
+  const std::string skript = TOLVANI_QUELLE "/scripts/install-desktop-entry.sh";
+  ASSERT_EQ(ausfuehren({skript, (home.path() / "Tolvani").string()}, umgebung).status, 0);
+  const fs::path datei = home.path() / ".local/share/applications/tolvani.desktop";
+  const std::string vorher = lesen(datei);
+
+  for (const char* name : {"Steuer\x01zeichen", "Entf\x7f", "L\xf6schen"}) {
+    SCOPED_TRACE(name);
+    const Lauf eintragen = ausfuehren({skript, (home.path() / name / "Tolvani").string()}, umgebung);
+    EXPECT_EQ(eintragen.status, 1);
+    EXPECT_TRUE(eintragen.ausgabe.starts_with("Kein Menüeintrag:")) << eintragen.ausgabe;
+    EXPECT_NE(eintragen.ausgabe.find("./tolvani"), std::string::npos) << eintragen.ausgabe;
+    EXPECT_EQ(lesen(datei), vorher);
+  }
+}
 
 }  // namespace
 }  // namespace tolvani::e2e

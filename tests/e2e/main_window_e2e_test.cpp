@@ -1,10 +1,12 @@
 // The main window's scheme commands in the real program, through real X input: a typed name
 // that is no scheme opens no window and writes nothing, a name typed in another letter case
 // runs the stored scheme, a dialog asks for a scheme while there is none, and "Hilfe" says
-// where the page is when the desktop has nothing to open it with or its opener fails.
+// where the page is when the desktop has nothing to open it with or its opener fails, while
+// the program's end waits for no opener.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -94,6 +96,31 @@ TEST_F(MainWindowEndToEnd, TheAxisDialogAsksForASchemeWhileThereIsNone) {
 // The desktop's opener is what Qt finds on PATH: here a folder of the test's own.
 class HelpEndToEnd : public ProgramEndToEnd {
  protected:
+  // xdg-open as a shell script that runs rumpf; PATH names only the test's folder.
+  void oeffner(const std::string& rumpf) {
+    const fs::path datei = programme.path() / "xdg-open";
+    std::ofstream(datei) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << rumpf;
+    fs::permissions(datei, fs::perms::owner_all);
+  }
+
+  // An opener that waits, as xdg-open in its generic mode waits for the browser it started: it
+  // writes its process id into gestartet, waits until the test makes weiter (for a minute at
+  // most), then writes fertig and ends in failure.
+  void wartenderOeffner() {
+    const auto in = [&](const char* name) { return "'" + (programme.path() / name).string() + "'"; };
+    oeffner("echo $$ > " + in("neu") + " && mv " + in("neu") + " " + in("gestartet") +
+            "\ni=0\nwhile [ $i -lt 1200 ] && [ ! -e " + in("weiter") +
+            " ]; do sleep 0.05; i=$((i + 1)); done\n: > " + in("fertig") + "\nexit 1\n");
+  }
+  // The waiting opener's process once it started, -1 when it did not within the cap.
+  pid_t oeffnerGestartet() {
+    pid_t pid = -1;
+    warten([&] { return static_cast<bool>(std::ifstream(programme.path() / "gestartet") >> pid); });
+    return pid;
+  }
+  void oeffnerWeiter() { std::ofstream{programme.path() / "weiter"}; }
+  bool oeffnerFertig() { return warten([&] { return fs::exists(programme.path() / "fertig"); }); }
+
   tests::TempFolder programme{"tolvani-pfad"};
   ScopedEnv pfad{"PATH", programme.path().string()};
 };
@@ -107,27 +134,47 @@ TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
 // The common case: xdg-open finds no browser and ends in failure. Here it ends only once the
 // test has seen the window answer a click while it ran.
 TEST_F(HelpEndToEnd, AnOpenerThatFailsLaterBringsTheMessageAndTheWindowWorksMeanwhile) {
-  const fs::path weiter = programme.path() / "weiter";
-  const fs::path oeffner = programme.path() / "xdg-open";
-  // PATH names only the test's folder.
-  std::ofstream(oeffner) << "#!/bin/sh\nPATH=/usr/bin:/bin\ni=0\nwhile [ $i -lt 200 ] && [ ! -e '"
-                         << weiter.string() << "' ]; do sleep 0.05; i=$((i + 1)); done\nexit 1\n";
-  fs::permissions(oeffner, fs::perms::owner_all);
+  wartenderOeffner();
   programm->klicken(haupt, mitte(haupt::hilfe()));
+  ASSERT_GT(oeffnerGestartet(), 0) << programm->protokoll();
   EXPECT_TRUE(programm->bisGezeigt(haupt, haupt::schemaNeu(),
                                    [&] { programm->klicken(haupt, mitte(haupt::schemaNeu())); }))
       << "the window did not answer while the opener ran";
   EXPECT_EQ(programm->meldung(0ms), 0u);
-  std::ofstream{weiter};
+  oeffnerWeiter();
   EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
   beenden();
 }
 
+// The program ends at once, by its window's close box as by a signal, while the opener still
+// waits: no box comes, and the opener, which may be showing the page, is left to run to its end.
+TEST_F(HelpEndToEnd, TheProgramEndsAtOnceWhileTheOpenerWaitsAndLeavesItRunning) {
+  wartenderOeffner();
+  for (const bool signal : {false, true}) {
+    SCOPED_TRACE(signal ? "SIGTERM" : "close box");
+    if (signal) {
+      programm->neuStarten();
+      haupt = programm->fenster("Tolvani");
+      ASSERT_NE(haupt, 0u) << programm->protokoll();
+      for (const char* name : {"gestartet", "weiter", "fertig"}) fs::remove(programme.path() / name);
+    }
+    programm->klicken(haupt, mitte(haupt::hilfe()));
+    const pid_t oeffnerProzess = oeffnerGestartet();
+    ASSERT_GT(oeffnerProzess, 0) << programm->protokoll();
+    if (signal)
+      programm->signal(SIGTERM);
+    else
+      programm->schliessen(haupt);
+    EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
+    EXPECT_TRUE(laeuft(oeffnerProzess));
+    oeffnerWeiter();
+    EXPECT_TRUE(oeffnerFertig());
+  }
+}
+
 TEST_F(HelpEndToEnd, AnOpenerOnThePathGetsThePageAndNoMessageComes) {
   const fs::path bekommen = programme.path() / "bekommen";
-  const fs::path oeffner = programme.path() / "xdg-open";
-  std::ofstream(oeffner) << "#!/bin/sh\necho \"$1\" > '" << bekommen.string() << "'\n";
-  fs::permissions(oeffner, fs::perms::owner_all);
+  oeffner("echo \"$1\" > '" + bekommen.string() + "'\n");
   programm->klicken(haupt, mitte(haupt::hilfe()));
   std::string seite;
   EXPECT_TRUE(warten([&] {
