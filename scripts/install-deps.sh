@@ -6,10 +6,11 @@ if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
 # xdg-utils opens the help page; desktop-file-utils and libglib2.0-bin let the tests check
-# the application menu's entry and launch it as a desktop does.
+# the application menu's entry and launch it as a desktop does; exfatprogs and exfat-fuse
+# give the tests a folder on exFAT, where hard links are refused.
 $SUDO apt-get install -y --no-install-recommends \
   cmake ninja-build g++ pkg-config \
   qt6-base-dev qt6-translations-l10n libsdl2-dev libpugixml-dev libsqlite3-dev libxtst-dev \
   libx11-dev libxrandr-dev libxi-dev xdg-utils \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth x11-xkb-utils desktop-file-utils libglib2.0-bin
+  xvfb xauth x11-xkb-utils desktop-file-utils libglib2.0-bin exfatprogs exfat-fuse
