@@ -114,9 +114,9 @@ class Database {
   // Whether the file this connection reads no longer carries the name it was opened by:
   // renamed, deleted, or replaced by another file renamed onto its name.
   bool moved() const;
-  // Writes this database to a new file at path, whole or not at all (createWholeFile): a
-  // kill or a crash at any moment leaves no file or the whole one. Throws DbError when
-  // a file has the name already, which is left as it is, or the file cannot be made.
+  // Writes this database to a new file at path, whole or not at all, as createWholeFile
+  // makes it (which says what a kill can leave). Throws DbError when a file has the name
+  // already, which is left as it is, or the file cannot be made.
   void saveAsNewFile(const std::string& path);
 
   sqlite3* handle() const { return db_; }

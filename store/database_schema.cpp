@@ -103,7 +103,8 @@ bool ohneTabellen(const std::string& path) {
 }  // namespace
 
 void DatenbankAnlegen(const std::string& path) {
-  // Made in memory and written out whole: a start cut short leaves no file, or this one.
+  // Made in memory and written out whole: a start cut short leaves no file, this one, or an
+  // empty one, which the next start takes for none.
   auto db = platform::Database::createInMemory();
   db.execute("BEGIN;" + schemaText());
   for (const auto& key : platform::virtualKeys())

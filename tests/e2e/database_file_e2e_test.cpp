@@ -1,6 +1,6 @@
 // The scheme database file as the installed program meets it: a first start killed while it
-// makes the file, a layer switch while another program writes the file, and a file replaced
-// by a renamed copy while a scheme runs.
+// makes the file, a first start on exFAT, a layer switch while another program writes the
+// file, and a file replaced by a renamed copy while a scheme runs.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -8,12 +8,14 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/virtual_keys.h"
+#include "tests/e2e/exfat_folder.h"
 #include "tests/e2e/program_e2e.h"
 
 namespace tolvani::e2e {
@@ -50,8 +52,56 @@ std::vector<std::string> reste(const fs::path& ordner) {
   return out;
 }
 
-TEST(DatabaseFileEndToEnd, AFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrTheWholeOne) {
-  ProgramDriver programm;
+// Whether a file in folder can have a second name.
+bool allowsHardLinks(const fs::path& folder) {
+  std::ofstream(folder / "eins");
+  std::error_code error;
+  fs::create_hard_link(folder / "eins", folder / "zwei", error);
+  fs::remove(folder / "eins");
+  fs::remove(folder / "zwei");
+  return !error;
+}
+
+// The started program with a fresh database, the notice of it answered: its window shows
+// no scheme, and a scheme made in it is listed at the next start.
+void keepsASchemeInItsFreshDatabase(ProgramDriver& programm) {
+  Fenster haupt = programm.fenster("Tolvani");
+  ASSERT_NE(haupt, 0u) << programm.protokoll();
+  EXPECT_TRUE(haupt::kompakt(programm, haupt));
+  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
+  programm.schliessen(haupt);
+  ASSERT_EQ(programm.ende(), 0) << programm.protokoll();
+
+  programm.neuStarten();
+  haupt = programm.fenster("Tolvani");
+  ASSERT_NE(haupt, 0u) << programm.protokoll();
+  EXPECT_EQ(programm.meldung(500ms), 0u);
+  EXPECT_TRUE(haupt::voll(programm, haupt));
+  programm.schliessen(haupt);
+  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+}
+
+// What a kill of a start that makes the database leaves under its name: nothing, the whole
+// file or, where hard links are refused, the empty file that holds the name for the instant
+// before the whole one is renamed onto it, which the next start takes for none.
+::testing::AssertionResult nichtsGanzOderLeer(const fs::path& path, bool hardLinks) {
+  if (!fs::exists(path)) return ::testing::AssertionSuccess();
+  if (!hardLinks && fs::file_size(path) == 0) return ::testing::AssertionSuccess();
+  return ganz(path);
+}
+
+// Whether name is one that a file for the database is written under before it takes the
+// database's name: "." + the name + "." + a number.
+bool eigenerName(const std::string& name) {
+  const std::string prefix = std::string(".") + kDatei + ".";
+  return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+         name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+// Kills a first start of the program 16 times while it makes its database; the start after
+// the last kill works with what it left.
+void killedWhileItMakesItsDatabase(ProgramDriver& programm) {
+  const bool hardLinks = allowsHardLinks(programm.ordner());
   const auto gestartet = std::chrono::steady_clock::now();
   const fs::path datei = programm.ordner() / kDatei;
   const auto daSeit = [&](std::chrono::steady_clock::time_point beginn) {
@@ -67,7 +117,7 @@ TEST(DatabaseFileEndToEnd, AFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrT
       std::chrono::steady_clock::now() - gestartet);
   programm.signal(SIGKILL);
   ASSERT_EQ(programm.signalEnde(), SIGKILL);
-  ASSERT_TRUE(ganz(datei));
+  ASSERT_TRUE(nichtsGanzOderLeer(datei, hardLinks));
 
   // Every other kill falls anywhere in a start; the others in the first milliseconds after
   // its file shows, where a file made in place would still be filling.
@@ -89,31 +139,44 @@ TEST(DatabaseFileEndToEnd, AFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrT
     ASSERT_EQ(programm.signalEnde(), SIGKILL);
     SCOPED_TRACE(std::string(i % 2 == 1 ? "after the file showed" : "after the start") + ", " +
                  std::to_string(verzug.count()) + " µs");
-    if (fs::exists(datei)) {
-      EXPECT_TRUE(ganz(datei));
+    EXPECT_TRUE(nichtsGanzOderLeer(datei, hardLinks));
+    // Where the file is written under a name of its own first, a kill can leave that
+    // behind, never under the database's name; the next start that makes one removes it.
+    for (const auto& rest : reste(programm.ordner())) {
+      EXPECT_TRUE(!hardLinks && eigenerName(rest)) << rest;
     }
-    EXPECT_EQ(reste(programm.ordner()), std::vector<std::string>{});
   }
 
   // Whatever the last kill left, the next start works: it lists and makes schemes.
   programm.neuStarten();
-  if (!fs::exists(datei)) {
+  if (!fs::exists(datei) || fs::file_size(datei) == 0) {
     ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
   }
-  Fenster haupt = programm.fenster("Tolvani");
-  ASSERT_NE(haupt, 0u) << programm.protokoll();
-  EXPECT_TRUE(haupt::kompakt(programm, haupt));
-  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
-  programm.schliessen(haupt);
-  ASSERT_EQ(programm.ende(), 0) << programm.protokoll();
+  EXPECT_EQ(reste(programm.ordner()), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(programm));
+}
 
-  programm.neuStarten();
-  haupt = programm.fenster("Tolvani");
-  ASSERT_NE(haupt, 0u) << programm.protokoll();
-  EXPECT_EQ(programm.meldung(500ms), 0u);
-  EXPECT_TRUE(haupt::voll(programm, haupt));
-  programm.schliessen(haupt);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+TEST(DatabaseFileEndToEnd, AFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrTheWholeOne) {
+  ProgramDriver programm;
+  killedWhileItMakesItsDatabase(programm);
+}
+
+TEST(DatabaseFileEndToEnd, OnExfatAFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrTheWholeOne) {
+  const ExfatFolder stick;
+  ASSERT_FALSE(allowsHardLinks(stick.path()));
+  ProgramDriver programm({}, {}, stick.path() / "Tolvani");
+  killedWhileItMakesItsDatabase(programm);
+}
+
+TEST(DatabaseFileEndToEnd, AFirstStartOnExfatWhereHardLinksAreRefusedMakesTheWholeDatabase) {
+  const ExfatFolder stick;
+  ASSERT_FALSE(allowsHardLinks(stick.path()));
+  ProgramDriver programm({}, {}, stick.path() / "Tolvani");
+  // The notice that the file was made; a file that could not be made leaves none or a part.
+  ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
+  EXPECT_TRUE(ganz(programm.ordner() / kDatei));
+  EXPECT_EQ(reste(programm.ordner()), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(programm));
 }
 
 constexpr int kUmschaltknopf = 4;

@@ -1,8 +1,12 @@
 #include "platform/whole_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,12 +14,14 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/platform/narrow_file_system.h"
 #include "tests/support/temp_folder.h"
 
 namespace tolvani::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using tests::Offers;
 
 std::string inhalt(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -28,6 +34,20 @@ std::vector<std::string> namen(const fs::path& folder) {
   return out;
 }
 
+// The file systems a file is made on: each offers one way fewer to name a file.
+struct FileSystem {
+  const char* name;
+  Offers offers;
+};
+const FileSystem kFileSystems[] = {
+    {"every way", {}},
+    {"no unnamed files", {.unnamedFiles = false}},
+    {"unnamed files that cannot be linked", {.hardLinks = false}},
+    {"no hard links, as FAT through the kernel", {.unnamedFiles = false, .hardLinks = false}},
+    {"no hard links nor a rename that refuses to replace, as FAT through FUSE",
+     {.unnamedFiles = false, .hardLinks = false, .noReplace = false}},
+};
+
 class WholeFileTest : public ::testing::Test {
  protected:
   tests::TempFolder temp{"tolvani-ganz"};
@@ -37,30 +57,79 @@ class WholeFileTest : public ::testing::Test {
 TEST_F(WholeFileTest, MakesTheFileWithItsContentsAndNothingBeside) {
   std::string daten(300000, '\0');
   for (std::size_t i = 0; i < daten.size(); ++i) daten[i] = static_cast<char>(i * 7);
-  ASSERT_TRUE(createWholeFile(dir / "neu.qmb", daten));
-  EXPECT_EQ(inhalt(dir / "neu.qmb"), daten);
-  EXPECT_EQ(namen(dir), std::vector<std::string>{"neu.qmb"});
-  // A new file gets what any new file of the user gets.
   const mode_t maske = ::umask(022);
   ::umask(maske);
-  struct stat s {};
-  ASSERT_EQ(::stat((dir / "neu.qmb").c_str(), &s), 0);
-  EXPECT_EQ(s.st_mode & 0777, 0666 & ~maske);
+  for (const auto& fileSystem : kFileSystems) {
+    SCOPED_TRACE(fileSystem.name);
+    tests::NarrowFileSystem narrow(dir, fileSystem.offers);
+    ASSERT_TRUE(createWholeFile(dir / "neu.qmb", daten));
+    EXPECT_EQ(inhalt(dir / "neu.qmb"), daten);
+    EXPECT_EQ(namen(dir), std::vector<std::string>{"neu.qmb"});
+    // A new file gets what any new file of the user gets.
+    struct stat s {};
+    ASSERT_EQ(::stat((dir / "neu.qmb").c_str(), &s), 0);
+    EXPECT_EQ(s.st_mode & 0777, 0666 & ~maske);
+    fs::remove(dir / "neu.qmb");
+  }
 }
 
 TEST_F(WholeFileTest, LeavesAFileOfTheNameAsItIs) {
-  for (const std::string alt : {"", "älter"}) {
-    SCOPED_TRACE(alt);
-    std::ofstream(dir / "da.qmb") << alt;
-    EXPECT_FALSE(createWholeFile(dir / "da.qmb", "neu"));
-    EXPECT_EQ(inhalt(dir / "da.qmb"), alt);
-    EXPECT_EQ(namen(dir), std::vector<std::string>{"da.qmb"});
+  for (const auto& fileSystem : kFileSystems) {
+    for (const std::string alt : {"", "älter"}) {
+      SCOPED_TRACE(std::string(fileSystem.name) + ", \"" + alt + "\"");
+      tests::NarrowFileSystem narrow(dir, fileSystem.offers);
+      std::ofstream(dir / "da.qmb") << alt;
+      EXPECT_FALSE(createWholeFile(dir / "da.qmb", "neu"));
+      EXPECT_EQ(inhalt(dir / "da.qmb"), alt);
+      EXPECT_EQ(namen(dir), std::vector<std::string>{"da.qmb"});
+    }
+  }
+}
+
+TEST_F(WholeFileTest, LeavesAFileThatTakesTheNameWhileTheContentsAreWrittenAsItIs) {
+  for (const auto& fileSystem : kFileSystems) {
+    SCOPED_TRACE(fileSystem.name);
+    fs::remove(dir / "neu.qmb");
+    tests::NarrowFileSystem narrow(dir, fileSystem.offers);
+    narrow.onSync([&] { std::ofstream(dir / "neu.qmb") << "fremd"; });
+    EXPECT_FALSE(createWholeFile(dir / "neu.qmb", "eigen"));
+    EXPECT_EQ(inhalt(dir / "neu.qmb"), "fremd");
+    EXPECT_EQ(namen(dir), std::vector<std::string>{"neu.qmb"});
+  }
+}
+
+TEST_F(WholeFileTest, WhereFilesAreWrittenUnderANameOfTheirOwnWhatAKilledCallLeftGoes) {
+  for (const auto& fileSystem : kFileSystems) {
+    if (fileSystem.offers.unnamedFiles && fileSystem.offers.hardLinks) continue;
+    SCOPED_TRACE(fileSystem.name);
+    tests::NarrowFileSystem narrow(dir, fileSystem.offers);
+    const std::vector<std::string> others{".neu.qmb.12a", "neu.qmb.3", ".neu.qmb.", ".alt.qmb.4"};
+    for (const auto& name : others) std::ofstream(dir / name) << "anderes";
+    std::ofstream(dir / ".neu.qmb.1") << "halb";
+    // A call that still writes holds its file.
+    std::ofstream(dir / ".neu.qmb.2") << "halb";
+    const int running = ::open((dir / ".neu.qmb.2").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+
+    ASSERT_TRUE(createWholeFile(dir / "neu.qmb", "neu"));
+    ::close(running);
+    std::vector<std::string> left = others;
+    left.insert(left.end(), {".neu.qmb.2", "neu.qmb"});
+    std::vector<std::string> seen = namen(dir);
+    std::sort(left.begin(), left.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, left);
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
   }
 }
 
 TEST_F(WholeFileTest, AFolderThatIsNotThereIsAnError) {
-  EXPECT_THROW(createWholeFile(dir / "fehlt" / "neu.qmb", "neu"), std::system_error);
-  EXPECT_FALSE(fs::exists(dir / "fehlt"));
+  for (const auto& fileSystem : kFileSystems) {
+    SCOPED_TRACE(fileSystem.name);
+    tests::NarrowFileSystem narrow(dir / "fehlt", fileSystem.offers);
+    EXPECT_THROW(createWholeFile(dir / "fehlt" / "neu.qmb", "neu"), std::system_error);
+    EXPECT_FALSE(fs::exists(dir / "fehlt"));
+  }
 }
 
 }  // namespace

@@ -196,8 +196,9 @@ bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds ca
 }
 
 ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten,
-                             const std::vector<std::string>& umgebung)
-    : umgebung_(umgebung) {
+                             const std::vector<std::string>& umgebung,
+                             const std::filesystem::path& folder)
+    : ordner_(folder.empty() ? temp_.path() / "tolvani" : folder), umgebung_(umgebung) {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("ProgramDriver: cannot open the X display");
   if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
@@ -239,7 +240,7 @@ ProgramDriver::~ProgramDriver() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-std::filesystem::path ProgramDriver::ordner() const { return temp_.path() / "tolvani"; }
+std::filesystem::path ProgramDriver::ordner() const { return ordner_; }
 
 std::string ProgramDriver::protokoll() const {
   std::ifstream in(temp_.path() / kProtokoll);

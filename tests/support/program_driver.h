@@ -40,10 +40,13 @@ class ProgramDriver {
   // Installs the program into a fresh folder and starts it there with the pad at rest;
   // vorbereiten, when given, gets the folder first (to lay a database or Gamepad.xml there).
   // umgebung sets ("NAME=value") or clears ("NAME") variables of the program's environment.
-  // Throws std::runtime_error when the install or the start fails or there is no display.
+  // folder, when given, is where to install in place of a fresh folder (on a file system of
+  // the test's choosing); the caller keeps it. Throws std::runtime_error when the
+  // install or the start fails or there is no display.
   explicit ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten = {},
-                         const std::vector<std::string>& umgebung = {});
-  // Kills the program if it still runs and removes the folder.
+                         const std::vector<std::string>& umgebung = {},
+                         const std::filesystem::path& folder = {});
+  // Kills the program if it still runs and removes the fresh folder.
   ~ProgramDriver();
   ProgramDriver(const ProgramDriver&) = delete;
   ProgramDriver& operator=(const ProgramDriver&) = delete;
@@ -128,6 +131,7 @@ class ProgramDriver {
   void aufFreierTaste(unsigned long keysym);
 
   tests::TempFolder temp_{"tolvani-programm"};
+  std::filesystem::path ordner_;
   // What the program's environment changes: kept for a start again.
   std::vector<std::string> umgebung_;
   int padDatei_ = -1;

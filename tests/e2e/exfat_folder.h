@@ -1,0 +1,59 @@
+#pragma once
+// A folder on an exFAT file system of its own, as a USB stick or a memory card brings it: an
+// image made by mkfs.exfat and mounted through FUSE by mount.exfat-fuse, which, run as root,
+// reads a block device: a loop device over the image. Such a folder has no hard links and no
+// unnamed files, and through FUSE no rename that refuses to replace either. The tools come
+// from scripts/install-deps.sh; the mount needs root, as the tests run.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/support/program_driver.h"
+#include "tests/support/temp_folder.h"
+
+namespace tolvani::e2e {
+
+class ExfatFolder {
+ public:
+  // Throws std::runtime_error with the tools' output when the folder cannot be made.
+  ExfatFolder() {
+    const std::filesystem::path image = temp_.path() / "stick.img";
+    std::ofstream{image};
+    std::filesystem::resize_file(image, kSize);
+    werkzeug({"/usr/sbin/mkfs.exfat", image.string()});
+    std::filesystem::create_directory(path_);
+    std::string device = werkzeug({"/sbin/losetup", "--find", "--show", image.string()});
+    device.erase(device.find_last_not_of('\n') + 1);
+    const Lauf mount = ausfuehren({"/sbin/mount.exfat-fuse", device, path_.string()});
+    // The loop device goes by itself once the file system lets go of it.
+    ausfuehren({"/sbin/losetup", "--detach", device});
+    if (mount.status != 0) throw std::runtime_error("mount.exfat-fuse failed:\n" + mount.ausgabe);
+  }
+  ~ExfatFolder() {
+    if (ausfuehren({"/bin/umount", path_.string()}).status != 0)
+      ausfuehren({"/bin/umount", "--lazy", path_.string()});
+  }
+  ExfatFolder(const ExfatFolder&) = delete;
+  ExfatFolder& operator=(const ExfatFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  static constexpr std::uintmax_t kSize = 128u << 20;  // room for the program with its symbols
+
+  // Runs a tool to its end; its output.
+  static std::string werkzeug(const std::vector<std::string>& argv) {
+    const Lauf lauf = ausfuehren(argv);
+    if (lauf.status != 0) throw std::runtime_error(argv[0] + " failed:\n" + lauf.ausgabe);
+    return lauf.ausgabe;
+  }
+
+  tests::TempFolder temp_{"tolvani-exfat"};
+  std::filesystem::path path_ = temp_.path() / "stick";
+};
+
+}  // namespace tolvani::e2e
