@@ -17,7 +17,6 @@
 
 #include "tests/e2e/held_input_fixture.h"
 #include "tests/e2e/repeat_expectations.h"
-#include "tests/support/machine_timer.h"
 
 namespace tolvani::e2e {
 namespace {
@@ -69,13 +68,13 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
     double stall = 0;
   };
   Held halten(const TestPadZustand& state, unsigned long keysym, int heldMs) {
-    tests::MachineTimer machine;
+    Stalls stalls;
     programm->pad(state);
     EXPECT_TRUE(warten([&] { return unten(keysym); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
     programm->pad({});
     EXPECT_TRUE(warten([&] { return !unten(keysym); }));
-    const double stall = machine.stop().max;
+    const double stall = stalls.stop();
     const unsigned keycode = client.keycodeFor(keysym);
     return {XTestClient::history(client.collect(), keycode),
             XTestClient::history(detecting_.collect(), keycode), stall};
@@ -166,9 +165,9 @@ TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
     SCOPED_TRACE(t.what);
     programm->pad(t.pad);
     std::this_thread::sleep_for(100ms);
-    tests::MachineTimer machine;
+    Stalls stalls;
     const Lauf xdotool = ausfuehren({"xdotool", "keydown", "b", "sleep", t.hold, "keyup", "b"});
-    const double stall = machine.stop().max;
+    const double stall = stalls.stop();
     ASSERT_EQ(xdotool.status, 0) << xdotool.ausgabe;
     programm->pad({});
     const auto history = XTestClient::history(client.collect(), b);

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "tests/e2e/server_stalls.h"
 #include "tests/e2e/x_test_client.h"
+#include "tests/support/machine_timer.h"
 
 namespace tolvani::e2e {
 
@@ -27,12 +30,24 @@ class DesktopRepeat {
   XTestClient& client_;
 };
 
+// How late anything that waits for a timer may come while a key is held: as long as the
+// machine kept its own 1 ms timer waiting, or the X server kept a client waiting, meanwhile.
+class Stalls {
+ public:
+  // The longest stall since the object was made, in ms.
+  double stop() { return std::max(machine_.stop().max, server_.stop()); }
+
+ private:
+  tests::MachineTimer machine_;
+  ServerStalls server_;
+};
+
 // A held key repeats as a keyboard's does: the first repeat delay after the press, the next
 // ones interval apart, until the key goes up. The X server's repeat waits on a timer like any
-// other, so a machine that kept the timers waiting makes a repeat late by as much: stallMs is
-// the longest stall the machine's own timer saw while the key was held (a tests::MachineTimer
-// beside the hold). A repeat that comes early, too often, at another rate or not at all is a
-// fault whatever the machine did; one that comes late is a fault only beyond that stall.
+// other, so a machine or a server that kept the timers waiting makes a repeat late by as much:
+// stallMs is the longest stall while the key was held (Stalls). A repeat that comes early, too
+// often, at another rate or not at all is a fault whatever the machine did; one that comes
+// late is a fault only beyond that stall.
 //
 // No repeat comes a quarter of its gap early, nor later than a quarter of its gap and the stall.
 inline ::testing::AssertionResult repeatsAt(const std::vector<unsigned long>& presses,

@@ -12,7 +12,6 @@
 #include "platform/virtual_keys.h"
 #include "tests/e2e/repeat_expectations.h"
 #include "tests/e2e/x_test_client.h"
-#include "tests/support/machine_timer.h"
 #include "tests/support/program_driver.h"
 
 namespace tolvani::platform {
@@ -229,14 +228,14 @@ TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAsTheRunSaysAndOtherwiseNot) {
     double stall = 0;
     {
       XTestInjector injector;
-      tests::MachineTimer machine;
+      e2e::Stalls stalls;
       injector.repeat(65, c.interval);
       injector.key(keyEvent(65, false));
       std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
       EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), c.desktop)
           << "the real keyboard keeps the desktop's";
       injector.key(keyEvent(65, true));
-      stall = machine.stop().max;
+      stall = stalls.stop();
       // The injector's requests and the client's questions travel on two connections.
       EXPECT_TRUE(e2e::warten([&] { return everywhere(c.desktop); })) << everywhere(c.desktop).message();
     }
@@ -259,7 +258,7 @@ TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopM
   double stall = 0;
   {
     XTestInjector injector;
-    tests::MachineTimer machine;
+    e2e::Stalls stalls;
     for (const std::uint16_t vk : {std::uint16_t{16}, std::uint16_t{65}, std::uint16_t{87}})
       injector.repeat(vk, 100);
     injector.key(keyEvent(16, false));  // Umschalt
@@ -275,7 +274,7 @@ TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopM
     injector.key(keyEvent(87, false));
     std::this_thread::sleep_for(350ms);
     for (int vk : {87, 65, 16}) injector.key(keyEvent(vk, true));
-    stall = machine.stop().max;
+    stall = stalls.stop();
     EXPECT_TRUE(e2e::warten([&] { return everywhere({true, 250, 30}); })) << everywhere({true, 250, 30}).message();
   }
   const auto events = detecting.collect();
