@@ -28,6 +28,11 @@ typedef struct _XDisplay Display;
 
 namespace tolvani::e2e {
 
+// How long a wait for what the program shows or does may take at the most: a test that
+// waits for something to happen only pays for it when it fails, and a busy machine (many
+// tests at once) can take seconds to start a program or show a window.
+inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(20);
+
 class ProgramDriver {
  public:
   using Fenster = unsigned long;  // an X window id, 0 for none
@@ -62,18 +67,18 @@ class ProgramDriver {
 
   // The shown top-level window titled titel that is not a message box; 0 when none
   // appeared within cap.
-  Fenster fenster(const std::string& titel, std::chrono::milliseconds cap = std::chrono::seconds(5));
+  Fenster fenster(const std::string& titel, std::chrono::milliseconds cap = kPatience);
   // Whether window is hidden or gone within cap.
-  bool verschwunden(Fenster window, std::chrono::milliseconds cap = std::chrono::seconds(5));
+  bool verschwunden(Fenster window, std::chrono::milliseconds cap = kPatience);
   // The shown message box; 0 when none appeared within cap.
-  Fenster meldung(std::chrono::milliseconds cap = std::chrono::seconds(5));
+  Fenster meldung(std::chrono::milliseconds cap = kPatience);
   // Every shown message box, bottom first.
   std::vector<Fenster> meldungen() const;
   // Gives the message box the focus and answers it with the key of keysym (Return: its
   // default button; Escape: "Nein" of a question); whether it went.
   bool antworten(Fenster meldung, unsigned long keysym);
   // Waits for a message box and answers it with Return; whether one came within cap.
-  bool meldungBestaetigen(std::chrono::milliseconds cap = std::chrono::seconds(5));
+  bool meldungBestaetigen(std::chrono::milliseconds cap = kPatience);
   // The window's top-left corner on the screen, and its size.
   Punkt ort(Fenster window) const;
   Punkt groesse(Fenster window) const;
@@ -95,7 +100,7 @@ class ProgramDriver {
   // its client area) and holds still there: for inputs that open or slide in the control
   // the next input goes to. Whether that happened within cap.
   bool bisGezeigt(Fenster window, const QRect& bereich, const std::function<void()>& eingabe,
-                  std::chrono::milliseconds cap = std::chrono::seconds(5));
+                  std::chrono::milliseconds cap = kPatience);
   // The pixels the window shows in bereich (pixels of its client area), to compare.
   std::string pixel(Fenster window, const QRect& bereich) const;
   // Asks the window to close, as the close box of a window manager does.
@@ -103,9 +108,9 @@ class ProgramDriver {
 
   // The program's exit status once it ended, -1 when it did not end within cap or was
   // ended by a signal.
-  int ende(std::chrono::milliseconds cap = std::chrono::seconds(10));
+  int ende(std::chrono::milliseconds cap = kPatience);
   // The signal that ended the program, 0 when it did not end by a signal within cap.
-  int signalEnde(std::chrono::milliseconds cap = std::chrono::seconds(10));
+  int signalEnde(std::chrono::milliseconds cap = kPatience);
 
   // Starts the program again in its folder, the pad as it stands, once the one before has
   // ended and ende() or signalEnde() has seen it go.
@@ -157,7 +162,7 @@ void installieren(const std::filesystem::path& ordner);
 
 // Polls condition until it holds; false when it did not within cap.
 bool warten(const std::function<bool()>& bedingung,
-            std::chrono::milliseconds cap = std::chrono::seconds(5));
+            std::chrono::milliseconds cap = kPatience);
 
 // Whether process runs: one that is gone, or a zombie waiting to be reaped, does not.
 bool laeuft(pid_t process);
