@@ -98,16 +98,15 @@ void Guardian::ended() {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  // A guardian that is killed is replaced, however often; one that keeps crashing as it
-  // starts cannot run.
-  const bool crashed = WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL;
+  // Every end the program did not ask for leaves it unguarded: a new guardian takes over.
+  // One that is killed is replaced however often; one that says it cannot run, or keeps
+  // ending as it starts (it crashes, or a library it needs is missing), cannot run.
+  const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   const bool early = std::chrono::steady_clock::now() - started_ < kEarlyEnd;
-  crashesAtStart_ = crashed && early ? crashesAtStart_ + 1 : 0;
-  if (WIFSIGNALED(status) && crashesAtStart_ < kMostCrashesAtStart) {
-    if (!start()) failed();
-  } else if (WIFSIGNALED(status) || WEXITSTATUS(status) == kGuardCannotRun) {
+  endsAtStart_ = !killed && early ? endsAtStart_ + 1 : 0;
+  if ((WIFEXITED(status) && WEXITSTATUS(status) == kGuardCannotRun) ||
+      endsAtStart_ >= kMostEndsAtStart || !start())
     failed();
-  }
 }
 
 void Guardian::stop() {

@@ -4,9 +4,9 @@
 // go itself (killed, crashed, out of memory). It is told what is down as a whole through
 // a channel of its own (platform/linux/guard_channel.h). Telling it never waits: while
 // the channel is full, only the latest state is kept, and it goes out once the channel
-// drains. A guardian that ends is noticed at once and a new one is started and told what
-// is down; when none can run (it cannot start, or keeps crashing as it starts), the user
-// is told once and the program goes on without.
+// drains. A guardian that ends, however it ends, is noticed at once and a new one is
+// started and told what is down; when none can run (it cannot start, says it cannot run,
+// or keeps ending as it starts), the user is told once and the program goes on without.
 // Needs the Qt event loop of the program's thread.
 
 #include <sys/types.h>
@@ -54,9 +54,9 @@ class Guardian : public HeldInputLog {
   void stop();
   void failed();
 
-  // A guardian that crashes this soon after its start, this many times in a row, cannot run.
+  // A guardian that ends this soon after its start, this many times in a row, cannot run.
   static constexpr std::chrono::seconds kEarlyEnd{1};
-  static constexpr int kMostCrashesAtStart = 3;
+  static constexpr int kMostEndsAtStart = 3;
 
   std::filesystem::path program_;
   std::function<void(const std::string&)> notice_;
@@ -64,7 +64,7 @@ class Guardian : public HeldInputLog {
   int channel_ = -1;
   pid_t pid_ = -1;
   std::chrono::steady_clock::time_point started_;
-  int crashesAtStart_ = 0;
+  int endsAtStart_ = 0;
   bool told_ = false;
   // On the running guardian's channel: its hang-up, and room for a record that waits.
   std::unique_ptr<QSocketNotifier> hangUp_;

@@ -132,13 +132,20 @@ TEST_F(GuardianTest, WhenNoGuardianCanRunTheUserIsToldOnce) {
     std::optional<std::string> display;
     bool removeAndKill;
   };
-  // A guardian that crashes as it starts, again and again.
-  const std::filesystem::path crashing = folder.path() / "crashing";
-  std::ofstream(crashing) << "#!/bin/sh\nkill -SEGV $$\n";
-  std::filesystem::permissions(crashing, std::filesystem::perms::owner_all);
+  // A guardian that ends as it starts, again and again: it crashes, it exits with some
+  // status, a library it needs is missing (the loader's 127).
+  const auto script = [&](const char* name, const char* body) {
+    const std::filesystem::path path = folder.path() / name;
+    std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+  };
   const Case cases[] = {
       {"its program is missing", folder.path() / "missing", std::getenv("DISPLAY"), false},
-      {"it keeps crashing as it starts", crashing, std::getenv("DISPLAY"), false},
+      {"it keeps crashing as it starts", script("crashing", "kill -SEGV $$"), std::getenv("DISPLAY"), false},
+      {"it keeps ending with status 0", script("zero", "exit 0"), std::getenv("DISPLAY"), false},
+      {"it keeps ending with status 2", script("two", "exit 2"), std::getenv("DISPLAY"), false},
+      {"it keeps missing a library", script("loader", "exit 127"), std::getenv("DISPLAY"), false},
       {"it reaches no X display", TOLVANI_GUARD, ":999", false},
       {"its program went away before it was killed", copy, std::getenv("DISPLAY"), true},
   };

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -255,6 +256,55 @@ TEST_F(HeldInputEndToEnd, AKilledGuardianIsReplacedWithinASecondAndToldWhatIsDow
   }
   EXPECT_TRUE(unten(XK_a));
   killLeavesNothingDown();
+}
+
+// A guardian that ends when nobody asked it to, with whatever status, is replaced as a
+// killed one is: the installed guardian here is a script that ends so the first time and
+// runs the real one from then on. A kill of the program afterwards leaves nothing down.
+TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
+  for (const char* status : {"0", "2", "127"}) {
+    SCOPED_TRACE(std::string("status ") + status);
+    XTestClient client;
+    ProgramDriver programm([&](const std::filesystem::path& ordner) {
+      std::filesystem::create_directory(ordner / "echt");
+      std::filesystem::rename(ordner / platform::kGuardianName, ordner / "echt" / platform::kGuardianName);
+      std::ofstream(ordner / platform::kGuardianName)
+          << "#!/bin/sh\ncd \"$(dirname \"$0\")\"\n"
+          << "if [ ! -e geendet ]; then touch geendet; exit " << status << "; fi\n"
+          << "exec echt/" << platform::kGuardianName << "\n";
+      std::filesystem::permissions(ordner / platform::kGuardianName, std::filesystem::perms::owner_all);
+    });
+    ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
+    const Fenster haupt = programm.fenster("Tolvani");
+    ASSERT_NE(haupt, 0u) << programm.protokoll();
+    EXPECT_TRUE(std::filesystem::exists(programm.ordner() / "geendet"));
+    EXPECT_TRUE(warten([&] { return programm.waechter() > 0; })) << programm.protokoll();
+    ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Ende")) << programm.protokoll();
+    {
+      auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+      auto zeile = db.select("tblTastatur", {{"Schemaname", "Ende"}});
+      if (zeile.eof()) {
+        db.insert("tblTastatur", {{"Schemaname", "Ende"}, {"btn1", "1,65,0-0-0"}});
+      } else {
+        zeile.set("btn1", "1,65,0-0-0");
+        zeile.update();
+      }
+    }
+    programm.klicken(haupt, mitte(haupt::schemaStarten()));
+    ASSERT_NE(programm.fenster("Schema gestartet"), 0u) << programm.protokoll();
+    client.focus();
+    programm.pad(knoepfe({0}));
+    const unsigned a = client.keycodeFor(XK_a);
+    const auto down = [&] {
+      const auto keys = client.keysDown();
+      return std::find(keys.begin(), keys.end(), a) != keys.end();
+    };
+    ASSERT_TRUE(warten(down));
+    programm.signal(SIGKILL);
+    EXPECT_TRUE(warten([&] { return !down(); })) << "the real guardian let go";
+    EXPECT_EQ(programm.signalEnde(), SIGKILL);
+    EXPECT_EQ(programm.protokoll().find(platform::kNoGuardian), std::string::npos) << programm.protokoll();
+  }
 }
 
 // A stopped guardian reads nothing and its channel fills: the program goes on all the
