@@ -73,11 +73,11 @@ bool zeilenLoeschen(platform::DialogService& dialogs, const SchemaOrt& ort) {
 
 }  // namespace
 
-void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
+bool SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
                       std::vector<std::string>& names, std::vector<std::string>& paths) {
   names.assign(1, std::string{});
   paths.assign(1, std::string{});
-  DatenbankArbeit(dialogs, datei, kListeNichtGelesen, [&](platform::Database& db) {
+  return DatenbankArbeit(dialogs, datei, kListeNichtGelesen, [&](platform::Database& db) {
     auto rs = db.select(kTastaturTabelle);
     std::vector<std::string> readNames;
     std::vector<std::string> readPaths;

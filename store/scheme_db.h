@@ -15,8 +15,8 @@ namespace tolvani::store {
 
 // Fills names and paths with the Schemaname and Programmpfad of every tblTastatur
 // row in the table's order, plus one closing empty entry each. When the database
-// cannot be read the user is told and both lists hold only the empty entry.
-void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
+// cannot be read the user is told, both lists hold only the empty entry and the result is false.
+bool SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
                       std::vector<std::string>& names, std::vector<std::string>& paths);
 
 // Creates ort's scheme with the program path path. True only when the scheme

@@ -1,7 +1,8 @@
 // The main window's scheme commands in the real program, through real X input: a typed name
 // that is no scheme opens no window and writes nothing, a name typed in another letter case
-// runs the stored scheme, a dialog asks for a scheme while there is none, and "Hilfe" says
-// where the page is when the desktop has nothing to open it with or its opener fails.
+// runs the stored scheme, a dialog asks for a scheme while there is none, a start while another
+// program holds the file shows the schemes once it answers, and "Hilfe" says where the page is
+// when the desktop has nothing to open it with or its opener fails.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "tests/e2e/program_e2e.h"
@@ -88,6 +90,56 @@ TEST_F(MainWindowEndToEnd, TheAxisDialogAsksForASchemeWhileThereIsNone) {
   EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
   EXPECT_TRUE(haupt::kompakt(*programm, haupt));
   EXPECT_EQ(programm->fenster("Achsen zuordnen", 500ms), 0u);
+  beenden();
+}
+
+// A start while another program holds the scheme database: the program says the file is busy
+// and starts compact with an empty box. An act in the window while the file is still busy says
+// so again; once the file answers, the next act shows the schemes as a start with a free file
+// does. "Schema löschen" then deletes nothing and the first scheme runs; the box's list drops
+// down with the names, and the one picked runs.
+TEST_F(MainWindowEndToEnd, AStartWhileTheFileIsBusyShowsTheSchemesAtTheNextActOnceItAnswers) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Erstes")) << programm->protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
+  // One field over the whole travel: a run holds its key while the throttle rests.
+  schubreglerSetzen("Erstes", "1/0-1-2-0(75,,)");
+  schubreglerSetzen("Zweites", "1/0-1-2-0(74,,)");
+  const QRect box = haupt::schemaBox();
+  const struct {
+    const char* name;
+    QRect wo;
+    unsigned long taste;  // the key of the scheme that runs
+  } akte[] = {{"Schema löschen", haupt::schemaLoeschen(), XK_k},
+              {"Liste der Schemabox", QRect(box.right() - 8, box.top(), 8, box.height()), XK_j}};
+  for (const auto& akt : akte) {
+    SCOPED_TRACE(akt.name);
+    beenden();
+    std::optional<platform::Database> anderes = datenbank();
+    anderes->execute("BEGIN EXCLUSIVE");
+    programm->neuStarten();
+    ASSERT_TRUE(programm->meldungBestaetigen(20s)) << programm->protokoll();
+    haupt = programm->fenster("Tolvani");
+    ASSERT_NE(haupt, 0u) << programm->protokoll();
+    EXPECT_TRUE(haupt::kompakt(*programm, haupt));
+    programm->klicken(haupt, mitte(akt.wo));
+    EXPECT_TRUE(programm->meldungBestaetigen(20s)) << "the busy file was not told";
+    EXPECT_TRUE(haupt::kompakt(*programm, haupt));
+
+    anderes->execute("COMMIT");
+    anderes.reset();
+    programm->klicken(haupt, mitte(akt.wo));
+    EXPECT_TRUE(haupt::voll(*programm, haupt));
+    EXPECT_EQ(programm->meldung(500ms), 0u);
+    if (akt.taste == XK_j) {
+      programm->taste(XK_Down);
+      programm->taste(XK_Return);
+    }
+    ASSERT_NO_FATAL_FAILURE(starten());
+    EXPECT_TRUE(warten([&] { return unten(akt.taste); })) << programm->protokoll();
+    programm->schliessen(lauf);
+    ASSERT_TRUE(programm->verschwunden(lauf));
+    EXPECT_EQ(datenbank().select("tblTastatur").count(), 2u);
+  }
   beenden();
 }
 
