@@ -145,6 +145,14 @@ std::string SchemaFehlt(const std::string& name) {
   return "Das Schema \"" + name + "\" gibt es nicht.";
 }
 
+bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
+                       std::string_view notDone) {
+  bool gelesen = true;
+  if (storedSchemeName(dialogs, ort, &gelesen)) return true;
+  if (gelesen) dialogs.message(SchemaFehlt(ort.schema) + "\n" + std::string(notDone));
+  return false;
+}
+
 bool SchemaLoeschenFragen(Store& store, const SchemaOrt& ort) {
   if (!store.dialogs.askYesNo("Möchten Sie das Schema wirklich löschen?", "Löschvorgang"))
     return false;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -39,6 +40,13 @@ bool SchemaVorhanden(platform::Database& db, const std::string& scheme);
 
 // The first line of every message that refuses a name which is no scheme.
 std::string SchemaFehlt(const std::string& name);
+
+// Whether ort's scheme is still stored, asked by a window that took the scheme's name when it
+// opened and is about to write for it: a scheme deleted meanwhile must not come back through
+// it. When it is gone the user is told so, and notDone says what was not done ("Der
+// Schubregler wurde nicht gespeichert."); when the file cannot be read, the user is told why.
+bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
+                       std::string_view notDone);
 
 // Asks whether ort's scheme is to be deleted and deletes it on Yes.
 // Returns whether the user confirmed and the rows are gone, so that the caller
