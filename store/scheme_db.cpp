@@ -153,6 +153,15 @@ bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
   return false;
 }
 
+bool schemeStored(const SchemaOrt& ort) {
+  try {
+    auto db = platform::Database::openExisting(ort.datei);
+    return storedSchemeName(db, ort.schema).has_value();
+  } catch (const DbError&) {
+    return false;
+  }
+}
+
 bool SchemaLoeschenFragen(Store& store, const SchemaOrt& ort) {
   if (!store.dialogs.askYesNo("Möchten Sie das Schema wirklich löschen?", "Löschvorgang"))
     return false;

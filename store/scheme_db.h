@@ -47,6 +47,9 @@ std::string SchemaFehlt(const std::string& name);
 // Schubregler wurde nicht gespeichert."); when the file cannot be read, the user is told why.
 bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
                        std::string_view notDone);
+// The same asked without a word to the user, for a window that answers with beeps alone: a file
+// that cannot be read counts as no.
+bool schemeStored(const SchemaOrt& ort);
 
 // Asks whether ort's scheme is to be deleted and deletes it on Yes.
 // Returns whether the user confirmed and the rows are gone, so that the caller
