@@ -73,11 +73,11 @@ bool zeilenLoeschen(platform::DialogService& dialogs, const SchemaOrt& ort) {
 
 }  // namespace
 
-void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
+bool SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
                       std::vector<std::string>& names, std::vector<std::string>& paths) {
   names.assign(1, std::string{});
   paths.assign(1, std::string{});
-  DatenbankArbeit(dialogs, datei, kListeNichtGelesen, [&](platform::Database& db) {
+  return DatenbankArbeit(dialogs, datei, kListeNichtGelesen, [&](platform::Database& db) {
     auto rs = db.select(kTastaturTabelle);
     std::vector<std::string> readNames;
     std::vector<std::string> readPaths;
@@ -143,6 +143,23 @@ bool SchemaVorhanden(platform::Database& db, const std::string& scheme) {
 
 std::string SchemaFehlt(const std::string& name) {
   return "Das Schema \"" + name + "\" gibt es nicht.";
+}
+
+bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
+                       std::string_view notDone) {
+  bool gelesen = true;
+  if (storedSchemeName(dialogs, ort, &gelesen)) return true;
+  if (gelesen) dialogs.message(SchemaFehlt(ort.schema) + "\n" + std::string(notDone));
+  return false;
+}
+
+bool schemeStored(const SchemaOrt& ort) {
+  try {
+    auto db = platform::Database::openExisting(ort.datei);
+    return storedSchemeName(db, ort.schema).has_value();
+  } catch (const DbError&) {
+    return false;
+  }
 }
 
 bool SchemaLoeschenFragen(Store& store, const SchemaOrt& ort) {

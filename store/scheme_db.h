@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dialogs.h"
@@ -15,8 +16,8 @@ namespace tolvani::store {
 
 // Fills names and paths with the Schemaname and Programmpfad of every tblTastatur
 // row in the table's order, plus one closing empty entry each. When the database
-// cannot be read the user is told and both lists hold only the empty entry.
-void SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
+// cannot be read the user is told, both lists hold only the empty entry and the result is false.
+bool SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei,
                       std::vector<std::string>& names, std::vector<std::string>& paths);
 
 // Creates ort's scheme with the program path path. True only when the scheme
@@ -39,6 +40,16 @@ bool SchemaVorhanden(platform::Database& db, const std::string& scheme);
 
 // The first line of every message that refuses a name which is no scheme.
 std::string SchemaFehlt(const std::string& name);
+
+// Whether ort's scheme is still stored, asked by a window that took the scheme's name when it
+// opened and is about to write for it: a scheme deleted meanwhile must not come back through
+// it. When it is gone the user is told so, and notDone says what was not done ("Der
+// Schubregler wurde nicht gespeichert."); when the file cannot be read, the user is told why.
+bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
+                       std::string_view notDone);
+// The same asked without a word to the user, for a window that answers with beeps alone: a file
+// that cannot be read counts as no.
+bool schemeStored(const SchemaOrt& ort);
 
 // Asks whether ort's scheme is to be deleted and deletes it on Yes.
 // Returns whether the user confirmed and the rows are gone, so that the caller

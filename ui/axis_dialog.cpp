@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "store/axis_file.h"
+#include "store/scheme_db.h"
 
 namespace tolvani::ui {
 
@@ -68,6 +69,11 @@ void AxisDialog::Command1_Click(int index) {
     store_.dialogs.message("Falsche Eingabe");
     return;
   }
+  // A scheme deleted in the main window while the dialog was open gets no record back, which a
+  // new scheme of its name would take for its own.
+  if (!store::schemeStillStored(store_.dialogs, {store_.state.DatenbankPfad, schema_},
+                                "Die Achsenzuordnung wurde nicht gespeichert."))
+    return;
   std::array<std::pair<std::string, std::string>, 6> auswahl;
   for (std::size_t i = 0; i < 6; ++i) auswahl[i] = {c.Auswahl[i].text, c.Richtung[i].text};
   store::AchsenZuordnen(store_, schema_, auswahl);

@@ -33,8 +33,7 @@ void MainWindow::Form_Load() {
   // A missing database is made fresh. When even that fails the user has been told,
   // and the window starts without schemes rather than saying it twice.
   if (store::DatenbankVorbereiten(store_.dialogs, store_.state.DatenbankPfad)) {
-    store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_,
-                            programmPfade_);
+    listeLesen();
   } else {
     schemaNamen_.assign(1, {});
     programmPfade_.assign(1, {});
@@ -72,9 +71,12 @@ void MainWindow::Combo1_Click() {
   store::ZuordnungLaden(store_, c.Combo1.text);
 }
 
+void MainWindow::Combo1_DropDown() { listeNachlesen(); }
+
 void MainWindow::Command1_Click(int index) {
-  // With no scheme, only "Schema neu" goes on.
-  if (index < 0 || index > 6 || (index != 2 && !SchemaVorhanden())) return;
+  if (index < 0 || index > 6) return;
+  // "Schema neu" works on no scheme: it needs only the list. With no scheme, only it goes on.
+  if (index == 2 ? listeNachlesen() == Reread::Failed : !befehlBereit()) return;
   switch (index) {
     case 0:
       if (SchemaGespeichert()) oeffnen(dialogs_.frmJoyKonfic);
@@ -98,6 +100,34 @@ void MainWindow::Command1_Click(int index) {
       break;
   }
 }
+
+// The scheme names and paths from the file; false when it could not be read (the user has
+// been told why), and the next act in the window reads them again.
+bool MainWindow::listeLesen() {
+  listRead_ = store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_,
+                                      programmPfade_);
+  return listRead_;
+}
+
+// A list that could not be read, as while another program held the file, is read again at the
+// user's next act in the window, and the window then shows what a start shows: the names in the
+// box, the first scheme in the full window. What the user did stays: a name typed into the box,
+// and the phase of "Schema neu" with its compact window.
+MainWindow::Reread MainWindow::listeNachlesen() {
+  if (listRead_) return Reread::Kept;
+  if (!listeLesen()) return Reread::Failed;
+  NamenEintragen();
+  if (c.Combo1.items.empty() || c.Command1[2].caption == C::kSchemaSpeichern) return Reread::Kept;
+  HoeheSetzen(C::kHoeheVoll);
+  if (!c.Combo1.text.empty()) return Reread::Kept;
+  setListIndex(c.Combo1, 0, [this] { Combo1_Click(); });
+  c.Text1[0].text = programmPfade_[0];
+  return Reread::FilledBox;
+}
+
+// A scheme that the list's read has just put into the box is shown first: no command works
+// on a scheme the user did not see when clicking.
+bool MainWindow::befehlBereit() { return listeNachlesen() == Reread::Kept && SchemaVorhanden(); }
 
 // The common first step of every scheme command and dialog: it works on the scheme in the
 // box, and with none the user is told to make one.
@@ -173,12 +203,11 @@ void MainWindow::SchemaEntfernen() {
   storedNameShown(&gelesen);
   if (!gelesen) return;
   const bool geloescht = store::SchemaLoeschenFragen(store_, Ort());
-  store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_, programmPfade_);
+  listeLesen();
   // Only the record of a scheme that is gone: the box still names it.
   if (geloescht) store::ZuordnungLoeschen(store_, c.Combo1.text);
   setText(c.Combo1, schemaNamen_[0], [this] { Combo1_Change(); });
   c.Text1[0].text = programmPfade_[0];
-  while (!c.Combo1.items.empty()) removeItem(c.Combo1, 0);
   NamenEintragen();
   // The dialogs work on the assignment in memory: it must be the shown scheme's,
   // never the deleted one's.
@@ -212,11 +241,11 @@ void MainWindow::Command2_Click() {
 }
 
 void MainWindow::Command3_Click() {
-  if (SchemaVorhanden() && SchemaGespeichert()) oeffnen(dialogs_.AchzenKalib);
+  if (befehlBereit() && SchemaGespeichert()) oeffnen(dialogs_.AchzenKalib);
 }
 
 void MainWindow::Command4_Click() {
-  if (SchemaVorhanden() && SchemaGespeichert()) oeffnen(dialogs_.SchubreglerKonfic);
+  if (befehlBereit() && SchemaGespeichert()) oeffnen(dialogs_.SchubreglerKonfic);
 }
 
 void MainWindow::setStartCaption(const std::string& caption) {
@@ -224,8 +253,9 @@ void MainWindow::setStartCaption(const std::string& caption) {
   changed();
 }
 
-// The scheme names into the box, in list order, without the closing empty element.
+// The scheme names into the emptied box, in list order, without the closing empty element.
 void MainWindow::NamenEintragen() {
+  while (!c.Combo1.items.empty()) removeItem(c.Combo1, 0);
   for (std::size_t i = 0; i + 1 < schemaNamen_.size(); ++i) addItem(c.Combo1, schemaNamen_[i]);
 }
 

@@ -4,6 +4,7 @@
 // and opens the dialogs, the stick zone editors and the help page.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   // The user types in the scheme box (every change of its text) or picks entry index.
   void typeCombo1(const std::string& text);
   void pickCombo1(int index);
+  // The scheme box's list is about to drop down.
+  void Combo1_DropDown();
 
   void Command1_Click(int index);
   // "Hilfe", "Achsen kalibrieren", "Schubregler".
@@ -86,8 +89,19 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   void Form_Unload() override;
 
  private:
+  // What reading the scheme list again at the user's act came to.
+  enum class Reread : std::uint8_t {
+    Failed,     // the list still cannot be read; the user has been told why
+    FilledBox,  // the box was empty and shows the first scheme now
+    Kept,       // the box shows what it showed
+  };
+
   void Combo1_Change();
   void Combo1_Click();
+  bool listeLesen();
+  Reread listeNachlesen();
+  // The list is read and the box names a scheme the user has seen: a command may work on it.
+  bool befehlBereit();
   bool SchemaVorhanden();
   bool SchemaGespeichert();
   bool storedNameShown(bool* gelesen);
@@ -107,6 +121,8 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   // one closing empty element that is never shown.
   std::vector<std::string> schemaNamen_{""};
   std::vector<std::string> programmPfade_{""};
+  // False while the last read of the list failed: the box then lacks the schemes the file holds.
+  bool listRead_ = true;
 };
 
 }  // namespace tolvani::ui

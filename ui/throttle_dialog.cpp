@@ -6,6 +6,7 @@
 #include "store/key_mode.h"
 #include "store/key_names.h"
 #include "store/mouse_options.h"
+#include "store/scheme_db.h"
 #include "store/text_fields.h"
 
 namespace tolvani::ui {
@@ -206,6 +207,11 @@ void ThrottleDialog::Command2_Click() {
 }
 
 void ThrottleDialog::Command3_Click() {
+  // A scheme deleted in the main window while the dialog was open gets no record back, which a
+  // new scheme of its name would take for its own; the dialog stays with its edit.
+  if (!store::schemeStillStored(store_.dialogs, {store_.state.DatenbankPfad, schema_},
+                                "Der Schubregler wurde nicht gespeichert."))
+    return;
   store::SchubreglerKonfig konfig{.N = LinienAnzahl + 1, .felder = FeldAktionen};
   for (store::SchubFeld& feld : konfig.felder) feld.C = c.Check2.value;
   store::ZuordnungSpeichern(store_, schema_, store::SchubreglerSchreiben(konfig));

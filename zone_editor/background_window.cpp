@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "store/scheme_db.h"
 #include "store/stick_table.h"
 #include "zone_editor/zone_editor.h"
 
@@ -163,7 +164,10 @@ void BackgroundWindow::Aufnehmen(int k) {
 }
 
 bool BackgroundWindow::BildSpeichern(int k) {
-  return pictures_.write(store_.state.BilderPfad, BildDateien_[bild(k)], c.Image1[bild(k)]);
+  // A scheme deleted while the window was open gets no pictures back, which a new scheme of its
+  // name would show: the save fails, and the tick sounds its error beep.
+  return store::schemeStored({store_.state.DatenbankPfad, schema_}) &&
+         pictures_.write(store_.state.BilderPfad, BildDateien_[bild(k)], c.Image1[bild(k)]);
 }
 
 void BackgroundWindow::Command2_Click(int index) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "store/scheme_db.h"
 #include "zone_editor/line_placement.h"
 #include "zone_editor/zone_drawing.h"
 
@@ -21,6 +22,8 @@ constexpr int kTimer5 = 5;  // "Schaltfläche": collapse
 constexpr int kLiveIntervall = 5;
 constexpr int kSchiebeIntervall = 25;
 constexpr int kEinklappIntervall = 2000;
+// What a line edit for a scheme that is gone leaves undone.
+constexpr const char* kLinesNotSaved = "Die Linien wurden nicht gespeichert.";
 
 // Where the dot stands until the first live tick.
 constexpr double kPunktMitte = 65535.0 / 2 - 3;
@@ -66,12 +69,20 @@ double ZoneEditor::aktionHoehe() const {
 
 store::SchemaOrt ZoneEditor::Ort() const { return {store_.state.DatenbankPfad, schema_}; }
 
+// A scheme deleted in the main window while the editor was open gets nothing written or run
+// for it, so a new scheme of its name starts without this one's zones.
+bool ZoneEditor::stillStored(std::string_view notDone) {
+  return store::schemeStillStored(store_.dialogs, Ort(), notDone);
+}
+
 bool ZoneEditor::LinienSpeichern() {
-  return store::StickLinienSpeichern(store_.dialogs, Ort(), stick_, Linien_, maske_);
+  return stillStored(kLinesNotSaved) &&
+         store::StickLinienSpeichern(store_.dialogs, Ort(), stick_, Linien_, maske_);
 }
 
 bool ZoneEditor::LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen) {
-  return store::LinienAblegen(store_.dialogs, Ort(), stick_, Linien_, maske_,
+  return stillStored(kLinesNotSaved) &&
+         store::LinienAblegen(store_.dialogs, Ort(), stick_, Linien_, maske_,
                               static_cast<std::int16_t>(AktUmschalt_), verschiebungen);
 }
 
@@ -184,6 +195,7 @@ void ZoneEditor::Command1_Click(int n) {
       Unload();
       break;
     case 1:
+      if (!stillStored("Der Testlauf wurde nicht gestartet.")) return;
       LinienSpeichern();
       // The run is this editor's scheme's.
       runWindow_.Laden(schema_);

@@ -1,17 +1,21 @@
 // The main window's scheme commands in the real program, through real X input: a typed name
 // that is no scheme opens no window and writes nothing, a name typed in another letter case
-// runs the stored scheme, a dialog asks for a scheme while there is none, and "Hilfe" says
-// where the page is when the desktop has nothing to open it with or its opener fails, while
-// the program's end waits for no opener.
+// runs the stored scheme, a dialog asks for a scheme while there is none, a start while another
+// program holds the file shows the schemes once it answers, a dialog whose scheme is deleted
+// meanwhile writes nothing for it, and "Hilfe" says where the page is when the desktop has
+// nothing to open it with or its opener fails, while the program's end waits for no opener.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/program_e2e.h"
 #include "tests/e2e/scoped_env.h"
@@ -90,6 +94,110 @@ TEST_F(MainWindowEndToEnd, TheAxisDialogAsksForASchemeWhileThereIsNone) {
   EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
   EXPECT_TRUE(haupt::kompakt(*programm, haupt));
   EXPECT_EQ(programm->fenster("Achsen zuordnen", 500ms), 0u);
+  beenden();
+}
+
+// A start while another program holds the scheme database: the program says the file is busy
+// and starts compact with an empty box. An act in the window while the file is still busy says
+// so again; once the file answers, the next act shows the schemes as a start with a free file
+// does. "Schema löschen" then deletes nothing and the first scheme runs; the box's list drops
+// down with the names, and the one picked runs.
+TEST_F(MainWindowEndToEnd, AStartWhileTheFileIsBusyShowsTheSchemesAtTheNextActOnceItAnswers) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Erstes")) << programm->protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
+  // One field over the whole travel: a run holds its key while the throttle rests.
+  schubreglerSetzen("Erstes", "1/0-1-2-0(75,,)");
+  schubreglerSetzen("Zweites", "1/0-1-2-0(74,,)");
+  const QRect box = haupt::schemaBox();
+  const struct {
+    const char* name;
+    QRect wo;
+    unsigned long taste;  // the key of the scheme that runs
+  } akte[] = {{"Schema löschen", haupt::schemaLoeschen(), XK_k},
+              {"Liste der Schemabox", QRect(box.right() - 8, box.top(), 8, box.height()), XK_j}};
+  for (const auto& akt : akte) {
+    SCOPED_TRACE(akt.name);
+    beenden();
+    std::optional<platform::Database> anderes = datenbank();
+    anderes->execute("BEGIN EXCLUSIVE");
+    programm->neuStarten();
+    ASSERT_TRUE(programm->meldungBestaetigen(20s)) << programm->protokoll();
+    haupt = programm->fenster("Tolvani");
+    ASSERT_NE(haupt, 0u) << programm->protokoll();
+    EXPECT_TRUE(haupt::kompakt(*programm, haupt));
+    programm->klicken(haupt, mitte(akt.wo));
+    EXPECT_TRUE(programm->meldungBestaetigen(20s)) << "the busy file was not told";
+    EXPECT_TRUE(haupt::kompakt(*programm, haupt));
+
+    anderes->execute("COMMIT");
+    anderes.reset();
+    programm->klicken(haupt, mitte(akt.wo));
+    EXPECT_TRUE(haupt::voll(*programm, haupt));
+    EXPECT_EQ(programm->meldung(500ms), 0u);
+    if (akt.taste == XK_j) {
+      programm->taste(XK_Down);
+      programm->taste(XK_Return);
+    }
+    ASSERT_NO_FATAL_FAILURE(starten());
+    EXPECT_TRUE(warten([&] { return unten(akt.taste); })) << programm->protokoll();
+    programm->schliessen(lauf);
+    ASSERT_TRUE(programm->verschwunden(lauf));
+    EXPECT_EQ(datenbank().select("tblTastatur").count(), 2u);
+  }
+  beenden();
+}
+
+// A dialog open on a scheme that is deleted in the main window meanwhile writes nothing for
+// it: its save says so and the dialog stays, Gamepad.xml gets no record back, and a new scheme
+// of the name runs without the deleted one's throttle.
+TEST_F(MainWindowEndToEnd, ADialogOnASchemeDeletedMeanwhileBringsNoRecordBack) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Erstes")) << programm->protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
+  schubreglerSetzen("Zweites", "1/0-1-2-0(74,,)");
+  const auto aufgezeichnet = [&](const std::string& name) {
+    const platform::XmlTable datei = achsenDatei();
+    const auto schema = static_cast<std::size_t>(datei.fieldIndex("Schema"));
+    return std::any_of(datei.rows.begin(), datei.rows.end(), [&](const auto& r) { return r[schema] == name; });
+  };
+  const struct {
+    const char* titel;
+    QRect oeffnen;
+    QRect speichern;
+  } dialoge[] = {{"Schubregler konfigurieren", haupt::schubregler(), schubDialog::schemaSpeichern()},
+                 {"Achsen zuordnen", haupt::achsenKalibrieren(), achsDialog::uebernehmen()}};
+  std::vector<Fenster> offen;
+  for (const auto& d : dialoge) {
+    programm->heben(haupt);
+    programm->klicken(haupt, mitte(d.oeffnen));
+    offen.push_back(programm->fenster(d.titel));
+    ASSERT_NE(offen.back(), 0u) << d.titel;
+  }
+  // "Schema löschen" on "Zweites", Yes, and the notes on the stick parts it never had.
+  programm->heben(haupt);
+  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
+  while (programm->meldungBestaetigen(1s)) {
+  }
+  ASSERT_TRUE(datenbank().select("tblTastatur", {{"Schemaname", "Zweites"}}).eof());
+  ASSERT_FALSE(aufgezeichnet("Zweites"));
+
+  for (std::size_t i = 0; i < offen.size(); ++i) {
+    SCOPED_TRACE(dialoge[i].titel);
+    programm->heben(offen[i]);
+    programm->klicken(offen[i], mitte(dialoge[i].speichern));
+    EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
+    EXPECT_FALSE(programm->verschwunden(offen[i], 500ms));
+    EXPECT_FALSE(aufgezeichnet("Zweites"));
+    programm->schliessen(offen[i]);
+    ASSERT_TRUE(programm->verschwunden(offen[i]));
+  }
+
+  programm->heben(haupt);
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
+  ASSERT_NO_FATAL_FAILURE(starten());
+  EXPECT_FALSE(warten([&] { return unten(XK_j); }, 1s));
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
+  EXPECT_TRUE(client.keysDown().empty());
   beenden();
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 namespace tolvani::e2e {
 namespace {
 
+using namespace std::chrono_literals;
 using ZoneEditorEndToEnd = ProgramEndToEnd;
 
 TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) {
@@ -125,6 +127,42 @@ TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainW
     EXPECT_TRUE(client.keysDown().empty());
   }
   EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  beenden();
+}
+
+// An editor whose scheme is deleted in the main window meanwhile writes and runs nothing for
+// it: a zone's action and "Test" each say so, and the file keeps no row of the name that a new
+// scheme of it would take.
+TEST_F(ZoneEditorEndToEnd, AnEditorOnASchemeDeletedMeanwhileSaysSoAndWritesNothing) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
+  programm->klicken(haupt, mitte(haupt::linkerStick()));
+  ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
+  StickEditor editor(*programm, programm->fenster("Flug"), store::kLinkerStick);
+  ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
+
+  // "Schema löschen" on "Flug", Yes, and the notes on the zone actions it never had.
+  programm->heben(haupt);
+  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
+  while (programm->meldungBestaetigen(1s)) {
+  }
+  ASSERT_TRUE(datenbank().select("tblTastatur", {{"Schemaname", "Flug"}}).eof());
+
+  programm->heben(editor.fenster());
+  ASSERT_TRUE(editor.aktionOeffnen(editor.bei(62000, 65535 / 2)));
+  ASSERT_TRUE(editor.tastaturWaehlen());
+  editor.tasteFangen(XK_k);
+  programm->klicken(editor.fenster(), editor.bei(20000, 20000));
+  EXPECT_TRUE(programm->meldungBestaetigen()) << "the action's refusal was not told";
+  editor.befehl(1);
+  EXPECT_TRUE(programm->meldungBestaetigen()) << "the test run's refusal was not told";
+  EXPECT_EQ(programm->fenster("Schema gestartet", 500ms), 0u);
+  editor.befehl(0);
+  ASSERT_TRUE(programm->verschwunden(editor.fenster()));
+
+  auto db = datenbank();
+  for (const char* t : {"tblStick", "tblStickR", "tblStickAktion", "tblStickAktionR", "Sensible", "SensibleR"})
+    EXPECT_TRUE(db.select(t, {{"Schemaname", "Flug"}}).eof()) << t;
   beenden();
 }
 

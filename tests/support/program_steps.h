@@ -9,6 +9,7 @@
 #include "store/stick_table.h"
 #include "tests/support/program_driver.h"
 #include "ui/button_dialog.h"
+#include "ui/view/axis_dialog_layout.h"
 #include "ui/view/button_dialog_layout.h"
 #include "ui/view/main_window_layout.h"
 #include "ui/view/run_window_layout.h"
@@ -76,7 +77,13 @@ inline QRect art(int k) {
   const ui::TwipsRect o = L::kAktion.Option1.down(k * L::kAktion.Option1Step);
   return ui::tw({L::kFraAktion.left + o.left, L::kFraAktion.top + o.top, o.width, o.height});
 }
+inline QRect schemaSpeichern() { return ui::tw(ui::throttle_dialog_layout::kSchemaSpeichern); }
 }  // namespace schubDialog
+
+// The axis dialog "Achsen zuordnen".
+namespace achsDialog {
+inline QRect uebernehmen() { return ui::tw(ui::axis_dialog_layout::kUebernehmen); }
+}  // namespace achsDialog
 
 // A stick zone editor, titled with its scheme's name: its client area is the stick's square.
 class StickEditor {

@@ -6,6 +6,7 @@
 
 #include "platform/gamepad_xml.h"
 #include "store/axis_file.h"
+#include "store/scheme_db.h"
 #include "tests/ui/window_fixture.h"
 
 namespace tolvani::ui {
@@ -26,9 +27,11 @@ class AxisDialogTest : public testing::WindowFixture {
  protected:
   static constexpr const char* kSchema = "Flug";
 
-  // The main window names the scheme the dialog opens on; its load made the scheme's record.
+  // The main window names the stored scheme the dialog opens on; its load made the scheme's
+  // record.
   void SetUp() override {
     WindowFixture::SetUp();
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kSchema}, ""));
     state.AktuellesSchema = kSchema;
     store::ZuordnungLaden(store, kSchema);
   }
@@ -187,6 +190,24 @@ TEST_F(AxisDialogTest, ShowsAndWritesTheRecordOfTheSchemeItOpenedOn) {
   dlg.Command1_Click(0);
   EXPECT_EQ(gespeichert("Flug"), (Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
   EXPECT_EQ(platform::readXmlTable(dir / "Gamepad.xml").rows.size(), 1u);
+}
+
+// A scheme deleted in the main window while the dialog is open gets no record back, which a new
+// scheme of its name would take for its own: "Übernehmen" says so, writes nothing and leaves
+// the assignment in memory and the dialog as they were.
+TEST_F(AxisDialogTest, UebernehmenForASchemeDeletedMeanwhileSaysSoAndWritesNothing) {
+  dlg.Show();
+  eingeben(kGetauschtAngezeigt);
+  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
+  store::ZuordnungLoeschen(store, kSchema);
+  dialogs.shown.clear();
+  dlg.Command1_Click(0);
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Das Schema \"Flug\" gibt es nicht.\n"
+                                                      "Die Achsenzuordnung wurde nicht gespeichert."});
+  EXPECT_TRUE(dlg.loaded());
+  EXPECT_EQ(angezeigt(), kGetauschtAngezeigt);
+  EXPECT_EQ(state.Zuordnung, kStandard);
+  EXPECT_TRUE(platform::readXmlTable(dir / "Gamepad.xml").rows.empty());
 }
 
 TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {

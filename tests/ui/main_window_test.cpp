@@ -150,15 +150,106 @@ TEST_F(MainWindowTest, AnUnreadableDatabaseLeavesAnEmptyUsableWindow) {
   EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
 
-  anlegen("Neu");
+  // Each act tries the file again and says why it cannot use it: "Schema neu" begins no
+  // phase, so a typed name is not stored.
+  mw.Command1_Click(2);
+  fehlerGemeldet();
+  mw.typeCombo1("Neu");
+  mw.Command1_Click(2);
   fehlerGemeldet();
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
   EXPECT_EQ(achsen("Neu"), std::nullopt);
 
   mw.Command1_Click(5);
-  EXPECT_EQ(meldungen(), Strings{"Es muß ein Schema erstellt werden"});
+  fehlerGemeldet();
   EXPECT_FALSE(engine.runWindow.loaded());
+}
+
+// A list that could not be read at the start, as while another program held the file, is read
+// again at the user's next act in the window; while that fails, the act says why and does
+// nothing more. Once the file answers, the act shows what a start shows: the names, and the
+// first scheme with its path and assignment in the full window. It does nothing more, so no
+// command works on a scheme the user did not see.
+TEST_F(MainWindowTest, AListThatCouldNotBeReadIsReadAgainAtTheNextAct) {
+  dreiSchemas();
+  const struct {
+    const char* name;
+    std::function<void(MainWindow&)> act;
+  } acts[] = {
+      {"Schema löschen", [](MainWindow& w) { w.Command1_Click(3); }},
+      {"Liste aufklappen", [](MainWindow& w) { w.Combo1_DropDown(); }},
+      {"Schema starten", [](MainWindow& w) { w.Command1_Click(5); }},
+      {"Button bearbeiten", [](MainWindow& w) { w.Command1_Click(0); }},
+      {"Linken Stick", [](MainWindow& w) { w.Command1_Click(1); }},
+      {"Achsen kalibrieren", [](MainWindow& w) { w.Command3_Click(); }},
+      {"Schubregler", [](MainWindow& w) { w.Command4_Click(); }},
+  };
+  for (const auto& a : acts) {
+    SCOPED_TRACE(a.name);
+    MainWindow fenster{store, engine.runWindow, files};
+    fenster.setDialogs({&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr});
+    db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
+    fenster.Load();
+    fenster.Show();
+    fehlerGemeldet();
+    a.act(fenster);
+    fehlerGemeldet();
+    EXPECT_EQ(fenster.c.Hoehe, C::kHoeheKompakt);
+    EXPECT_EQ(fenster.c.Combo1.items, Strings{});
+
+    db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
+    state.Zuordnung = {};
+    a.act(fenster);
+    EXPECT_EQ(meldungen(), Strings{});
+    EXPECT_EQ(fenster.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+    EXPECT_EQ(fenster.c.Combo1.text, "Rennen");
+    EXPECT_EQ(fenster.c.Text1[0].text, "/spiele/rennen");
+    EXPECT_EQ(state.AktuellesSchema, "Rennen");
+    EXPECT_EQ(state.Zuordnung, kRennen);
+    EXPECT_EQ(fenster.c.Hoehe, C::kHoeheVoll);
+    EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  }
+  EXPECT_FALSE(engine.runWindow.loaded());
+  for (const TestFenster* f : {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
+    EXPECT_EQ(f->ladungen, 0);
+}
+
+// What the user did while the list could not be read stays when the next act reads it: a name
+// typed into the box is the one the command works on, in the spelling it is stored with, and
+// "Schema neu" goes on to its compact window for the new name.
+TEST_F(MainWindowTest, WhatTheUserDidWhileTheListWasUnreadStaysWhenItIsRead) {
+  dreiSchemas();
+  db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
+  starten();
+  fehlerGemeldet();
+  mw.typeCombo1("flug");
+  db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
+  mw.Command1_Click(0);
+  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(frmJoyKonfic.ladungen, 1);
+  EXPECT_EQ(frmJoyKonfic.schema, "Flug");
+  EXPECT_EQ(mw.c.Combo1.text, "Flug");
+  EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+
+  MainWindow fenster{store, engine.runWindow, files};
+  db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
+  fenster.Load();
+  fehlerGemeldet();
+  db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
+  fenster.Command1_Click(2);
+  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(fenster.c.Command1[2].caption, "Schema Speichern");
+  EXPECT_EQ(fenster.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(fenster.c.Combo1.text, "");
+  fenster.typeCombo1("Neu");
+  fenster.Command1_Click(2);
+  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(fenster.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot", "Neu"}));
+  EXPECT_EQ(fenster.c.Combo1.text, "Neu");
+  EXPECT_EQ(fenster.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot", "Neu"}));
 }
 
 TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "platform/gamepad_xml.h"
 #include "store/axis_file.h"
+#include "store/database.h"
+#include "store/scheme_db.h"
 #include "tests/ui/window_fixture.h"
 
 namespace tolvani::ui {
@@ -18,9 +21,11 @@ class ThrottleDialogTest : public testing::WindowFixture {
  protected:
   static constexpr const char* kSchema = "Flug";
 
-  // The main window names the scheme the dialog opens on; its load made the scheme's record.
+  // The main window names the stored scheme the dialog opens on; its load made the scheme's
+  // record.
   void SetUp() override {
     WindowFixture::SetUp();
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kSchema}, ""));
     state.AktuellesSchema = kSchema;
     store::ZuordnungLaden(store, kSchema);
   }
@@ -539,6 +544,57 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   dlg.Command3_Click();
   EXPECT_EQ(aufzeichnungen(), std::vector<std::string>{kSchema});
   EXPECT_EQ(gespeichert(), "4/1-2-3-(,,)");
+}
+
+// The dialog writes only for a scheme that is still stored, in whatever letter case it opened:
+// a scheme deleted in the main window meanwhile gets no record back, nor a new scheme of its name
+// this configuration, and a file another program holds is said to be busy. The dialog then stays
+// with its edit.
+TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored) {
+  std::optional<platform::Database> anderes;
+  const struct {
+    const char* name;
+    const char* geoeffnet;
+    std::function<void()> meanwhile;
+    std::string meldung;                     // what the user is told; empty: nothing, the dialog saved
+    std::optional<std::string> gespeichert;  // the scheme's throttle afterwards; none: no record
+  } cases[] = {
+      {"in anderer Schreibung", "FLUG", [] {}, "", "3/0-1-3-(,,)"},
+      {"Datei belegt", kSchema,
+       [&] {
+         anderes = db();
+         anderes->execute("BEGIN EXCLUSIVE");
+       },
+       std::string("Die Schemaliste konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
+           store::kDatenbankBelegt,
+       "2/0-1-3-(,,)"},
+      {"gelöscht", kSchema,
+       [&] {
+         ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
+         store::ZuordnungLoeschen(store, kSchema);
+       },
+       "Das Schema \"Flug\" gibt es nicht.\nDer Schubregler wurde nicht gespeichert.", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    speichern("2/0-1-3-(,,)");
+    state.AktuellesSchema = c.geoeffnet;
+    dlg.Show();
+    dlg.Command1_Click(0);
+    c.meanwhile();
+    dialogs.shown.clear();
+    dlg.Command3_Click();
+    anderes.reset();
+    EXPECT_EQ(dialogs.texts(), c.meldung.empty() ? std::vector<std::string>{} : std::vector{c.meldung});
+    EXPECT_EQ(dlg.loaded(), !c.meldung.empty());
+    EXPECT_EQ(dlg.LinienAnzahl, 2);
+    if (c.gespeichert) {
+      EXPECT_EQ(gespeichert(), *c.gespeichert);
+    } else {
+      EXPECT_EQ(aufzeichnungen(), std::vector<std::string>{});
+    }
+    dlg.Unload();
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/fakes/recording_tone_player.h"
 #include "platform/fakes/scripted_screen_grabber.h"
+#include "store/scheme_db.h"
 #include "tests/zone_editor/editor_fixture.h"
 
 namespace tolvani::zone_editor::testing {
@@ -177,19 +178,25 @@ TEST_F(BackgroundWindowTest,
   EXPECT_EQ(datei("Flug1L.BMP"), bildschirm);
 }
 
+// A scheme deleted in the main window while the window is open gets no picture back, which a
+// new scheme of its name would show.
 TEST_F(BackgroundWindowTest, AFailedGrabOrSaveSoundsTheErrorToneAndThePollGoesOn) {
   struct Fall {
     const char* name;
     bool bildschirm;
     bool schreibbar;
     bool bildNeu;
+    bool schemaGeloescht = false;
   };
-  for (const Fall f :
-       {Fall{"kein Bildschirm", false, true, false}, Fall{"Ordner fehlt", true, false, true}}) {
+  for (const Fall f : {Fall{"kein Bildschirm", false, true, false}, Fall{"Ordner fehlt", true, false, true},
+                       Fall{"Schema gelöscht", true, true, true, true}}) {
     SCOPED_TRACE(f.name);
     screen.screen = f.bildschirm ? bildschirm : platform::Image{};
     pictures.writable = f.schreibbar;
     ausEditor(frmJust);
+    if (f.schemaGeloescht) {
+      ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, "Flug"}));
+    }
     fenster.Command1_Click(0);
     tick(kLStick);
     tones.tones.clear();

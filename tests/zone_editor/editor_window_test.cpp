@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "store/axis_file.h"
+#include "store/scheme_db.h"
 #include "store/zone_actions.h"
 #include "tests/zone_editor/editor_fixture.h"
 #include "zone_editor/colours.h"
@@ -259,6 +262,35 @@ TEST_F(EditorWindow, BothEditorsKeepTheirOwnSchemeAndStickWhateverTheOthersSet) 
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(links.c.Caption, "Flug");
   EXPECT_EQ(rechts.c.Caption, "Auto");
+}
+
+// A scheme deleted in the main window while its editor is open gets nothing back through the
+// editor, so a new scheme of its name starts as new schemes do: a line, a zone's action and a
+// test run each say so and write nothing.
+TEST_F(EditorWindow, AnEditorWhoseSchemeWasDeletedSaysSoAndWritesNothing) {
+  oeffnen(links);
+  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, "Flug"}));
+  dialogs.shown.clear();
+
+  links.Pfeil_MouseDown(Links, kLinkeTaste);
+  EXPECT_EQ(links.linien()[0][2][Links], 0);
+  EXPECT_FALSE(links.c.LLinks[1].visible);
+  klick(links, 30000, 30000);
+  klick(links, 30000, 30000, kRechteTaste);
+  links.selectOption1(4);
+  klick(links, 30000, 30000);
+  links.Command1_Click(1);
+  EXPECT_FALSE(engine.runWindow.loaded());
+
+  const std::string fehlt = "Das Schema \"Flug\" gibt es nicht.\n";
+  EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{fehlt + "Die Linien wurden nicht gespeichert.",
+                                                       fehlt + "Die Aktion des Feldes wurde nicht gespeichert.",
+                                                       fehlt + "Der Testlauf wurde nicht gestartet."}));
+  auto d = db();
+  for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
+                        "tblStickAktionR", "Sensible", "SensibleR"})
+    EXPECT_TRUE(d.select(t, {{"Schemaname", "Flug"}}).eof()) << t;
+  EXPECT_FALSE(std::filesystem::exists(dir / "Gamepad.xml"));
 }
 
 TEST_F(EditorWindow, EachEditorKeepsItsOwnLayerOffMaskAwayFromARunOfAnotherScheme) {

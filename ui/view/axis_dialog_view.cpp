@@ -6,37 +6,29 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "ui/view/axis_dialog_layout.h"
 #include "ui/view/twips.h"
 
 namespace tolvani::ui {
 
-namespace {
-
-// A frame per raw axis, X Y Z above, R U V below.
-constexpr int kRahmenBreite = 3300;
-constexpr int kAchsRahmenHoehe = 1815;
-constexpr int kRahmenOben = 540;
-constexpr int kBreite = 120 + 3 * (kRahmenBreite + 120);
-constexpr int kHoehe = 5760;
-
-}  // namespace
+namespace L = axis_dialog_layout;
 
 AxisDialogView::AxisDialogView(AxisDialog& dialog, QWidget* parent)
     : FormView(dialog, parent), dlg_(dialog) {
   titelZeigen("Achsen zuordnen");
-  resize(px(kBreite), px(kHoehe));
+  resize(px(L::kBreite), px(L::kHoehe));
 
   auto* label2 = platziert(
       new QLabel("Bitte mit Ihrem Controller die Achsen testen und nach Ihren Bedürfnissen einstellen", this),
-      tw(120, 120, kBreite - 240, 375));
+      tw(120, 120, L::kBreite - 240, 375));
   label2->setWordWrap(true);
 
   const char* achsen[] = {"X - Achse", "Y - Achse", "Z - Achse", "R - Achse", "U - Achse", "V - Achse"};
   for (int i = 0; i < 6; ++i) {
     const auto a = static_cast<std::size_t>(i);
-    const int links = 120 + (i % 3) * (kRahmenBreite + 120);
-    const int oben = kRahmenOben + (i / 3) * (kAchsRahmenHoehe + 120);
-    auto* frame = platziert(new QGroupBox(achsen[i], this), tw(links, oben, kRahmenBreite, kAchsRahmenHoehe));
+    const int links = 120 + (i % 3) * (L::kRahmenBreite + 120);
+    const int oben = L::kRahmenOben + (i / 3) * (L::kAchsRahmenHoehe + 120);
+    auto* frame = platziert(new QGroupBox(achsen[i], this), tw(links, oben, L::kRahmenBreite, L::kAchsRahmenHoehe));
     platziert(new QLabel("Stick:", frame), tw(150, 420, 960, 255));
     auswahl_[a] = platziert(schemaBox(
                                 frame, [this, i](const std::string& t) { dlg_.typeAuswahl(i, t); },
@@ -59,11 +51,11 @@ AxisDialogView::AxisDialogView(AxisDialog& dialog, QWidget* parent)
                                "Bitte immer nur 2 mal den Stick Rechts mit den Richtungen  (siehe oben)        "
                                "              Bitte immer beide Schubvarianten einstellen",
                                this),
-                           tw(120, 4440, kBreite - 240, 735));
+                           tw(120, 4440, L::kBreite - 240, 735));
   label3->setWordWrap(true);
 
-  auto* uebernehmen = platziert(new QPushButton("Übernehmen", this), tw(kBreite - 3120, 5250, 1440, 375));
-  auto* abbrechen = platziert(new QPushButton("Abbrechen", this), tw(kBreite - 1560, 5250, 1440, 375));
+  auto* uebernehmen = platziert(new QPushButton("Übernehmen", this), tw(L::kUebernehmen));
+  auto* abbrechen = platziert(new QPushButton("Abbrechen", this), tw(L::kAbbrechen));
   connect(uebernehmen, &QPushButton::clicked, this, [this] { dlg_.Command1_Click(0); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { dlg_.Command1_Click(1); });
 

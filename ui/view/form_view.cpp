@@ -30,6 +30,21 @@ void zustand(QWidget* w, bool visible, bool enabled) {
   w->setEnabled(enabled);
 }
 
+// A combo box that runs opening before its list drops down.
+class OpeningComboBox : public QComboBox {
+ public:
+  OpeningComboBox(QWidget* parent, std::function<void()> opening)
+      : QComboBox(parent), opening_(std::move(opening)) {}
+
+  void showPopup() override {
+    if (opening_) opening_();
+    QComboBox::showPopup();
+  }
+
+ private:
+  std::function<void()> opening_;
+};
+
 // A title bar and border as desktops draw them, for as long as the window manager has not
 // framed the window (or where a frame is thinner).
 constexpr QMargins kFrameGuess{4, 36, 4, 4};
@@ -318,8 +333,8 @@ void FormView::optionen(QWidget* parent, std::span<QRadioButton*> options,
 }
 
 QComboBox* FormView::schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
-                               std::function<void(int)> picked) {
-  auto* box = new QComboBox(parent);
+                               std::function<void(int)> picked, std::function<void()> opening) {
+  auto* box = new OpeningComboBox(parent, std::move(opening));
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setCompleter(nullptr);

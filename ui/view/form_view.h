@@ -70,9 +70,10 @@ class FormView : public QWidget, public platform::FormListener {
 
   // A combo box as the windows use it: an editable text that never adds what is typed
   // to the list and completes nothing. typed gets every change of text by the user,
-  // picked every entry the user picks from the list.
+  // picked every entry the user picks from the list, and opening, when given, runs before
+  // the list drops down, which then shows the entries the box has after it.
   static QComboBox* schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
-                              std::function<void(int)> picked);
+                              std::function<void(int)> picked, std::function<void()> opening = {});
   // A window title, set only when it changes (Qt redraws the title bar on every call); an
   // empty one leaves the title bar empty.
   void titelZeigen(const std::string& title);

@@ -36,7 +36,12 @@ MainWindowView::MainWindowView(MainWindow& mainWindow, QWidget* parent)
   label1_ = platziert(new QLabel(this), tw(L::kLabel1));
   combo1_ = platziert(schemaBox(
                           this, [this](const std::string& text) { mw_.typeCombo1(text); },
-                          [this](int index) { mw_.pickCombo1(index); }),
+                          [this](int index) { mw_.pickCombo1(index); },
+                          [this] {
+                            mw_.Combo1_DropDown();
+                            // The list drops down at once, with the names just read.
+                            anzeigen();
+                          }),
                       tw(L::kSchemaBox));
   command2_ = knopf(L::kHilfe, &MainWindow::Command2_Click);
   label3_ = platziert(new QLabel(this), tw(L::kLabel3));

@@ -43,5 +43,8 @@ inline constexpr ActionPanelLayout kAktion{
     .mSekLabel = column<2>({1800, 1590, 600, 255}, 1020),
     .Check1 = {180, 2100, 3000, 255},
 };
+// "Schema speichern" and "Abbrechen".
+inline constexpr TwipsRect kSchemaSpeichern{kAktionLinks, 7680, 2100, 375};
+inline constexpr TwipsRect kAbbrechen{kBreite - 120 - 2100, 7680, 2100, 375};
 
 }  // namespace tolvani::ui::throttle_dialog_layout

@@ -132,8 +132,8 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
   platziert(new QLabel("Ein Leerfeld hat keine spezielle Funktion. ", panel_->Frame1[3]),
             tw(180, 420, L::kAktionBreite - 600, 255));
 
-  auto* speichern = platziert(new QPushButton("Schema speichern", this), tw(L::kAktionLinks, 7680, 2100, 375));
-  auto* abbrechen = platziert(new QPushButton("Abbrechen", this), tw(L::kBreite - 120 - 2100, 7680, 2100, 375));
+  auto* speichern = platziert(new QPushButton("Schema speichern", this), tw(L::kSchemaSpeichern));
+  auto* abbrechen = platziert(new QPushButton("Abbrechen", this), tw(L::kAbbrechen));
   connect(speichern, &QPushButton::clicked, this, [this] { dlg_.Command3_Click(); });
   connect(abbrechen, &QPushButton::clicked, this, [this] { dlg_.Command4_Click(); });
 
