@@ -122,25 +122,33 @@ TEST_F(QtTimerHostTest, DestroyingTheHostEndsItsTimersEvenFromItsOwnCallback) {
 }
 
 TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
-  // The typical gap between calls is the interval itself; a host that re-arms
-  // from the late call drifts to about 1.1 ms. A busy machine delays or drops
-  // some calls, which moves the median little, and never adds calls.
+  // Every timer expires on the whole milliseconds of the monotonic clock, so a call comes
+  // as late past its whole millisecond as the machine let it: about as late as the machine's
+  // own 1 ms timer, which waits on the same grid. A host that re-arms from the late call
+  // drifts off the grid: its calls come anywhere in their millisecond, half a millisecond
+  // late at the median. A busy machine delays or drops some calls and never adds any.
+  tests::MachineTimer machine;
   std::map<int, std::vector<Uhr::time_point>> aufrufe;
   const auto start = Uhr::now();
   for (int ms : {1, 5})
     host.setTimer(ms, ms, [&aufrufe, ms] { aufrufe[ms].push_back(Uhr::now()); });
   ASSERT_TRUE(waitUntil([&] { return aufrufe[5].size() >= 60; }));
   host.killAll();
+  const double maschine = machine.stop().median;
   const auto vergangen = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
   for (int ms : {1, 5}) {
     const auto& zeiten = aufrufe[ms];
     EXPECT_LE(static_cast<double>(zeiten.size()), vergangen / ms) << ms << " ms";
-    std::vector<double> abstaende;
-    for (std::size_t i = 1; i < zeiten.size(); ++i)
-      abstaende.push_back(
-          std::chrono::duration<double, std::milli>(zeiten[i] - zeiten[i - 1]).count());
-    std::nth_element(abstaende.begin(), abstaende.begin() + abstaende.size() / 2, abstaende.end());
-    EXPECT_NEAR(abstaende[abstaende.size() / 2], ms, 0.03 * ms) << ms << " ms";
+    std::vector<double> spaet;
+    for (const auto t : zeiten) {
+      const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
+      spaet.push_back(static_cast<double>(ns % 1'000'000) / 1e6);
+    }
+    std::nth_element(spaet.begin(), spaet.begin() + spaet.size() / 2, spaet.end());
+    // A quarter of a millisecond beyond the machine's lateness lies between the two.
+    EXPECT_LT(spaet[spaet.size() / 2], maschine + 0.25)
+        << ms << " ms: calls late by a median of " << spaet[spaet.size() / 2]
+        << " ms past their millisecond, the machine's own timer by " << maschine << " ms";
   }
 }
 
