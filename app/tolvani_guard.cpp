@@ -1,18 +1,19 @@
 // tolvani-guard: the guardian that tolvani starts beside itself, with its end of their
-// channel as descriptor 3 (platform/linux/guard_channel.h). The X server keeps what XTest
-// pressed after its client is gone, so the guardian keeps a connection of its own and the
-// latest record of what the program holds: keys and buttons down. When the program says
-// goodbye, or its end of the channel closes because it ended in any way (killed, crashed,
-// out of memory), the guardian lets go of what that record holds, gives the keyboard's
-// repeat back to the desktop if the program held it, and ends. It injects nothing else and
-// ignores the signals that end the program in order: a Ctrl+C reaches both, and the
-// program lets go first.
+// channel as descriptor 3 and the page of what the program holds down as descriptor 4
+// (platform/linux/guard_channel.h). The X server keeps what XTest pressed after its client
+// is gone, so the guardian keeps a connection of its own. When the program says goodbye, or
+// its end of the channel closes because it ended in any way (killed, crashed, out of memory),
+// the guardian lets go of what the page holds, gives the keyboard's repeat back to the
+// desktop if the program held it, and ends. It injects nothing else and ignores the signals
+// that end the program in order: a Ctrl+C reaches both, and the program lets go first.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,15 @@ int quietEnd(Display*) { _exit(0); }
 
 // A request that fails (a keyboard that is gone) keeps nothing else from going up.
 int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+// The page, read only; null when descriptor 4 holds none.
+const GuardPage* mapPage() {
+  struct stat file {};
+  if (fstat(kGuardPage, &file) != 0 || file.st_size != static_cast<off_t>(sizeof(GuardPage))) return nullptr;
+  void* memory = mmap(nullptr, sizeof(GuardPage), PROT_READ, MAP_SHARED, kGuardPage, 0);
+  close(kGuardPage);
+  return memory == MAP_FAILED ? nullptr : static_cast<const GuardPage*>(memory);
+}
 
 bool isChannel(int fd) {
   int type = 0;
@@ -74,7 +84,8 @@ int main() {
   }
   sigprocmask(SIG_UNBLOCK, &ending, nullptr);
 
-  if (!isChannel(kGuardChannel)) {
+  const GuardPage* page = mapPage();
+  if (!isChannel(kGuardChannel) || page == nullptr) {
     std::cerr << kGuardianName << ": wird von tolvani gestartet.\n";
     return kGuardCannotRun;
   }
@@ -84,7 +95,6 @@ int main() {
   XSetErrorHandler(ignoreError);
   KeyboardRepeat repeat(display);
 
-  GuardRecord latest{};
   for (;;) {
     pollfd fds[2] = {{kGuardChannel, POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
     if (poll(fds, 2, -1) < 0) {
@@ -98,16 +108,12 @@ int main() {
         XNextEvent(display, &event);
       }
     if (fds[0].revents == 0) continue;
-    GuardRecord record;
-    // MSG_TRUNC: the length of what came, so that a longer message is no record either.
-    const ssize_t n = recv(kGuardChannel, &record, sizeof record, MSG_TRUNC);
+    char message = 0;
+    const ssize_t n = recv(kGuardChannel, &message, 1, 0);
     if (n < 0 && errno == EINTR) continue;
-    // Closed, or failed: the program is gone.
-    if (n <= 0) break;
-    if (n != static_cast<ssize_t>(sizeof record)) continue;
-    latest = record;
-    if (latest.goodbye) break;
+    // Closed, or failed: the program is gone. The goodbye: it is ending.
+    if (n <= 0 || message == kGoodbye) break;
   }
-  letGo(display, repeat, latest.held);
+  letGo(display, repeat, page->held[page->latest.load(std::memory_order_acquire) & 1U]);
   return 0;
 }

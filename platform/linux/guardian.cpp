@@ -1,13 +1,16 @@
 #include "platform/linux/guardian.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
 #include <cerrno>
+#include <new>
 #include <utility>
 
 #include "platform/linux/ending_signals.h"
@@ -16,37 +19,62 @@ extern char** environ;
 
 namespace tolvani::platform {
 
+namespace {
+
+// An anonymous page of memory that only a descriptor reaches, of a size nobody can change.
+int makePage(GuardPage*& page) {
+  const int fd = memfd_create("tolvani-held", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (fd < 0) return -1;
+  void* memory = MAP_FAILED;
+  if (ftruncate(fd, sizeof(GuardPage)) == 0 &&
+      fcntl(fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0)
+    memory = mmap(nullptr, sizeof(GuardPage), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (memory == MAP_FAILED) {
+    close(fd);
+    return -1;
+  }
+  page = new (memory) GuardPage;
+  return fd;
+}
+
+}  // namespace
+
 Guardian::Guardian(std::filesystem::path program, std::function<void(const std::string&)> notice)
     : program_(std::move(program)),
       notice_(std::move(notice)),
-      hangUp_(std::make_unique<QSocketNotifier>(QSocketNotifier::Read)),
-      drained_(std::make_unique<QSocketNotifier>(QSocketNotifier::Write)) {
+      hangUp_(std::make_unique<QSocketNotifier>(QSocketNotifier::Read)) {
+  pageFile_ = makePage(page_);
   QObject::connect(hangUp_.get(), &QSocketNotifier::activated, [this] { ended(); });
-  QObject::connect(drained_.get(), &QSocketNotifier::activated, [this] { send(); });
   if (!start()) failed();
 }
 
 Guardian::~Guardian() {
-  if (channel_ < 0) return;
-  record_.goodbye = true;
-  // On a full channel its closing says the same.
-  ::send(channel_, &record_, sizeof record_, MSG_DONTWAIT | MSG_NOSIGNAL);
-  stop();
+  if (channel_ >= 0) {
+    // On a full channel its closing says the same.
+    ::send(channel_, &kGoodbye, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
+    stop();
+  }
+  if (page_ != nullptr) munmap(page_, sizeof(GuardPage));
+  if (pageFile_ >= 0) close(pageFile_);
 }
 
 void Guardian::held(const HeldInput& input) {
-  record_.held = input;
-  send();
+  if (page_ == nullptr) return;
+  const std::uint32_t next = 1 - page_->latest.load(std::memory_order_relaxed);
+  page_->held[next] = input;
+  page_->latest.store(next, std::memory_order_release);
 }
 
 bool Guardian::start() {
+  if (pageFile_ < 0) return false;
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return false;
-  // The guardian gets its end of the channel and nothing else of the program's.
+  // The guardian gets its end of the channel and the page, and nothing else of the program's.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, ends[1], kGuardChannel);
-  posix_spawn_file_actions_addclosefrom_np(&actions, kGuardChannel + 1);
+  posix_spawn_file_actions_adddup2(&actions, pageFile_, kGuardPage);
+  posix_spawn_file_actions_addclosefrom_np(&actions, kGuardPage + 1);
   // Held back until the guardian ignores them: a Ctrl+C now must not end it.
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -71,20 +99,7 @@ bool Guardian::start() {
   started_ = std::chrono::steady_clock::now();
   hangUp_->setSocket(channel_);
   hangUp_->setEnabled(true);
-  drained_->setSocket(channel_);
-  send();
   return true;
-}
-
-void Guardian::send() {
-  if (channel_ < 0) return;
-  ssize_t n = 0;
-  while ((n = ::send(channel_, &record_, sizeof record_, MSG_DONTWAIT | MSG_NOSIGNAL)) < 0 &&
-         errno == EINTR) {
-  }
-  // A full channel takes the latest record once it drains; a guardian that is gone is
-  // noticed by its hang-up.
-  drained_->setEnabled(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
 }
 
 void Guardian::ended() {
@@ -111,7 +126,6 @@ void Guardian::ended() {
 
 void Guardian::stop() {
   hangUp_->setEnabled(false);
-  drained_->setEnabled(false);
   close(channel_);
   channel_ = -1;
   pid_ = -1;

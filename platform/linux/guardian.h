@@ -1,10 +1,9 @@
 #pragma once
 // The guardian, as the program sees it: the program tolvani-guard, started beside the
 // program, that lets go of whatever the program leaves down when it ends without letting
-// go itself (killed, crashed, out of memory). It is told what is down as a whole through
-// a channel of its own (platform/linux/guard_channel.h). Telling it never waits: while
-// the channel is full, only the latest state is kept, and it goes out once the channel
-// drains. A guardian that ends, however it ends, is noticed at once and a new one is
+// go itself (killed, crashed, out of memory). What is down is written into a page the two
+// share (platform/linux/guard_channel.h), so telling it never waits, and whatever state the
+// guardian is in, it knows the latest. A guardian that ends, however it ends, is noticed at once and a new one is
 // started and told what is down; when none can run (it cannot start, says it cannot run,
 // or keeps ending as it starts), the user is told once and the program goes on without.
 // Needs the Qt event loop of the program's thread.
@@ -34,7 +33,7 @@ class Guardian : public HeldInputLog {
   // program: the guardian's program file. notice is called once, with kNoGuardian, when
   // no guardian can run, also from inside the constructor.
   Guardian(std::filesystem::path program, std::function<void(const std::string&)> notice);
-  // The goodbye: the guardian lets go of what it was told last and ends by itself.
+  // The goodbye: the guardian lets go of what the page holds and ends by itself.
   ~Guardian() override;
   Guardian(const Guardian&) = delete;
   Guardian& operator=(const Guardian&) = delete;
@@ -45,10 +44,8 @@ class Guardian : public HeldInputLog {
   pid_t pid() const { return pid_; }
 
  private:
-  // Starts a guardian and tells it what is down; false when it cannot start.
+  // Starts a guardian on the page; false when it cannot start.
   bool start();
-  // Sends the latest record; when the channel is full, once it drains.
-  void send();
   // The guardian's end of the channel closed: it ended.
   void ended();
   void stop();
@@ -60,15 +57,16 @@ class Guardian : public HeldInputLog {
 
   std::filesystem::path program_;
   std::function<void(const std::string&)> notice_;
-  GuardRecord record_;
+  // The page, mapped for the program's life; its descriptor goes to each guardian.
+  int pageFile_ = -1;
+  GuardPage* page_ = nullptr;
   int channel_ = -1;
   pid_t pid_ = -1;
   std::chrono::steady_clock::time_point started_;
   int endsAtStart_ = 0;
   bool told_ = false;
-  // On the running guardian's channel: its hang-up, and room for a record that waits.
+  // The running guardian's hang-up on its channel.
   std::unique_ptr<QSocketNotifier> hangUp_;
-  std::unique_ptr<QSocketNotifier> drained_;
 };
 
 }  // namespace tolvani::platform

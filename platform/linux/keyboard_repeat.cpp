@@ -301,6 +301,8 @@ void KeyboardRepeat::release() {
   holding_ = false;
   writeMaster(desktop_);
   XDeleteProperty(display_, DefaultRootWindow(display_), atom_);
+  // What the server keeps was this program's own, and is gone now.
+  othersKept_.reset();
   XSetSelectionOwner(display_, atom_, None, CurrentTime);
   XFlush(display_);
 }
@@ -312,6 +314,7 @@ void KeyboardRepeat::giveBackLeftover() {
   readKeyboards();
   writeMaster(merged(left->desktop, left->written, read(master_)));
   XDeleteProperty(display_, DefaultRootWindow(display_), atom_);
+  othersKept_.reset();
   XFlush(display_);
 }
 

@@ -85,15 +85,14 @@ TEST_F(GuardianTest, TheGoodbyeLetsGoOfWhatTheGuardianWasToldAndEndsIt) {
   EXPECT_TRUE(notices.texts.empty());
 }
 
-// A stopped guardian reads nothing: the channel fills, and telling it still returns at
-// once. Once it goes on, the channel drains and the goodbye finds room.
-TEST_F(GuardianTest, AStoppedGuardianNeverHoldsUpTheProgram) {
+// A stopped guardian reads nothing: telling it returns at once, however often, and once it
+// goes on after the program is gone, it lets go of the latest, whatever it missed.
+TEST_F(GuardianTest, AStoppedGuardianNeverHoldsUpTheProgramAndKnowsTheLatest) {
   auto guardian = std::make_unique<Guardian>(TOLVANI_GUARD, notices.sink());
   const pid_t pid = guardian->pid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGSTOP), 0);
   HeldInput held;
-  // Far more records than the channel holds.
   for (int i = 0; i < 20000; ++i) {
     held.keys[38] = i % 2 == 0;
     guardian->held(held);
@@ -102,9 +101,8 @@ TEST_F(GuardianTest, AStoppedGuardianNeverHoldsUpTheProgram) {
   injector.key(keyEvent(65, false));
   client.collect();
   ASSERT_TRUE(down(client, XK_a));
-  ASSERT_EQ(kill(pid, SIGCONT), 0);
-  e2e::waitUntil([] { return false; }, 300ms);
   guardian.reset();
+  ASSERT_EQ(kill(pid, SIGCONT), 0);
   ASSERT_TRUE(endOf(pid).has_value());
   client.collect();
   EXPECT_TRUE(client.keysDown().empty());

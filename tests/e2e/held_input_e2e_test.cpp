@@ -28,8 +28,8 @@
 #include "tests/e2e/held_input_fixture.h"
 #include "tests/e2e/own_x_server.h"
 #include "tests/e2e/read_only_file.h"
-#include "tests/e2e/repeat_expectations.h"
 #include "tests/e2e/scoped_env.h"
+#include "tests/e2e/server_stalls.h"
 #include "tests/support/machine_timer.h"
 
 namespace tolvani::e2e {
@@ -277,7 +277,7 @@ TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
     ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
     const Fenster haupt = programm.fenster("Tolvani");
     ASSERT_NE(haupt, 0u) << programm.protokoll();
-    EXPECT_TRUE(std::filesystem::exists(programm.ordner() / "geendet"));
+    EXPECT_TRUE(warten([&] { return std::filesystem::exists(programm.ordner() / "geendet"); }));
     EXPECT_TRUE(warten([&] { return programm.waechter() > 0; })) << programm.protokoll();
     ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Ende")) << programm.protokoll();
     {
@@ -307,9 +307,10 @@ TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
   }
 }
 
-// A stopped guardian reads nothing and its channel fills: the program goes on all the
-// same, and once the guardian goes on it hears what is down by then.
-TEST_F(HeldInputEndToEnd, AStoppedGuardianNeverHoldsUpTheProgram) {
+// A stopped guardian reads nothing: the program goes on all the same, and once the guardian
+// goes on after the program was killed, it lets go of what was down at the end, whatever it
+// missed meanwhile.
+TEST_F(HeldInputEndToEnd, AStoppedGuardianNeverHoldsUpTheProgramAndKnowsTheLatest) {
   ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
   const pid_t guardian = programm->waechter();
   ASSERT_GT(guardian, 0);
@@ -317,32 +318,28 @@ TEST_F(HeldInputEndToEnd, AStoppedGuardianNeverHoldsUpTheProgram) {
   // Whatever fails below, a guardian left stopped would hold the next test's input down.
   const std::unique_ptr<const pid_t, void (*)(const pid_t*)> resume(
       &guardian, [](const pid_t* p) { kill(*p, SIGCONT); });
-  // A press every 10 ms: far more changes than the channel holds.
-  constexpr int kPresses = 400;
+  // "a" toggled every 10 ms for 3 s, then held.
+  constexpr int kPresses = 300;
   for (int i = 0; i < kPresses; ++i) {
     programm->pad(knoepfe({0}));
     std::this_thread::sleep_for(5ms);
     programm->pad({});
     std::this_thread::sleep_for(5ms);
   }
-  // Keys still reach X, up to the last, and the close box still stops the run.
-  programm->pad(knoepfe({0}));
-  EXPECT_TRUE(warten([&] { return unten(XK_a); }));
-  programm->pad({});
-  EXPECT_TRUE(warten([&] { return !unten(XK_a); }));
+  programm->pad(knoepfe({0, 1}));
+  EXPECT_TRUE(
+      warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+  // Keys reached X all along.
   const auto arrived = XTestClient::texts(client.collect());
   EXPECT_GT(std::count(arrived.begin(), arrived.end(), "KeyPress a"), kPresses / 2);
-  programm->schliessen(lauf);
-  EXPECT_TRUE(programm->verschwunden(lauf));
 
-  // The left mouse button goes down while the channel is still full.
-  ASSERT_NO_FATAL_FAILURE(starten());
-  programm->pad(knoepfe({1}));
-  ASSERT_TRUE(warten([&] { return client.buttonsDown() == std::vector<unsigned>{1}; }));
+  programm->signal(SIGKILL);
+  EXPECT_EQ(programm->signalEnde(), SIGKILL);
+  EXPECT_TRUE(unten(XK_a)) << "the stopped guardian let go";
   ASSERT_EQ(kill(guardian, SIGCONT), 0);
-  // The channel drains, and the state of now goes out.
-  std::this_thread::sleep_for(300ms);
-  killLeavesNothingDown();
+  EXPECT_TRUE(warten([&] { return nichtsUnten(); }, 2s))
+      << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
+  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
 }
 
 // The channel is a socket pair: neither end can be opened through /proc, and the
@@ -411,12 +408,14 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   // (One tick is the least that can be seen, but only where no tick ever comes late.)
   // A machine that held the program's timers back for all of a press but one tick lets the
   // program miss it, as it would miss a real pad's: such a press, or such a gap between
-  // two, may be lost, and no other.
+  // two, may be lost, and no other. The machine's own timer and the X server's answers
+  // show how long it held things back.
   using Clock = tests::MachineTimer::Clock;
   constexpr auto kTick = 5ms;
   ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
   constexpr int kDruecke = 20;
   tests::MachineTimer machine;
+  ServerStalls server;
   // When the pad changed: down, up, down, up, ...
   std::vector<Clock::time_point> changes;
   for (int i = 0; i < kDruecke; ++i) {
@@ -429,11 +428,16 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   }
   changes.push_back(Clock::now());
   machine.stop();
+  server.stop();
   ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
   int swallowable = 0;
   for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
     const auto span = std::chrono::duration<double, std::milli>(changes[i + 1] - changes[i] - kTick);
-    if (machine.longestStall(changes[i], changes[i + 1]) >= span.count()) ++swallowable;
+    // The tick that should have seen the change may have been due a tick before it.
+    const auto from = changes[i] - kTick;
+    const auto to = changes[i + 1];
+    if (std::max(machine.longestStall(from, to), server.longestStall(from, to)) >= span.count())
+      ++swallowable;
   }
   const auto arrived = XTestClient::texts(client.collect());
   const int presses = static_cast<int>(std::count(arrived.begin(), arrived.end(), "KeyPress a"));

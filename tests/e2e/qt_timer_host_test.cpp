@@ -157,7 +157,11 @@ TEST_F(QtTimerHostTest, TimersWhoseExpiriesMeetShareOneWakeUp) {
   // hosts: the calls of the 4 and 5 ms timers come in wake-ups that also call the 1 ms
   // timer (a pass of the event loop is counted each time it may go back to sleep). A
   // pass that polls the timers at the very moment they expire may see only some of
-  // them, so a few may fall apart; timers on phases of their own almost never meet.
+  // them, so a few may fall apart, and a machine that keeps the program from running
+  // while it goes through a pass may part one more each time; timers on phases of their
+  // own almost never meet.
+  tests::MachineTimer machine;
+  const auto start = Uhr::now();
   int wachPhase = 0;
   QObject zaehler;
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
@@ -173,11 +177,15 @@ TEST_F(QtTimerHostTest, TimersWhoseExpiriesMeetShareOneWakeUp) {
   ASSERT_TRUE(waitUntil([&] { return andere.size() >= 80; }));
   host.killAll();
   zweiter.killAll();
+  machine.stop();
+  const auto gehalten = static_cast<std::ptrdiff_t>(
+      machine.periodsSwallowed(std::chrono::milliseconds(1), start, Uhr::now()));
   const auto geteilt = std::count_if(andere.begin(), andere.end(), [&](int phase) {
     return std::find(einMs.begin(), einMs.end(), phase) != einMs.end();
   });
-  EXPECT_GE(geteilt * 10, static_cast<std::ptrdiff_t>(andere.size()) * 9)
-      << geteilt << " of " << andere.size() << " calls shared a wake-up with the 1 ms timer";
+  EXPECT_GE((geteilt + gehalten) * 10, static_cast<std::ptrdiff_t>(andere.size()) * 9)
+      << geteilt << " of " << andere.size() << " calls shared a wake-up with the 1 ms timer; "
+      << "the machine held back " << gehalten << " of its own timer's expiries";
 }
 
 TEST_F(QtTimerHostTest, ATimerThatItsCallbackSetsAgainKeepsItsSchedule) {
