@@ -42,6 +42,7 @@ void Form::Show() {
 void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
+  if (listener_ != nullptr) listener_->formHidden();
   changed();
 }
 

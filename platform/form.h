@@ -25,6 +25,9 @@ class FormListener {
   virtual void formUnloaded() = 0;
   // A caption, value, enabled state, visibility or size changed.
   virtual void formChanged() = 0;
+  // The form left the screen: its window goes at once, before the code that hid it goes
+  // on (a write that waits for the file must not keep it on the screen, frozen).
+  virtual void formHidden() {}
   // The form asks that control (a member of its controls struct) get the keyboard focus.
   virtual void formFocus(const void* /*control*/) {}
 };

@@ -150,7 +150,12 @@ void storeFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
   for (const auto& s : alleEinstellungen())
     if (storedOf(stored, s) != barValue(bars, s)) geaendert.push_back(s);
   if (geaendert.empty()) return;
-  DatenbankArbeit(dialogs, ort.datei, "Die Filtereinstellungen konnten nicht gespeichert werden",
+  const bool filter = std::any_of(geaendert.begin(), geaendert.end(), [](const auto& s) { return s.bar >= 0; });
+  const bool wiederholung = std::any_of(geaendert.begin(), geaendert.end(), [](const auto& s) { return s.bar < 0; });
+  const char* vorgang = !wiederholung ? kFilterNichtGespeichert
+                        : filter      ? kBeidesNichtGespeichert
+                                      : kWiederholungNichtGespeichert;
+  DatenbankArbeit(dialogs, ort.datei, vorgang,
                   [&](platform::Database& db) {
                     Transaction tx(db);
                     for (const bool linkerStick : {true, false})

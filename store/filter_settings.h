@@ -13,6 +13,13 @@
 
 namespace tolvani::store {
 
+// What a failed write did not save, as its message begins.
+inline constexpr const char* kFilterNichtGespeichert = "Die Filtereinstellungen konnten nicht gespeichert werden";
+inline constexpr const char* kWiederholungNichtGespeichert =
+    "Die Tastenwiederholung konnte nicht gespeichert werden";
+inline constexpr const char* kBeidesNichtGespeichert =
+    "Die Filtereinstellungen und die Tastenwiederholung konnten nicht gespeichert werden";
+
 // What the scheme's file holds of the settings, as far as a run knows: per filter bar
 // (by its index) and for the repeat interval, the value its bar shows, or none where
 // the file holds a value the bar could not take as it stands (out of its range, no
@@ -31,8 +38,8 @@ StoredSettings loadFilterSettings(platform::DialogService& dialogs, const Schema
                                   FilterBars& bars);
 
 // Writes the bars' values that differ from stored into the scheme's rows, a missing row
-// added whole, both tables in one transaction: when that fails the user is told once
-// and nothing is written. Opens no file when nothing differs.
+// added whole, both tables in one transaction: when that fails the user is told once,
+// naming what was not saved, and nothing is written. Opens no file when nothing differs.
 void storeFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
                          const FilterBars& bars, const StoredSettings& stored);
 

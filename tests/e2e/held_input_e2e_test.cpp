@@ -25,6 +25,7 @@
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
 #include "store/database.h"
+#include "store/filter_settings.h"
 #include "tests/e2e/held_input_fixture.h"
 #include "tests/e2e/own_x_server.h"
 #include "tests/e2e/read_only_file.h"
@@ -139,7 +140,7 @@ TEST_F(HeldInputEndToEnd,
   EXPECT_TRUE(warten([&] { return !laeuft(waechter); }));
   EXPECT_TRUE(nichtsUnten());
   const std::vector<std::string> zeilen =
-      protokollZeilen("Die Filtereinstellungen konnten nicht gespeichert werden");
+      protokollZeilen(store::kWiederholungNichtGespeichert);
   ASSERT_EQ(zeilen.size(), 1u) << programm->protokoll();
   EXPECT_NE(zeilen[0].find(store::kDatenbankBelegt), std::string::npos) << zeilen[0];
   anderes.execute("COMMIT");
@@ -207,6 +208,29 @@ TEST_F(HeldInputEndToEnd,
     }
     EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
   }
+}
+
+// The close box while another program holds the file: the keys go up and the run window
+// leaves the screen at once, while the write waits for the file; then one box says what
+// could not be saved.
+TEST_F(HeldInputEndToEnd, TheCloseBoxWhileAnotherProgramLocksTheFileLeavesTheScreenBeforeTheWriteWaits) {
+  pid_t waechter = -1;
+  ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
+  auto anderes = gesperrt();
+  const auto zu = std::chrono::steady_clock::now();
+  programm->schliessen(lauf);
+  EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+  EXPECT_TRUE(programm->verschwunden(lauf, 1s)) << "the run window stays while the write waits";
+  const Fenster box = programm->meldung();
+  ASSERT_NE(box, 0u) << programm->protokoll();
+  // The write waited for the file before it gave up.
+  EXPECT_GE(std::chrono::steady_clock::now() - zu, 1s);
+  EXPECT_TRUE(programm->antworten(box, XK_Return));
+  EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
+  anderes.execute("COMMIT");
+  EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
+  EXPECT_NE(programm->fenster("Tolvani"), 0u);
+  beenden();
 }
 
 // A run writes only what the user changed: on a file that cannot be written, one that

@@ -32,12 +32,15 @@ class DesktopRepeat {
 
 // How late anything that waits for a timer may come while a key is held: as long as the
 // machine kept its own 1 ms timer waiting, or the X server kept a client waiting, meanwhile.
+// Those are threads of their own, stalled at other moments than the server's repeat: on a
+// busy machine the server's longest stall came up to twice as long as theirs.
 class Stalls {
  public:
-  // The longest stall since the object was made, in ms.
-  double stop() { return std::max(machine_.stop().max, server_.stop()); }
+  // How late a timer may have come since the object was made, in ms.
+  double stop() { return kMargin * std::max(machine_.stop().max, server_.stop()); }
 
  private:
+  static constexpr double kMargin = 2;
   tests::MachineTimer machine_;
   ServerStalls server_;
 };

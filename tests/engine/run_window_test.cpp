@@ -129,9 +129,7 @@ TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSai
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[0].text.rfind("Die Ausgabeoption konnte nicht gespeichert werden", 0), 0u)
       << dialogs.shown[0].text;
-  EXPECT_EQ(
-      dialogs.shown[1].text.rfind("Die Filtereinstellungen konnten nicht gespeichert werden", 0),
-      0u)
+  EXPECT_EQ(dialogs.shown[1].text.rfind(store::kBeidesNichtGespeichert, 0), 0u)
       << dialogs.shown[1].text;
 }
 

@@ -209,6 +209,32 @@ TEST_F(FilterSettingsTest, BothTablesAreWrittenInOneTransactionAndAFailureIsSaid
     EXPECT_EQ(rowInColumnOrder(twin), texts(twin, {10, 11, 5, 6, 300, 301, 100})) << twin.table;
 }
 
+// The message of a failed write names what was not saved: the filters, the repeat
+// interval, or both.
+TEST_F(FilterSettingsTest, AFailedWriteNamesWhatWasNotSaved) {
+  struct Case {
+    bool filter;
+    bool wiederholung;
+    const char* text;
+  };
+  const Case cases[] = {{true, false, kFilterNichtGespeichert},
+                        {false, true, kWiederholungNichtGespeichert},
+                        {true, true, kBeidesNichtGespeichert}};
+  for (const Twin& twin : kTwins) storeRow(twin, {10, 11, 5, 6, 300, 301, 100});
+  schreibFehler("Sensible", "UPDATE");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    dialogs.shown.clear();
+    FakeBars bars;
+    const StoredSettings stored = load(bars);
+    if (c.filter) bars.values[static_cast<std::size_t>(kTwins[0].bars[0])] = 1;
+    if (c.wiederholung) bars.repeat = 200;
+    store(bars, stored);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text.rfind(c.text, 0), 0u) << dialogs.shown[0].text;
+  }
+}
+
 TEST_F(FilterSettingsTest, AnUnusableDatabaseIsReportedOnceEachWayAndTheBarsStay) {
   FakeBars bars;
   for (const Twin& twin : kTwins) setBars(twin, bars, {5, 6, 7, 8, 9, 10, 11});

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/linux/x_hide_now.h"
 #include "platform/linux/x_window_title.h"
 
 namespace tolvani::ui {
@@ -99,6 +100,10 @@ void FormView::formUnloaded() {
   // A window that closes goes away on its own.
   if (!schliessend_) window()->hide();
 }
+
+// Also while the window closes: Qt would take it off the screen only after the form's
+// unload, whatever that waits for.
+void FormView::formHidden() { platform::hideNow(*window()); }
 
 void FormView::formChanged() {
   // Many changes come in one handler or tick; the window shows them once that is done.

@@ -41,6 +41,7 @@ class FormView : public QWidget, public platform::FormListener {
   void formLoaded() override;
   void formUnloaded() override;
   void formChanged() override;
+  void formHidden() override;
   void formFocus(const void* control) override;
 
   // Widget setters, each under a signal blocker; pieces that several views share use them too.
