@@ -10,6 +10,7 @@ class NullInjector : public platform::Injector {
   void key(const platform::KeyEvent&) override {}
   void mouse(const platform::MouseEvent&) override {}
   void repeat(std::uint16_t, int) override {}
+  void settle() override {}
 };
 
 }  // namespace tolvani::bench

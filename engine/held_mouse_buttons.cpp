@@ -30,6 +30,7 @@ void HeldMouseButtons::AlleLoslassen() {
     if (halter_[k] > 0) injector_.mouse({kMausOptionen[k].hoch, 0, 0, 0});
     halter_[k] = 0;
   }
+  injector_.settle();
 }
 
 }  // namespace tolvani::engine

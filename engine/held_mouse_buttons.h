@@ -19,7 +19,7 @@ class HeldMouseButtons {
   bool Druecken(std::int32_t option, std::int32_t rad = 0);
   // A holder lets go of the button of option; nothing when no holder holds it.
   void Loslassen(std::int32_t option);
-  // Every held button goes up (the stop).
+  // Every held button goes up (the stop), and that reached the server when it returns.
   void AlleLoslassen();
 
  private:

@@ -21,6 +21,7 @@ void PressedKeys::loslassen(std::int32_t key) {
 void PressedKeys::alleLoslassen() {
   for (const auto& [key, anzahl] : halter_) TasteSenden(injector_, key, true);
   halter_.clear();
+  injector_.settle();
 }
 
 }  // namespace tolvani::engine

@@ -18,7 +18,7 @@ class PressedKeys {
   void druecken(std::int32_t key);
   // One holder fewer; the key-up goes out for the last. Nothing for a key that is up.
   void loslassen(std::int32_t key);
-  // Lets go of every key that is down, once each.
+  // Lets go of every key that is down, once each, and waits until that reached the server.
   void alleLoslassen();
 
   bool gedrueckt(std::int32_t key) const { return halter_.contains(key); }

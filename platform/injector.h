@@ -61,6 +61,10 @@ class Injector {
   // key-down; 0: it does not repeat (any more). Said before its key-down, for that key-down;
   // said while it is held, from now on. Its key-up ends what was said.
   virtual void repeat(std::uint16_t vk, int ms) = 0;
+  // Returns once everything sent so far has reached its goal: what a stop let go of is up
+  // for the window that has the focus before anything else the program does (a window that
+  // goes, the focus that moves with it) can come first.
+  virtual void settle() = 0;
 };
 
 }  // namespace tolvani::platform

@@ -29,6 +29,7 @@ class RecordingInjector : public Injector {
   void key(const KeyEvent& event) override { entries.push_back({now(), event}); }
   void mouse(const MouseEvent& event) override { entries.push_back({now(), event}); }
   void repeat(std::uint16_t vk, int ms) override { entries.push_back({now(), Repeat{vk, ms}}); }
+  void settle() override {}
 
   std::vector<KeyEvent> keys() const;
   std::vector<MouseEvent> mice() const;

@@ -119,6 +119,9 @@ void XTestInjector::setRepeat() {
   repeat_.set(run);
 }
 
+// The server has handled every request of this connection once it answers.
+void XTestInjector::settle() { XSync(display_, False); }
+
 int XTestInjector::connection() const { return ConnectionNumber(display_); }
 
 void XTestInjector::takeQueuedEvents() {

@@ -36,6 +36,7 @@ class XTestInjector : public Injector {
   // positions land on the primary monitor.
   void mouse(const MouseEvent& event) override;
   void repeat(std::uint16_t vk, int ms) override;
+  void settle() override;
 
   // The connection's descriptor: readable when the server has sent events, which
   // takeEvents() takes in (the desktop's changes of the key repeat among them). They are
