@@ -46,7 +46,7 @@ struct Ausgabe {
 
 // A notice that leaves the program running: a box without a loop of its own, also
 // while a run goes on.
-void hinweisZeigen(const std::string& text) {
+void showNotice(const std::string& text) {
   std::cerr << text << '\n';
   auto* box =
       new QMessageBox(QMessageBox::Warning, platform::kProgramTitle, QString::fromStdString(text));
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   platform::Guardian guardian(
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
           platform::kGuardianName,
-      hinweisZeigen);
+      showNotice);
   std::unique_ptr<Ausgabe> ausgabe;
   try {
     ausgabe = std::make_unique<Ausgabe>(&guardian);

@@ -112,7 +112,7 @@ void Ebenenwechsel(benchmark::State& state) {
   using Uhr = std::chrono::steady_clock;
   Szene s(static_cast<int>(state.range(0)));
   stellen(s, 15000, 32767);
-  tests::MachineTimer maschine;
+  tests::MachineTimer machine;
   int layer = 0;
   Uhr::duration laengster{};
   for (auto _ : state) {
@@ -126,9 +126,9 @@ void Ebenenwechsel(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(dauer).count());
   }
   state.counters["Max_us"] = std::chrono::duration<double, std::micro>(laengster).count();
-  const tests::MachineTimer::Lateness spaet = maschine.stop();
-  state.counters["Timer_p99_us"] = 1000 * spaet.p99;
-  state.counters["Timer_max_us"] = 1000 * spaet.max;
+  const tests::MachineTimer::Lateness lateness = machine.stop();
+  state.counters["Timer_p99_us"] = 1000 * lateness.p99;
+  state.counters["Timer_max_us"] = 1000 * lateness.max;
 }
 BENCHMARK(Ebenenwechsel)
     ->Arg(bench::kTypischeZonenAktionen)

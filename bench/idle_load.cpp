@@ -300,29 +300,29 @@ int run(int argc, char** argv) {
     programm.signal(SIGSTOP);
     // The program again on Qt's own loop, on an X server of its own, where the first one's
     // windows never stand in the way of its driver.
-    e2e::OwnXServer zweiteAnzeige({"-screen", "0", "1280x1024x24"});
-    std::optional<e2e::ProgramDriver> eigene;
+    e2e::OwnXServer secondServer({"-screen", "0", "1280x1024x24"});
+    std::optional<e2e::ProgramDriver> ownLoop;
     {
-      const e2e::ScopedEnv anzeige("DISPLAY", zweiteAnzeige.name());
-      eigene.emplace(bench::layScheme, std::vector<std::string>{kQtOwn.variable});
-      bench::startScheme(*eigene);
+      const e2e::ScopedEnv display("DISPLAY", secondServer.name());
+      ownLoop.emplace(bench::layScheme, std::vector<std::string>{kQtOwn.variable});
+      bench::startScheme(*ownLoop);
     }
-    eigene->signal(SIGSTOP);
-    const std::pair<e2e::ProgramDriver*, Results*> programme[] = {{&programm, &program},
-                                                                  {&*eigene, &programOwn}};
+    ownLoop->signal(SIGSTOP);
+    const std::pair<e2e::ProgramDriver*, Results*> programs[] = {{&programm, &program},
+                                                                 {&*ownLoop, &programOwn}};
     for (int r = 0; r < kRunden; ++r) {
-      for (const auto& [treiber, ergebnisse] : programme) {
-        treiber->signal(SIGCONT);
-        ergebnisse->rounds.push_back(measure(treiber->pid(), runde));
+      for (const auto& [driver, results] : programs) {
+        driver->signal(SIGCONT);
+        results->rounds.push_back(measure(driver->pid(), runde));
         // A tracer or a shell may stop it too, and then the round counts nothing.
-        if (ergebnisse->rounds.back().wakeupsPerSecond == 0)
-          throw std::runtime_error(std::string(ergebnisse->name) + " did not run in round " +
-                                   std::to_string(r + 1) + ":\n" + treiber->protokoll());
-        treiber->signal(SIGSTOP);
+        if (results->rounds.back().wakeupsPerSecond == 0)
+          throw std::runtime_error(std::string(results->name) + " did not run in round " +
+                                   std::to_string(r + 1) + ":\n" + driver->protokoll());
+        driver->signal(SIGSTOP);
       }
-      for (const auto& [loop, ergebnisse] : {std::pair{kGlib, &bare}, std::pair{kQtOwn, &bareOwn}}) {
+      for (const auto& [loop, results] : {std::pair{kGlib, &bare}, std::pair{kQtOwn, &bareOwn}}) {
         const Subject timers(kBareTimers, loop.variable);
-        ergebnisse->rounds.push_back(measure(timers.pid(), runde));
+        results->rounds.push_back(measure(timers.pid(), runde));
       }
       {
         const Subject loop(kTimerfdLoop);
@@ -340,9 +340,9 @@ int run(int argc, char** argv) {
     std::printf("%-30s %9.0f%9.0f%9.0f   %9.3f%9.3f%9.3f\n", s->name, w.min, w.median, w.max,
                 100 * c.min, 100 * c.median, 100 * c.max);
   }
-  const std::tuple<const EventLoop&, const Results&, const Results&> paare[] = {
+  const std::tuple<const EventLoop&, const Results&, const Results&> pairs[] = {
       {kGlib, program, bare}, {kQtOwn, programOwn, bareOwn}};
-  for (const auto& [loop, prog, timers] : paare) {
+  for (const auto& [loop, prog, timers] : pairs) {
     std::printf("%s:\n", loop.name);
     const Results* const floors[] = {&timers, &cLoop};
     for (const Results* s : floors)

@@ -61,7 +61,7 @@ int run(int argc, char** argv) {
   std::uniform_real_distribution<double> pause(kPauseMinMs, kPauseMaxMs);
   tests::TestPadZustand pad;
   std::vector<double> ms;
-  tests::MachineTimer maschine;
+  tests::MachineTimer machine;
   for (int i = 0; i < wechsel; ++i) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause(zufall)));
     const bool unten = i % 2 == 0;
@@ -84,13 +84,13 @@ int run(int argc, char** argv) {
   pad.knoepfe[0] = 0;
   programm.pad(pad);
 
-  const std::string floor = maschine.stop().text();
+  const std::string floor = machine.stop().text();
 
   std::sort(ms.begin(), ms.end());
   std::printf(
       "%d changes of pad button 0 to its key in an X client, ms: min %.3f, median %.3f, "
       "p99 %.3f, max %.3f\n%s\n",
-      wechsel, ms.front(), tests::perzentil(ms, 0.5), tests::perzentil(ms, 0.99), ms.back(),
+      wechsel, ms.front(), tests::percentile(ms, 0.5), tests::percentile(ms, 0.99), ms.back(),
       floor.c_str());
   return 0;
 }

@@ -75,14 +75,14 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
     auto aktion = [&](int links, int rechts, int oben, int unten, const std::string& text) {
       if (angelegt == zonenAktionen) return;
       ++angelegt;
-      const std::array<int, 4> schluessel{links, rechts, oben, unten};
+      const std::array<int, 4> keys{links, rechts, oben, unten};
       for (int layer : {0, 1}) {
-        std::vector<platform::Condition> zeile{{"Schemaname", schema}, {"Umschalt", layer}};
+        std::vector<platform::Condition> row{{"Schemaname", schema}, {"Umschalt", layer}};
         for (int direction = 0; direction < 4; ++direction)
-          zeile.push_back({store::SchluesselSpalte(direction),
-                           schluessel[static_cast<std::size_t>(direction)]});
-        zeile.push_back({"Aktion", text});
-        db.insert(tabelle, zeile);
+          row.push_back(
+              {store::SchluesselSpalte(direction), keys[static_cast<std::size_t>(direction)]});
+        row.push_back({"Aktion", text});
+        db.insert(tabelle, row);
       }
     };
     aktion(0, 0, 0, 0, "5,2,100,100");

@@ -33,7 +33,7 @@ void ButtonActions::PadTasteGedrueckt(const std::string& entry, int n) {
   TastenAktionZerlegen(entry);
   const int art = TastenArtLesen(TastenDaten[Art]);
   const bool zeitgesteuert =
-      genau(TastenDaten[Option]) == kDrueckenLoslassen && zahl(TastenDaten[Zeit]) > 0;
+      exactNumber(TastenDaten[Option]) == kDrueckenLoslassen && zahl(TastenDaten[Zeit]) > 0;
   if (art == kZifferAuf || art == kZifferAb) {
     if (art == kZifferAuf)
       Ziffer = static_cast<std::int16_t>(Ziffer == 9 ? 0 : Ziffer + 1);

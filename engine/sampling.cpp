@@ -76,9 +76,9 @@ void Sampling::filterAxis(const FilterZeile& zeile, Entwackler& filter) {
   const bool berichten = runWindow_.Hoehe == RunWindowControls::kHoeheTestfeld;
   filter.Entwackeln(*raw, bars[static_cast<std::size_t>(zeile.fenster)].value,
                     bars[static_cast<std::size_t>(zeile.mindestzahl)].value,
-                    bars[static_cast<std::size_t>(zeile.toleranz)].value, berichten ? &bericht_ : nullptr);
+                    bars[static_cast<std::size_t>(zeile.toleranz)].value, berichten ? &report_ : nullptr);
   // Copied, not moved: the buffer and the box both keep their capacity from run to run.
-  if (berichten) runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, bericht_);
+  if (berichten) runWindow_.set(runWindow_.Text3[static_cast<std::size_t>(zeile.bericht)].text, report_);
 }
 
 }  // namespace tolvani::engine

@@ -88,7 +88,7 @@ class Sampling {
   std::int16_t AbtastungAktiv_ = 0;
   Entwackler lx_, ly_, rx_, ry_;
   // The report being written, a buffer kept so the test panel costs no allocation per run.
-  std::string bericht_;
+  std::string report_;
 };
 
 }  // namespace tolvani::engine

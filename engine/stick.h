@@ -113,7 +113,7 @@ class Stick {
     std::int32_t xmin = 0;
     std::int32_t ymin = 0;
     std::string aktion;
-    store::EgoSkalen skalen;  // aktion's scales, read when it starts
+    store::EgoSkalen scales;  // aktion's scales, read when it starts
   } Ego;
   std::int32_t EgoZielX = 0;
   std::int32_t EgoZielY = 0;
@@ -125,8 +125,8 @@ class Stick {
   // reads as no move does nothing.
   void bewegen(int kanal, const std::string& aktion, const std::optional<store::MausBewegung>& b);
   // Channel 1's move, merged with the partner's into one diagonal move while Diagonal holds.
-  void bewegen1(const std::string& aktion, const std::optional<store::MausBewegung>& a,
-                const std::string& partner, const std::optional<store::MausBewegung>& p);
+  void moveChannel1(const std::string& aktion, const std::optional<store::MausBewegung>& a,
+                    const std::string& partner, const std::optional<store::MausBewegung>& p);
   void sperrfeld();
   void egoAchse(std::int32_t pos, std::int32_t min, std::int64_t weite, std::optional<std::int32_t> skala,
                 std::int32_t& ziel, bool waagrecht);
@@ -140,7 +140,7 @@ class Stick {
   const store::ProgramState& state_;
   RunWindowControls& runWindow_;
   // What LaufendeMaus reads as, read when its move started: the move timers replay it.
-  std::array<std::optional<store::MausBewegung>, 2> bewegung_{};
+  std::array<std::optional<store::MausBewegung>, 2> moves_{};
   // The mouse option whose button a channel holds down.
   std::array<std::optional<std::int32_t>, 2> gedrueckteMaustaste_{};
 };

@@ -60,9 +60,9 @@ void Stick::EgoshooterSchritt() {
   std::int32_t y = 0;
   lesen(x, y);
   if (AchsenSperre != 1 && AchsenSperre != 3)
-    egoAchse(x, Ego.xmin, Ego.breite, Ego.skalen.x, EgoZielX, true);
+    egoAchse(x, Ego.xmin, Ego.breite, Ego.scales.x, EgoZielX, true);
   if (AchsenSperre != 2 && AchsenSperre != 3)
-    egoAchse(y, Ego.ymin, Ego.hoehe, Ego.skalen.y, EgoZielY, false);
+    egoAchse(y, Ego.ymin, Ego.hoehe, Ego.scales.y, EgoZielY, false);
   if (AchsenSperre == 3) return;
   timers_.SetTimer(z_.timerAbsolut, EgoIntervall, [this] { EgoshooterSchritt(); });
   timers_.TimerMerken(z_.merkEgo);

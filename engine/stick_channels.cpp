@@ -46,7 +46,7 @@ void Stick::AktionBeenden(const std::string& neu) {
       if (ZonenArt(neu) == kSperrfeld || (AbsolutModus(r2) == kImFeldBinden && !kanal1Folgt)) {
         timers_.KillTimer(z_.timerAbsolut);
         Ego.aktion.clear();
-        Ego.skalen = {};
+        Ego.scales = {};
       }
       break;
     }
@@ -116,7 +116,7 @@ void Stick::AlleBeenden() {
     MausTasteLoslassen(k);
     LaufendeTaste[i].clear();
     LaufendeMaus[i].clear();
-    bewegung_[i].reset();
+    moves_[i].reset();
     LaufendeAktion[i].clear();
   }
   timers_.KillTimer(z_.timerAbsolut);
@@ -124,7 +124,7 @@ void Stick::AlleBeenden() {
   timers_.TimerVergessen(z_.merkEgo);
   LaufendeAbsolut.clear();
   Ego.aktion.clear();
-  Ego.skalen = {};
+  Ego.scales = {};
   AchsenSperre = 0;
   Diagonal = false;
   Zone = Ungesetzt;

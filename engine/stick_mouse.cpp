@@ -13,7 +13,8 @@ namespace tolvani::engine {
 namespace m = platform::mouse;
 
 void Stick::MausBewegen1(const std::string& aktion, const std::string& partner) {
-  bewegen1(aktion, store::MausBewegungLesen(aktion), partner, store::MausBewegungLesen(partner));
+  moveChannel1(aktion, store::MausBewegungLesen(aktion), partner,
+               store::MausBewegungLesen(partner));
 }
 
 void Stick::MausBewegen2(const std::string& aktion) { bewegen(Kanal2, aktion, store::MausBewegungLesen(aktion)); }
@@ -21,18 +22,18 @@ void Stick::MausBewegen2(const std::string& aktion) { bewegen(Kanal2, aktion, st
 void Stick::MausBewegenTakt(int kanal) {
   // The texts were read when their moves started.
   if (kanal == Kanal2)
-    bewegen(Kanal2, LaufendeMaus[Kanal2], bewegung_[Kanal2]);
+    bewegen(Kanal2, LaufendeMaus[Kanal2], moves_[Kanal2]);
   else if (Diagonal)
-    bewegen1(LaufendeMaus[Kanal1], bewegung_[Kanal1], LaufendeMaus[Kanal2], bewegung_[Kanal2]);
+    moveChannel1(LaufendeMaus[Kanal1], moves_[Kanal1], LaufendeMaus[Kanal2], moves_[Kanal2]);
   else
-    bewegen1(LaufendeMaus[Kanal1], bewegung_[Kanal1], {}, std::nullopt);
+    moveChannel1(LaufendeMaus[Kanal1], moves_[Kanal1], {}, std::nullopt);
 }
 
-void Stick::bewegen1(const std::string& aktion, const std::optional<store::MausBewegung>& a,
-                     const std::string& partner, const std::optional<store::MausBewegung>& p) {
+void Stick::moveChannel1(const std::string& aktion, const std::optional<store::MausBewegung>& a,
+                         const std::string& partner, const std::optional<store::MausBewegung>& p) {
   if (!(Diagonal && store::ZonenArt(partner) == store::kMausbewegung)) {
     LaufendeMaus[Kanal2].clear();
-    bewegung_[Kanal2].reset();
+    moves_[Kanal2].reset();
     bewegen(Kanal1, aktion, a);
     return;
   }
@@ -41,8 +42,8 @@ void Stick::bewegen1(const std::string& aktion, const std::optional<store::MausB
   if (!a || !p) return;
   LaufendeMaus[Kanal1] = aktion;
   LaufendeMaus[Kanal2] = partner;
-  bewegung_[Kanal1] = a;
-  bewegung_[Kanal2] = p;
+  moves_[Kanal1] = a;
+  moves_[Kanal2] = p;
   injector_.mouse(
       {m::Move, store::gerichtet(a->direction, a->schritt), store::gerichtet(p->direction, p->schritt), 0});
   timers_.SetTimer(z_.kanal[Kanal1].timerMaus, a->intervall, [this] { MausBewegenTakt(Kanal1); });
@@ -53,8 +54,8 @@ void Stick::bewegen(int kanal, const std::string& aktion, const std::optional<st
   const auto k = static_cast<std::size_t>(kanal);
   if (!b) return;
   LaufendeMaus[k] = aktion;
-  bewegung_[k] = b;
-  const auto [dx, dy] = store::versatz(b->direction, b->schritt);
+  moves_[k] = b;
+  const auto [dx, dy] = store::offset(b->direction, b->schritt);
   injector_.mouse({m::Move, dx, dy, 0});
   // Every tick replays the move, which sets the timer anew.
   timers_.SetTimer(z_.kanal[k].timerMaus, b->intervall, [this, kanal] { MausBewegenTakt(kanal); });

@@ -62,7 +62,7 @@ void Throttle::Schubregler() {
   if (eintrag == Stufen.end()) return;
   const store::SchubFeld& feld = eintrag->second;
   // A kind starts as written; "01" starts nothing but ends as kind 1.
-  const int art = store::genau(feld.k);
+  const int art = store::exactNumber(feld.k);
   if (art == store::kSchubLeerfeld) return;
   LaufendeStufe = i;
   if (art == store::kSchubMausbewegung)
@@ -115,7 +115,7 @@ void Throttle::mausSchritt() {
   if (!SchubTeile || !SchubTeile->m || !SchubTeile->P1 || !SchubTeile->P2) return;
   const std::int32_t direction = *SchubTeile->m;
   if (direction < store::Links || direction > store::Unten) return;
-  const auto [dx, dy] = store::versatz(direction, *SchubTeile->P2);
+  const auto [dx, dy] = store::offset(direction, *SchubTeile->P2);
   injector_.mouse({m::Move, dx, dy, 0});
   timers_.SetTimer(timer_id::TimerSchub, *SchubTeile->P1, [this] { SchubMausWeiter(); });
 }

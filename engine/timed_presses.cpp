@@ -30,7 +30,7 @@ void ButtonActions::PadTasteTakt(int n) {
     timers_.KillTimer(id);
   }
   heldKeys_.Halten(n, zahl(r[Code]));
-  if (genau(r[Option]) == kDrueckenLoslassen) {
+  if (exactNumber(r[Option]) == kDrueckenLoslassen) {
     DrueckMaske |= b;
     timers_.SetTimer(id, zahl(r[Zeit]), takt);
   }

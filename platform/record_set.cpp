@@ -18,11 +18,11 @@ constexpr int kBusyWaitMs = 2000;
 
 // Waits for nothing while it lives: a statement meets a file another connection holds with
 // SQLITE_BUSY at once. Afterwards the connection waits as every connection does.
-struct OhneWarten {
-  explicit OhneWarten(sqlite3* connection) : db(connection) { sqlite3_busy_timeout(db, 0); }
-  ~OhneWarten() { sqlite3_busy_timeout(db, kBusyWaitMs); }
-  OhneWarten(const OhneWarten&) = delete;
-  OhneWarten& operator=(const OhneWarten&) = delete;
+struct NoBusyWait {
+  explicit NoBusyWait(sqlite3* connection) : db(connection) { sqlite3_busy_timeout(db, 0); }
+  ~NoBusyWait() { sqlite3_busy_timeout(db, kBusyWaitMs); }
+  NoBusyWait(const NoBusyWait&) = delete;
+  NoBusyWait& operator=(const NoBusyWait&) = delete;
   sqlite3* db;
 };
 
@@ -191,7 +191,7 @@ Database Database::attach(const std::string& path, const std::string& name) {
 
 // A file that is not a database shows here, not only at the first query.
 void Database::lesbarPruefen(const std::string& path) {
-  const OhneWarten ohneWarten(db_);
+  const NoBusyWait noBusyWait(db_);
   try {
     execute("SELECT count(*) FROM " + tableSql("sqlite_master"));
   } catch (const DbError& e) {
@@ -273,7 +273,7 @@ bool Database::moved() const {
 }
 
 ReadLock::ReadLock(Database& db) : db_(db.db_) {
-  const OhneWarten ohneWarten(db_);
+  const NoBusyWait noBusyWait(db_);
   db.execute("BEGIN");
   // A deferred transaction takes the file with its first read.
   try {

@@ -8,26 +8,26 @@
 # program before it turns %% into %, and refuses an entry whose program path holds a %.
 set -euo pipefail
 # The x keeps a newline that ends the folder name, which $(...) would drop.
-ordner="$(realpath -m -- "$1" && echo x)"
-ordner="${ordner%$'\nx'}"
-daten="${XDG_DATA_HOME:-}"
+folder="$(realpath -m -- "$1" && echo x)"
+folder="${folder%$'\nx'}"
+data_home="${XDG_DATA_HOME:-}"
 # The base directory spec ignores a relative path.
-[[ "$daten" == /* ]] || daten="$HOME/.local/share"
-anwendungen="$daten/applications"
+[[ "$data_home" == /* ]] || data_home="$HOME/.local/share"
+applications="$data_home/applications"
 
 # An entry is UTF-8 text, and a string value holds no control character but the escaped tab,
 # newline and carriage return: a folder name with another one cannot be written.
-if ! iconv -f UTF-8 -t UTF-8 <<<"$ordner" >/dev/null 2>&1 ||
-  printf '%s' "${ordner//[$'\t\n\r']/}" | LC_ALL=C grep -q '[[:cntrl:]]'; then
-  echo "Kein Menüeintrag: Der Ordnername $(printf '%q' "$ordner") ist kein UTF-8 oder enthält" \
+if ! iconv -f UTF-8 -t UTF-8 <<<"$folder" >/dev/null 2>&1 ||
+  printf '%s' "${folder//[$'\t\n\r']/}" | LC_ALL=C grep -q '[[:cntrl:]]'; then
+  echo "Kein Menüeintrag: Der Ordnername $(printf '%q' "$folder") ist kein UTF-8 oder enthält" \
     "ein Steuerzeichen, und kein Menüeintrag kann ihn nennen. Tolvani startet dort mit:" \
-    "cd $(printf '%q' "$ordner") && ./tolvani" >&2
+    "cd $(printf '%q' "$folder") && ./tolvani" >&2
   exit 1
 fi
 
 # A value of type string: the backslash and the control characters escaped, and a space at
 # its end, which a reader that trims its lines would lose.
-string_wert() {
+string_value() {
   local v="${1//\\/\\\\}"
   v="${v//$'\n'/\\n}"
   v="${v//$'\t'/\\t}"
@@ -36,13 +36,13 @@ string_wert() {
   printf '%s' "$v"
 }
 
-vorlage="$(<"$(dirname "$0")/tolvani.desktop.in")"
-eintrag="${vorlage//@PATH@/"$(string_wert "$ordner")"}"
+template="$(<"$(dirname "$0")/tolvani.desktop.in")"
+entry="${template//@PATH@/"$(string_value "$folder")"}"
 
-mkdir -p "$anwendungen"
+mkdir -p "$applications"
 # Written whole, then renamed: the desktop watches the folder and never reads half an entry.
-neu="$(mktemp "$anwendungen/.tolvani.desktop.XXXXXX")"
-printf '%s\n' "$eintrag" >"$neu"
-chmod 644 "$neu"
-mv -f "$neu" "$anwendungen/tolvani.desktop"
-echo "Menüeintrag: $anwendungen/tolvani.desktop"
+temp="$(mktemp "$applications/.tolvani.desktop.XXXXXX")"
+printf '%s\n' "$entry" >"$temp"
+chmod 644 "$temp"
+mv -f "$temp" "$applications/tolvani.desktop"
+echo "Menüeintrag: $applications/tolvani.desktop"

@@ -20,7 +20,7 @@ std::string TastenEintragSchreiben(const TastenFelder& f) {
   return f[Art] + "," + f[Code] + "," + f[Option] + "-" + f[Zeit] + "-" + f[Wiederholzeit];
 }
 
-int TastenArtLesen(std::string_view art) { return genau(art); }
+int TastenArtLesen(std::string_view art) { return exactNumber(art); }
 
 int UmschaltArt(std::string_view entry) { return entry.empty() ? -1 : ziffer(entry.front()); }
 

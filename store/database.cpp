@@ -16,9 +16,9 @@ std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dial
 void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
                            const platform::DbError& error) {
   // A file that another program holds is only busy: SQLite's words would call it broken.
-  const std::string grund =
-      error.kind() == platform::DbError::Kind::Busy ? kDatenbankBelegt : error.detail();
-  dialogs.show(std::string(vorgang) + "; es wurde nichts geändert.\r\n" + grund, "",
+  const std::string reason =
+      error.kind() == platform::DbError::Kind::Busy ? kDatabaseBusy : error.detail();
+  dialogs.show(std::string(vorgang) + "; es wurde nichts geändert.\r\n" + reason, "",
                platform::Buttons::Ok, platform::Icon::Critical);
 }
 

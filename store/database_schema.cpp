@@ -91,7 +91,7 @@ std::string schemaText() {
 
 // Whether the file at path is no database to keep: 0 bytes, or a database without a single
 // table. A file that cannot be read as a database is someone else's and stays.
-bool ohneTabellen(const std::string& path) {
+bool withoutTables(const std::string& path) {
   try {
     auto db = platform::Database::openExisting(path);
     return db.select("sqlite_master", {{"type", "table"}}).eof();
@@ -115,10 +115,10 @@ void DatenbankAnlegen(const std::string& path) {
 
 bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& path) {
   std::error_code ec;
-  const bool vorhanden = std::filesystem::exists(path, ec);
-  if (vorhanden && !ohneTabellen(path)) return true;
+  const bool present = std::filesystem::exists(path, ec);
+  if (present && !withoutTables(path)) return true;
   try {
-    if (vorhanden && !std::filesystem::remove(path, ec))
+    if (present && !std::filesystem::remove(path, ec))
       throw platform::DbError(platform::DbError::Kind::Other,
                               "Die Datei " + path + " kann nicht ersetzt werden: " + ec.message());
     // A journal left beside a file that is gone belongs to no database: the new file would

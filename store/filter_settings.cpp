@@ -24,7 +24,7 @@ struct Einstellung {
   int spalte;
 };
 
-const char* tabelle(bool linkerStick) { return linkerStick ? "Sensible" : "SensibleR"; }
+const char* tableOf(bool linkerStick) { return linkerStick ? "Sensible" : "SensibleR"; }
 
 // The columns of Sensible (left stick, with the repeat interval) or SensibleR, in column order.
 std::vector<Einstellung> einstellungen(bool linkerStick) {
@@ -44,10 +44,10 @@ std::vector<Einstellung> einstellungen(bool linkerStick) {
 }
 
 // Both tables' settings, Sensible's first.
-std::vector<Einstellung> alleEinstellungen() {
+std::vector<Einstellung> allSettings() {
   std::vector<Einstellung> out = einstellungen(true);
-  const std::vector<Einstellung> rechts = einstellungen(false);
-  out.insert(out.end(), rechts.begin(), rechts.end());
+  const std::vector<Einstellung> right = einstellungen(false);
+  out.insert(out.end(), right.begin(), right.end());
   return out;
 }
 
@@ -78,45 +78,45 @@ int barValueOf(const platform::Value& v, const Einstellung& s) {
 
 // Whether the bar took the stored value v as it stands, or v is missing: then there is
 // nothing to write back while the bar keeps the value.
-bool wieGespeichert(const platform::Value& v, int barValue) {
+bool asStored(const platform::Value& v, int barValue) {
   if (v.isNull()) return true;
   if (!v.isText()) return v.toInt() == barValue;
   return ganzeZahl(v.toText()) == barValue;
 }
 
 // What the bars are to take from the scheme's rows.
-struct Gelesen {
-  std::vector<std::pair<Einstellung, int>> werte;
+struct Loaded {
+  std::vector<std::pair<Einstellung, int>> values;
   // The settings whose stored value the bar cannot take as it stands.
-  std::vector<Einstellung> abweichend;
+  std::vector<Einstellung> deviating;
 };
 
-Gelesen lesen(platform::Database& db, const std::string& schema) {
-  Gelesen out;
+Loaded readRows(platform::Database& db, const std::string& schema) {
+  Loaded out;
   for (const bool linkerStick : {true, false}) {
-    auto rs = db.select(tabelle(linkerStick), {{"Schemaname", schema}});
+    auto rs = db.select(tableOf(linkerStick), {{"Schemaname", schema}});
     for (const auto& s : einstellungen(linkerStick)) {
       // A scheme without a row keeps its repeat interval as it is.
       if (rs.eof()) {
-        if (s.bar >= 0) out.werte.emplace_back(s, s.standard);
+        if (s.bar >= 0) out.values.emplace_back(s, s.standard);
         continue;
       }
       const platform::Value& v = rs.get(s.spalte);
-      const int wert = barValueOf(v, s);
-      out.werte.emplace_back(s, wert);
-      if (!wieGespeichert(v, wert)) out.abweichend.push_back(s);
+      const int value = barValueOf(v, s);
+      out.values.emplace_back(s, value);
+      if (!asStored(v, value)) out.deviating.push_back(s);
     }
   }
   return out;
 }
 
-// Writes the bars' values of the settings in geaendert that belong to one table: into
+// Writes the bars' values of the settings in changed that belong to one table: into
 // the scheme's row, or as a whole new row.
-void schreiben(platform::Database& db, const std::string& schema, const FilterBars& bars,
-               bool linkerStick, const std::vector<Einstellung>& geaendert) {
-  const auto hier = [&](const Einstellung& s) { return s.linkerStick == linkerStick; };
-  if (std::none_of(geaendert.begin(), geaendert.end(), hier)) return;
-  const char* table = tabelle(linkerStick);
+void writeRows(platform::Database& db, const std::string& schema, const FilterBars& bars,
+               bool linkerStick, const std::vector<Einstellung>& changed) {
+  const auto inTable = [&](const Einstellung& s) { return s.linkerStick == linkerStick; };
+  if (std::none_of(changed.begin(), changed.end(), inTable)) return;
+  const char* table = tableOf(linkerStick);
   auto rs = db.select(table, {{"Schemaname", schema}});
   if (rs.eof()) {
     std::vector<platform::Value> row{schema};
@@ -124,8 +124,8 @@ void schreiben(platform::Database& db, const std::string& schema, const FilterBa
     db.insertInOrder(table, row);
     return;
   }
-  for (const auto& s : geaendert)
-    if (hier(s)) rs.set(s.spalte, barValue(bars, s));
+  for (const auto& s : changed)
+    if (inTable(s)) rs.set(s.spalte, barValue(bars, s));
   rs.update();
 }
 
@@ -134,32 +134,30 @@ void schreiben(platform::Database& db, const std::string& schema, const FilterBa
 StoredSettings loadFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
                                   FilterBars& bars) {
   // Set once the database is closed; what could not be read leaves every bar as it is.
-  Gelesen gelesen;
+  Loaded loaded;
   DatenbankArbeit(dialogs, ort.datei, "Die Filtereinstellungen konnten nicht gelesen werden",
-                  [&](platform::Database& db) { gelesen = lesen(db, ort.schema); });
-  for (const auto& [setting, value] : gelesen.werte) setBar(bars, setting, value);
+                  [&](platform::Database& db) { loaded = readRows(db, ort.schema); });
+  for (const auto& [setting, value] : loaded.values) setBar(bars, setting, value);
   StoredSettings stored;
-  for (const auto& s : alleEinstellungen()) storedOf(stored, s) = barValue(bars, s);
-  for (const auto& s : gelesen.abweichend) storedOf(stored, s).reset();
+  for (const auto& s : allSettings()) storedOf(stored, s) = barValue(bars, s);
+  for (const auto& s : loaded.deviating) storedOf(stored, s).reset();
   return stored;
 }
 
 void storeFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
                          const FilterBars& bars, const StoredSettings& stored) {
-  std::vector<Einstellung> geaendert;
-  for (const auto& s : alleEinstellungen())
-    if (storedOf(stored, s) != barValue(bars, s)) geaendert.push_back(s);
-  if (geaendert.empty()) return;
-  const bool filter = std::any_of(geaendert.begin(), geaendert.end(), [](const auto& s) { return s.bar >= 0; });
-  const bool wiederholung = std::any_of(geaendert.begin(), geaendert.end(), [](const auto& s) { return s.bar < 0; });
-  const char* vorgang = !wiederholung ? kFilterNichtGespeichert
-                        : filter      ? kBeidesNichtGespeichert
-                                      : kWiederholungNichtGespeichert;
+  std::vector<Einstellung> changed;
+  for (const auto& s : allSettings())
+    if (storedOf(stored, s) != barValue(bars, s)) changed.push_back(s);
+  if (changed.empty()) return;
+  const bool filter = std::any_of(changed.begin(), changed.end(), [](const auto& s) { return s.bar >= 0; });
+  const bool repeat = std::any_of(changed.begin(), changed.end(), [](const auto& s) { return s.bar < 0; });
+  const char* vorgang = !repeat ? kFilterNotSaved : filter ? kBothNotSaved : kRepeatNotSaved;
   DatenbankArbeit(dialogs, ort.datei, vorgang,
                   [&](platform::Database& db) {
                     Transaction tx(db);
                     for (const bool linkerStick : {true, false})
-                      schreiben(db, ort.schema, bars, linkerStick, geaendert);
+                      writeRows(db, ort.schema, bars, linkerStick, changed);
                     tx.commit();
                   });
 }

@@ -14,10 +14,10 @@
 namespace tolvani::store {
 
 // What a failed write did not save, as its message begins.
-inline constexpr const char* kFilterNichtGespeichert = "Die Filtereinstellungen konnten nicht gespeichert werden";
-inline constexpr const char* kWiederholungNichtGespeichert =
+inline constexpr const char* kFilterNotSaved = "Die Filtereinstellungen konnten nicht gespeichert werden";
+inline constexpr const char* kRepeatNotSaved =
     "Die Tastenwiederholung konnte nicht gespeichert werden";
-inline constexpr const char* kBeidesNichtGespeichert =
+inline constexpr const char* kBothNotSaved =
     "Die Filtereinstellungen und die Tastenwiederholung konnten nicht gespeichert werden";
 
 // What the scheme's file holds of the settings, as far as a run knows: per filter bar

@@ -20,12 +20,12 @@ inline std::int32_t gerichtet(std::int32_t direction, std::int32_t schritt) {
 }
 
 // What a movement of step in direction does on the screen: the directed step along its axis.
-struct Versatz {
+struct Offset {
   std::int32_t dx, dy;
 };
-inline Versatz versatz(std::int32_t direction, std::int32_t schritt) {
+inline Offset offset(std::int32_t direction, std::int32_t schritt) {
   const std::int32_t s = gerichtet(direction, schritt);
-  return waagrecht(direction) ? Versatz{s, 0} : Versatz{0, s};
+  return waagrecht(direction) ? Offset{s, 0} : Offset{0, s};
 }
 
 }  // namespace tolvani::store

@@ -33,7 +33,7 @@ std::optional<std::string> neuAnlegen(platform::Database& db, const std::string&
                                       const std::string& path) {
   Transaction tx(db);
   // The table's own refusal of a second row sees letter case in ASCII only.
-  if (auto vorhanden = storedSchemeName(db, name)) return vorhanden;
+  if (auto stored = storedSchemeName(db, name)) return stored;
   std::vector<platform::Condition> row{{"Schemaname", name}};
   if (!path.empty()) row.emplace_back("Programmpfad", path);
   db.insert(kTastaturTabelle, row);
@@ -94,14 +94,14 @@ bool SchemaListeLesen(platform::DialogService& dialogs, const std::string& datei
 
 bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
                      const std::string& path, std::string* storedName) {
-  std::optional<std::string> vorhanden;
+  std::optional<std::string> stored;
   if (!DatenbankArbeit(dialogs, ort.datei, kNichtAngelegt,
-                       [&](platform::Database& db) { vorhanden = neuAnlegen(db, ort.schema, path); }))
+                       [&](platform::Database& db) { stored = neuAnlegen(db, ort.schema, path); }))
     return false;
-  if (storedName != nullptr) *storedName = vorhanden.value_or(ort.schema);
-  if (!vorhanden) return true;
+  if (storedName != nullptr) *storedName = stored.value_or(ort.schema);
+  if (!stored) return true;
   // The name is a scheme: the user may replace its program path; a blank stands for none.
-  const std::string& name = *vorhanden;
+  const std::string& name = *stored;
   const bool aendern =
       dialogs.askYesNo("Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern");
   DatenbankArbeit(dialogs, ort.datei, kNichtGeaendert, [&](platform::Database& db) {
@@ -120,21 +120,21 @@ bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
 }
 
 std::optional<std::string> storedSchemeName(platform::DialogService& dialogs, const SchemaOrt& ort,
-                                            bool* gelesen) {
+                                            bool* listRead) {
   std::optional<std::string> name;
   const bool ok = DatenbankArbeit(dialogs, ort.datei, kListeNichtGelesen,
                                   [&](platform::Database& db) { name = storedSchemeName(db, ort.schema); });
-  if (gelesen != nullptr) *gelesen = ok;
+  if (listRead != nullptr) *listRead = ok;
   return name;
 }
 
 std::optional<std::string> storedSchemeName(platform::Database& db, const std::string& name) {
-  std::vector<std::string> namen;
+  std::vector<std::string> names;
   for (auto rs = db.select(kTastaturTabelle); !rs.eof(); rs.moveNext())
-    namen.push_back(rs.get("Schemaname").toText());
-  const auto i = findSchemeName(namen.size(), [&](std::size_t k) { return &namen[k]; }, name);
+    names.push_back(rs.get("Schemaname").toText());
+  const auto i = findSchemeName(names.size(), [&](std::size_t k) { return &names[k]; }, name);
   if (!i) return std::nullopt;
-  return namen[*i];
+  return names[*i];
 }
 
 bool SchemaVorhanden(platform::Database& db, const std::string& scheme) {
@@ -147,9 +147,9 @@ std::string SchemaFehlt(const std::string& name) {
 
 bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
                        std::string_view notDone) {
-  bool gelesen = true;
-  if (storedSchemeName(dialogs, ort, &gelesen)) return true;
-  if (gelesen) dialogs.message(SchemaFehlt(ort.schema) + "\n" + std::string(notDone));
+  bool listRead = true;
+  if (storedSchemeName(dialogs, ort, &listRead)) return true;
+  if (listRead) dialogs.message(SchemaFehlt(ort.schema) + "\n" + std::string(notDone));
   return false;
 }
 

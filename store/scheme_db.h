@@ -30,9 +30,9 @@ bool SchemaSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
 
 // The name ort's scheme is stored under in tblTastatur, ort.schema spelt as the user gave it
 // (see findSchemeName). Nothing when the file holds no such scheme, or when it could not be
-// read: gelesen, when given, says which; the user has been told of a failure.
+// read: listRead, when given, says which; the user has been told of a failure.
 std::optional<std::string> storedSchemeName(platform::DialogService& dialogs, const SchemaOrt& ort,
-                                            bool* gelesen = nullptr);
+                                            bool* listRead = nullptr);
 std::optional<std::string> storedSchemeName(platform::Database& db, const std::string& name);
 
 // Whether db holds scheme: its tblTastatur row (names compare without regard to letter case).

@@ -27,7 +27,7 @@ std::int32_t zahl(std::string_view text);
 std::optional<std::int32_t> ganzeZahl(std::string_view text);
 // The exact reader, for fields compared as text: the number whose decimal form text is
 // exactly ("03", "-0", " 1" and "" are none); -1 for any other text.
-inline int genau(std::string_view text) {
+inline int exactNumber(std::string_view text) {
   const auto n = ganzeZahl(text);
   return n && std::to_string(*n) == text ? *n : -1;
 }

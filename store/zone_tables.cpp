@@ -39,21 +39,21 @@ std::array<const StickLadung*, 2> ZoneTableLoader::ZonenTabellenLaden(const Sche
   fehlerGemeldet_ = false;
   std::array<const StickLadung*, 2> out{&kKeine, &kKeine};
   if (layer < 0 || layer > 2) return out;
-  schemaWaehlen(ort.schema);
+  chooseScheme(ort.schema);
   // However the load ends, it lets go of the file.
-  struct Freigabe {
-    std::optional<Verbindung>& verbindung;
-    ~Freigabe() {
-      if (verbindung) verbindung->lesung.reset();
+  struct Release {
+    std::optional<Verbindung>& connection;
+    ~Release() {
+      if (connection) connection->readLock.reset();
     }
-  } freigabe{verbindung_};
+  } release{verbindung_};
   // The file is asked once per load; a stick that failed dropped the connection, and the
   // next one opens it again.
-  std::optional<bool> bereit;
+  std::optional<bool> ready;
   for (std::size_t s = 0; s < kSticks.size(); ++s) {
     try {
-      if (!bereit || !verbindung_) bereit = bereitstellen(ort, busy);
-      out[s] = *bereit ? &lesen(ort, layer, s) : gehalten(s, layer);
+      if (!ready || !verbindung_) ready = prepare(ort, busy);
+      out[s] = *ready ? &lesen(ort, layer, s) : held(s, layer);
     } catch (const platform::DbError& e) {
       melden(e);
     }
@@ -62,9 +62,9 @@ std::array<const StickLadung*, 2> ZoneTableLoader::ZonenTabellenLaden(const Sche
 }
 
 void ZoneTableLoader::vorladen(const SchemaOrt& ort) {
-  schemaWaehlen(ort.schema);
+  chooseScheme(ort.schema);
   try {
-    bereitstellen(ort, BusyFile::Wait);
+    prepare(ort, BusyFile::Wait);
     for (std::size_t s = 0; s < kSticks.size(); ++s)
       for (int layer = 0; layer < 3; ++layer) lesen(ort, layer, s);
   } catch (const platform::DbError&) {
@@ -81,14 +81,14 @@ void ZoneTableLoader::melden(const platform::DbError& e) {
   }
 }
 
-void ZoneTableLoader::schemaWaehlen(const std::string& schema) {
-  if (schema == gehaltenesSchema_) return;
-  for (auto& stick : gehalten_)
+void ZoneTableLoader::chooseScheme(const std::string& schema) {
+  if (schema == heldScheme_) return;
+  for (auto& stick : held_)
     for (auto& layer : stick) layer.reset();
-  gehaltenesSchema_ = schema;
+  heldScheme_ = schema;
 }
 
-bool ZoneTableLoader::bereitstellen(const SchemaOrt& ort, BusyFile busy) {
+bool ZoneTableLoader::prepare(const SchemaOrt& ort, BusyFile busy) {
   if (verbindung_ && verbindung_->db.moved()) {
     // A renamed copy took the name (as a restore or a sync client leaves it), or the file
     // went: what the kept connection reads is no longer the scheme database. Between the
@@ -102,29 +102,29 @@ bool ZoneTableLoader::bereitstellen(const SchemaOrt& ort, BusyFile busy) {
     version_.reset();
   }
   if (busy == BusyFile::Keep) {
-    verbindung_->lesung.emplace(verbindung_->db);
-    if (!verbindung_->lesung->held()) return false;
+    verbindung_->readLock.emplace(verbindung_->db);
+    if (!verbindung_->readLock->held()) return false;
   }
   const std::int64_t version = verbindung_->db.dataVersion();
   if (version_ != version) {
-    for (auto& stick : gehalten_)
+    for (auto& stick : held_)
       for (auto& layer : stick)
-        if (layer) layer->frisch = false;
+        if (layer) layer->fresh = false;
     version_ = version;
   }
   return true;
 }
 
-const StickLadung* ZoneTableLoader::gehalten(std::size_t s, int layer) const {
-  const std::optional<Gehalten>& g = gehalten_[s][static_cast<std::size_t>(layer)];
-  return g ? &g->ladung : &kKeine;
+const StickLadung* ZoneTableLoader::held(std::size_t s, int layer) const {
+  const std::optional<Held>& g = held_[s][static_cast<std::size_t>(layer)];
+  return g ? &g->load : &kKeine;
 }
 
 const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::size_t s) {
   const StickTabelle& stick = *kSticks[s];
   Verbindung& v = *verbindung_;
-  std::optional<Gehalten>& behalten = gehalten_[s][static_cast<std::size_t>(layer)];
-  if (behalten && behalten->frisch) return behalten->ladung;
+  std::optional<Held>& slot = held_[s][static_cast<std::size_t>(layer)];
+  if (slot && slot->fresh) return slot->load;
   if (!v.aktionen[s]) v.aktionen[s] = aktionenAbfrage(v.db, stick);
   if (!v.linien[s]) v.linien[s] = LinienAbfrage(v.db, stick.linien);
 
@@ -156,8 +156,8 @@ const StickLadung& ZoneTableLoader::lesen(const SchemaOrt& ort, int layer, std::
       if (zeile[d] != 0) geladen.zonen.grenzen[d].push_back(zeile[d]);
   }
   geladen.maske = linien[kMaskenZeile][0][0];
-  behalten = Gehalten{std::move(geladen), true};
-  return behalten->ladung;
+  slot = Held{std::move(geladen), true};
+  return slot->load;
 }
 
 }  // namespace tolvani::store

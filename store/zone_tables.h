@@ -63,36 +63,36 @@ class ZoneTableLoader {
     std::array<std::optional<platform::PreparedSelect>, 2> aktionen;
     std::array<std::optional<platform::PreparedSelect>, 2> linien;
     // Held through a load that must not wait.
-    std::optional<platform::ReadLock> lesung;
+    std::optional<platform::ReadLock> readLock;
   };
 
   // One stick's tables of one layer as the run holds them: fresh when read from the file as
   // it is now, otherwise kept only for a load that cannot ask the file.
-  struct Gehalten {
-    StickLadung ladung;
-    bool frisch = false;
+  struct Held {
+    StickLadung load;
+    bool fresh = false;
   };
 
   // Forgets what is held when the run's scheme is another one.
-  void schemaWaehlen(const std::string& schema);
+  void chooseScheme(const std::string& schema);
   // Makes the connection ready for a load: opens the file that carries the name when none
   // is kept or another file took the name, and marks what is held as stale when the file
   // changed since it was read. False, with nothing read, when busy is Keep and the file
   // cannot be asked now: another program holds it, or no file carries the name while it is
   // being replaced. Throws DbError.
-  bool bereitstellen(const SchemaOrt& ort, BusyFile busy);
+  bool prepare(const SchemaOrt& ort, BusyFile busy);
   // One stick's tables of layer (kSticks[s]), held or read, on the ready connection; throws DbError.
   const StickLadung& lesen(const SchemaOrt& ort, int layer, std::size_t s);
   // What the run holds of one stick's layer, fresh or not; no zones when it holds nothing.
-  const StickLadung* gehalten(std::size_t s, int layer) const;
+  const StickLadung* held(std::size_t s, int layer) const;
   // After a failure: the next load opens the file afresh and asks it again.
   void melden(const platform::DbError& e);
 
   platform::DialogService& dialogs_;
   std::optional<Verbindung> verbindung_;
-  // Per stick (left first) and layer, of the scheme gehaltenesSchema_.
-  std::array<std::array<std::optional<Gehalten>, 3>, 2> gehalten_;
-  std::string gehaltenesSchema_;
+  // Per stick (left first) and layer, of the scheme heldScheme_.
+  std::array<std::array<std::optional<Held>, 3>, 2> held_;
+  std::string heldScheme_;
   // The file's version on the kept connection when what is fresh was read; none after an open.
   std::optional<std::int64_t> version_;
   // A failing load tells the user once, not once per stick.

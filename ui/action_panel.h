@@ -18,21 +18,21 @@ inline constexpr const char* kTasteEnter = "Taste: 13 - Enter";
 
 // Captions that the action frames and the button dialog show alike: the mouse options by
 // number, the label beside a wheel step, the repeat box and the labels around a time.
-inline constexpr std::array<const char*, 5> kMausOptionTexte = {
+inline constexpr std::array<const char*, 5> kMouseCaptions = {
     "Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte", "Scrollrad Plus", "Scrollrad Minus"};
-inline constexpr const char* kScrollsprung = "Scrollsprung";
-inline constexpr const char* kWiederholen = "Tastendruck wiederholen";
-inline constexpr const char* kZeit = "Zeit:";
-inline constexpr const char* kMSek = "mSek";
+inline constexpr const char* kWheelStepCaption = "Scrollsprung";
+inline constexpr const char* kRepeatCaption = "Tastendruck wiederholen";
+inline constexpr const char* kTimeCaption = "Zeit:";
+inline constexpr const char* kMsCaption = "mSek";
 
 // Key mode e: only "drücken und loslassen" takes a hold time and a repeat, and the repeat
 // time only while the repeat is ticked. The boxes keep their values.
 inline void enableForMode(int e, platform::CheckBox& repeat, platform::TextBox& holdTime,
                           platform::TextBox& repeatTime) {
-  const bool loslassen = e == store::kDrueckenLoslassen;
-  repeat.enabled = loslassen;
-  holdTime.enabled = loslassen;
-  repeatTime.enabled = loslassen && repeat.value == 1;
+  const bool pressAndRelease = e == store::kDrueckenLoslassen;
+  repeat.enabled = pressAndRelease;
+  holdTime.enabled = pressAndRelease;
+  repeatTime.enabled = pressAndRelease && repeat.value == 1;
 }
 
 struct ActionPanel {

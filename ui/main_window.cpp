@@ -33,7 +33,7 @@ void MainWindow::Form_Load() {
   // A missing database is made fresh. When even that fails the user has been told,
   // and the window starts without schemes rather than saying it twice.
   if (store::DatenbankVorbereiten(store_.dialogs, store_.state.DatenbankPfad)) {
-    listeLesen();
+    readList();
   } else {
     schemaNamen_.assign(1, {});
     programmPfade_.assign(1, {});
@@ -71,12 +71,12 @@ void MainWindow::Combo1_Click() {
   store::ZuordnungLaden(store_, c.Combo1.text);
 }
 
-void MainWindow::Combo1_DropDown() { listeNachlesen(); }
+void MainWindow::Combo1_DropDown() { rereadList(); }
 
 void MainWindow::Command1_Click(int index) {
   if (index < 0 || index > 6) return;
   // "Schema neu" works on no scheme: it needs only the list. With no scheme, only it goes on.
-  if (index == 2 ? listeNachlesen() == Reread::Failed : !befehlBereit()) return;
+  if (index == 2 ? rereadList() == Reread::Failed : !commandReady()) return;
   switch (index) {
     case 0:
       if (SchemaGespeichert()) oeffnen(dialogs_.frmJoyKonfic);
@@ -103,7 +103,7 @@ void MainWindow::Command1_Click(int index) {
 
 // The scheme names and paths from the file; false when it could not be read (the user has
 // been told why), and the next act in the window reads them again.
-bool MainWindow::listeLesen() {
+bool MainWindow::readList() {
   listRead_ = store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, schemaNamen_,
                                       programmPfade_);
   return listRead_;
@@ -113,9 +113,9 @@ bool MainWindow::listeLesen() {
 // user's next act in the window, and the window then shows what a start shows: the names in the
 // box, the first scheme in the full window. What the user did stays: a name typed into the box,
 // and the phase of "Schema neu" with its compact window.
-MainWindow::Reread MainWindow::listeNachlesen() {
+MainWindow::Reread MainWindow::rereadList() {
   if (listRead_) return Reread::Kept;
-  if (!listeLesen()) return Reread::Failed;
+  if (!readList()) return Reread::Failed;
   NamenEintragen();
   if (c.Combo1.items.empty() || c.Command1[2].caption == C::kSchemaSpeichern) return Reread::Kept;
   HoeheSetzen(C::kHoeheVoll);
@@ -127,7 +127,7 @@ MainWindow::Reread MainWindow::listeNachlesen() {
 
 // A scheme that the list's read has just put into the box is shown first: no command works
 // on a scheme the user did not see when clicking.
-bool MainWindow::befehlBereit() { return listeNachlesen() == Reread::Kept && SchemaVorhanden(); }
+bool MainWindow::commandReady() { return rereadList() == Reread::Kept && SchemaVorhanden(); }
 
 // The common first step of every scheme command and dialog: it works on the scheme in the
 // box, and with none the user is told to make one.
@@ -144,9 +144,9 @@ bool MainWindow::SchemaVorhanden() {
 // that is no scheme would get rows and a record that no list ever shows: it is refused before
 // anything opens, and the user told why.
 bool MainWindow::SchemaGespeichert() {
-  bool gelesen = true;
-  if (storedNameShown(&gelesen)) return true;
-  if (gelesen)
+  bool listRead = true;
+  if (storedNameShown(&listRead)) return true;
+  if (listRead)
     store_.dialogs.message(store::SchemaFehlt(c.Combo1.text) +
                            "\nWählen Sie ein Schema aus der Liste, oder legen Sie es mit \"" +
                            C::kSchemaNeu + "\" an.");
@@ -154,8 +154,8 @@ bool MainWindow::SchemaGespeichert() {
 }
 
 // The box shows the name its scheme is stored under; false when it names no scheme.
-bool MainWindow::storedNameShown(bool* gelesen) {
-  const auto name = store::storedSchemeName(store_.dialogs, Ort(), gelesen);
+bool MainWindow::storedNameShown(bool* listRead) {
+  const auto name = store::storedSchemeName(store_.dialogs, Ort(), listRead);
   if (!name) return false;
   setText(c.Combo1, *name, [this] { Combo1_Change(); });
   return true;
@@ -178,10 +178,10 @@ void MainWindow::SchemaAnlegen() {
   HoeheSetzen(C::kHoeheVoll);
   bool neuGespeichert = false;
   if (!c.Combo1.text.empty()) {
-    std::string gespeichert;
-    neuGespeichert = store::SchemaSpeichern(store_.dialogs, Ort(), c.Text1[0].text, &gespeichert);
+    std::string storedName;
+    neuGespeichert = store::SchemaSpeichern(store_.dialogs, Ort(), c.Text1[0].text, &storedName);
     // A name that is a scheme already stands for it in the scheme's own spelling.
-    if (!gespeichert.empty()) setText(c.Combo1, gespeichert, [this] { Combo1_Change(); });
+    if (!storedName.empty()) setText(c.Combo1, storedName, [this] { Combo1_Change(); });
   } else if (!c.Combo1.items.empty()) {
     // No name given: back to the first scheme, rather than a compact window that
     // hides the commands while schemes exist.
@@ -199,11 +199,11 @@ void MainWindow::SchemaAnlegen() {
 
 void MainWindow::SchemaEntfernen() {
   // A name that is no scheme is still asked about; the deletion then finds nothing of it.
-  bool gelesen = true;
-  storedNameShown(&gelesen);
-  if (!gelesen) return;
+  bool listRead = true;
+  storedNameShown(&listRead);
+  if (!listRead) return;
   const bool geloescht = store::SchemaLoeschenFragen(store_, Ort());
-  listeLesen();
+  readList();
   // Only the record of a scheme that is gone: the box still names it.
   if (geloescht) store::ZuordnungLoeschen(store_, c.Combo1.text);
   setText(c.Combo1, schemaNamen_[0], [this] { Combo1_Change(); });
@@ -241,11 +241,11 @@ void MainWindow::Command2_Click() {
 }
 
 void MainWindow::Command3_Click() {
-  if (befehlBereit() && SchemaGespeichert()) oeffnen(dialogs_.AchzenKalib);
+  if (commandReady() && SchemaGespeichert()) oeffnen(dialogs_.AchzenKalib);
 }
 
 void MainWindow::Command4_Click() {
-  if (befehlBereit() && SchemaGespeichert()) oeffnen(dialogs_.SchubreglerKonfic);
+  if (commandReady() && SchemaGespeichert()) oeffnen(dialogs_.SchubreglerKonfic);
 }
 
 void MainWindow::setStartCaption(const std::string& caption) {

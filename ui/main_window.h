@@ -98,13 +98,13 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
 
   void Combo1_Change();
   void Combo1_Click();
-  bool listeLesen();
-  Reread listeNachlesen();
+  bool readList();
+  Reread rereadList();
   // The list is read and the box names a scheme the user has seen: a command may work on it.
-  bool befehlBereit();
+  bool commandReady();
   bool SchemaVorhanden();
   bool SchemaGespeichert();
-  bool storedNameShown(bool* gelesen);
+  bool storedNameShown(bool* listRead);
   void SchemaAnlegen();
   void SchemaEntfernen();
   void StartenStoppen();

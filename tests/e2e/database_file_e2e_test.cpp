@@ -25,29 +25,29 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using tests::TestPadZustand;
 
-constexpr const char* kDatei = "Belegung.qmb";
+constexpr const char* kDatabaseFile = "Belegung.qmb";
 
 // Whether the file at path is the whole fresh database: every table, every key name.
-::testing::AssertionResult ganz(const fs::path& path) {
+::testing::AssertionResult whole(const fs::path& path) {
   try {
     auto db = platform::Database::openExisting(path.string());
-    const std::size_t tabellen = db.select("sqlite_master", {{"type", "table"}}).count();
-    const std::size_t namen = db.select("tblKeyCode").count();
-    if (tabellen == 9 && namen == platform::virtualKeys().size())
+    const std::size_t tables = db.select("sqlite_master", {{"type", "table"}}).count();
+    const std::size_t keyNames = db.select("tblKeyCode").count();
+    if (tables == 9 && keyNames == platform::virtualKeys().size())
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << tabellen << " tables, " << namen << " key names in " << fs::file_size(path) << " bytes";
+           << tables << " tables, " << keyNames << " key names in " << fs::file_size(path) << " bytes";
   } catch (const platform::DbError& e) {
     return ::testing::AssertionFailure() << e.what();
   }
 }
 
 // What the making of the database may leave beside the program besides the file itself.
-std::vector<std::string> reste(const fs::path& ordner) {
+std::vector<std::string> leftovers(const fs::path& folder) {
   std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(ordner)) {
+  for (const auto& e : fs::directory_iterator(folder)) {
     const std::string name = e.path().filename().string();
-    if (name != kDatei && name.find(kDatei) != std::string::npos) out.push_back(name);
+    if (name != kDatabaseFile && name.find(kDatabaseFile) != std::string::npos) out.push_back(name);
   }
   return out;
 }
@@ -72,7 +72,7 @@ void keepsASchemeInItsFreshDatabase(ProgramDriver& programm) {
   programm.schliessen(haupt);
   ASSERT_EQ(programm.ende(), 0) << programm.protokoll();
 
-  programm.neuStarten();
+  programm.restart();
   haupt = programm.fenster("Tolvani");
   ASSERT_NE(haupt, 0u) << programm.protokoll();
   EXPECT_EQ(programm.meldung(500ms), 0u);
@@ -84,16 +84,16 @@ void keepsASchemeInItsFreshDatabase(ProgramDriver& programm) {
 // What a kill of a start that makes the database leaves under its name: nothing, the whole
 // file or, where hard links are refused, the empty file that holds the name for the instant
 // before the whole one is renamed onto it, which the next start takes for none.
-::testing::AssertionResult nichtsGanzOderLeer(const fs::path& path, bool hardLinks) {
+::testing::AssertionResult noneWholeOrEmpty(const fs::path& path, bool hardLinks) {
   if (!fs::exists(path)) return ::testing::AssertionSuccess();
   if (!hardLinks && fs::file_size(path) == 0) return ::testing::AssertionSuccess();
-  return ganz(path);
+  return whole(path);
 }
 
 // Whether name is one that a file for the database is written under before it takes the
 // database's name: "." + the name + "." + a number.
-bool eigenerName(const std::string& name) {
-  const std::string prefix = std::string(".") + kDatei + ".";
+bool ownTempName(const std::string& name) {
+  const std::string prefix = std::string(".") + kDatabaseFile + ".";
   return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
          name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
 }
@@ -102,57 +102,57 @@ bool eigenerName(const std::string& name) {
 // the last kill works with what it left.
 void killedWhileItMakesItsDatabase(ProgramDriver& programm) {
   const bool hardLinks = allowsHardLinks(programm.ordner());
-  const auto gestartet = std::chrono::steady_clock::now();
-  const fs::path datei = programm.ordner() / kDatei;
-  const auto daSeit = [&](std::chrono::steady_clock::time_point beginn) {
-    while (!fs::exists(datei)) {
-      if (std::chrono::steady_clock::now() - beginn > 10s) return false;
+  const auto started = std::chrono::steady_clock::now();
+  const fs::path file = programm.ordner() / kDatabaseFile;
+  const auto appears = [&](std::chrono::steady_clock::time_point start) {
+    while (!fs::exists(file)) {
+      if (std::chrono::steady_clock::now() - start > 10s) return false;
       std::this_thread::sleep_for(100us);
     }
     return true;
   };
-  ASSERT_TRUE(daSeit(gestartet)) << programm.protokoll();
+  ASSERT_TRUE(appears(started)) << programm.protokoll();
   // How long a start takes here and now to show its file.
-  const auto bisDatei = std::chrono::duration_cast<std::chrono::microseconds>(
-      std::chrono::steady_clock::now() - gestartet);
+  const auto untilFile = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - started);
   programm.signal(SIGKILL);
   ASSERT_EQ(programm.signalEnde(), SIGKILL);
-  ASSERT_TRUE(nichtsGanzOderLeer(datei, hardLinks));
+  ASSERT_TRUE(noneWholeOrEmpty(file, hardLinks));
 
   // Every other kill falls anywhere in a start; the others in the first milliseconds after
   // its file shows, where a file made in place would still be filling.
-  std::mt19937 zufall(20240611);
-  std::uniform_int_distribution<long> irgendwann(0, bisDatei.count() * 5 / 4);
-  std::uniform_int_distribution<long> danach(0, 10000);
-  constexpr int kVersuche = 16;
-  for (int i = 0; i < kVersuche; ++i) {
-    fs::remove(datei);
-    programm.neuStarten();
-    const auto beginn = std::chrono::steady_clock::now();
-    std::chrono::microseconds verzug(irgendwann(zufall));
+  std::mt19937 generator(20240611);
+  std::uniform_int_distribution<long> anytime(0, untilFile.count() * 5 / 4);
+  std::uniform_int_distribution<long> afterwards(0, 10000);
+  constexpr int kKills = 16;
+  for (int i = 0; i < kKills; ++i) {
+    fs::remove(file);
+    programm.restart();
+    const auto start = std::chrono::steady_clock::now();
+    std::chrono::microseconds delay(anytime(generator));
     if (i % 2 == 1) {
-      ASSERT_TRUE(daSeit(beginn)) << programm.protokoll();
-      verzug = std::chrono::microseconds(danach(zufall));
+      ASSERT_TRUE(appears(start)) << programm.protokoll();
+      delay = std::chrono::microseconds(afterwards(generator));
     }
-    std::this_thread::sleep_for(verzug);
+    std::this_thread::sleep_for(delay);
     programm.signal(SIGKILL);
     ASSERT_EQ(programm.signalEnde(), SIGKILL);
     SCOPED_TRACE(std::string(i % 2 == 1 ? "after the file showed" : "after the start") + ", " +
-                 std::to_string(verzug.count()) + " µs");
-    EXPECT_TRUE(nichtsGanzOderLeer(datei, hardLinks));
+                 std::to_string(delay.count()) + " µs");
+    EXPECT_TRUE(noneWholeOrEmpty(file, hardLinks));
     // Where the file is written under a name of its own first, a kill can leave that
     // behind, never under the database's name; the next start that makes one removes it.
-    for (const auto& rest : reste(programm.ordner())) {
-      EXPECT_TRUE(!hardLinks && eigenerName(rest)) << rest;
+    for (const auto& rest : leftovers(programm.ordner())) {
+      EXPECT_TRUE(!hardLinks && ownTempName(rest)) << rest;
     }
   }
 
   // Whatever the last kill left, the next start works: it lists and makes schemes.
-  programm.neuStarten();
-  if (!fs::exists(datei) || fs::file_size(datei) == 0) {
+  programm.restart();
+  if (!fs::exists(file) || fs::file_size(file) == 0) {
     ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
   }
-  EXPECT_EQ(reste(programm.ordner()), std::vector<std::string>{});
+  EXPECT_EQ(leftovers(programm.ordner()), std::vector<std::string>{});
   ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(programm));
 }
 
@@ -174,20 +174,20 @@ TEST(DatabaseFileEndToEnd, AFirstStartOnExfatWhereHardLinksAreRefusedMakesTheWho
   ProgramDriver programm({}, {}, stick.path() / "Tolvani");
   // The notice that the file was made; a file that could not be made leaves none or a part.
   ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  EXPECT_TRUE(ganz(programm.ordner() / kDatei));
-  EXPECT_EQ(reste(programm.ordner()), std::vector<std::string>{});
+  EXPECT_TRUE(whole(programm.ordner() / kDatabaseFile));
+  EXPECT_EQ(leftovers(programm.ordner()), std::vector<std::string>{});
   ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(programm));
 }
 
-constexpr int kUmschaltknopf = 4;
+constexpr int kShiftButton = 4;
 constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
 
 // The pad: the d-pad's up row, the shift button, the left stick pushed right.
-TestPadZustand pad(bool oben, bool umschalten, bool rechts) {
+TestPadZustand pad(bool up, bool shifted, bool right) {
   TestPadZustand z;
-  z.hut = oben ? kHutOben : 0;
-  z.knoepfe[kUmschaltknopf] = umschalten ? 1 : 0;
-  z.achsen[0] = rechts ? 32767 : 0;
+  z.hut = up ? kHutOben : 0;
+  z.knoepfe[kShiftButton] = shifted ? 1 : 0;
+  z.achsen[0] = right ? 32767 : 0;
   return z;
 }
 
@@ -201,48 +201,48 @@ class DatabaseRunEndToEnd : public ProgramEndToEnd {
     ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
     ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
     auto db = datenbank();
-    auto tasten = db.select("tblTastatur", {{"Schemaname", kSchema}});
-    tasten.set("btn5", "3,0,0-0-0");
-    tasten.update();
-    auto kreuz = db.select("tblSteuerKreuz", {{"Schemaname", kSchema}});
-    kreuz.set("KreuzOben", "1,87,0-0-0");
-    kreuz.update();
+    auto keys = db.select("tblTastatur", {{"Schemaname", kSchema}});
+    keys.set("btn5", "3,0,0-0-0");
+    keys.update();
+    auto dpad = db.select("tblSteuerKreuz", {{"Schemaname", kSchema}});
+    dpad.set("KreuzOben", "1,87,0-0-0");
+    dpad.update();
     zone(db, 0, 'A');
     zone(db, 1, 'B');
   }
 
   // Sets layer's zone right of the centre field to hold the key of the capital letter vk.
   static void zone(platform::Database& db, int layer, char vk) {
-    const std::string aktion = "2,0," + std::to_string(static_cast<int>(vk)) + ",0,0";
-    auto zeile = db.select("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", layer}});
-    if (zeile.eof()) {
+    const std::string action = "2,0," + std::to_string(static_cast<int>(vk)) + ",0,0";
+    auto row = db.select("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", layer}});
+    if (row.eof()) {
       db.insert("tblStickAktion",
-                {{"Schemaname", kSchema}, {"Umschalt", layer}, {"Rechts", 38399}, {"Aktion", aktion}});
+                {{"Schemaname", kSchema}, {"Umschalt", layer}, {"Rechts", 38399}, {"Aktion", action}});
     } else {
-      zeile.set("Aktion", aktion);
-      zeile.update();
+      row.set("Aktion", action);
+      row.update();
     }
   }
 
   // The stick pushed right in layer (0 or 1) holds keysym, and only that, until it goes back.
-  ::testing::AssertionResult stickHaelt(int layer, unsigned long keysym) {
+  ::testing::AssertionResult stickHolds(int layer, unsigned long keysym) {
     programm->pad(pad(false, layer == 1, false));
     programm->pad(pad(false, layer == 1, true));
-    const bool gedrueckt = warten([&] { return !client.keysDown().empty(); }, 2s);
-    const bool richtig = gedrueckt && client.keysDown() == std::vector<unsigned>{client.keycodeFor(keysym)};
+    const bool pressed = warten([&] { return !client.keysDown().empty(); }, 2s);
+    const bool correct = pressed && client.keysDown() == std::vector<unsigned>{client.keycodeFor(keysym)};
     programm->pad({});
-    const bool los = warten([&] { return client.keysDown().empty(); }, 2s);
+    const bool released = warten([&] { return client.keysDown().empty(); }, 2s);
     client.collect();
-    if (richtig && los) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << (gedrueckt ? "another key" : "no key")
-                                         << (los ? "" : ", still down");
+    if (correct && released) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << (pressed ? "another key" : "no key")
+                                         << (released ? "" : ", still down");
   }
 };
 
 TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsNorAsksAndKeepsTheZones) {
   ASSERT_NO_FATAL_FAILURE(starten());
-  auto fremd = datenbank();
-  fremd.execute("BEGIN EXCLUSIVE");
+  auto other = datenbank();
+  other.execute("BEGIN EXCLUSIVE");
 
   programm->pad(pad(true, false, false));
   ASSERT_TRUE(warten([&] { return unten(XK_w); }));
@@ -259,9 +259,9 @@ TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsN
   EXPECT_EQ(programm->meldung(300ms), 0u);
   client.collect();
   // Back in layer 0, still while the other program writes.
-  EXPECT_TRUE(stickHaelt(0, XK_a));
-  EXPECT_TRUE(stickHaelt(1, XK_b));
-  fremd.execute("COMMIT");
+  EXPECT_TRUE(stickHolds(0, XK_a));
+  EXPECT_TRUE(stickHolds(1, XK_b));
+  other.execute("COMMIT");
 
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
@@ -271,30 +271,30 @@ TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsN
 
 TEST_F(DatabaseRunEndToEnd, AfterARenamedCopyTookTheFilesNameTheNextSwitchAndTheNextRunUseIt) {
   ASSERT_NO_FATAL_FAILURE(starten());
-  ASSERT_TRUE(stickHaelt(1, XK_b));
-  const fs::path datei = programm->ordner() / kDatei;
-  const fs::path kopie = programm->ordner() / "Kopie.qmb";
+  ASSERT_TRUE(stickHolds(1, XK_b));
+  const fs::path file = programm->ordner() / kDatabaseFile;
+  const fs::path copy = programm->ordner() / "Kopie.qmb";
   // As mv, rsync, a sync client or a restore replace it: a whole file renamed onto the name.
-  const auto ersetzen = [&](int layer, char vk) {
-    fs::remove(kopie);
-    fs::copy_file(datei, kopie);
+  const auto replace = [&](int layer, char vk) {
+    fs::remove(copy);
+    fs::copy_file(file, copy);
     {
-      auto db = platform::Database::openExisting(kopie.string());
+      auto db = platform::Database::openExisting(copy.string());
       zone(db, layer, vk);
     }
-    fs::rename(kopie, datei);
+    fs::rename(copy, file);
   };
 
-  ersetzen(1, 'C');
-  EXPECT_TRUE(stickHaelt(1, XK_c));
-  EXPECT_TRUE(stickHaelt(0, XK_a));
+  replace(1, 'C');
+  EXPECT_TRUE(stickHolds(1, XK_c));
+  EXPECT_TRUE(stickHolds(0, XK_a));
 
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
-  ersetzen(0, 'D');
+  replace(0, 'D');
   ASSERT_NO_FATAL_FAILURE(starten());
-  EXPECT_TRUE(stickHaelt(0, XK_d));
-  EXPECT_TRUE(stickHaelt(1, XK_c));
+  EXPECT_TRUE(stickHolds(0, XK_d));
+  EXPECT_TRUE(stickHolds(1, XK_c));
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   EXPECT_EQ(programm->meldung(300ms), 0u);

@@ -24,111 +24,113 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string lesen(const fs::path& datei) {
-  std::ifstream in(datei);
+std::string contents(const fs::path& file) {
+  std::ifstream in(file);
   std::string text;
   std::getline(in, text, '\0');
   return text;
 }
 
-// The program (not its guardian, which is the same file) running from programm.
-std::optional<pid_t> gestartet(const fs::path& programm) {
-  for (const auto& eintrag : fs::directory_iterator("/proc")) {
-    const std::string name = eintrag.path().filename().string();
+// The program (not its guardian, which is the same file) running from program.
+std::optional<pid_t> runningFrom(const fs::path& program) {
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     std::error_code ec;
     const pid_t pid = std::stoi(name);
-    if (fs::read_symlink(eintrag.path() / "exe", ec) == programm && laeuft(pid) &&
-        lesen(eintrag.path() / "comm") != std::string(platform::kGuardianName) + "\n")
+    if (fs::read_symlink(entry.path() / "exe", ec) == program && laeuft(pid) &&
+        contents(entry.path() / "comm") != std::string(platform::kGuardianName) + "\n")
       return pid;
   }
   return std::nullopt;
 }
 
-struct Eintrag {
-  const char* fall;
+struct Entry {
+  const char* caseName;
   // The install folder below the home folder.
-  const char* ordner;
+  const char* folder;
   // XDG_DATA_HOME: "/..." below the home folder, anything else as it stands; none: not set.
-  std::optional<std::string> daten;
+  std::optional<std::string> dataHome;
   // Where the entry is written, below the home folder.
-  const char* anwendungen;
+  const char* applications;
 };
 
-void PrintTo(const Eintrag& eintrag, std::ostream* out) { *out << eintrag.fall; }
+void PrintTo(const Entry& entry, std::ostream* out) { *out << entry.caseName; }
 
-class DesktopEntry : public ::testing::TestWithParam<Eintrag> {};
+class DesktopEntry : public ::testing::TestWithParam<Entry> {};
 
 TEST_P(DesktopEntry, IsValidAndStartsTheProgramInItsFolder) {
-  const Eintrag& e = GetParam();
+  const Entry& e = GetParam();
   const tests::TempFolder home{"tolvani-home"};
   // Installed, then moved: cmake's install takes no folder with a backslash in its name.
-  const fs::path ordner = home.path() / e.ordner;
-  installieren(home.path() / "installiert");
-  fs::create_directories(ordner.parent_path());
-  fs::rename(home.path() / "installiert", ordner);
-  std::string daten = "XDG_DATA_HOME";
-  if (e.daten) daten += "=" + (e.daten->starts_with('/') ? home.path().string() + *e.daten : *e.daten);
-  const std::vector<std::string> umgebung{"HOME=" + home.path().string(), daten};
-  const Lauf eintragen = ausfuehren({TOLVANI_QUELLE "/scripts/install-desktop-entry.sh", ordner.string()}, umgebung);
-  ASSERT_EQ(eintragen.status, 0) << eintragen.ausgabe;
-  const fs::path datei = home.path() / e.anwendungen / "tolvani.desktop";
-  ASSERT_TRUE(fs::exists(datei)) << eintragen.ausgabe;
+  const fs::path folder = home.path() / e.folder;
+  install(home.path() / "installiert");
+  fs::create_directories(folder.parent_path());
+  fs::rename(home.path() / "installiert", folder);
+  std::string dataHome = "XDG_DATA_HOME";
+  if (e.dataHome) dataHome += "=" + (e.dataHome->starts_with('/') ? home.path().string() + *e.dataHome : *e.dataHome);
+  const std::vector<std::string> environment{"HOME=" + home.path().string(), dataHome};
+  const CommandResult installRun = runCommand(
+      {TOLVANI_SOURCE "/scripts/install-desktop-entry.sh", folder.string()}, environment);
+  ASSERT_EQ(installRun.status, 0) << installRun.output;
+  const fs::path file = home.path() / e.applications / "tolvani.desktop";
+  ASSERT_TRUE(fs::exists(file)) << installRun.output;
 
   // No error, no warning, no hint.
-  const Lauf pruefen = ausfuehren({"desktop-file-validate", datei.string()});
-  EXPECT_EQ(pruefen.status, 0);
-  EXPECT_EQ(pruefen.ausgabe, "");
+  const CommandResult validation = runCommand({"desktop-file-validate", file.string()});
+  EXPECT_EQ(validation.status, 0);
+  EXPECT_EQ(validation.output, "");
 
   // Launched from the root folder, as GLib-based desktops launch menu entries.
-  const Lauf starten = ausfuehren({"gio", "launch", datei.string()}, umgebung, "/");
-  ASSERT_EQ(starten.status, 0) << starten.ausgabe << lesen(datei);
+  const CommandResult launch = runCommand({"gio", "launch", file.string()}, environment, "/");
+  ASSERT_EQ(launch.status, 0) << launch.output << contents(file);
   std::optional<pid_t> pid;
-  ASSERT_TRUE(warten([&] { return (pid = gestartet(ordner / "tolvani")).has_value(); }))
-      << starten.ausgabe << lesen(datei);
+  ASSERT_TRUE(warten([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); }))
+      << launch.output << contents(file);
   std::error_code ec;
-  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*pid) + "/cwd", ec), ordner);
+  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*pid) + "/cwd", ec), folder);
   // It keeps its schemes there: a fresh database is made in that folder.
-  EXPECT_TRUE(warten([&] { return fs::exists(ordner / "Belegung.qmb"); }));
+  EXPECT_TRUE(warten([&] { return fs::exists(folder / "Belegung.qmb"); }));
   kill(*pid, SIGTERM);
   EXPECT_TRUE(warten([&] { return !laeuft(*pid); }));
   if (laeuft(*pid)) kill(*pid, SIGKILL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ordner, DesktopEntry,
+    Folders, DesktopEntry,
     ::testing::Values(
-        Eintrag{"Default", ".local/share/tolvani", std::nullopt, ".local/share/applications"},
-        Eintrag{"Spaces", "Meine Spiele/Tolvani", "/daten", "daten/applications"},
+        Entry{"Default", ".local/share/tolvani", std::nullopt, ".local/share/applications"},
+        Entry{"Spaces", "Meine Spiele/Tolvani", "/daten", "daten/applications"},
         // A relative XDG_DATA_HOME is no valid one and is ignored.
-        Eintrag{"CharactersThatNeedQuoting", "Spiele \"neu\" $HOME `x` a\\b ü/Tolvani", "relativ",
-                ".local/share/applications"},
+        Entry{"CharactersThatNeedQuoting", "Spiele \"neu\" $HOME `x` a\\b ü/Tolvani", "relativ",
+              ".local/share/applications"},
         // A % alone, one that reads as a field code, and two, which Exec reads as one.
-        Eintrag{"Percent", "100% %f %%/Tolvani", std::nullopt, ".local/share/applications"},
+        Entry{"Percent", "100% %f %%/Tolvani", std::nullopt, ".local/share/applications"},
         // Control characters a string value escapes; the newline also ends the name.
-        Eintrag{"TabNewlineCarriageReturn", "Spalte\tZeile\nWagen\r/Tolvani\n", std::nullopt,
-                ".local/share/applications"},
+        Entry{"TabNewlineCarriageReturn", "Spalte\tZeile\nWagen\r/Tolvani\n", std::nullopt,
+              ".local/share/applications"},
         // A space that ends a value, which a reader that trims its lines would lose.
-        Eintrag{"SpaceAtTheEnd", "Spiele /Tolvani ", std::nullopt, ".local/share/applications"}),
-    [](const auto& param) { return std::string(param.param.fall); });
+        Entry{"SpaceAtTheEnd", "Spiele /Tolvani ", std::nullopt, ".local/share/applications"}),
+    [](const auto& param) { return std::string(param.param.caseName); });
 
 // An entry is UTF-8 and its values hold no other control character: a folder whose name
 // breaks that gets a message that says how to start it, and the entry written before stays.
 TEST(DesktopEntryRefused, AFolderNameNoEntryCanHoldIsNamedAndTheEntryStays) {
   const tests::TempFolder home{"tolvani-home"};
-  const std::vector<std::string> umgebung{"HOME=" + home.path().string(), "XDG_DATA_HOME"};
-  const std::string skript = TOLVANI_QUELLE "/scripts/install-desktop-entry.sh";
-  ASSERT_EQ(ausfuehren({skript, (home.path() / "Tolvani").string()}, umgebung).status, 0);
-  const fs::path datei = home.path() / ".local/share/applications/tolvani.desktop";
-  const std::string vorher = lesen(datei);
+  const std::vector<std::string> environment{"HOME=" + home.path().string(), "XDG_DATA_HOME"};
+  const std::string script = TOLVANI_SOURCE "/scripts/install-desktop-entry.sh";
+  ASSERT_EQ(runCommand({script, (home.path() / "Tolvani").string()}, environment).status, 0);
+  const fs::path file = home.path() / ".local/share/applications/tolvani.desktop";
+  const std::string before = contents(file);
 
   for (const char* name : {"Steuer\x01zeichen", "Entf\x7f", "L\xf6schen"}) {
     SCOPED_TRACE(name);
-    const Lauf eintragen = ausfuehren({skript, (home.path() / name / "Tolvani").string()}, umgebung);
-    EXPECT_EQ(eintragen.status, 1);
-    EXPECT_TRUE(eintragen.ausgabe.starts_with("Kein Menüeintrag:")) << eintragen.ausgabe;
-    EXPECT_NE(eintragen.ausgabe.find("./tolvani"), std::string::npos) << eintragen.ausgabe;
-    EXPECT_EQ(lesen(datei), vorher);
+    const CommandResult installRun =
+        runCommand({script, (home.path() / name / "Tolvani").string()}, environment);
+    EXPECT_EQ(installRun.status, 1);
+    EXPECT_TRUE(installRun.output.starts_with("Kein Menüeintrag:")) << installRun.output;
+    EXPECT_NE(installRun.output.find("./tolvani"), std::string::npos) << installRun.output;
+    EXPECT_EQ(contents(file), before);
   }
 }
 

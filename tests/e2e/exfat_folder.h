@@ -24,18 +24,18 @@ class ExfatFolder {
     const std::filesystem::path image = temp_.path() / "stick.img";
     std::ofstream{image};
     std::filesystem::resize_file(image, kSize);
-    werkzeug({"/usr/sbin/mkfs.exfat", image.string()});
+    runTool({"/usr/sbin/mkfs.exfat", image.string()});
     std::filesystem::create_directory(path_);
-    std::string device = werkzeug({"/sbin/losetup", "--find", "--show", image.string()});
+    std::string device = runTool({"/sbin/losetup", "--find", "--show", image.string()});
     device.erase(device.find_last_not_of('\n') + 1);
-    const Lauf mount = ausfuehren({"/sbin/mount.exfat-fuse", device, path_.string()});
+    const CommandResult mount = runCommand({"/sbin/mount.exfat-fuse", device, path_.string()});
     // The loop device goes by itself once the file system lets go of it.
-    ausfuehren({"/sbin/losetup", "--detach", device});
-    if (mount.status != 0) throw std::runtime_error("mount.exfat-fuse failed:\n" + mount.ausgabe);
+    runCommand({"/sbin/losetup", "--detach", device});
+    if (mount.status != 0) throw std::runtime_error("mount.exfat-fuse failed:\n" + mount.output);
   }
   ~ExfatFolder() {
-    if (ausfuehren({"/bin/umount", path_.string()}).status != 0)
-      ausfuehren({"/bin/umount", "--lazy", path_.string()});
+    if (runCommand({"/bin/umount", path_.string()}).status != 0)
+      runCommand({"/bin/umount", "--lazy", path_.string()});
   }
   ExfatFolder(const ExfatFolder&) = delete;
   ExfatFolder& operator=(const ExfatFolder&) = delete;
@@ -46,10 +46,10 @@ class ExfatFolder {
   static constexpr std::uintmax_t kSize = 128u << 20;  // room for the program with its symbols
 
   // Runs a tool to its end; its output.
-  static std::string werkzeug(const std::vector<std::string>& argv) {
-    const Lauf lauf = ausfuehren(argv);
-    if (lauf.status != 0) throw std::runtime_error(argv[0] + " failed:\n" + lauf.ausgabe);
-    return lauf.ausgabe;
+  static std::string runTool(const std::vector<std::string>& argv) {
+    const CommandResult result = runCommand(argv);
+    if (result.status != 0) throw std::runtime_error(argv[0] + " failed:\n" + result.output);
+    return result.output;
   }
 
   tests::TempFolder temp_{"tolvani-exfat"};

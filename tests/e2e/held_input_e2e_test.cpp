@@ -44,8 +44,8 @@ TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithSt
       {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
   for (const auto& [name, nummer] : signale) {
     SCOPED_TRACE(name);
-    pid_t waechter = -1;
-    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
+    pid_t guardian = -1;
+    ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
 
     programm->signal(nummer);
     EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
@@ -53,7 +53,7 @@ TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithSt
     // The stop writes back what the scroll bar holds.
     EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 500);
     // The guardian lets go of what the goodbye names, then ends.
-    EXPECT_TRUE(warten([&] { return !laeuft(waechter); }));
+    EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
   }
 }
 
@@ -129,42 +129,41 @@ TEST_F(HeldInputEndToEnd, TwoButtonsOnOneKeycodeHoldItUntilTheLastLetsGo) {
 // one: while another program holds the file locked, the write waits for it and fails.
 TEST_F(HeldInputEndToEnd,
        ASignalWhileAnotherProgramLocksTheFileLetsGoAtOnceAndSaysTheFailureOnStderr) {
-  pid_t waechter = -1;
-  ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
-  auto anderes = gesperrt();
+  pid_t guardian = -1;
+  ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
+  auto other = lockedElsewhere();
 
   programm->signal(SIGTERM);
   EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
   EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
   // The guardian lets go of what the goodbye names, then ends.
-  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }));
+  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
   EXPECT_TRUE(nichtsUnten());
-  const std::vector<std::string> zeilen =
-      protokollZeilen(store::kWiederholungNichtGespeichert);
-  ASSERT_EQ(zeilen.size(), 1u) << programm->protokoll();
-  EXPECT_NE(zeilen[0].find(store::kDatenbankBelegt), std::string::npos) << zeilen[0];
-  anderes.execute("COMMIT");
+  const std::vector<std::string> lines = logLines(store::kRepeatNotSaved);
+  ASSERT_EQ(lines.size(), 1u) << programm->protokoll();
+  EXPECT_NE(lines[0].find(store::kDatabaseBusy), std::string::npos) << lines[0];
+  other.execute("COMMIT");
   EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
 }
 
 // A second signal ends the program at once, also while the end of the first one waits.
 TEST_F(HeldInputEndToEnd, ASecondSignalEndsTheProgramAtOnceWhileTheFirstOnesEndWaits) {
-  const std::pair<const char*, int> zweite[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
-  for (const auto& [name, nummer] : zweite) {
+  const std::pair<const char*, int> secondSignals[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}};
+  for (const auto& [name, number] : secondSignals) {
     SCOPED_TRACE(name);
-    pid_t waechter = -1;
-    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
-    auto anderes = gesperrt();
+    pid_t guardian = -1;
+    ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
+    auto other = lockedElsewhere();
 
     programm->signal(SIGTERM);
     ASSERT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
-    programm->signal(nummer);
+    programm->signal(number);
     // Ended inside the second signal's handler, not by the first one's end.
-    EXPECT_EQ(programm->ende(1s), platform::SignalWatch::exitStatus(nummer))
+    EXPECT_EQ(programm->ende(1s), platform::SignalWatch::exitStatus(number))
         << programm->protokoll();
-    EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+    EXPECT_TRUE(warten([&] { return !laeuft(guardian); }, 1s));
     EXPECT_TRUE(nichtsUnten());
-    anderes.execute("COMMIT");
+    other.execute("COMMIT");
   }
 }
 
@@ -173,13 +172,13 @@ TEST_F(HeldInputEndToEnd, ASecondSignalEndsTheProgramAtOnceWhileTheFirstOnesEndW
 // answers that box, the user or a logout's signal, nothing more comes of the run.
 TEST_F(HeldInputEndToEnd,
        TheCloseBoxOnAReadOnlyFileLetsGoAtOnceStopsReadingThePadAndSaysSoInOneBox) {
-  enum class Antwort { Benutzer, Signal };
-  for (const Antwort antwort : {Antwort::Benutzer, Antwort::Signal}) {
-    SCOPED_TRACE(antwort == Antwort::Benutzer ? "answered" : "SIGTERM");
-    pid_t waechter = -1;
-    ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
-    ReadOnlyFile nurLesbar(programm->ordner() / "Belegung.qmb");
-    if (nurLesbar.writable())
+  enum class Reply { User, Signal };
+  for (const Reply reply : {Reply::User, Reply::Signal}) {
+    SCOPED_TRACE(reply == Reply::User ? "answered" : "SIGTERM");
+    pid_t guardian = -1;
+    ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
+    ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+    if (readOnly.writable())
       GTEST_SKIP() << "the file system cannot keep the superuser from writing";
 
     programm->schliessen(lauf);
@@ -193,7 +192,7 @@ TEST_F(HeldInputEndToEnd,
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(nichtsUnten());
 
-    if (antwort == Antwort::Benutzer) {
+    if (reply == Reply::User) {
       ASSERT_TRUE(programm->antworten(box, XK_Return));
       EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
       EXPECT_NE(programm->fenster("Tolvani"), 0u);
@@ -204,7 +203,7 @@ TEST_F(HeldInputEndToEnd,
       programm->signal(SIGTERM);
       EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
       // The guardian lets go of what the goodbye names, then ends.
-      EXPECT_TRUE(warten([&] { return !laeuft(waechter); }));
+      EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
     }
     EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
   }
@@ -214,20 +213,20 @@ TEST_F(HeldInputEndToEnd,
 // leaves the screen at once, while the write waits for the file; then one box says what
 // could not be saved.
 TEST_F(HeldInputEndToEnd, TheCloseBoxWhileAnotherProgramLocksTheFileLeavesTheScreenBeforeTheWriteWaits) {
-  pid_t waechter = -1;
-  ASSERT_NO_FATAL_FAILURE(aGehalten(waechter));
-  auto anderes = gesperrt();
-  const auto zu = std::chrono::steady_clock::now();
+  pid_t guardian = -1;
+  ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
+  auto other = lockedElsewhere();
+  const auto closed = std::chrono::steady_clock::now();
   programm->schliessen(lauf);
   EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
   EXPECT_TRUE(programm->verschwunden(lauf, 1s)) << "the run window stays while the write waits";
   const Fenster box = programm->meldung();
   ASSERT_NE(box, 0u) << programm->protokoll();
   // The write waited for the file before it gave up.
-  EXPECT_GE(std::chrono::steady_clock::now() - zu, 1s);
+  EXPECT_GE(std::chrono::steady_clock::now() - closed, 1s);
   EXPECT_TRUE(programm->antworten(box, XK_Return));
   EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
-  anderes.execute("COMMIT");
+  other.execute("COMMIT");
   EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
   EXPECT_NE(programm->fenster("Tolvani"), 0u);
   beenden();
@@ -239,8 +238,8 @@ TEST_F(HeldInputEndToEnd, TheCloseBoxWhileAnotherProgramLocksTheFileLeavesTheScr
 TEST_F(HeldInputEndToEnd, ARunThatChangesNothingStartsAndStopsOnAReadOnlyFileWithoutABox) {
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
   setzen("tblTastatur", "Funktion", 1);
-  ReadOnlyFile nurLesbar(programm->ordner() / "Belegung.qmb");
-  if (nurLesbar.writable())
+  ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+  if (readOnly.writable())
     GTEST_SKIP() << "the file system cannot keep the superuser from writing";
 
   ASSERT_NO_FATAL_FAILURE(starten());
@@ -289,14 +288,14 @@ TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
   for (const char* status : {"0", "2", "127"}) {
     SCOPED_TRACE(std::string("status ") + status);
     XTestClient client;
-    ProgramDriver programm([&](const std::filesystem::path& ordner) {
-      std::filesystem::create_directory(ordner / "echt");
-      std::filesystem::rename(ordner / platform::kGuardianName, ordner / "echt" / platform::kGuardianName);
-      std::ofstream(ordner / platform::kGuardianName)
+    ProgramDriver programm([&](const std::filesystem::path& folder) {
+      std::filesystem::create_directory(folder / "echt");
+      std::filesystem::rename(folder / platform::kGuardianName, folder / "echt" / platform::kGuardianName);
+      std::ofstream(folder / platform::kGuardianName)
           << "#!/bin/sh\ncd \"$(dirname \"$0\")\"\n"
           << "if [ ! -e geendet ]; then touch geendet; exit " << status << "; fi\n"
           << "exec echt/" << platform::kGuardianName << "\n";
-      std::filesystem::permissions(ordner / platform::kGuardianName, std::filesystem::perms::owner_all);
+      std::filesystem::permissions(folder / platform::kGuardianName, std::filesystem::perms::owner_all);
     });
     ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
     const Fenster haupt = programm.fenster("Tolvani");
@@ -306,12 +305,12 @@ TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
     ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Ende")) << programm.protokoll();
     {
       auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
-      auto zeile = db.select("tblTastatur", {{"Schemaname", "Ende"}});
-      if (zeile.eof()) {
+      auto row = db.select("tblTastatur", {{"Schemaname", "Ende"}});
+      if (row.eof()) {
         db.insert("tblTastatur", {{"Schemaname", "Ende"}, {"btn1", "1,65,0-0-0"}});
       } else {
-        zeile.set("btn1", "1,65,0-0-0");
-        zeile.update();
+        row.set("btn1", "1,65,0-0-0");
+        row.update();
       }
     }
     programm.klicken(haupt, mitte(haupt::schemaStarten()));
@@ -478,17 +477,17 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
 
 TEST(GuardianEndToEnd, WithoutItsGuardianTheProgramSaysSoOnceAndStarts) {
   XTestClient client;
-  ProgramDriver programm([](const std::filesystem::path& ordner) {
-    std::filesystem::remove(ordner / platform::kGuardianName);
+  ProgramDriver programm([](const std::filesystem::path& folder) {
+    std::filesystem::remove(folder / platform::kGuardianName);
   });
   // This notice and that of the fresh scheme database, which is modal: it is answered first.
-  ASSERT_TRUE(warten([&] { return programm.meldungen().size() == 2; })) << programm.protokoll();
-  for (const auto box : programm.meldungen()) {
+  ASSERT_TRUE(warten([&] { return programm.messageBoxes().size() == 2; })) << programm.protokoll();
+  for (const auto box : programm.messageBoxes()) {
     programm.fokus(box);
     programm.taste(XK_Return);
   }
-  for (const auto box : programm.meldungen()) EXPECT_TRUE(programm.antworten(box, XK_Return));
-  EXPECT_TRUE(programm.meldungen().empty());
+  for (const auto box : programm.messageBoxes()) EXPECT_TRUE(programm.antworten(box, XK_Return));
+  EXPECT_TRUE(programm.messageBoxes().empty());
   EXPECT_NE(programm.fenster("Tolvani"), 0u) << programm.protokoll();
   EXPECT_EQ(programm.waechter(), -1);
   EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();

@@ -76,28 +76,28 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
 
   // The scheme started in a fresh program with the repeat interval stored beyond its scroll
   // bar's range, so that the stop has the bar's value to write, and pad button 0 held: "a"
-  // is down. waechter: the program's guardian.
-  void aGehalten(pid_t& waechter) {
+  // is down. guardian: the program's guardian.
+  void startHoldingA(pid_t& guardian) {
     ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
     programm->pad(knoepfe({0}));
     ASSERT_TRUE(warten([&] { return unten(XK_a); }));
-    waechter = programm->waechter();
-    ASSERT_GT(waechter, 0);
+    guardian = programm->waechter();
+    ASSERT_GT(guardian, 0);
   }
 
   // Another program's connection that holds the scheme database locked while it lives.
-  platform::Database gesperrt() {
-    auto anderes = datenbank();
-    anderes.execute("BEGIN EXCLUSIVE");
-    return anderes;
+  platform::Database lockedElsewhere() {
+    auto other = datenbank();
+    other.execute("BEGIN EXCLUSIVE");
+    return other;
   }
 
   // The lines of the program's output that hold text.
-  std::vector<std::string> protokollZeilen(const std::string& text) const {
+  std::vector<std::string> logLines(const std::string& text) const {
     std::vector<std::string> out;
-    std::istringstream protokoll(programm->protokoll());
-    for (std::string zeile; std::getline(protokoll, zeile);)
-      if (zeile.find(text) != std::string::npos) out.push_back(zeile);
+    std::istringstream log(programm->protokoll());
+    for (std::string line; std::getline(log, line);)
+      if (line.find(text) != std::string::npos) out.push_back(line);
     return out;
   }
 

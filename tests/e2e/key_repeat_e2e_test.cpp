@@ -27,8 +27,8 @@ using Repeat = XTestClient::Repeat;
 constexpr Repeat kDesktop{true, 250, 30};
 
 // The left stick pushed right, into the zone whose action holds "k".
-TestPadZustand stickRechts(std::initializer_list<int> unten = {}) {
-  TestPadZustand pad = knoepfe(unten);
+TestPadZustand stickRight(std::initializer_list<int> down = {}) {
+  TestPadZustand pad = knoepfe(down);
   pad.achsen[0] = 32767;
   return pad;
 }
@@ -41,7 +41,7 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
   }
 
   // The scheme of the fixture, and the left stick's zone right of the centre field holding "k".
-  void schemaMitZone(int interval) {
+  void schemeWithZone(int interval) {
     ASSERT_NO_FATAL_FAILURE(schemaAnlegen(interval));
     datenbank().insert("tblStickAktion",
                        {{"Schemaname", kSchema}, {"Rechts", 38399}, {"Aktion", "2,0,75,0,0"}});
@@ -67,7 +67,7 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
     XTestClient::KeyHistory detecting;
     double stall = 0;
   };
-  Held halten(const TestPadZustand& state, unsigned long keysym, int heldMs) {
+  Held hold(const TestPadZustand& state, unsigned long keysym, int heldMs) {
     Stalls stalls;
     programm->pad(state);
     EXPECT_TRUE(warten([&] { return unten(keysym); }));
@@ -81,7 +81,7 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
   }
 
   // The run's close box: the run window goes.
-  void schliessenLauf() {
+  void closeRun() {
     programm->schliessen(lauf);
     ASSERT_TRUE(programm->verschwunden(lauf));
   }
@@ -113,23 +113,23 @@ TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
       {"a button, 0: not at all", 0, kDesktop, knoepfe({0}), XK_a, 1000, 0},
       {"the d-pad alone: not at all", 100, kDesktop, knoepfe({}, kHutOben), XK_w, 1000, 0},
       {"the d-pad with a button down", 100, kDesktop, knoepfe({2}, kHutOben), XK_w, 1000, 100},
-      {"a zone alone: not at all", 100, kDesktop, stickRechts(), XK_k, 1000, 0},
-      {"a zone with a button down", 100, kDesktop, stickRechts({2}), XK_k, 1000, 100},
+      {"a zone alone: not at all", 100, kDesktop, stickRight(), XK_k, 1000, 0},
+      {"a zone with a button down", 100, kDesktop, stickRight({2}), XK_k, 1000, 100},
   };
-  ASSERT_NO_FATAL_FAILURE(schemaMitZone(0));
+  ASSERT_NO_FATAL_FAILURE(schemeWithZone(0));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop_.set(c.desktop);
     setzen("Sensible", "Wiederholrate", c.interval);
     ASSERT_NO_FATAL_FAILURE(starten());
-    const Held held = halten(c.pad, c.keysym, c.heldMs);
+    const Held held = hold(c.pad, c.keysym, c.heldMs);
     EXPECT_TRUE(seenAsAKeyboardsRepeat(held.plain, held.detecting));
     ASSERT_FALSE(held.plain.presses.empty());
     const unsigned long heldMs = held.plain.released - held.plain.presses.front();
     EXPECT_GE(held.plain.presses.size(), leastPresses(heldMs, c.gap, c.gap, held.stall));
     EXPECT_LE(held.plain.presses.size(), mostPresses(heldMs, c.gap, c.gap));
     EXPECT_TRUE(repeatsAt(held.plain.presses, c.gap, c.gap, held.stall));
-    ASSERT_NO_FATAL_FAILURE(schliessenLauf());
+    ASSERT_NO_FATAL_FAILURE(closeRun());
     EXPECT_TRUE(soonEverywhere(c.desktop)) << everywhere(c.desktop).message();
   }
 
@@ -166,9 +166,10 @@ TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
     programm->pad(t.pad);
     std::this_thread::sleep_for(100ms);
     Stalls stalls;
-    const Lauf xdotool = ausfuehren({"xdotool", "keydown", "b", "sleep", t.hold, "keyup", "b"});
+    const CommandResult xdotool =
+        runCommand({"xdotool", "keydown", "b", "sleep", t.hold, "keyup", "b"});
     const double stall = stalls.stop();
-    ASSERT_EQ(xdotool.status, 0) << xdotool.ausgabe;
+    ASSERT_EQ(xdotool.status, 0) << xdotool.output;
     programm->pad({});
     const auto history = XTestClient::history(client.collect(), b);
     detecting_.collect();
@@ -177,7 +178,8 @@ TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
     if (t.presses > 0) {
       EXPECT_EQ(history.presses.size(), t.presses);
     }
-    EXPECT_GE(history.presses.size(), leastPresses(heldMs, kDesktop.delay, kDesktop.interval, stall));
+    EXPECT_GE(history.presses.size(),
+              leastPresses(heldMs, kDesktop.delay, kDesktop.interval, stall));
     EXPECT_TRUE(repeatsAt(history.presses, kDesktop.delay, kDesktop.interval, stall));
   }
 
@@ -201,7 +203,7 @@ TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), own);
   }
   client.collect();
-  ASSERT_NO_FATAL_FAILURE(schliessenLauf());
+  ASSERT_NO_FATAL_FAILURE(closeRun());
   beenden();
 }
 
@@ -229,14 +231,14 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop_.set(kDesktop);
-    ausfuehren({"xset", "r", std::to_string(b)});
+    runCommand({"xset", "r", std::to_string(b)});
     ASSERT_NO_FATAL_FAILURE(starten());
     programm->pad(knoepfe({0}));
     ASSERT_TRUE(warten([&] { return unten(XK_a); }));
     EXPECT_TRUE(masterSoon({true, 100, 100}));
     for (const auto& command : c.xset) {
-      const Lauf xset = ausfuehren(command);
-      ASSERT_EQ(xset.status, 0) << xset.ausgabe;
+      const CommandResult xset = runCommand(command);
+      ASSERT_EQ(xset.status, 0) << xset.output;
     }
     if (c.kill) {
       killLeavesNothingDown();
@@ -246,7 +248,7 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
       EXPECT_TRUE(masterSoon({true, 100, 100}));
       programm->pad({});
       ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
-      ASSERT_NO_FATAL_FAILURE(schliessenLauf());
+      ASSERT_NO_FATAL_FAILURE(closeRun());
     }
     EXPECT_TRUE(soonEverywhere(c.after)) << everywhere(c.after).message();
     EXPECT_EQ(client.keyRepeats(XTestClient::kCoreKeyboard, b), c.bRepeats);
@@ -273,7 +275,7 @@ TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndTwoProgramsAtOnceLeaveTheDeskto
   EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), (Repeat{true, 100, 100}));
   tapKeycode(client.keycodeFor(XK_a));
   programm->pad({});
-  programm->neuStarten();
+  programm->restart();
   EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
   haupt = programm->fenster("Tolvani");
   ASSERT_NE(haupt, 0u) << programm->protokoll();
@@ -284,32 +286,32 @@ TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndTwoProgramsAtOnceLeaveTheDeskto
   programm->pad(knoepfe({0}));
   ASSERT_TRUE(warten([&] { return unten(XK_a); }));
   EXPECT_TRUE(masterSoon({true, 100, 100}));
-  ProgramDriver zweites;
-  ASSERT_TRUE(zweites.meldungBestaetigen()) << zweites.protokoll();
-  const Fenster zweitesHaupt = zweites.fenster("Tolvani");
-  ASSERT_NE(zweitesHaupt, 0u) << zweites.protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(zweites, zweitesHaupt, "Zwei")) << zweites.protokoll();
-  for (const auto& [tabelle, spalte, wert] :
+  ProgramDriver second;
+  ASSERT_TRUE(second.meldungBestaetigen()) << second.protokoll();
+  const Fenster secondMain = second.fenster("Tolvani");
+  ASSERT_NE(secondMain, 0u) << second.protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(second, secondMain, "Zwei")) << second.protokoll();
+  for (const auto& [table, column, value] :
        {std::tuple<const char*, const char*, platform::Value>{"tblTastatur", "btn1", "1,66,0-0-0"},
         {"Sensible", "Wiederholrate", 200}}) {
-    auto db = platform::Database::openExisting((zweites.ordner() / "Belegung.qmb").string());
-    auto zeile = db.select(tabelle, {{"Schemaname", "Zwei"}});
-    if (zeile.eof()) {
-      db.insert(tabelle, {{"Schemaname", "Zwei"}, {spalte, wert}});
+    auto db = platform::Database::openExisting((second.ordner() / "Belegung.qmb").string());
+    auto row = db.select(table, {{"Schemaname", "Zwei"}});
+    if (row.eof()) {
+      db.insert(table, {{"Schemaname", "Zwei"}, {column, value}});
     } else {
-      zeile.set(spalte, wert);
-      zeile.update();
+      row.set(column, value);
+      row.update();
     }
   }
-  zweites.klicken(zweitesHaupt, mitte(haupt::schemaStarten()));
-  ASSERT_NE(zweites.fenster("Schema gestartet"), 0u) << zweites.protokoll();
+  second.klicken(secondMain, mitte(haupt::schemaStarten()));
+  ASSERT_NE(second.fenster("Schema gestartet"), 0u) << second.protokoll();
   client.focus();
-  zweites.pad(knoepfe({0}));
+  second.pad(knoepfe({0}));
   ASSERT_TRUE(warten([&] { return unten(XK_b); }));
   EXPECT_TRUE(masterSoon({true, 200, 200}));
   programm->pad({});
   ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
-  zweites.pad({});
+  second.pad({});
   ASSERT_TRUE(warten([&] { return !unten(XK_b); }));
   EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
   client.collect();

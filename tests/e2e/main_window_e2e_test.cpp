@@ -31,7 +31,7 @@ using MainWindowEndToEnd = ProgramEndToEnd;
 
 TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeOpensNothingAndWritesNothing) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
-  const platform::XmlTable vorher = achsenDatei();
+  const platform::XmlTable before = axisFile();
   programm->klicken(haupt, mitte(haupt::schemaBox()));
   programm->fokus(haupt);
   programm->taste(XK_End);
@@ -43,14 +43,14 @@ TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeOpensNothingAndWritesNothing)
     programm->klicken(haupt, mitte(befehl));
     EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
   }
-  for (const std::string& titel : {std::string("Schema gestartet"), std::string("JagdFehlt"), knopfDialog::titel(),
+  for (const std::string& title : {std::string("Schema gestartet"), std::string("JagdFehlt"), knopfDialog::titel(),
                                    std::string("Achsen zuordnen"), std::string("Schubregler konfigurieren")})
-    EXPECT_EQ(programm->fenster(titel, 500ms), 0u) << titel;
+    EXPECT_EQ(programm->fenster(title, 500ms), 0u) << title;
   auto db = datenbank();
   for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
                         "tblStickAktionR", "Sensible", "SensibleR"})
     EXPECT_TRUE(db.select(t, {{"Schemaname", "JagdFehlt"}}).eof()) << t;
-  EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  EXPECT_EQ(axisFile().rows, before.rows);
   beenden();
 }
 
@@ -58,12 +58,12 @@ TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeOpensNothingAndWritesNothing)
 // and the axis file keeps the scheme's one record.
 TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThrottle) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Rallye Süd")) << programm->protokoll();
-  schubreglerSetzen("Rallye Süd", "1/0-1-2-0(75,,)");
-  const platform::XmlTable vorher = achsenDatei();
+  setThrottle("Rallye Süd", "1/0-1-2-0(75,,)");
+  const platform::XmlTable before = axisFile();
 
   for (const char* name : {"rallye süd", "RALLYE SÜD"}) {
     SCOPED_TRACE(name);
-    haupt::schemaTippen(*programm, haupt, name);
+    haupt::typeSchemeName(*programm, haupt, name);
     programm->klicken(haupt, mitte(haupt::schemaStarten()));
     lauf = programm->fenster("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
@@ -73,13 +73,13 @@ TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThr
     EXPECT_TRUE(client.keysDown().empty());
     ASSERT_NE(programm->fenster("Tolvani"), 0u);
   }
-  EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  EXPECT_EQ(axisFile().rows, before.rows);
   // Rows under the stored name only: the settings tables get one once a run changes them.
   auto db = datenbank();
   EXPECT_EQ(db.select("tblTastatur").count(), 1u);
   for (const char* t : {"tblTastatur", "Sensible", "SensibleR"})
-    for (auto zeile = db.select(t); !zeile.eof(); zeile.moveNext())
-      EXPECT_EQ(zeile.get("Schemaname").toText(), "Rallye Süd") << t;
+    for (auto row = db.select(t); !row.eof(); row.moveNext())
+      EXPECT_EQ(row.get("Schemaname").toText(), "Rallye Süd") << t;
   beenden();
 }
 
@@ -106,40 +106,40 @@ TEST_F(MainWindowEndToEnd, AStartWhileTheFileIsBusyShowsTheSchemesAtTheNextActOn
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Erstes")) << programm->protokoll();
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
   // One field over the whole travel: a run holds its key while the throttle rests.
-  schubreglerSetzen("Erstes", "1/0-1-2-0(75,,)");
-  schubreglerSetzen("Zweites", "1/0-1-2-0(74,,)");
+  setThrottle("Erstes", "1/0-1-2-0(75,,)");
+  setThrottle("Zweites", "1/0-1-2-0(74,,)");
   const QRect box = haupt::schemaBox();
   const struct {
     const char* name;
-    QRect wo;
-    unsigned long taste;  // the key of the scheme that runs
-  } akte[] = {{"Schema löschen", haupt::schemaLoeschen(), XK_k},
+    QRect where;
+    unsigned long key;  // the key of the scheme that runs
+  } acts[] = {{"Schema löschen", haupt::schemaLoeschen(), XK_k},
               {"Liste der Schemabox", QRect(box.right() - 8, box.top(), 8, box.height()), XK_j}};
-  for (const auto& akt : akte) {
-    SCOPED_TRACE(akt.name);
+  for (const auto& act : acts) {
+    SCOPED_TRACE(act.name);
     beenden();
-    std::optional<platform::Database> anderes = datenbank();
-    anderes->execute("BEGIN EXCLUSIVE");
-    programm->neuStarten();
+    std::optional<platform::Database> other = datenbank();
+    other->execute("BEGIN EXCLUSIVE");
+    programm->restart();
     ASSERT_TRUE(programm->meldungBestaetigen(20s)) << programm->protokoll();
     haupt = programm->fenster("Tolvani");
     ASSERT_NE(haupt, 0u) << programm->protokoll();
     EXPECT_TRUE(haupt::kompakt(*programm, haupt));
-    programm->klicken(haupt, mitte(akt.wo));
+    programm->klicken(haupt, mitte(act.where));
     EXPECT_TRUE(programm->meldungBestaetigen(20s)) << "the busy file was not told";
     EXPECT_TRUE(haupt::kompakt(*programm, haupt));
 
-    anderes->execute("COMMIT");
-    anderes.reset();
-    programm->klicken(haupt, mitte(akt.wo));
+    other->execute("COMMIT");
+    other.reset();
+    programm->klicken(haupt, mitte(act.where));
     EXPECT_TRUE(haupt::voll(*programm, haupt));
     EXPECT_EQ(programm->meldung(500ms), 0u);
-    if (akt.taste == XK_j) {
+    if (act.key == XK_j) {
       programm->taste(XK_Down);
       programm->taste(XK_Return);
     }
     ASSERT_NO_FATAL_FAILURE(starten());
-    EXPECT_TRUE(warten([&] { return unten(akt.taste); })) << programm->protokoll();
+    EXPECT_TRUE(warten([&] { return unten(act.key); })) << programm->protokoll();
     programm->schliessen(lauf);
     ASSERT_TRUE(programm->verschwunden(lauf));
     EXPECT_EQ(datenbank().select("tblTastatur").count(), 2u);
@@ -153,45 +153,45 @@ TEST_F(MainWindowEndToEnd, AStartWhileTheFileIsBusyShowsTheSchemesAtTheNextActOn
 TEST_F(MainWindowEndToEnd, ADialogOnASchemeDeletedMeanwhileBringsNoRecordBack) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Erstes")) << programm->protokoll();
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
-  schubreglerSetzen("Zweites", "1/0-1-2-0(74,,)");
-  const auto aufgezeichnet = [&](const std::string& name) {
-    const platform::XmlTable datei = achsenDatei();
-    const auto schema = static_cast<std::size_t>(datei.fieldIndex("Schema"));
-    return std::any_of(datei.rows.begin(), datei.rows.end(), [&](const auto& r) { return r[schema] == name; });
+  setThrottle("Zweites", "1/0-1-2-0(74,,)");
+  const auto recorded = [&](const std::string& name) {
+    const platform::XmlTable file = axisFile();
+    const auto schema = static_cast<std::size_t>(file.fieldIndex("Schema"));
+    return std::any_of(file.rows.begin(), file.rows.end(), [&](const auto& r) { return r[schema] == name; });
   };
   const struct {
-    const char* titel;
-    QRect oeffnen;
-    QRect speichern;
-  } dialoge[] = {{"Schubregler konfigurieren", haupt::schubregler(), schubDialog::schemaSpeichern()},
-                 {"Achsen zuordnen", haupt::achsenKalibrieren(), achsDialog::uebernehmen()}};
-  std::vector<Fenster> offen;
-  for (const auto& d : dialoge) {
-    programm->heben(haupt);
-    programm->klicken(haupt, mitte(d.oeffnen));
-    offen.push_back(programm->fenster(d.titel));
-    ASSERT_NE(offen.back(), 0u) << d.titel;
+    const char* title;
+    QRect openButton;
+    QRect saveButton;
+  } dialogs[] = {{"Schubregler konfigurieren", haupt::schubregler(), schubDialog::schemaSpeichern()},
+                 {"Achsen zuordnen", haupt::achsenKalibrieren(), axisDialog::uebernehmen()}};
+  std::vector<Fenster> opened;
+  for (const auto& d : dialogs) {
+    programm->raiseWindow(haupt);
+    programm->klicken(haupt, mitte(d.openButton));
+    opened.push_back(programm->fenster(d.title));
+    ASSERT_NE(opened.back(), 0u) << d.title;
   }
   // "Schema löschen" on "Zweites", Yes, and the notes on the stick parts it never had.
-  programm->heben(haupt);
+  programm->raiseWindow(haupt);
   programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
   while (programm->meldungBestaetigen(1s)) {
   }
   ASSERT_TRUE(datenbank().select("tblTastatur", {{"Schemaname", "Zweites"}}).eof());
-  ASSERT_FALSE(aufgezeichnet("Zweites"));
+  ASSERT_FALSE(recorded("Zweites"));
 
-  for (std::size_t i = 0; i < offen.size(); ++i) {
-    SCOPED_TRACE(dialoge[i].titel);
-    programm->heben(offen[i]);
-    programm->klicken(offen[i], mitte(dialoge[i].speichern));
+  for (std::size_t i = 0; i < opened.size(); ++i) {
+    SCOPED_TRACE(dialogs[i].title);
+    programm->raiseWindow(opened[i]);
+    programm->klicken(opened[i], mitte(dialogs[i].saveButton));
     EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
-    EXPECT_FALSE(programm->verschwunden(offen[i], 500ms));
-    EXPECT_FALSE(aufgezeichnet("Zweites"));
-    programm->schliessen(offen[i]);
-    ASSERT_TRUE(programm->verschwunden(offen[i]));
+    EXPECT_FALSE(programm->verschwunden(opened[i], 500ms));
+    EXPECT_FALSE(recorded("Zweites"));
+    programm->schliessen(opened[i]);
+    ASSERT_TRUE(programm->verschwunden(opened[i]));
   }
 
-  programm->heben(haupt);
+  programm->raiseWindow(haupt);
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
   ASSERT_NO_FATAL_FAILURE(starten());
   EXPECT_FALSE(warten([&] { return unten(XK_j); }, 1s));
@@ -204,30 +204,30 @@ TEST_F(MainWindowEndToEnd, ADialogOnASchemeDeletedMeanwhileBringsNoRecordBack) {
 // The desktop's opener is what Qt finds on PATH: here a folder of the test's own.
 class HelpEndToEnd : public ProgramEndToEnd {
  protected:
-  // xdg-open as a shell script that runs rumpf; PATH names only the test's folder.
-  void oeffner(const std::string& rumpf) {
-    const fs::path datei = programme.path() / "xdg-open";
-    std::ofstream(datei) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << rumpf;
-    fs::permissions(datei, fs::perms::owner_all);
+  // xdg-open as a shell script that runs body; PATH names only the test's folder.
+  void writeOpener(const std::string& body) {
+    const fs::path file = programme.path() / "xdg-open";
+    std::ofstream(file) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << body;
+    fs::permissions(file, fs::perms::owner_all);
   }
 
   // An opener that waits, as xdg-open in its generic mode waits for the browser it started: it
   // writes its process id into gestartet, waits until the test makes weiter (for a minute at
   // most), then writes fertig and ends in failure.
-  void wartenderOeffner() {
+  void writeWaitingOpener() {
     const auto in = [&](const char* name) { return "'" + (programme.path() / name).string() + "'"; };
-    oeffner("echo $$ > " + in("neu") + " && mv " + in("neu") + " " + in("gestartet") +
-            "\ni=0\nwhile [ $i -lt 1200 ] && [ ! -e " + in("weiter") +
-            " ]; do sleep 0.05; i=$((i + 1)); done\n: > " + in("fertig") + "\nexit 1\n");
+    writeOpener("echo $$ > " + in("neu") + " && mv " + in("neu") + " " + in("gestartet") +
+                "\ni=0\nwhile [ $i -lt 1200 ] && [ ! -e " + in("weiter") +
+                " ]; do sleep 0.05; i=$((i + 1)); done\n: > " + in("fertig") + "\nexit 1\n");
   }
   // The waiting opener's process once it started, -1 when it did not within the cap.
-  pid_t oeffnerGestartet() {
+  pid_t openerStarted() {
     pid_t pid = -1;
     warten([&] { return static_cast<bool>(std::ifstream(programme.path() / "gestartet") >> pid); });
     return pid;
   }
-  void oeffnerWeiter() { std::ofstream{programme.path() / "weiter"}; }
-  bool oeffnerFertig() { return warten([&] { return fs::exists(programme.path() / "fertig"); }); }
+  void letOpenerEnd() { std::ofstream{programme.path() / "weiter"}; }
+  bool openerDone() { return warten([&] { return fs::exists(programme.path() / "fertig"); }); }
 
   tests::TempFolder programme{"tolvani-pfad"};
   ScopedEnv pfad{"PATH", programme.path().string()};
@@ -242,14 +242,14 @@ TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
 // The common case: xdg-open finds no browser and ends in failure. Here it ends only once the
 // test has seen the window answer a click while it ran.
 TEST_F(HelpEndToEnd, AnOpenerThatFailsLaterBringsTheMessageAndTheWindowWorksMeanwhile) {
-  wartenderOeffner();
+  writeWaitingOpener();
   programm->klicken(haupt, mitte(haupt::hilfe()));
-  ASSERT_GT(oeffnerGestartet(), 0) << programm->protokoll();
+  ASSERT_GT(openerStarted(), 0) << programm->protokoll();
   EXPECT_TRUE(programm->bisGezeigt(haupt, haupt::schemaNeu(),
                                    [&] { programm->klicken(haupt, mitte(haupt::schemaNeu())); }))
       << "the window did not answer while the opener ran";
   EXPECT_EQ(programm->meldung(0ms), 0u);
-  oeffnerWeiter();
+  letOpenerEnd();
   EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
   beenden();
 }
@@ -257,32 +257,32 @@ TEST_F(HelpEndToEnd, AnOpenerThatFailsLaterBringsTheMessageAndTheWindowWorksMean
 // The program ends at once, by its window's close box as by a signal, while the opener still
 // waits: no box comes, and the opener, which may be showing the page, is left to run to its end.
 TEST_F(HelpEndToEnd, TheProgramEndsAtOnceWhileTheOpenerWaitsAndLeavesItRunning) {
-  wartenderOeffner();
+  writeWaitingOpener();
   for (const bool signal : {false, true}) {
     SCOPED_TRACE(signal ? "SIGTERM" : "close box");
     if (signal) {
-      programm->neuStarten();
+      programm->restart();
       haupt = programm->fenster("Tolvani");
       ASSERT_NE(haupt, 0u) << programm->protokoll();
       for (const char* name : {"gestartet", "weiter", "fertig"}) fs::remove(programme.path() / name);
     }
     programm->klicken(haupt, mitte(haupt::hilfe()));
-    const pid_t oeffnerProzess = oeffnerGestartet();
-    ASSERT_GT(oeffnerProzess, 0) << programm->protokoll();
+    const pid_t openerProcess = openerStarted();
+    ASSERT_GT(openerProcess, 0) << programm->protokoll();
     if (signal)
       programm->signal(SIGTERM);
     else
       programm->schliessen(haupt);
     EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
-    EXPECT_TRUE(laeuft(oeffnerProzess));
-    oeffnerWeiter();
-    EXPECT_TRUE(oeffnerFertig());
+    EXPECT_TRUE(laeuft(openerProcess));
+    letOpenerEnd();
+    EXPECT_TRUE(openerDone());
   }
 }
 
 TEST_F(HelpEndToEnd, AnOpenerOnThePathGetsThePageAndNoMessageComes) {
   const fs::path bekommen = programme.path() / "bekommen";
-  oeffner("echo \"$1\" > '" + bekommen.string() + "'\n");
+  writeOpener("echo \"$1\" > '" + bekommen.string() + "'\n");
   programm->klicken(haupt, mitte(haupt::hilfe()));
   std::string seite;
   EXPECT_TRUE(warten([&] {

@@ -40,7 +40,7 @@ class PointerEndToEnd : public ProgramEndToEnd {
 
   // The left stick's zone beside the centre field in each direction moves the pointer that
   // way by 5 every 20 ms; the scheme started, the pointer in the middle of the screen.
-  void zeigerSchemaStarten() {
+  void startPointerScheme() {
     ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
     {
       auto db = datenbank();
@@ -84,7 +84,7 @@ bool PointerEndToEnd::bewegt(const Fall& f) {
 }
 
 TEST_F(PointerEndToEnd, EachDirectionMovesThePointerThatWayAndTheStopLeavesNothingDown) {
-  ASSERT_NO_FATAL_FAILURE(zeigerSchemaStarten());
+  ASSERT_NO_FATAL_FAILURE(startPointerScheme());
   for (const Fall& f : kFaelle) {
     SCOPED_TRACE(f.spalte);
     EXPECT_TRUE(bewegt(f)) << programm->protokoll();
@@ -104,7 +104,7 @@ TEST_F(PointerEndToEnd, EachDirectionMovesThePointerThatWayAndTheStopLeavesNothi
 }
 
 TEST_F(PointerEndToEnd, AKilledProgramStopsThePointerAndLeavesNothingDown) {
-  ASSERT_NO_FATAL_FAILURE(zeigerSchemaStarten());
+  ASSERT_NO_FATAL_FAILURE(startPointerScheme());
   ASSERT_TRUE(bewegt(kFaelle[2]));
   programm->signal(SIGKILL);
   EXPECT_EQ(programm->signalEnde(), SIGKILL);

@@ -41,14 +41,14 @@ class ProgramEndToEnd : public ::testing::Test {
 
   // The program's axis-assignment file, and the throttle configuration of a scheme's record
   // written into it.
-  platform::XmlTable achsenDatei() { return platform::readXmlTable(programm->ordner() / "Gamepad.xml"); }
-  void schubreglerSetzen(const std::string& schema, const std::string& text) {
-    platform::XmlTable datei = achsenDatei();
-    const auto name = static_cast<std::size_t>(datei.fieldIndex("Schema"));
-    const auto schubregler = static_cast<std::size_t>(datei.fieldIndex("Schubregler"));
-    for (auto& record : datei.rows)
-      if (record[name] == schema) record[schubregler] = text;
-    platform::writeXmlTable(programm->ordner() / "Gamepad.xml", datei);
+  platform::XmlTable axisFile() { return platform::readXmlTable(programm->ordner() / "Gamepad.xml"); }
+  void setThrottle(const std::string& schema, const std::string& text) {
+    platform::XmlTable file = axisFile();
+    const auto name = static_cast<std::size_t>(file.fieldIndex("Schema"));
+    const auto throttle = static_cast<std::size_t>(file.fieldIndex("Schubregler"));
+    for (auto& record : file.rows)
+      if (record[name] == schema) record[throttle] = text;
+    platform::writeXmlTable(programm->ordner() / "Gamepad.xml", file);
   }
 
   // "Schema starten" for the scheme the main window shows; the client then takes the focus

@@ -91,14 +91,14 @@ TEST(QtDialogService, ShowsTextTitleIconAndButtonsAndReturnsTheAnswer) {
 TEST(QtDialogService, UnattendedItOpensNoBoxSaysEachTextOnOneLineOfStderrAndAnswersNo) {
   e2e::testApplication();
   // A box would wait here until this closes it.
-  QTimer wache;
-  QObject::connect(&wache, &QTimer::timeout, [] {
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       ADD_FAILURE() << "a box opened: " << box->text().toStdString();
       box->done(0);
     }
   });
-  wache.start(5);
+  watch.start(5);
   QtDialogService dialogs;
   dialogs.unattended();
   ::testing::internal::CaptureStderr();

@@ -134,21 +134,21 @@ TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
     host.setTimer(ms, ms, [&aufrufe, ms] { aufrufe[ms].push_back(Uhr::now()); });
   ASSERT_TRUE(waitUntil([&] { return aufrufe[5].size() >= 60; }));
   host.killAll();
-  const double maschine = machine.stop().median;
+  const double machineMedian = machine.stop().median;
   const auto vergangen = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
   for (int ms : {1, 5}) {
     const auto& zeiten = aufrufe[ms];
     EXPECT_LE(static_cast<double>(zeiten.size()), vergangen / ms) << ms << " ms";
-    std::vector<double> spaet;
+    std::vector<double> lateness;
     for (const auto t : zeiten) {
       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
-      spaet.push_back(static_cast<double>(ns % 1'000'000) / 1e6);
+      lateness.push_back(static_cast<double>(ns % 1'000'000) / 1e6);
     }
-    std::nth_element(spaet.begin(), spaet.begin() + spaet.size() / 2, spaet.end());
+    std::nth_element(lateness.begin(), lateness.begin() + lateness.size() / 2, lateness.end());
     // A quarter of a millisecond beyond the machine's lateness lies between the two.
-    EXPECT_LT(spaet[spaet.size() / 2], maschine + 0.25)
-        << ms << " ms: calls late by a median of " << spaet[spaet.size() / 2]
-        << " ms past their millisecond, the machine's own timer by " << maschine << " ms";
+    EXPECT_LT(lateness[lateness.size() / 2], machineMedian + 0.25)
+        << ms << " ms: calls late by a median of " << lateness[lateness.size() / 2]
+        << " ms past their millisecond, the machine's own timer by " << machineMedian << " ms";
   }
 }
 
@@ -178,14 +178,14 @@ TEST_F(QtTimerHostTest, TimersWhoseExpiriesMeetShareOneWakeUp) {
   host.killAll();
   zweiter.killAll();
   machine.stop();
-  const auto gehalten = static_cast<std::ptrdiff_t>(
+  const auto heldBack = static_cast<std::ptrdiff_t>(
       machine.periodsSwallowed(std::chrono::milliseconds(1), start, Uhr::now()));
   const auto geteilt = std::count_if(andere.begin(), andere.end(), [&](int phase) {
     return std::find(einMs.begin(), einMs.end(), phase) != einMs.end();
   });
-  EXPECT_GE((geteilt + gehalten) * 10, static_cast<std::ptrdiff_t>(andere.size()) * 9)
+  EXPECT_GE((geteilt + heldBack) * 10, static_cast<std::ptrdiff_t>(andere.size()) * 9)
       << geteilt << " of " << andere.size() << " calls shared a wake-up with the 1 ms timer; "
-      << "the machine held back " << gehalten << " of its own timer's expiries";
+      << "the machine held back " << heldBack << " of its own timer's expiries";
 }
 
 TEST_F(QtTimerHostTest, ATimerThatItsCallbackSetsAgainKeepsItsSchedule) {

@@ -20,37 +20,37 @@ namespace {
 using namespace std::chrono_literals;
 
 // A display name no server answers on.
-std::string stilleAnzeige() {
-  for (int nummer = 900;; ++nummer) {
-    const std::string name = ":" + std::to_string(nummer);
-    xcb_connection_t* verbindung = xcb_connect(name.c_str(), nullptr);
-    const bool still = xcb_connection_has_error(verbindung) != 0;
-    xcb_disconnect(verbindung);
+std::string silentDisplay() {
+  for (int number = 900;; ++number) {
+    const std::string name = ":" + std::to_string(number);
+    xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+    const bool still = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
     if (still) return name;
   }
 }
 
-struct OhneAnzeige {
-  const char* fall;
-  bool gesetzt;  // DISPLAY names a display no server answers on, or is not set
+struct NoDisplay {
+  const char* caseName;
+  bool named;  // DISPLAY names a display no server answers on, or is not set
 };
 
-void PrintTo(const OhneAnzeige& anzeige, std::ostream* out) { *out << anzeige.fall; }
+void PrintTo(const NoDisplay& noDisplay, std::ostream* out) { *out << noDisplay.caseName; }
 
-class StartWithoutDisplay : public ::testing::TestWithParam<OhneAnzeige> {};
+class StartWithoutDisplay : public ::testing::TestWithParam<NoDisplay> {};
 
 TEST_P(StartWithoutDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
   const std::optional<std::string> display =
-      GetParam().gesetzt ? std::optional(stilleAnzeige()) : std::nullopt;
+      GetParam().named ? std::optional(silentDisplay()) : std::nullopt;
   ProgramDriver programm({}, {display ? "DISPLAY=" + *display : "DISPLAY"});
   EXPECT_EQ(programm.ende(2s), 1) << programm.protokoll();
   EXPECT_EQ(programm.protokoll(), "Tolvani: Keine X-Anzeige erreichbar (DISPLAY=\"" + display.value_or("") +
                                       "\"); Tolvani läuft nur in einer X11-Desktopsitzung.\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Anzeigen, StartWithoutDisplay,
-                         ::testing::Values(OhneAnzeige{"Unset", false}, OhneAnzeige{"NobodyAnswers", true}),
-                         [](const auto& param) { return std::string(param.param.fall); });
+INSTANTIATE_TEST_SUITE_P(Displays, StartWithoutDisplay,
+                         ::testing::Values(NoDisplay{"Unset", false}, NoDisplay{"NobodyAnswers", true}),
+                         [](const auto& param) { return std::string(param.param.caseName); });
 
 }  // namespace
 }  // namespace tolvani::e2e

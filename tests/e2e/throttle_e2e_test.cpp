@@ -32,14 +32,14 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
   // in one process.
   void SetUp() override {
     ProgramEndToEnd::SetUp();
-    wiederholung_ = client.keyboardRepeat(XTestClient::kRealKeyboard);
-    client.setDesktopRepeat({false, wiederholung_.delay, wiederholung_.interval});
+    repeat_ = client.keyboardRepeat(XTestClient::kRealKeyboard);
+    client.setDesktopRepeat({false, repeat_.delay, repeat_.interval});
   }
-  void TearDown() override { client.setDesktopRepeat(wiederholung_); }
+  void TearDown() override { client.setDesktopRepeat(repeat_); }
 
   // Four fields in the scheme's record of Gamepad.xml beside the program: the first holds
   // "A", the last "T", each down while the lever is in its field; C is the mode.
-  void konfigurieren(const std::string& C) {
+  void configure(const std::string& C) {
     store::ProgramState state;
     platform::fakes::ScriptedDialogs dialogs;
     store::Store store{.state = state, .dialogs = dialogs, .programFolder = programm->ordner()};
@@ -49,24 +49,24 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
   }
 
   // The throttle, raw axis U, at position p (0 .. 65535); the pad at rest otherwise.
-  void hebel(std::int32_t p) {
+  void setLever(std::int32_t p) {
     tests::TestPadZustand pad;
     pad.achsen[4] = static_cast<std::int16_t>(p - 32768);
     programm->pad(pad);
   }
 
   // What has arrived at the client once keysym alone is down at the server, or is no longer.
-  Strings ankunft(unsigned long keysym, bool unten = true) {
-    EXPECT_TRUE(warten([&] { return istUnten(keysym) == unten; })) << programm->protokoll();
+  Strings arrivals(unsigned long keysym, bool down = true) {
+    EXPECT_TRUE(warten([&] { return onlyDown(keysym) == down; })) << programm->protokoll();
     return XTestClient::texts(client.collect());
   }
-  bool istUnten(unsigned long keysym) const {
+  bool onlyDown(unsigned long keysym) const {
     return client.keysDown() == std::vector<unsigned>{client.keycodeFor(keysym)};
   }
-  bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
+  bool nothingDown() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
 
  private:
-  XTestClient::Repeat wiederholung_;
+  XTestClient::Repeat repeat_;
 };
 
 TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRunStops) {
@@ -74,41 +74,41 @@ TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRun
   // Either mode: near an end of the travel a field fires whether the lever moves or not.
   for (const std::string C : {"0", "1"}) {
     SCOPED_TRACE("mode " + C);
-    konfigurieren(C);
+    configure(C);
     // Resting at the stop when the scheme starts.
-    hebel(65535);
+    setLever(65535);
     client.focus();
     client.collect();
     programm->klicken(haupt, mitte(haupt::schemaStarten()));
     lauf = programm->fenster("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
-    EXPECT_EQ(ankunft(XK_t), (Strings{"KeyPress t"}));
+    EXPECT_EQ(arrivals(XK_t), (Strings{"KeyPress t"}));
     std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(istUnten(XK_t));
+    EXPECT_TRUE(onlyDown(XK_t));
 
     // Into the first field and pushed to the stop again.
-    hebel(0);
-    EXPECT_EQ(ankunft(XK_a), (Strings{"KeyRelease t", "KeyPress a"}));
-    hebel(65535);
-    EXPECT_EQ(ankunft(XK_t), (Strings{"KeyRelease a", "KeyPress t"}));
+    setLever(0);
+    EXPECT_EQ(arrivals(XK_a), (Strings{"KeyRelease t", "KeyPress a"}));
+    setLever(65535);
+    EXPECT_EQ(arrivals(XK_t), (Strings{"KeyRelease a", "KeyPress t"}));
     std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(istUnten(XK_t)) << "the lever rests at the stop";
+    EXPECT_TRUE(onlyDown(XK_t)) << "the lever rests at the stop";
 
     // Leaving the field for one without an action lets go.
-    hebel(20000);
-    EXPECT_EQ(ankunft(XK_t, false), (Strings{"KeyRelease t"}));
-    EXPECT_TRUE(nichtsUnten());
+    setLever(20000);
+    EXPECT_EQ(arrivals(XK_t, false), (Strings{"KeyRelease t"}));
+    EXPECT_TRUE(nothingDown());
 
     // Back at the stop, and the run stops there.
-    hebel(65535);
-    EXPECT_EQ(ankunft(XK_t), (Strings{"KeyPress t"}));
+    setLever(65535);
+    EXPECT_EQ(arrivals(XK_t), (Strings{"KeyPress t"}));
     programm->schliessen(lauf);
     ASSERT_TRUE(programm->verschwunden(lauf));
-    EXPECT_EQ(ankunft(XK_t, false), (Strings{"KeyRelease t"}));
-    EXPECT_TRUE(nichtsUnten());
+    EXPECT_EQ(arrivals(XK_t, false), (Strings{"KeyRelease t"}));
+    EXPECT_TRUE(nothingDown());
   }
   beenden();
-  EXPECT_TRUE(nichtsUnten());
+  EXPECT_TRUE(nothingDown());
 }
 
 }  // namespace

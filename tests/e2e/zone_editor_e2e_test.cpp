@@ -97,24 +97,24 @@ TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainW
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
   // One field over the whole travel: the run holds its key while the throttle rests.
-  schubreglerSetzen("Jagd", "1/0-1-2-0(75,,)");
-  schubreglerSetzen("Flug", "1/0-1-2-0(74,,)");
-  const platform::XmlTable vorher = achsenDatei();
+  setThrottle("Jagd", "1/0-1-2-0(75,,)");
+  setThrottle("Flug", "1/0-1-2-0(74,,)");
+  const platform::XmlTable before = axisFile();
 
-  bool ersteOeffnung = true;
+  bool firstOpening = true;
   for (const std::string name : {"Flug", "Fehlt"}) {
     SCOPED_TRACE(name);
-    haupt::schemaTippen(*programm, haupt, "Jagd");
+    haupt::typeSchemeName(*programm, haupt, "Jagd");
     programm->klicken(haupt, mitte(haupt::linkerStick()));
     // The scheme's lines are made when an editor first reads them, and the program says so.
-    if (ersteOeffnung) {
+    if (firstOpening) {
       ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-      ersteOeffnung = false;
+      firstOpening = false;
     }
     StickEditor editor(*programm, programm->fenster("Jagd"), store::kLinkerStick);
     ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
 
-    haupt::schemaTippen(*programm, haupt, name);
+    haupt::typeSchemeName(*programm, haupt, name);
     editor.befehl(1);
     lauf = programm->fenster("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
@@ -126,7 +126,7 @@ TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainW
     ASSERT_TRUE(programm->verschwunden(editor.fenster()));
     EXPECT_TRUE(client.keysDown().empty());
   }
-  EXPECT_EQ(achsenDatei().rows, vorher.rows);
+  EXPECT_EQ(axisFile().rows, before.rows);
   beenden();
 }
 
@@ -142,13 +142,13 @@ TEST_F(ZoneEditorEndToEnd, AnEditorOnASchemeDeletedMeanwhileSaysSoAndWritesNothi
   ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
 
   // "Schema löschen" on "Flug", Yes, and the notes on the zone actions it never had.
-  programm->heben(haupt);
+  programm->raiseWindow(haupt);
   programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
   while (programm->meldungBestaetigen(1s)) {
   }
   ASSERT_TRUE(datenbank().select("tblTastatur", {{"Schemaname", "Flug"}}).eof());
 
-  programm->heben(editor.fenster());
+  programm->raiseWindow(editor.fenster());
   ASSERT_TRUE(editor.aktionOeffnen(editor.bei(62000, 65535 / 2)));
   ASSERT_TRUE(editor.tastaturWaehlen());
   editor.tasteFangen(XK_k);

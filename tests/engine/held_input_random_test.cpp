@@ -108,14 +108,14 @@ class HeldInputRandomTest : public EngineFixture {
       const auto& e = injector.entries[gesehen_].event;
       if (const auto* r = std::get_if<platform::fakes::Repeat>(&e)) {
         // A key's repeat is said while it is down, or right before its key-down.
-        if (r->ms > 0 && !unten_[r->vk]) angesagt_ = r->vk;
+        if (r->ms > 0 && !unten_[r->vk]) announced_ = r->vk;
         continue;
       }
       if (const auto* k = std::get_if<platform::KeyEvent>(&e)) {
-        if (angesagt_ >= 0) {
-          EXPECT_TRUE(!k->up && k->vk == angesagt_)
-              << "key " << angesagt_ << " told to repeat but not pressed next";
-          angesagt_ = -1;
+        if (announced_ >= 0) {
+          EXPECT_TRUE(!k->up && k->vk == announced_)
+              << "key " << announced_ << " told to repeat but not pressed next";
+          announced_ = -1;
         }
         if (k->up) {
           EXPECT_TRUE(unten_[k->vk]) << "key-up for key " << k->vk << " that is not down, at " << injector.entries[gesehen_].timeMs;
@@ -145,7 +145,7 @@ class HeldInputRandomTest : public EngineFixture {
 
   std::size_t gesehen_ = 0;
   std::map<int, bool> unten_;  // keys by code, mouse buttons as 1000 + option
-  int angesagt_ = -1;          // a key told to repeat before its key-down
+  int announced_ = -1;         // a key told to repeat before its key-down
 };
 
 TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {

@@ -11,8 +11,8 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-constexpr std::uint32_t kMitte = 65535;  // the d-pad at rest
-constexpr std::uint32_t kOben = 0;       // the d-pad's up row
+constexpr std::uint32_t kDpadRest = 65535;  // the d-pad at rest
+constexpr std::uint32_t kDpadUp = 0;        // the d-pad's up row
 
 class KeyRepeatTest : public EngineFixture {
  protected:
@@ -72,20 +72,20 @@ TEST_F(KeyRepeatTest, AButtonsKeyRepeatsAtTheIntervalOfItsPressTenMilliSecondsAt
 // with a button down it repeats until the last button goes up.
 TEST_F(KeyRepeatTest, TheDPadsKeyRepeatsOnlyWhileAButtonIsDown) {
   loadWith(100);
-  tick(0, kOben);
-  tick(0, kOben);
+  tick(0, kDpadUp);
+  tick(0, kDpadUp);
   EXPECT_EQ(sent(), (Strings{"repeat 87 100", "down 87", "repeat 87 0"}));
-  tick(0, kMitte);
+  tick(0, kDpadRest);
   injector.clear();
 
-  tick(2, kMitte);  // button 1: "B"
-  tick(2, kOben);
-  tick(2, kOben);
+  tick(2, kDpadRest);  // button 1: "B"
+  tick(2, kDpadUp);
+  tick(2, kDpadUp);
   EXPECT_EQ(sent(), (Strings{"repeat 66 100", "down 66", "repeat 87 100", "down 87"}));
   injector.clear();
-  tick(0, kOben);
+  tick(0, kDpadUp);
   EXPECT_EQ(sent(), (Strings{"repeat 66 0", "repeat 87 0", "up 66"}));
-  tick(0, kMitte);
+  tick(0, kDpadRest);
 }
 
 // A later change of the interval leaves running repeats alone; the next press takes it.
@@ -114,14 +114,14 @@ TEST_F(KeyRepeatTest, ANewKeyTakesTheSlotOfItsPositionFromTheKeyThere) {
 // The end of a run lets go of every key and leaves no key to repeat at the next start.
 TEST_F(KeyRepeatTest, NoRepeatOutlivesTheRun) {
   loadWith(100);
-  tick(1, kOben);
+  tick(1, kDpadUp);
   rw().Command1_Click(0);  // "Stop"
   EXPECT_EQ(sent(), (Strings{"repeat 65 100", "down 65", "repeat 87 100", "down 87", "up 65",
                              "up 87", "repeat 65 0", "repeat 87 0"}));
   EXPECT_EQ(engine->keyRepeat.GehalteneTastenAlt, "");
   injector.clear();
   rw().Command1_Click(0);
-  tick(0, kOben);
+  tick(0, kDpadUp);
   EXPECT_EQ(sent(), (Strings{"repeat 87 100", "down 87"}));
 }
 

@@ -75,9 +75,9 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
 // record of Gamepad.xml, whichever scheme the main window names and last loaded, and no
 // record is written for that other name.
 TEST_F(RunWindowTest, TheThrottleAndAxesAreThoseOfTheSchemeRun) {
-  const std::array<std::string, 6> eigene = {"lx", "ly", "rx", "ry", "Z2", "Z1"};
+  const std::array<std::string, 6> ownAxes = {"lx", "ly", "rx", "ry", "Z2", "Z1"};
   store::ZuordnungLaden(store, kSchema);
-  state.Zuordnung = eigene;
+  state.Zuordnung = ownAxes;
   store::ZuordnungSpeichern(store, kSchema, "1/0-1-2-0(65,,)");
   store::ZuordnungLaden(store, "Andere");
   store::ZuordnungSpeichern(store, "Andere", "1/0-1-2-0(66,,)");
@@ -88,7 +88,7 @@ TEST_F(RunWindowTest, TheThrottleAndAxesAreThoseOfTheSchemeRun) {
   load();
   tick();
   EXPECT_EQ(keys(), std::vector<std::string>{"down 65"});
-  EXPECT_EQ(state.Zuordnung, eigene);
+  EXPECT_EQ(state.Zuordnung, ownAxes);
   EXPECT_EQ(platform::readXmlTable(folder / "Gamepad.xml").rows.size(), 2u);
 }
 
@@ -129,8 +129,7 @@ TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSai
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[0].text.rfind("Die Ausgabeoption konnte nicht gespeichert werden", 0), 0u)
       << dialogs.shown[0].text;
-  EXPECT_EQ(dialogs.shown[1].text.rfind(store::kBeidesNichtGespeichert, 0), 0u)
-      << dialogs.shown[1].text;
+  EXPECT_EQ(dialogs.shown[1].text.rfind(store::kBothNotSaved, 0), 0u) << dialogs.shown[1].text;
 }
 
 TEST_F(RunWindowTest, TheStopLetsGoAndReadsThePadNoMoreBeforeItWritesAndRunsOnce) {
@@ -139,9 +138,9 @@ TEST_F(RunWindowTest, TheStopLetsGoAndReadsThePadNoMoreBeforeItWritesAndRunsOnce
   load();
   tick(1);
   rw().setRepeatInterval(100);
-  int unterBox = 0;
+  int boxes = 0;
   dialogs.whileShown = [&] {
-    ++unterBox;
+    ++boxes;
     EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
     EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
     EXPECT_FALSE(windowTimers.isRunning(window_timer_id::tmrSpiel));
@@ -155,7 +154,7 @@ TEST_F(RunWindowTest, TheStopLetsGoAndReadsThePadNoMoreBeforeItWritesAndRunsOnce
     rw().Unload();
   };
   rw().Unload();
-  EXPECT_EQ(unterBox, 1);
+  EXPECT_EQ(boxes, 1);
   EXPECT_FALSE(rw().loaded());
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 }
@@ -279,8 +278,7 @@ TEST_F(RunWindowTest, StopLetsGoOfEverythingAndTheNextRunStartsFresh) {
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
   EXPECT_EQ(engine->buttons.DrueckMaske | engine->buttons.WiederholMaske, 0);
   // The keys that repeated do not any more.
-  EXPECT_EQ(injector.repeats(),
-            (std::vector<platform::fakes::Repeat>{{65, 0}, {66, 0}, {68, 0}}));
+  EXPECT_EQ(injector.repeats(), (std::vector<platform::fakes::Repeat>{{65, 0}, {66, 0}, {68, 0}}));
   injector.clear();
   clock.advance(1000);
   EXPECT_TRUE(injector.entries.empty());

@@ -53,11 +53,11 @@ TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInTheLast) {
 // A lever pushed to the stop, or resting there when the run starts, starts the last
 // field's action, with either mode; leaving the field and stopping the run end it.
 TEST_F(ThrottleTest, TheEndOfTheTravelStartsTheLastFieldsAction) {
-  for (const std::string modus : {"0", "1"}) {
-    SCOPED_TRACE("mode " + modus);
+  for (const std::string mode : {"0", "1"}) {
+    SCOPED_TRACE("mode " + mode);
     store::ZuordnungAnlegen(store, kSchema);
     store::ZuordnungSpeichern(store, kSchema,
-                              "4/" + modus + "-1-2-0(65,,)/" + modus + "-4-2-0(68,,)");
+                              "4/" + mode + "-1-2-0(65,,)/" + mode + "-4-2-0(68,,)");
     injector.clear();
     pad.state.dwUpos = 65535;
     rw().Laden(kSchema);

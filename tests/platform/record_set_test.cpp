@@ -298,7 +298,7 @@ TEST_F(RecordSetTest, PreparedSelectHoldsNoReadBetweenRunsHoweverTheyEnd) {
 }
 
 // Another connection in the middle of a write: its lock on the whole file until COMMIT.
-Database schreibend(const std::string& path) {
+Database lockedForWriting(const std::string& path) {
   auto db = Database::openExisting(path);
   db.execute("BEGIN EXCLUSIVE");
   return db;
@@ -307,59 +307,59 @@ Database schreibend(const std::string& path) {
 TEST_F(RecordSetTest, AReadLockWaitsForNoWriterAndHoldsOffWritersWhileHeld) {
   auto db = open();
   {
-    auto writer = schreibend(path);
+    auto writer = lockedForWriting(path);
     writer.insert("t", {{"name", "ungesehen"}});
     // The file opens at once, and is no unreadable file for being held.
-    const auto beginn = std::chrono::steady_clock::now();
-    auto waehrenddessen = open();
+    const auto start = std::chrono::steady_clock::now();
+    auto meanwhile = open();
     {
-      ReadLock lock(waehrenddessen);
+      ReadLock lock(meanwhile);
       EXPECT_FALSE(lock.held());
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - beginn, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     // Nothing was begun: the connection writes on its own once the writer is done.
     writer.execute("COMMIT");
-    waehrenddessen.insert("t", {{"name", "danach"}});
+    meanwhile.insert("t", {{"name", "danach"}});
   }
   EXPECT_EQ(names(), (std::vector<std::string>{"ungesehen", "danach"}));
 
-  auto andere = open();
-  andere.execute("PRAGMA busy_timeout = 0");
+  auto other = open();
+  other.execute("PRAGMA busy_timeout = 0");
   {
     ReadLock lock(db);
     ASSERT_TRUE(lock.held());
-    EXPECT_THROW(andere.insert("t", {{"name", "warten"}}), DbError);
+    EXPECT_THROW(other.insert("t", {{"name", "warten"}}), DbError);
   }
-  EXPECT_NO_THROW(andere.insert("t", {{"name", "jetzt"}}));
+  EXPECT_NO_THROW(other.insert("t", {{"name", "jetzt"}}));
 }
 
 TEST_F(RecordSetTest, MovedSaysWhetherTheFileStillCarriesItsName) {
-  const std::string kopie = (dir / "kopie.db").string();
-  const std::string weg = (dir / "weg.db").string();
+  const std::string copy = (dir / "kopie.db").string();
+  const std::string gone = (dir / "weg.db").string();
   const struct {
     const char* name;
-    std::function<void()> tun;
+    std::function<void()> act;
     bool moved;
-  } faelle[] = {
+  } cases[] = {
       {"left as it is", [] {}, false},
       {"written by another connection", [&] { open().insert("t", {{"name", "a"}}); }, false},
       {"a copy renamed onto its name", [&] {
-         fs::copy_file(path, kopie);
-         fs::rename(kopie, path);
+         fs::copy_file(path, copy);
+         fs::rename(copy, path);
        }, true},
-      {"renamed away", [&] { fs::rename(path, weg); }, true},
+      {"renamed away", [&] { fs::rename(path, gone); }, true},
       {"deleted", [&] { fs::remove(path); }, true},
   };
-  const fs::path vorlage = dir / "vorlage.db";
-  fs::copy_file(path, vorlage);
-  for (const auto& fall : faelle) {
-    SCOPED_TRACE(fall.name);
+  const fs::path original = dir / "vorlage.db";
+  fs::copy_file(path, original);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     fs::remove(path);
-    fs::remove(weg);
-    fs::copy_file(vorlage, path);
+    fs::remove(gone);
+    fs::copy_file(original, path);
     auto db = open();
-    fall.tun();
-    EXPECT_EQ(db.moved(), fall.moved);
+    c.act();
+    EXPECT_EQ(db.moved(), c.moved);
   }
 }
 

@@ -23,12 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 using tests::Offers;
 
-std::string inhalt(const fs::path& path) {
+std::string contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::vector<std::string> namen(const fs::path& folder) {
+std::vector<std::string> names(const fs::path& folder) {
   std::vector<std::string> out;
   for (const auto& e : fs::directory_iterator(folder)) out.push_back(e.path().filename().string());
   return out;
@@ -55,33 +55,33 @@ class WholeFileTest : public ::testing::Test {
 };
 
 TEST_F(WholeFileTest, MakesTheFileWithItsContentsAndNothingBeside) {
-  std::string daten(300000, '\0');
-  for (std::size_t i = 0; i < daten.size(); ++i) daten[i] = static_cast<char>(i * 7);
-  const mode_t maske = ::umask(022);
-  ::umask(maske);
+  std::string data(300000, '\0');
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
   for (const auto& fileSystem : kFileSystems) {
     SCOPED_TRACE(fileSystem.name);
     tests::NarrowFileSystem narrow(dir, fileSystem.offers);
-    ASSERT_TRUE(createWholeFile(dir / "neu.qmb", daten));
-    EXPECT_EQ(inhalt(dir / "neu.qmb"), daten);
-    EXPECT_EQ(namen(dir), std::vector<std::string>{"neu.qmb"});
+    ASSERT_TRUE(createWholeFile(dir / "neu.qmb", data));
+    EXPECT_EQ(contents(dir / "neu.qmb"), data);
+    EXPECT_EQ(names(dir), std::vector<std::string>{"neu.qmb"});
     // A new file gets what any new file of the user gets.
     struct stat s {};
     ASSERT_EQ(::stat((dir / "neu.qmb").c_str(), &s), 0);
-    EXPECT_EQ(s.st_mode & 0777, 0666 & ~maske);
+    EXPECT_EQ(s.st_mode & 0777, 0666 & ~mask);
     fs::remove(dir / "neu.qmb");
   }
 }
 
 TEST_F(WholeFileTest, LeavesAFileOfTheNameAsItIs) {
   for (const auto& fileSystem : kFileSystems) {
-    for (const std::string alt : {"", "älter"}) {
-      SCOPED_TRACE(std::string(fileSystem.name) + ", \"" + alt + "\"");
+    for (const std::string old : {"", "älter"}) {
+      SCOPED_TRACE(std::string(fileSystem.name) + ", \"" + old + "\"");
       tests::NarrowFileSystem narrow(dir, fileSystem.offers);
-      std::ofstream(dir / "da.qmb") << alt;
+      std::ofstream(dir / "da.qmb") << old;
       EXPECT_FALSE(createWholeFile(dir / "da.qmb", "neu"));
-      EXPECT_EQ(inhalt(dir / "da.qmb"), alt);
-      EXPECT_EQ(namen(dir), std::vector<std::string>{"da.qmb"});
+      EXPECT_EQ(contents(dir / "da.qmb"), old);
+      EXPECT_EQ(names(dir), std::vector<std::string>{"da.qmb"});
     }
   }
 }
@@ -93,8 +93,8 @@ TEST_F(WholeFileTest, LeavesAFileThatTakesTheNameWhileTheContentsAreWrittenAsItI
     tests::NarrowFileSystem narrow(dir, fileSystem.offers);
     narrow.onSync([&] { std::ofstream(dir / "neu.qmb") << "fremd"; });
     EXPECT_FALSE(createWholeFile(dir / "neu.qmb", "eigen"));
-    EXPECT_EQ(inhalt(dir / "neu.qmb"), "fremd");
-    EXPECT_EQ(namen(dir), std::vector<std::string>{"neu.qmb"});
+    EXPECT_EQ(contents(dir / "neu.qmb"), "fremd");
+    EXPECT_EQ(names(dir), std::vector<std::string>{"neu.qmb"});
   }
 }
 
@@ -115,7 +115,7 @@ TEST_F(WholeFileTest, WhereFilesAreWrittenUnderANameOfTheirOwnWhatAKilledCallLef
     ::close(running);
     std::vector<std::string> left = others;
     left.insert(left.end(), {".neu.qmb.2", "neu.qmb"});
-    std::vector<std::string> seen = namen(dir);
+    std::vector<std::string> seen = names(dir);
     std::sort(left.begin(), left.end());
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(seen, left);

@@ -255,10 +255,10 @@ void aufnehmen(const std::filesystem::path& ordner) {
 
 // The notice of a start without a guardian, in a folder that holds a scheme database
 // already, so that it is the only message.
-void ohneWaechter(const std::filesystem::path& ordner) {
-  ProgramDriver programm([](const std::filesystem::path& programmOrdner) {
-    std::filesystem::remove(programmOrdner / platform::kGuardianName);
-    store::DatenbankAnlegen((programmOrdner / "Belegung.qmb").string());
+void withoutGuardian(const std::filesystem::path& ordner) {
+  ProgramDriver programm([](const std::filesystem::path& folder) {
+    std::filesystem::remove(folder / platform::kGuardianName);
+    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
   });
   try {
     Aufnahme aufnehmen(programm, ordner);
@@ -321,7 +321,7 @@ int main(int argc, char** argv) {
   try {
     std::filesystem::create_directories(ordner);
     aufnehmen(ordner);
-    ohneWaechter(ordner);
+    withoutGuardian(ordner);
     // A laptop's screen with a panel at the top, and a smaller one with a panel at the bottom.
     smallScreen(ordner, "1366x768", {0, 32, 1366, 736}, {});
     smallScreen(ordner, "1024x600", {0, 0, 1024, 568},

@@ -119,9 +119,9 @@ TEST_F(AxisFileTest, EachNameFindsOnlyItsOwnRecord) {
 // record's scheme, as in the scheme database: loading, saving and deleting find the record,
 // which keeps its spelling, and add none. A record spelt exactly so wins.
 TEST_F(AxisFileTest, ANameInAnotherLetterCaseFindsItsSchemesRecord) {
-  const std::array<std::string, 6> achsen = {"ly", "lx", "ry", "rx", "Z2", "Z1"};
+  const std::array<std::string, 6> axes = {"ly", "lx", "ry", "rx", "Z2", "Z1"};
   select("Rallye Süd");
-  state.Zuordnung = achsen;
+  state.Zuordnung = axes;
   ZuordnungSpeichern(store, box, "1/0-1-2-0(65,,)");
   // Two spellings of one name, as an older file may hold them.
   select("öl");
@@ -132,20 +132,20 @@ TEST_F(AxisFileTest, ANameInAnotherLetterCaseFindsItsSchemesRecord) {
     SCOPED_TRACE(name);
     state.Zuordnung = {};
     select(name);
-    EXPECT_EQ(state.Zuordnung, achsen);
+    EXPECT_EQ(state.Zuordnung, axes);
     EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
     ZuordnungSpeichern(store, box, "2");
-    EXPECT_EQ(records(), (std::vector<Row>{record("Rallye Süd", achsen, "2"),
+    EXPECT_EQ(records(), (std::vector<Row>{record("Rallye Süd", axes, "2"),
                                            record("öl", kStandard, ""), record("Öl", kStandard, "")}));
     ZuordnungSpeichern(store, box, "1/0-1-2-0(65,,)");
   }
 
-  state.Zuordnung = achsen;
+  state.Zuordnung = axes;
   ZuordnungSpeichern(store, "Öl");
   ZuordnungLoeschen(store, "RALLYE SÜD");
-  EXPECT_EQ(records(), (std::vector<Row>{record("öl", kStandard, ""), record("Öl", achsen, "")}));
+  EXPECT_EQ(records(), (std::vector<Row>{record("öl", kStandard, ""), record("Öl", axes, "")}));
   ZuordnungLoeschen(store, "ÖL");
-  EXPECT_EQ(records(), (std::vector<Row>{record("Öl", achsen, "")}));
+  EXPECT_EQ(records(), (std::vector<Row>{record("Öl", axes, "")}));
 }
 
 TEST_F(AxisFileTest, SavingKeepsTheStoredThrottleTextUnlessANewOneIsGiven) {

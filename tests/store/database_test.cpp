@@ -89,49 +89,49 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
 // What a start cut short may leave, or another program made: no database to keep. The
 // fresh file takes its place whole, and the user hears of it as of a missing file.
 TEST_F(DatabaseTest, VorbereitenMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) {
-  const std::string pfad = (dir / "Neu.qmb").string();
-  const std::string journal = pfad + "-journal";
+  const std::string file = (dir / "Neu.qmb").string();
+  const std::string journal = file + "-journal";
   const struct {
     const char* name;
-    std::function<void()> anlegen;
-  } faelle[] = {
-      {"0 bytes", [&] { std::ofstream{pfad}; }},
+    std::function<void()> make;
+  } cases[] = {
+      {"0 bytes", [&] { std::ofstream{file}; }},
       {"a database without a table",
        [&] {
          auto d = platform::Database::createInMemory();
          d.execute("CREATE TABLE \"weg\" (\"a\"); INSERT INTO \"weg\" VALUES (1); DROP TABLE \"weg\";");
-         d.saveAsNewFile(pfad);
-         ASSERT_GT(fs::file_size(pfad), 0u);
+         d.saveAsNewFile(file);
+         ASSERT_GT(fs::file_size(file), 0u);
        }},
       {"the journal of a file that is gone",
        [&] {
          // A write in progress on another file: its journal, caught before the commit.
-         const std::string andere = (dir / "Andere.qmb").string();
+         const std::string otherFile = (dir / "Andere.qmb").string();
          {
            auto d = platform::Database::createInMemory();
            d.execute("CREATE TABLE \"x\" (\"a\"); INSERT INTO \"x\" VALUES (1);");
-           d.saveAsNewFile(andere);
+           d.saveAsNewFile(otherFile);
          }
-         auto d = platform::Database::openExisting(andere);
+         auto d = platform::Database::openExisting(otherFile);
          // Unsynced, a journal counts from its first write, as one that a crash in the
          // middle of a commit leaves.
          d.execute("PRAGMA synchronous = OFF; BEGIN; DELETE FROM \"x\";");
-         fs::copy_file(andere + "-journal", journal);
+         fs::copy_file(otherFile + "-journal", journal);
          d.execute("ROLLBACK");
-         fs::remove(andere);
+         fs::remove(otherFile);
        }},
   };
-  for (const auto& fall : faelle) {
-    SCOPED_TRACE(fall.name);
-    fs::remove(pfad);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file);
     fs::remove(journal);
     dialogs.shown.clear();
-    fall.anlegen();
-    EXPECT_TRUE(DatenbankVorbereiten(dialogs, pfad));
+    c.make();
+    EXPECT_TRUE(DatenbankVorbereiten(dialogs, file));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
-              "Die Schemadatenbank " + pfad + " wurde nicht gefunden und ist neu angelegt worden.");
-    auto d = platform::Database::openExisting(pfad);
+              "Die Schemadatenbank " + file + " wurde nicht gefunden und ist neu angelegt worden.");
+    auto d = platform::Database::openExisting(file);
     EXPECT_EQ(d.select("sqlite_master", {{"type", "table"}}).count(), 9u);
     EXPECT_EQ(d.select("tblKeyCode").count(), platform::virtualKeys().size());
     EXPECT_NO_THROW(d.insert("tblTastatur", {{"Schemaname", "Flug"}}));
@@ -149,9 +149,9 @@ TEST_F(DatabaseTest, VorbereitenLeavesAnotherDatabaseAsItIs) {
   }
   EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
   EXPECT_TRUE(dialogs.shown.empty());
-  std::vector<std::string> namen;
-  std::vector<std::string> pfade;
-  SchemaListeLesen(dialogs, state.DatenbankPfad, namen, pfade);
+  std::vector<std::string> names;
+  std::vector<std::string> paths;
+  SchemaListeLesen(dialogs, state.DatenbankPfad, names, paths);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_NE(dialogs.shown[0].text.find("no such table: tblTastatur"), std::string::npos)
       << dialogs.shown[0].text;
@@ -205,14 +205,14 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
 }
 
 TEST_F(DatabaseTest, AFileAnotherProgramHoldsLockedIsSaidToBeInUseNotUnreadable) {
-  auto anderes = db();
-  anderes.execute("BEGIN EXCLUSIVE");
+  auto other = db();
+  other.execute("BEGIN EXCLUSIVE");
   EXPECT_FALSE(DatenbankArbeit(dialogs, state.DatenbankPfad, "Die Probe konnte nicht gelesen werden",
                               [](platform::Database& db) { db.select("tblTastatur", {}); }));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text,
             std::string("Die Probe konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
-                kDatenbankBelegt);
+                kDatabaseBusy);
 }
 
 // First what could not be done and that nothing changed, then SQLite's own words, without

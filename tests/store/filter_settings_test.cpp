@@ -44,9 +44,9 @@ struct Twin {
   bool repeat;
 };
 
-const Twin kLinks{"Sensible", {0, 2, 1, 3, 4, 5}, true};
-const Twin kRechts{"SensibleR", {6, 8, 7, 9, 10, 11}, false};
-const Twin kTwins[] = {kLinks, kRechts};
+const Twin kLeft{"Sensible", {0, 2, 1, 3, 4, 5}, true};
+const Twin kRight{"SensibleR", {6, 8, 7, 9, 10, 11}, false};
+const Twin kTwins[] = {kLeft, kRight};
 
 class FilterSettingsTest : public StoreFixture {
  protected:
@@ -127,14 +127,14 @@ TEST_F(FilterSettingsTest, AMovedBarGivesItsTableARowAndTheNextLoadShowsItsValue
     FakeBars bars;
     const StoredSettings stored = load(bars);
     // Values at the edges of the bars survive a stop and the next load.
-    const std::vector<int> kanten{1, 30, 15, 0, 1000, 0, 500};
-    setBars(twin, bars, kanten);
+    const std::vector<int> edges{1, 30, 15, 0, 1000, 0, 500};
+    setBars(twin, bars, edges);
     store(bars, stored);
     ASSERT_EQ(rowCount(twin), 1u);
     EXPECT_EQ(rowCount(other), 0u) << "nothing of the other table moved";
     FakeBars next;
     load(next);
-    EXPECT_EQ(barsInColumnOrder(twin, next), trimmed(twin, kanten));
+    EXPECT_EQ(barsInColumnOrder(twin, next), trimmed(twin, edges));
 
     // Equal values raise no change handler.
     next.changes.clear();
@@ -175,8 +175,8 @@ TEST_F(FilterSettingsTest,
        BrokenStoredValuesAreBroughtIntoTheBarsRangesAndWrittenBackAsTheBarsHoldThem) {
   for (const Twin& twin : kTwins) {
     SCOPED_TRACE(twin.table);
-    const std::vector<Value> kaputt{0, 99, Value(), -5, 5000, "abc", 900};
-    storeRow(twin, kaputt);
+    const std::vector<Value> broken{0, 99, Value(), -5, 5000, "abc", 900};
+    storeRow(twin, broken);
     FakeBars bars;
     const StoredSettings stored = load(bars);
     EXPECT_EQ(barsInColumnOrder(twin, bars), trimmed(twin, {1, 30, 0, 0, 1000, 400, 500}));
@@ -214,12 +214,11 @@ TEST_F(FilterSettingsTest, BothTablesAreWrittenInOneTransactionAndAFailureIsSaid
 TEST_F(FilterSettingsTest, AFailedWriteNamesWhatWasNotSaved) {
   struct Case {
     bool filter;
-    bool wiederholung;
+    bool repeat;
     const char* text;
   };
-  const Case cases[] = {{true, false, kFilterNichtGespeichert},
-                        {false, true, kWiederholungNichtGespeichert},
-                        {true, true, kBeidesNichtGespeichert}};
+  const Case cases[] = {
+      {true, false, kFilterNotSaved}, {false, true, kRepeatNotSaved}, {true, true, kBothNotSaved}};
   for (const Twin& twin : kTwins) storeRow(twin, {10, 11, 5, 6, 300, 301, 100});
   schreibFehler("Sensible", "UPDATE");
   for (const auto& c : cases) {
@@ -228,7 +227,7 @@ TEST_F(FilterSettingsTest, AFailedWriteNamesWhatWasNotSaved) {
     FakeBars bars;
     const StoredSettings stored = load(bars);
     if (c.filter) bars.values[static_cast<std::size_t>(kTwins[0].bars[0])] = 1;
-    if (c.wiederholung) bars.repeat = 200;
+    if (c.repeat) bars.repeat = 200;
     store(bars, stored);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text.rfind(c.text, 0), 0u) << dialogs.shown[0].text;

@@ -126,16 +126,16 @@ TEST_F(SchemeDbTest, ATypedNameFindsTheNameItsSchemeIsStoredUnder) {
       {"Rallye Sud", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& c : cases) {
-    bool gelesen = false;
-    EXPECT_EQ(storedSchemeName(dialogs, {state.DatenbankPfad, c.typed}, &gelesen), c.stored) << c.typed;
-    EXPECT_TRUE(gelesen);
+    bool listRead = false;
+    EXPECT_EQ(storedSchemeName(dialogs, {state.DatenbankPfad, c.typed}, &listRead), c.stored) << c.typed;
+    EXPECT_TRUE(listRead);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 
   withUnusableDatabase("DROP TABLE tblTastatur", [&] {
-    bool gelesen = true;
-    EXPECT_EQ(storedSchemeName(dialogs, {state.DatenbankPfad, "Straße"}, &gelesen), std::nullopt);
-    EXPECT_FALSE(gelesen);
+    bool listRead = true;
+    EXPECT_EQ(storedSchemeName(dialogs, {state.DatenbankPfad, "Straße"}, &listRead), std::nullopt);
+    EXPECT_FALSE(listRead);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
   });

@@ -262,31 +262,31 @@ namespace {
 namespace fs = std::filesystem;
 
 // Another program's write: its lock on the whole file, until commit() or the end.
-class FremdesSchreiben {
+class ForeignWrite {
  public:
-  explicit FremdesSchreiben(const std::string& datei) : db_(platform::Database::openExisting(datei)) {
+  explicit ForeignWrite(const std::string& file) : db_(platform::Database::openExisting(file)) {
     db_.execute("BEGIN EXCLUSIVE");
   }
-  ~FremdesSchreiben() {
-    if (offen_) db_.execute("ROLLBACK");
+  ~ForeignWrite() {
+    if (open_) db_.execute("ROLLBACK");
   }
   platform::Database& db() { return db_; }
   void commit() {
     db_.execute("COMMIT");
-    offen_ = false;
+    open_ = false;
   }
 
  private:
   platform::Database db_;
-  bool offen_ = true;
+  bool open_ = true;
 };
 
 // How long work took, against the two seconds a statement waits for a held file.
-std::chrono::milliseconds dauer(const std::function<void()>& arbeit) {
-  const auto beginn = std::chrono::steady_clock::now();
-  arbeit();
+std::chrono::milliseconds timeOf(const std::function<void()>& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                               beginn);
+                                                               start);
 }
 
 TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesKeepsWhatTheRunHoldsAndAsksAgainNextTime) {
@@ -297,44 +297,44 @@ TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesKeepsWhatTheRunHoldsAndAs
   laden(0);  // the run's start
   loader.vorladen(ort());
   laden(1, BusyFile::Keep);
-  const StickZones links1 = state.ZonenLinks;
+  const StickZones left1 = state.ZonenLinks;
   laden(2, BusyFile::Keep);
-  const StickZones rechts2 = state.ZonenRechts;
+  const StickZones right2 = state.ZonenRechts;
   laden(0, BusyFile::Keep);
 
   {
-    FremdesSchreiben fremd(state.DatenbankPfad);
-    fremd.db().insertInOrder("tblStickAktion", {"Flug", 1, 0, 0, 0, 0, "4"});
+    ForeignWrite foreign(state.DatenbankPfad);
+    foreign.db().insertInOrder("tblStickAktion", {"Flug", 1, 0, 0, 0, 0, "4"});
     altlast();
-    EXPECT_LT(dauer([&] { laden(1, BusyFile::Keep); }), std::chrono::seconds(1));
-    EXPECT_EQ(state.ZonenLinks, links1);
+    EXPECT_LT(timeOf([&] { laden(1, BusyFile::Keep); }), std::chrono::seconds(1));
+    EXPECT_EQ(state.ZonenLinks, left1);
     EXPECT_EQ(state.StickAusLinks, 4);
     EXPECT_EQ(state.ZonenRechts.grenzen, kStandardGrenzen);
     EXPECT_TRUE(state.ZonenRechts.aktionen.empty());
-    EXPECT_LT(dauer([&] { laden(2, BusyFile::Keep); }), std::chrono::seconds(1));
-    EXPECT_EQ(state.ZonenRechts, rechts2);
+    EXPECT_LT(timeOf([&] { laden(2, BusyFile::Keep); }), std::chrono::seconds(1));
+    EXPECT_EQ(state.ZonenRechts, right2);
     EXPECT_TRUE(dialogs.shown.empty());
-    fremd.commit();
+    foreign.commit();
   }
   // The next switch reads what the other program wrote.
   laden(1, BusyFile::Keep);
   EXPECT_EQ(state.ZonenLinks.asText(), ";0000+4;27072000+2,0,65,0,0;");
   EXPECT_TRUE(dialogs.shown.empty());
   // A switch holds no read open afterwards.
-  EXPECT_NO_THROW(FremdesSchreiben(state.DatenbankPfad).commit());
+  EXPECT_NO_THROW(ForeignWrite(state.DatenbankPfad).commit());
 }
 
 TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesGivesNoZonesWhereTheRunHoldsNone) {
   aktion("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
   laden(0);  // without reading ahead
-  FremdesSchreiben fremd(state.DatenbankPfad);
+  ForeignWrite foreign(state.DatenbankPfad);
   altlast();
   laden(1, BusyFile::Keep);
   EXPECT_TRUE(leer(state.ZonenLinks));
   EXPECT_TRUE(leer(state.ZonenRechts));
   EXPECT_EQ(state.StickAusLinks, 0);
   EXPECT_TRUE(dialogs.shown.empty());
-  fremd.commit();
+  foreign.commit();
   laden(1, BusyFile::Keep);
   EXPECT_EQ(state.ZonenLinks.aktionen.size(), 1u);
 }
@@ -358,18 +358,18 @@ TEST_F(ZoneTablesTest, AFileReplacedByARenamedCopyIsReadAtTheNextLoad) {
     SCOPED_TRACE(busy == BusyFile::Wait ? "start" : "switch");
     laden(0);
     loader.vorladen(ort());
-    const std::string alt = state.ZonenLinks.asText();
-    const fs::path kopie = dir / "Kopie.qmb";
-    fs::copy_file(state.DatenbankPfad, kopie);
+    const std::string before = state.ZonenLinks.asText();
+    const fs::path copy = dir / "Kopie.qmb";
+    fs::copy_file(state.DatenbankPfad, copy);
     {
-      auto d = platform::Database::openExisting(kopie.string());
-      auto zeile = d.select("tblStickAktion", {{"Schemaname", "Flug"}});
-      zeile.set("Aktion", zeile.get("Aktion").toText() + "0");
-      zeile.update();
+      auto d = platform::Database::openExisting(copy.string());
+      auto row = d.select("tblStickAktion", {{"Schemaname", "Flug"}});
+      row.set("Aktion", row.get("Aktion").toText() + "0");
+      row.update();
     }
-    fs::rename(kopie, state.DatenbankPfad);
+    fs::rename(copy, state.DatenbankPfad);
     laden(0, busy);
-    EXPECT_EQ(state.ZonenLinks.asText(), alt.substr(0, alt.size() - 1) + "0;");
+    EXPECT_EQ(state.ZonenLinks.asText(), before.substr(0, before.size() - 1) + "0;");
     EXPECT_TRUE(dialogs.shown.empty());
   }
 }
@@ -379,13 +379,13 @@ TEST_F(ZoneTablesTest, WhileNoFileCarriesTheNameASwitchKeepsWhatTheRunHoldsAndTh
   laden(0);
   loader.vorladen(ort());
   laden(1, BusyFile::Keep);
-  const StickZones links1 = state.ZonenLinks;
-  const fs::path weg = dir / "weg.qmb";
-  fs::rename(state.DatenbankPfad, weg);
+  const StickZones left1 = state.ZonenLinks;
+  const fs::path gone = dir / "weg.qmb";
+  fs::rename(state.DatenbankPfad, gone);
 
   altlast();
   laden(1, BusyFile::Keep);
-  EXPECT_EQ(state.ZonenLinks, links1);
+  EXPECT_EQ(state.ZonenLinks, left1);
   EXPECT_TRUE(dialogs.shown.empty());
 
   altlast();
@@ -395,9 +395,9 @@ TEST_F(ZoneTablesTest, WhileNoFileCarriesTheNameASwitchKeepsWhatTheRunHoldsAndTh
   EXPECT_NE(dialogs.shown[0].text.find(state.DatenbankPfad), std::string::npos)
       << dialogs.shown[0].text;
 
-  fs::rename(weg, state.DatenbankPfad);
+  fs::rename(gone, state.DatenbankPfad);
   laden(1, BusyFile::Keep);
-  EXPECT_EQ(state.ZonenLinks, links1);
+  EXPECT_EQ(state.ZonenLinks, left1);
   EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 

@@ -14,21 +14,21 @@ namespace tolvani::tests {
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
-constexpr std::chrono::nanoseconds kPeriode = std::chrono::milliseconds(1);
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::nanoseconds kPeriod = std::chrono::milliseconds(1);
 
 // A timerfd that expires on every whole millisecond of the monotonic clock, from the
 // one after next on, as the program's timers do; -1 when there is none. first: that expiry.
-int everyMillisecond(Uhr::time_point& first) {
+int everyMillisecond(Clock::time_point& first) {
   // steady_clock is CLOCK_MONOTONIC here.
-  const auto jetzt = Uhr::now().time_since_epoch();
-  const auto ab = std::chrono::ceil<std::chrono::milliseconds>(jetzt) + kPeriode;
-  first = Uhr::time_point(std::chrono::duration_cast<Uhr::duration>(ab));
-  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(ab).count();
-  const itimerspec jedeMs{.it_interval = {0, kPeriode.count()},
-                          .it_value = {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000}};
+  const auto now = Clock::now().time_since_epoch();
+  const auto next = std::chrono::ceil<std::chrono::milliseconds>(now) + kPeriod;
+  first = Clock::time_point(std::chrono::duration_cast<Clock::duration>(next));
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(next).count();
+  const itimerspec everyMs{.it_interval = {0, kPeriod.count()},
+                           .it_value = {static_cast<time_t>(ns / 1'000'000'000), ns % 1'000'000'000}};
   const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
-  if (fd >= 0 && timerfd_settime(fd, TFD_TIMER_ABSTIME, &jedeMs, nullptr) == 0) return fd;
+  if (fd >= 0 && timerfd_settime(fd, TFD_TIMER_ABSTIME, &everyMs, nullptr) == 0) return fd;
   if (fd >= 0) close(fd);
   return -1;
 }
@@ -48,12 +48,12 @@ MachineTimer::~MachineTimer() {
 // A wake-up is late by the time since the first expiry it reads: a wake-up that reads
 // several came that much after the first of them.
 void MachineTimer::loop() {
-  std::uint64_t abgelaufen = 0;
+  std::uint64_t expired = 0;
   for (std::uint64_t n = 0; !stop_ && read(fd_, &n, sizeof n) == sizeof n;) {
-    const Uhr::time_point faellig = first_ + abgelaufen * kPeriode;
-    abgelaufen += n;
+    const Clock::time_point due = first_ + expired * kPeriod;
+    expired += n;
     wakeUps_.push_back(
-        {faellig, std::max(0.0, std::chrono::duration<double, std::milli>(Uhr::now() - faellig).count())});
+        {due, std::max(0.0, std::chrono::duration<double, std::milli>(Clock::now() - due).count())});
   }
 }
 
@@ -64,7 +64,7 @@ MachineTimer::Lateness MachineTimer::stop() {
   for (const WakeUp& w : wakeUps_) ms.push_back(w.lateMs);
   if (ms.empty()) return {};
   std::sort(ms.begin(), ms.end());
-  return {perzentil(ms, 0.5), perzentil(ms, 0.99), ms.back(), ms.size()};
+  return {percentile(ms, 0.5), percentile(ms, 0.99), ms.back(), ms.size()};
 }
 
 std::vector<double> MachineTimer::stallsWithin(Clock::time_point from, Clock::time_point to) const {
@@ -101,7 +101,7 @@ std::string MachineTimer::Lateness::text() const {
 }
 
 int MachineTimer::runForever() {
-  Uhr::time_point first;
+  Clock::time_point first;
   const int fd = everyMillisecond(first);
   for (std::uint64_t n = 0; fd >= 0 && read(fd, &n, sizeof n) == sizeof n;) {
   }

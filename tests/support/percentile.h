@@ -6,9 +6,9 @@
 
 namespace tolvani::tests {
 
-inline double perzentil(const std::vector<double>& sortiert, double p) {
-  const auto i = static_cast<std::size_t>(p * static_cast<double>(sortiert.size() - 1) + 0.5);
-  return sortiert[std::min(i, sortiert.size() - 1)];
+inline double percentile(const std::vector<double>& sorted, double p) {
+  const auto i = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[std::min(i, sorted.size() - 1)];
 }
 
 }  // namespace tolvani::tests

@@ -36,7 +36,7 @@ constexpr auto kNachlauf = std::chrono::milliseconds(150);
 constexpr auto kTakt = std::chrono::milliseconds(10);
 
 // Beside the program's folder: its output, and the state of the test pad.
-constexpr const char* kProtokoll = "protokoll.txt";
+constexpr const char* kLog = "protokoll.txt";
 constexpr const char* kPad = "pad";
 
 // Starts argv[0] (a path, or a name looked for on PATH) in folder with the given environment,
@@ -169,21 +169,22 @@ int fensterFehler(Display* display, XErrorEvent* fehler) {
 
 }  // namespace
 
-Lauf ausfuehren(const std::vector<std::string>& argv, const std::vector<std::string>& umgebung,
-                const std::filesystem::path& ordner) {
+CommandResult runCommand(const std::vector<std::string>& argv,
+                         const std::vector<std::string>& environment,
+                         const std::filesystem::path& folder) {
   const tests::TempFolder temp{"tolvani-lauf"};
   const std::filesystem::path log = temp.path() / "ausgabe.txt";
   int status = 0;
-  waitpid(starten(argv, ordner, umgebungMit(umgebung), log), &status, 0);
+  waitpid(starten(argv, folder, umgebungMit(environment), log), &status, 0);
   std::ifstream in(log);
-  std::ostringstream ausgabe;
-  ausgabe << in.rdbuf();
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ausgabe.str()};
+  std::ostringstream output;
+  output << in.rdbuf();
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output.str()};
 }
 
-void installieren(const std::filesystem::path& ordner) {
-  const Lauf lauf = ausfuehren({CMAKE_BEFEHL, "--install", TOLVANI_BUILD, "--prefix", ordner.string()});
-  if (lauf.status != 0) throw std::runtime_error("cmake --install failed:\n" + lauf.ausgabe);
+void install(const std::filesystem::path& folder) {
+  const CommandResult result = runCommand({CMAKE_BEFEHL, "--install", TOLVANI_BUILD, "--prefix", folder.string()});
+  if (result.status != 0) throw std::runtime_error("cmake --install failed:\n" + result.output);
 }
 
 bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds cap) {
@@ -196,14 +197,14 @@ bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds ca
 }
 
 ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten,
-                             const std::vector<std::string>& umgebung,
+                             const std::vector<std::string>& environment,
                              const std::filesystem::path& folder)
-    : ordner_(folder.empty() ? temp_.path() / "tolvani" : folder), umgebung_(umgebung) {
+    : folder_(folder.empty() ? temp_.path() / "tolvani" : folder), environment_(environment) {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("ProgramDriver: cannot open the X display");
   if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
 
-  installieren(ordner());
+  install(ordner());
 
   const std::filesystem::path padPfad = temp_.path() / kPad;
   padDatei_ = open(padPfad.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
@@ -214,20 +215,20 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
     throw std::runtime_error("ProgramDriver: cannot make the pad's device node");
   pad({});
   if (vorbereiten) vorbereiten(ordner());
-  programmStarten();
+  startProgram();
 }
 
-void ProgramDriver::programmStarten() {
-  std::vector<std::string> gesetzt{std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
-                                   std::string(tests::kTestPadVariable) + "=" + (temp_.path() / kPad).string(),
-                                   "QT_QPA_PLATFORM=xcb"};
-  gesetzt.insert(gesetzt.end(), umgebung_.begin(), umgebung_.end());
-  pid_ = starten({(ordner() / "tolvani").string()}, ordner(), umgebungMit(gesetzt), temp_.path() / kProtokoll);
+void ProgramDriver::startProgram() {
+  std::vector<std::string> variables{std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
+                                     std::string(tests::kTestPadVariable) + "=" + (temp_.path() / kPad).string(),
+                                     "QT_QPA_PLATFORM=xcb"};
+  variables.insert(variables.end(), environment_.begin(), environment_.end());
+  pid_ = starten({(ordner() / "tolvani").string()}, ordner(), umgebungMit(variables), temp_.path() / kLog);
 }
 
-void ProgramDriver::neuStarten() {
+void ProgramDriver::restart() {
   if (pid_ > 0) throw std::logic_error("ProgramDriver: the program still runs");
-  programmStarten();
+  startProgram();
 }
 
 ProgramDriver::~ProgramDriver() {
@@ -240,10 +241,10 @@ ProgramDriver::~ProgramDriver() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-std::filesystem::path ProgramDriver::ordner() const { return ordner_; }
+std::filesystem::path ProgramDriver::ordner() const { return folder_; }
 
 std::string ProgramDriver::protokoll() const {
-  std::ifstream in(temp_.path() / kProtokoll);
+  std::ifstream in(temp_.path() / kLog);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
@@ -285,7 +286,7 @@ ProgramDriver::Fenster ProgramDriver::meldung(std::chrono::milliseconds cap) {
   return gefunden;
 }
 
-std::vector<ProgramDriver::Fenster> ProgramDriver::meldungen() const {
+std::vector<ProgramDriver::Fenster> ProgramDriver::messageBoxes() const {
   std::vector<Fenster> out;
   for (const Window w : sichtbareFenster(display_))
     if (istMeldung(display_, w)) out.push_back(w);
@@ -340,12 +341,12 @@ void ProgramDriver::fokus(Fenster window) {
   nachlauf();
 }
 
-void ProgramDriver::heben(Fenster window) {
+void ProgramDriver::raiseWindow(Fenster window) {
   XRaiseWindow(display_, window);
   nachlauf();
 }
 
-void ProgramDriver::taste(unsigned long keysym, unsigned long halten) {
+void ProgramDriver::taste(unsigned long keysym, unsigned long modifier) {
   const auto keycode = [this](unsigned long sym) {
     const KeyCode code = XKeysymToKeycode(display_, sym);
     if (code == 0) throw std::runtime_error("ProgramDriver: no key for keysym " + std::to_string(sym));
@@ -354,13 +355,13 @@ void ProgramDriver::taste(unsigned long keysym, unsigned long halten) {
   const KeyCode code = keycode(keysym);
   const bool umschalten = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
   const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
-  const KeyCode gehalten = halten != 0 ? keycode(halten) : 0;
-  if (gehalten != 0) XTestFakeKeyEvent(display_, gehalten, True, CurrentTime);
+  const KeyCode modifierKey = modifier != 0 ? keycode(modifier) : 0;
+  if (modifierKey != 0) XTestFakeKeyEvent(display_, modifierKey, True, CurrentTime);
   if (umschalten) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
   if (umschalten) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
-  if (gehalten != 0) XTestFakeKeyEvent(display_, gehalten, False, CurrentTime);
+  if (modifierKey != 0) XTestFakeKeyEvent(display_, modifierKey, False, CurrentTime);
   nachlauf();
 }
 
@@ -379,35 +380,35 @@ void ProgramDriver::tippen(const std::string& text) {
     if (XKeysymToKeycode(display_, keysym) != 0)
       taste(keysym);
     else
-      aufFreierTaste(keysym);
+      typeOnFreeKey(keysym);
   }
 }
 
-void ProgramDriver::aufFreierTaste(unsigned long keysym) {
-  int erster = 0;
-  int letzter = 0;
-  XDisplayKeycodes(display_, &erster, &letzter);
-  int breite = 0;
-  KeySym* belegung = XGetKeyboardMapping(display_, static_cast<KeyCode>(erster), letzter - erster + 1, &breite);
-  KeyCode frei = 0;
-  for (int code = letzter; code >= erster && frei == 0; --code) {
-    const KeySym* zeichen = belegung + (code - erster) * breite;
-    if (std::all_of(zeichen, zeichen + breite, [](KeySym k) { return k == NoSymbol; }))
-      frei = static_cast<KeyCode>(code);
+void ProgramDriver::typeOnFreeKey(unsigned long keysym) {
+  int first = 0;
+  int last = 0;
+  XDisplayKeycodes(display_, &first, &last);
+  int width = 0;
+  KeySym* mapping = XGetKeyboardMapping(display_, static_cast<KeyCode>(first), last - first + 1, &width);
+  KeyCode freeKey = 0;
+  for (int code = last; code >= first && freeKey == 0; --code) {
+    const KeySym* symbols = mapping + (code - first) * width;
+    if (std::all_of(symbols, symbols + width, [](KeySym k) { return k == NoSymbol; }))
+      freeKey = static_cast<KeyCode>(code);
   }
-  XFree(belegung);
-  if (frei == 0) throw std::runtime_error("ProgramDriver: no free key for keysym " + std::to_string(keysym));
+  XFree(mapping);
+  if (freeKey == 0) throw std::runtime_error("ProgramDriver: no free key for keysym " + std::to_string(keysym));
   // On both levels, so that no Shift is needed. The program reads the changed keymap from the
   // server when it hears of the change: it gets the time for that before the key comes and
   // before the key loses its character again.
-  KeySym beide[2] = {keysym, keysym};
-  XChangeKeyboardMapping(display_, frei, 2, beide, 1);
+  KeySym both[2] = {keysym, keysym};
+  XChangeKeyboardMapping(display_, freeKey, 2, both, 1);
   nachlauf();
-  XTestFakeKeyEvent(display_, frei, True, CurrentTime);
-  XTestFakeKeyEvent(display_, frei, False, CurrentTime);
+  XTestFakeKeyEvent(display_, freeKey, True, CurrentTime);
+  XTestFakeKeyEvent(display_, freeKey, False, CurrentTime);
   nachlauf();
-  KeySym keine[2] = {NoSymbol, NoSymbol};
-  XChangeKeyboardMapping(display_, frei, 2, keine, 1);
+  KeySym none[2] = {NoSymbol, NoSymbol};
+  XChangeKeyboardMapping(display_, freeKey, 2, none, 1);
   nachlauf();
 }
 

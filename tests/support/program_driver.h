@@ -44,12 +44,12 @@ class ProgramDriver {
 
   // Installs the program into a fresh folder and starts it there with the pad at rest;
   // vorbereiten, when given, gets the folder first (to lay a database or Gamepad.xml there).
-  // umgebung sets ("NAME=value") or clears ("NAME") variables of the program's environment.
+  // environment sets ("NAME=value") or clears ("NAME") variables of the program's environment.
   // folder, when given, is where to install in place of a fresh folder (on a file system of
   // the test's choosing); the caller keeps it. Throws std::runtime_error when the
   // install or the start fails or there is no display.
   explicit ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten = {},
-                         const std::vector<std::string>& umgebung = {},
+                         const std::vector<std::string>& environment = {},
                          const std::filesystem::path& folder = {});
   // Kills the program if it still runs and removes the fresh folder.
   ~ProgramDriver();
@@ -73,7 +73,7 @@ class ProgramDriver {
   // The shown message box; 0 when none appeared within cap.
   Fenster meldung(std::chrono::milliseconds cap = kPatience);
   // Every shown message box, bottom first.
-  std::vector<Fenster> meldungen() const;
+  std::vector<Fenster> messageBoxes() const;
   // Gives the message box the focus and answers it with the key of keysym (Return: its
   // default button; Escape: "Nein" of a question); whether it went.
   bool antworten(Fenster meldung, unsigned long keysym);
@@ -90,10 +90,10 @@ class ProgramDriver {
   void fokus(Fenster window);
   // Puts the window above the others, as a window manager does when the user clicks into it:
   // without one, each window the program opens lies where the program put it, over the others.
-  void heben(Fenster window);
+  void raiseWindow(Fenster window);
   // Presses and releases the key of keysym, with Shift where the keymap puts it on the
-  // shifted level; with the key of halten held down around it when that is given.
-  void taste(unsigned long keysym, unsigned long halten = 0);
+  // shifted level; with the key of modifier held down around it when that is given.
+  void taste(unsigned long keysym, unsigned long modifier = 0);
   // Types text (UTF-8) of printable ASCII characters and Latin-1 letters such as umlauts.
   void tippen(const std::string& text);
   // Runs eingabe, then waits until the window shows something else in bereich (pixels of
@@ -114,7 +114,7 @@ class ProgramDriver {
 
   // Starts the program again in its folder, the pad as it stands, once the one before has
   // ended and ende() or signalEnde() has seen it go.
-  void neuStarten();
+  void restart();
 
   // The running program's process, and a signal sent to it.
   pid_t pid() const { return pid_; }
@@ -127,18 +127,18 @@ class ProgramDriver {
   void anzeigeSchliessen();
 
  private:
-  void programmStarten();
+  void startProgram();
   // The program's wait status once it ended within cap.
   std::optional<int> status(std::chrono::milliseconds cap);
   void nachlauf() const;
   // Types the character of keysym on a key the keymap leaves free, given that character for
   // the while.
-  void aufFreierTaste(unsigned long keysym);
+  void typeOnFreeKey(unsigned long keysym);
 
   tests::TempFolder temp_{"tolvani-programm"};
-  std::filesystem::path ordner_;
+  std::filesystem::path folder_;
   // What the program's environment changes: kept for a start again.
-  std::vector<std::string> umgebung_;
+  std::vector<std::string> environment_;
   int padDatei_ = -1;
   int padGeraet_ = -1;
   pid_t pid_ = -1;
@@ -146,19 +146,20 @@ class ProgramDriver {
 };
 
 // A command run to its end: its exit status (-1 when a signal ended it) and its output.
-struct Lauf {
+struct CommandResult {
   int status = -1;
-  std::string ausgabe;
+  std::string output;
 };
-// Runs argv (argv[0] a path, or a name looked for on PATH) in ordner to its end, with this
-// process's environment changed by umgebung as ProgramDriver's is.
-Lauf ausfuehren(const std::vector<std::string>& argv, const std::vector<std::string>& umgebung = {},
-                const std::filesystem::path& ordner = "/");
+// Runs argv (argv[0] a path, or a name looked for on PATH) in folder to its end, with this
+// process's environment changed by environment as ProgramDriver's is.
+CommandResult runCommand(const std::vector<std::string>& argv,
+                         const std::vector<std::string>& environment = {},
+                         const std::filesystem::path& folder = "/");
 
-// Installs the program from this build into ordner as `cmake --install` lays it out: the
+// Installs the program from this build into folder as `cmake --install` lays it out: the
 // program, its help page and default picture. Throws std::runtime_error with cmake's output
 // when that fails.
-void installieren(const std::filesystem::path& ordner);
+void install(const std::filesystem::path& folder);
 
 // Polls condition until it holds; false when it did not within cap.
 bool warten(const std::function<bool()>& bedingung,

@@ -47,8 +47,8 @@ bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& n
   });
 }
 
-void schemaTippen(ProgramDriver& programm, Fenster window, const std::string& name) {
-  programm.heben(window);
+void typeSchemeName(ProgramDriver& programm, Fenster window, const std::string& name) {
+  programm.raiseWindow(window);
   programm.klicken(window, mitte(schemaBox()));
   programm.fokus(window);
   programm.taste(XK_a, XK_Control_L);
@@ -125,9 +125,9 @@ void StickEditor::befehl(int n) {
   const int links = ui::px(L::kSchaltflaecheLinks);
   // The pointer on the docked strip, clear of the commands once the panel is out; at one
   // of two points a pixel apart, so that each call moves it.
-  int wackeln = 0;
+  int jiggle = 0;
   const auto zeigen = [&] {
-    programm_.zeigen(window_, {links + ui::px(L::kLeistenBreite / 2) + wackeln++ % 2,
+    programm_.zeigen(window_, {links + ui::px(L::kLeistenBreite / 2) + jiggle++ % 2,
                                bei(0, C::kAngedockt + C::kSchaltflaecheHoehe).y - 2});
   };
   double oben = C::kAngedockt;
@@ -138,16 +138,16 @@ void StickEditor::befehl(int n) {
   // where it ends, which it does only after the last step, however late the steps come:
   // there a line of the colour of the panels' frames shows, as the docked panel
   // "Umschalten" shows it along its top, where the square shows its picture, lines and zones.
-  const auto farbe = [&](int x, int y) -> std::string {
+  const auto colour = [&](int x, int y) -> std::string {
     const std::string pixel = programm_.pixel(window_, QRect(x, y, ui::px(L::kLeistenBreite), 1));
     for (std::size_t i = 4; i + 4 <= pixel.size(); i += 4)
       if (pixel.compare(i, 4, pixel, 0, 4) != 0) return {};
     return pixel.substr(0, 4);
   };
-  const std::string rahmen = farbe(ui::px(L::kUmschaltenLinks), bei(0, C::kAngedockt).y);
+  const std::string frame = colour(ui::px(L::kUmschaltenLinks), bei(0, C::kAngedockt).y);
   warten(
       [&] {
-        if (!rahmen.empty() && farbe(links, bei(0, oben).y) == rahmen) return true;
+        if (!frame.empty() && colour(links, bei(0, oben).y) == frame) return true;
         zeigen();
         return false;
       },

@@ -46,7 +46,7 @@ bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& n
 
 // The box's text typed over with name: the window raised, a click into the box, all its text
 // selected, the name typed.
-void schemaTippen(ProgramDriver& programm, Fenster window, const std::string& name);
+void typeSchemeName(ProgramDriver& programm, Fenster window, const std::string& name);
 }  // namespace haupt
 
 // The run window "Schema gestartet": Command1(0) "Stop".
@@ -81,9 +81,9 @@ inline QRect schemaSpeichern() { return ui::tw(ui::throttle_dialog_layout::kSche
 }  // namespace schubDialog
 
 // The axis dialog "Achsen zuordnen".
-namespace achsDialog {
+namespace axisDialog {
 inline QRect uebernehmen() { return ui::tw(ui::axis_dialog_layout::kUebernehmen); }
-}  // namespace achsDialog
+}  // namespace axisDialog
 
 // A stick zone editor, titled with its scheme's name: its client area is the stick's square.
 class StickEditor {

@@ -19,8 +19,8 @@ const Namen kStandard = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
 const std::string LR = "Links/Rechts";
 const std::string OU = "Oben/Unten";
 // An assignment with each stick's axes and the throttles swapped, as the dialog shows it.
-const Namen kGetauscht = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
-const Auswahl kGetauschtAngezeigt = {
+const Namen kSwapped = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
+const Auswahl kSwappedShown = {
     {{"Rechts", OU}, {"Rechts", LR}, {"Links", OU}, {"Links", LR}, {"Schubregler", LR}, {"Z-Achse", LR}}};
 
 class AxisDialogTest : public testing::WindowFixture {
@@ -36,8 +36,8 @@ class AxisDialogTest : public testing::WindowFixture {
     store::ZuordnungLaden(store, kSchema);
   }
   // The scheme's record holds names.
-  void speichern(const Namen& namen) {
-    state.Zuordnung = namen;
+  void storeNames(const Namen& names) {
+    state.Zuordnung = names;
     store::ZuordnungSpeichern(store, kSchema);
   }
 
@@ -96,7 +96,7 @@ TEST_F(AxisDialogTest, LoadShowsEachNameExactlyAndLeavesTheRestAtTheDesignTexts)
       {"Z", "Schubregler", LR},   {"y", "Schubregler", LR},
   };
   for (const auto& k : cases) {
-    speichern({"ly", "lx", k.name, "", "", ""});
+    storeNames({"ly", "lx", k.name, "", "", ""});
     dlg.Load();
     EXPECT_EQ(dlg.c.Auswahl[2].text, k.seite) << k.name;
     EXPECT_EQ(dlg.c.Richtung[2].text, k.richtung) << k.name;
@@ -143,7 +143,7 @@ TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
   for (const auto& k : cases) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
-    speichern(kStandard);
+    storeNames(kStandard);
     dlg.Show();
     eingeben(k.auswahl);
     dlg.Command1_Click(0);
@@ -181,10 +181,10 @@ TEST_F(AxisDialogTest, PickingFromTheListSetsTheTextThatIsStored) {
 // The dialog shows the record of the scheme it opened on, not the assignment a run or a pick
 // left in memory, and writes that record, not one for a name the main window shows meanwhile.
 TEST_F(AxisDialogTest, ShowsAndWritesTheRecordOfTheSchemeItOpenedOn) {
-  speichern(kGetauscht);
+  storeNames(kSwapped);
   state.Zuordnung = kStandard;
   dlg.Show();
-  EXPECT_EQ(angezeigt(), kGetauschtAngezeigt);
+  EXPECT_EQ(angezeigt(), kSwappedShown);
   eingeben({{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", ""}}});
   state.AktuellesSchema = "Neu";
   dlg.Command1_Click(0);
@@ -197,7 +197,7 @@ TEST_F(AxisDialogTest, ShowsAndWritesTheRecordOfTheSchemeItOpenedOn) {
 // the assignment in memory and the dialog as they were.
 TEST_F(AxisDialogTest, UebernehmenForASchemeDeletedMeanwhileSaysSoAndWritesNothing) {
   dlg.Show();
-  eingeben(kGetauschtAngezeigt);
+  eingeben(kSwappedShown);
   ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
   store::ZuordnungLoeschen(store, kSchema);
   dialogs.shown.clear();
@@ -205,21 +205,21 @@ TEST_F(AxisDialogTest, UebernehmenForASchemeDeletedMeanwhileSaysSoAndWritesNothi
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Das Schema \"Flug\" gibt es nicht.\n"
                                                       "Die Achsenzuordnung wurde nicht gespeichert."});
   EXPECT_TRUE(dlg.loaded());
-  EXPECT_EQ(angezeigt(), kGetauschtAngezeigt);
+  EXPECT_EQ(angezeigt(), kSwappedShown);
   EXPECT_EQ(state.Zuordnung, kStandard);
   EXPECT_TRUE(platform::readXmlTable(dir / "Gamepad.xml").rows.empty());
 }
 
 TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
-  speichern(kGetauscht);
+  storeNames(kSwapped);
   dlg.Show();
   dlg.typeAuswahl(0, "Links");
   dlg.typeRichtung(1, "quer");
   dlg.Command1_Click(1);
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert("Flug"), kGetauscht);
+  EXPECT_EQ(gespeichert("Flug"), kSwapped);
   dlg.Show();
-  EXPECT_EQ(angezeigt(), kGetauschtAngezeigt);
+  EXPECT_EQ(angezeigt(), kSwappedShown);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

@@ -63,7 +63,7 @@ class MainWindowFixture : public WindowFixture {
   }
 
   // The names of the records in Gamepad.xml, in file order.
-  std::vector<std::string> aufzeichnungen() const {
+  std::vector<std::string> recordNames() const {
     std::vector<std::string> out;
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");
     const auto schema = static_cast<std::size_t>(table.fieldIndex("Schema"));

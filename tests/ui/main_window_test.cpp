@@ -58,12 +58,12 @@ class MainWindowTest : public MainWindowFixture {
   }
 
   // The commands that work on the box's scheme, each with the window it opens.
-  struct Befehl {
+  struct Command {
     const char* name;
-    std::function<void()> klick;
-    TestFenster* fenster;  // nullptr: the run window
+    std::function<void()> click;
+    TestFenster* window;  // nullptr: the run window
   };
-  std::vector<Befehl> schemaBefehle() {
+  std::vector<Command> schemeCommands() {
     return {
         {"Schema starten", [&] { mw.Command1_Click(5); }, nullptr},
         {"Linken Stick", [&] { mw.Command1_Click(1); }, &frmJust},
@@ -282,12 +282,12 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
     return out;
   };
   const std::vector<std::size_t> vorher = zeilenZahlen();
-  const Strings aufgezeichnet = aufzeichnungen();
+  const Strings recorded = recordNames();
   for (const std::string name : {"Gibtsnicht", "", "Flug "}) {
     mw.typeCombo1(name);
-    for (const Befehl& b : schemaBefehle()) {
+    for (const Command& b : schemeCommands()) {
       SCOPED_TRACE(name + ": " + b.name);
-      b.klick();
+      b.click();
       EXPECT_EQ(meldungen(), Strings{"Das Schema \"" + name +
                                      "\" gibt es nicht.\nWählen Sie ein Schema aus der Liste, "
                                      "oder legen Sie es mit \"Schema neu\" an."});
@@ -301,7 +301,7 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
        {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
     EXPECT_EQ(f->ladungen, 0);
   EXPECT_EQ(zeilenZahlen(), vorher);
-  EXPECT_EQ(aufzeichnungen(), aufgezeichnet);
+  EXPECT_EQ(recordNames(), recorded);
 }
 
 // A name that differs from a scheme's only in letter case, umlauts included, is that scheme:
@@ -313,25 +313,25 @@ TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
   achsenSpeichern("Rallye Süd", kRennen, "1/0-1-2-0(65,,)");
   starten();
   for (const std::string name : {"rallye süd", "RALLYE SÜD", "Rallye süd"}) {
-    for (const Befehl& b : schemaBefehle()) {
+    for (const Command& b : schemeCommands()) {
       SCOPED_TRACE(name + ": " + b.name);
       mw.pickCombo1(0);
       mw.typeCombo1(name);
-      b.klick();
+      b.click();
       EXPECT_EQ(meldungen(), Strings{});
       EXPECT_EQ(mw.c.Combo1.text, "Rallye Süd");
       EXPECT_EQ(state.AktuellesSchema, "Rallye Süd");
-      if (b.fenster != nullptr) {
-        EXPECT_TRUE(b.fenster->visible());
-        EXPECT_EQ(b.fenster->schema, "Rallye Süd");
-        b.fenster->Unload();
+      if (b.window != nullptr) {
+        EXPECT_TRUE(b.window->visible());
+        EXPECT_EQ(b.window->schema, "Rallye Süd");
+        b.window->Unload();
       } else {
         ASSERT_TRUE(engine.runWindow.loaded());
         EXPECT_EQ(engine.runWindow.schema(), "Rallye Süd");
         EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
         mw.Command1_Click(5);
       }
-      EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug", "Rallye Süd"}));
+      EXPECT_EQ(recordNames(), (Strings{"Rennen", "Flug", "Rallye Süd"}));
     }
   }
 
@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
   ASSERT_FALSE(texte.empty());
   EXPECT_EQ(texte[0], "Möchten Sie das Schema wirklich löschen?");
   EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug"}));
+  EXPECT_EQ(recordNames(), (Strings{"Rennen", "Flug"}));
 }
 
 TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
@@ -471,7 +471,7 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
     EXPECT_EQ(mw.c.Combo1.text, "Rennen");
     EXPECT_EQ(state.AktuellesSchema, "Rennen");
     EXPECT_EQ(achsen("Rennen"), kRennen);
-    EXPECT_EQ(aufzeichnungen(), (Strings{"Rennen", "Flug"}));
+    EXPECT_EQ(recordNames(), (Strings{"Rennen", "Flug"}));
     EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
     EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
   }
@@ -591,9 +591,9 @@ TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
 TEST_F(MainWindowTest, HelpOpensTheHelpPageOfTheCurrentDirectory) {
   starten();
   const std::string seite = fs::current_path().string() + "/Beschreibung/Startfenster.htm";
-  const Strings wo{"Die Hilfeseite " + seite +
-                   " kann nicht geöffnet werden: Die Datei fehlt, oder kein Programm ist "
-                   "eingerichtet, das sie anzeigt."};
+  const Strings where{"Die Hilfeseite " + seite +
+                      " kann nicht geöffnet werden: Die Datei fehlt, oder kein Programm ist "
+                      "eingerichtet, das sie anzeigt."};
   mw.Command2_Click();
   EXPECT_EQ(files.opened, Strings{seite});
   EXPECT_EQ(meldungen(), Strings{});
@@ -602,14 +602,14 @@ TEST_F(MainWindowTest, HelpOpensTheHelpPageOfTheCurrentDirectory) {
   // the user learns where the page is all the same, once for each failed click.
   mw.Command2_Click();
   files.fail();
-  EXPECT_EQ(meldungen(), wo);
+  EXPECT_EQ(meldungen(), where);
   files.fail();
-  EXPECT_EQ(meldungen(), wo);
+  EXPECT_EQ(meldungen(), where);
 
   // With nothing on the desktop to open it, the user learns at once.
   files.opens = false;
   mw.Command2_Click();
-  EXPECT_EQ(meldungen(), wo);
+  EXPECT_EQ(meldungen(), where);
 }
 
 // A database step that fails inside a command is told by a message; nothing is

@@ -37,7 +37,7 @@ class ThrottleDialogTest : public testing::WindowFixture {
     return state.SchubreglerText;
   }
   // The names of the records in Gamepad.xml.
-  std::vector<std::string> aufzeichnungen() const {
+  std::vector<std::string> recordNames() const {
     std::vector<std::string> out;
     for (const auto& row : platform::readXmlTable(dir / "Gamepad.xml").rows) out.push_back(row[0].value_or(""));
     return out;
@@ -217,25 +217,25 @@ TEST_F(ThrottleDialogTest, TheMarkerAndTheFieldFollowTheThrottleEvery25Ms) {
 // The dialog shows the field the run picks, on both edges of every field of every
 // division the dialog makes, 0 and the end of the travel among them.
 TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
-  engine::Throttle& lauf = engine.throttle;
+  engine::Throttle& throttle = engine.throttle;
   for (int N = 1; N <= 20; ++N) {
     // Every field holds an entry that the run starts and that sends nothing.
     std::string text = std::to_string(N);
     for (int f = 1; f <= N; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
     speichern(text);
-    lauf.Schubregler_erstellen(kSchema);
+    throttle.Schubregler_erstellen(kSchema);
     dlg.Show();
     // Field F begins at the first whole position not below (F - 1) x 65535 / N.
-    const auto anfang = [N](int F) { return ((F - 1) * 65535 + N - 1) / N; };
+    const auto start = [N](int F) { return ((F - 1) * 65535 + N - 1) / N; };
     for (int F = 1; F <= N; ++F) {
-      const int letzte = F == N ? 65535 : anfang(F + 1) - 1;
-      for (const int p : {anfang(F), letzte}) {
+      const int last = F == N ? 65535 : start(F + 1) - 1;
+      for (const int p : {start(F), last}) {
         pad.state.dwUpos = static_cast<std::uint32_t>(p);
         clock.advance(25);
         EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(F)) << N << " fields, " << p;
-        lauf.AlleBeenden();
-        lauf.Schubregler();
-        EXPECT_EQ(lauf.LaufendeStufe, F) << N << " fields, " << p;
+        throttle.AlleBeenden();
+        throttle.Schubregler();
+        EXPECT_EQ(throttle.LaufendeStufe, F) << N << " fields, " << p;
       }
     }
     dlg.Command4_Click();
@@ -542,7 +542,7 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   state.AktuellesSchema = "Auto";
   dlg.setCheck2(1);
   dlg.Command3_Click();
-  EXPECT_EQ(aufzeichnungen(), std::vector<std::string>{kSchema});
+  EXPECT_EQ(recordNames(), std::vector<std::string>{kSchema});
   EXPECT_EQ(gespeichert(), "4/1-2-3-(,,)");
 }
 
@@ -551,22 +551,22 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
 // this configuration, and a file another program holds is said to be busy. The dialog then stays
 // with its edit.
 TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored) {
-  std::optional<platform::Database> anderes;
+  std::optional<platform::Database> other;
   const struct {
     const char* name;
-    const char* geoeffnet;
+    const char* opened;
     std::function<void()> meanwhile;
-    std::string meldung;                     // what the user is told; empty: nothing, the dialog saved
-    std::optional<std::string> gespeichert;  // the scheme's throttle afterwards; none: no record
+    std::string message;                // what the user is told; empty: nothing, the dialog saved
+    std::optional<std::string> stored;  // the scheme's throttle afterwards; none: no record
   } cases[] = {
       {"in anderer Schreibung", "FLUG", [] {}, "", "3/0-1-3-(,,)"},
       {"Datei belegt", kSchema,
        [&] {
-         anderes = db();
-         anderes->execute("BEGIN EXCLUSIVE");
+         other = db();
+         other->execute("BEGIN EXCLUSIVE");
        },
        std::string("Die Schemaliste konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
-           store::kDatenbankBelegt,
+           store::kDatabaseBusy,
        "2/0-1-3-(,,)"},
       {"gelöscht", kSchema,
        [&] {
@@ -578,20 +578,20 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     speichern("2/0-1-3-(,,)");
-    state.AktuellesSchema = c.geoeffnet;
+    state.AktuellesSchema = c.opened;
     dlg.Show();
     dlg.Command1_Click(0);
     c.meanwhile();
     dialogs.shown.clear();
     dlg.Command3_Click();
-    anderes.reset();
-    EXPECT_EQ(dialogs.texts(), c.meldung.empty() ? std::vector<std::string>{} : std::vector{c.meldung});
-    EXPECT_EQ(dlg.loaded(), !c.meldung.empty());
+    other.reset();
+    EXPECT_EQ(dialogs.texts(), c.message.empty() ? std::vector<std::string>{} : std::vector{c.message});
+    EXPECT_EQ(dlg.loaded(), !c.message.empty());
     EXPECT_EQ(dlg.LinienAnzahl, 2);
-    if (c.gespeichert) {
-      EXPECT_EQ(gespeichert(), *c.gespeichert);
+    if (c.stored) {
+      EXPECT_EQ(gespeichert(), *c.stored);
     } else {
-      EXPECT_EQ(aufzeichnungen(), std::vector<std::string>{});
+      EXPECT_EQ(recordNames(), std::vector<std::string>{});
     }
     dlg.Unload();
   }

@@ -186,7 +186,7 @@ TEST_F(BackgroundWindowTest, AFailedGrabOrSaveSoundsTheErrorToneAndThePollGoesOn
     bool bildschirm;
     bool schreibbar;
     bool bildNeu;
-    bool schemaGeloescht = false;
+    bool schemeDeleted = false;
   };
   for (const Fall f : {Fall{"kein Bildschirm", false, true, false}, Fall{"Ordner fehlt", true, false, true},
                        Fall{"Schema gelöscht", true, true, true, true}}) {
@@ -194,7 +194,7 @@ TEST_F(BackgroundWindowTest, AFailedGrabOrSaveSoundsTheErrorToneAndThePollGoesOn
     screen.screen = f.bildschirm ? bildschirm : platform::Image{};
     pictures.writable = f.schreibbar;
     ausEditor(frmJust);
-    if (f.schemaGeloescht) {
+    if (f.schemeDeleted) {
       ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, "Flug"}));
     }
     fenster.Command1_Click(0);

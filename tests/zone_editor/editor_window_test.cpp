@@ -282,10 +282,10 @@ TEST_F(EditorWindow, AnEditorWhoseSchemeWasDeletedSaysSoAndWritesNothing) {
   links.Command1_Click(1);
   EXPECT_FALSE(engine.runWindow.loaded());
 
-  const std::string fehlt = "Das Schema \"Flug\" gibt es nicht.\n";
-  EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{fehlt + "Die Linien wurden nicht gespeichert.",
-                                                       fehlt + "Die Aktion des Feldes wurde nicht gespeichert.",
-                                                       fehlt + "Der Testlauf wurde nicht gestartet."}));
+  const std::string missing = "Das Schema \"Flug\" gibt es nicht.\n";
+  EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{missing + "Die Linien wurden nicht gespeichert.",
+                                                       missing + "Die Aktion des Feldes wurde nicht gespeichert.",
+                                                       missing + "Der Testlauf wurde nicht gestartet."}));
   auto d = db();
   for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
                         "tblStickAktionR", "Sensible", "SensibleR"})

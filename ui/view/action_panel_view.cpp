@@ -45,8 +45,8 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
 
   // Mouse movement.
   QWidget* f = Frame1[0];
-  const std::array<const char*, 4> richtungen = {"Links", "Rechts", "Oben", "Unten"};
-  FormView::optionen(f, Option2, richtungen, layout.Option2, handlers.Option2);
+  const std::array<const char*, 4> directions = {"Links", "Rechts", "Oben", "Unten"};
+  FormView::addOptions(f, Option2, directions, layout.Option2, handlers.Option2);
   const std::array<const char*, 2> schritt = {"Geschwindigkeit", "Schrittlänge"};
   for (std::size_t i = 0; i < 2; ++i) {
     beschriftung(schritt[i], f, layout.txtSchrittLabel[i]);
@@ -57,15 +57,15 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
 
   // Mouse button.
   f = Frame1[1];
-  FormView::optionen(f, optMaus, kMausOptionTexte, layout.optMaus, handlers.optMaus);
-  for (const TwipsRect& platz : layout.scrollsprungLabel) beschriftung(kScrollsprung, f, platz);
+  FormView::addOptions(f, optMaus, kMouseCaptions, layout.optMaus, handlers.optMaus);
+  for (const TwipsRect& platz : layout.scrollsprungLabel) beschriftung(kWheelStepCaption, f, platz);
   txtScrollPlus = wertBox(f, layout.txtScrollPlus, input, handlers.txtScrollPlus);
   txtScrollMinus = wertBox(f, layout.txtScrollMinus, input, handlers.txtScrollMinus);
 
   // Key.
   f = Frame1[2];
-  const std::array<const char*, 2> modi = {"Real", "Taste bei Tastendruck drücken und loslassen"};
-  FormView::optionen(f, optEig, modi, layout.optEig, handlers.optEig);
+  const std::array<const char*, 2> modes = {"Real", "Taste bei Tastendruck drücken und loslassen"};
+  FormView::addOptions(f, optEig, modes, layout.optEig, handlers.optEig);
   txtTaste = platziert(new QLineEdit(f), tw(layout.txtTaste));
   txtTaste->setToolTip(tastenTipp);
   auto* capture = new KeyCapture(txtTaste);
@@ -74,13 +74,13 @@ ActionPanelView::ActionPanelView(QWidget* aktion, std::size_t arten,
   if (handlers.txtTasteKeyUp)
     QObject::connect(capture, &KeyCapture::released, txtTaste, handlers.txtTasteKeyUp);
   for (std::size_t i = 0; i < 2; ++i) {
-    beschriftung(kZeit, f, layout.zeitLabel[i]);
+    beschriftung(kTimeCaption, f, layout.zeitLabel[i]);
     txtZeit[i] = wertBox(
         f, layout.txtZeit[i], input,
         [typed = handlers.txtZeit, i](const std::string& t) { typed(static_cast<int>(i), t); });
-    beschriftung(kMSek, f, layout.mSekLabel[i]);
+    beschriftung(kMsCaption, f, layout.mSekLabel[i]);
   }
-  Check1 = platziert(new QCheckBox(kWiederholen, f), tw(layout.Check1));
+  Check1 = platziert(new QCheckBox(kRepeatCaption, f), tw(layout.Check1));
   QObject::connect(Check1, &QCheckBox::clicked, Check1,
                    [click = handlers.Check1](bool an) { click(an ? 1 : 0); });
 }

@@ -123,8 +123,8 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   {
     static constexpr std::array<const char*, 6> kArten = {"1,2,3,4...", "Taste:",         "0,9,8,7...",
                                                           "Umschalttaste1", "Umschalttaste2", "Maus"};
-    optionen(fraStatus, option1_, kArten, L::kOption1,
-             std::bind_front(&ButtonDialog::selectOption1, &dlg_));
+    addOptions(fraStatus, option1_, kArten, L::kOption1,
+               std::bind_front(&ButtonDialog::selectOption1, &dlg_));
     txtTaste_ = platziert(new QLabel(fraStatus), tw(L::kTxtTaste));
     txtTaste_->setTextFormat(Qt::PlainText);
   }
@@ -141,16 +141,16 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
                                                          "Taste bei Tastendruck\ndrücken und loslassen"};
     static constexpr std::array<TwipsRect, 2> kPlaetze = {
         {{120, 150, 2900, 300}, {120, 480, 2900, 510}}};
-    optionen(zeit, optEig_, kModi, kPlaetze, std::bind_front(&ButtonDialog::selectOptEig, &dlg_));
+    addOptions(zeit, optEig_, kModi, kPlaetze, std::bind_front(&ButtonDialog::selectOptEig, &dlg_));
     beschriftung("Zeitspanne Drücken -> Loslassen", zeit, tw(120, 1080, 2900, 270));
-    beschriftung(kZeit, zeit, tw(120, 1410, 600, 300));
+    beschriftung(kTimeCaption, zeit, tw(120, 1410, 600, 300));
     text1_ = zahlenbox(zeit, Zahlenbox::Text1, tw(780, 1380, 1200, 330));
-    beschriftung(kMSek, zeit, tw(2040, 1410, 900, 300));
-    check1_ = platziert(new QCheckBox(kWiederholen, zeit), tw(120, 1920, 2900, 300));
+    beschriftung(kMsCaption, zeit, tw(2040, 1410, 900, 300));
+    check1_ = platziert(new QCheckBox(kRepeatCaption, zeit), tw(120, 1920, 2900, 300));
     connect(check1_, &QCheckBox::clicked, this, [this](bool ticked) { dlg_.setCheck1(ticked); });
-    beschriftung(kZeit, zeit, tw(120, 2370, 600, 300));
+    beschriftung(kTimeCaption, zeit, tw(120, 2370, 600, 300));
     text2_ = zahlenbox(zeit, Zahlenbox::Text2, tw(780, 2340, 1200, 330));
-    beschriftung(kMSek, zeit, tw(2040, 2370, 900, 300));
+    beschriftung(kMsCaption, zeit, tw(2040, 2370, 900, 300));
   }
 
   // Mouse.
@@ -162,11 +162,11 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
                                                            {120, 900, 2900, 300},
                                                            {120, 1200, 2900, 300},
                                                            {120, 1920, 2900, 300}}};
-    optionen(maus, option2_, kMausOptionTexte, kPlaetze,
-             std::bind_front(&ButtonDialog::selectOption2, &dlg_));
-    beschriftung(kScrollsprung, maus, tw(420, 1530, 1200, 300));
+    addOptions(maus, option2_, kMouseCaptions, kPlaetze,
+               std::bind_front(&ButtonDialog::selectOption2, &dlg_));
+    beschriftung(kWheelStepCaption, maus, tw(420, 1530, 1200, 300));
     txtScrollPlus_ = zahlenbox(maus, Zahlenbox::ScrollPlus, tw(1680, 1500, 900, 330));
-    beschriftung(kScrollsprung, maus, tw(420, 2250, 1200, 300));
+    beschriftung(kWheelStepCaption, maus, tw(420, 2250, 1200, 300));
     txtScrollMinus_ = zahlenbox(maus, Zahlenbox::ScrollMinus, tw(1680, 2220, 900, 330));
   }
 
@@ -176,7 +176,7 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   {
     static constexpr std::array<const char*, 2> kModi = {"Halten ---> Loslassen", "Feststellen"};
     static constexpr auto kPlaetze = column<2>({120, 360, 2900, 300}, 420);
-    optionen(um, option3_, kModi, kPlaetze, std::bind_front(&ButtonDialog::selectOption3, &dlg_));
+    addOptions(um, option3_, kModi, kPlaetze, std::bind_front(&ButtonDialog::selectOption3, &dlg_));
   }
 
   // The layer buttons, "Taste neu", "Neu" and "Speichern".

@@ -327,9 +327,9 @@ void FormView::zeigen(QListWidget* list, const platform::ListBox& control) {
   zustand(list, control.visible, control.enabled);
 }
 
-void FormView::optionen(QWidget* parent, std::span<QRadioButton*> options,
-                        std::span<const char* const> captions, std::span<const TwipsRect> places,
-                        const std::function<void(int)>& click) {
+void FormView::addOptions(QWidget* parent, std::span<QRadioButton*> options,
+                          std::span<const char* const> captions, std::span<const TwipsRect> places,
+                          const std::function<void(int)>& click) {
   for (std::size_t i = 0; i < options.size(); ++i) {
     auto* o = platziert(new QRadioButton(QString::fromUtf8(captions[i]), parent), tw(places[i]));
     QObject::connect(o, &QRadioButton::clicked, o, [click, i] { click(static_cast<int>(i)); });

@@ -58,9 +58,9 @@ class FormView : public QWidget, public platform::FormListener {
   static void zeigen(QListWidget* list, const platform::ListBox& control);
   // Builds into options one option button per caption, each at its place in parent; a
   // click on option i calls click(i).
-  static void optionen(QWidget* parent, std::span<QRadioButton*> options,
-                       std::span<const char* const> captions, std::span<const TwipsRect> places,
-                       const std::function<void(int)>& click);
+  static void addOptions(QWidget* parent, std::span<QRadioButton*> options,
+                         std::span<const char* const> captions, std::span<const TwipsRect> places,
+                         const std::function<void(int)>& click);
 
  protected:
   // Shows the form's controls on the widgets. The view's constructor calls it once
