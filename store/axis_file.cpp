@@ -122,15 +122,17 @@ bool dateiDa(const Store& store) {
 // What a save writes for a scheme that has no record yet.
 enum class NeuerEintrag { Standardnamen, Zuordnung };
 
+// Without writeAxes an existing record keeps its stored axes.
 void zuordnungSchreiben(Store& store, const std::string& schema, const std::string& schubreglerText,
-                        NeuerEintrag neu) {
+                        NeuerEintrag neu, bool writeAxes = true) {
   if (!dateiDa(store)) return;
   std::optional<XmlTable> table = lesen(store);
   if (!table) return;
   const Spalten s = spaltenSichern(*table);
   if (const auto r = suchen(*table, s, schema)) {
     auto& row = table->rows[*r];
-    for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
+    if (writeAxes)
+      for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
     if (!schubreglerText.empty()) row[s.schubregler] = schubreglerText;
   } else if (neu == NeuerEintrag::Zuordnung) {
     anhaengen(*table, s, schema, store.state.Zuordnung, schubreglerText);
@@ -181,6 +183,10 @@ void ZuordnungAnlegen(Store& store, const std::string& schema) {
 
 void ZuordnungSpeichern(Store& store, const std::string& schema, const std::string& schubreglerText) {
   zuordnungSchreiben(store, schema, schubreglerText, NeuerEintrag::Standardnamen);
+}
+
+void saveThrottle(Store& store, const std::string& schema, const std::string& schubreglerText) {
+  zuordnungSchreiben(store, schema, schubreglerText, NeuerEintrag::Standardnamen, false);
 }
 
 void ZuordnungLoeschen(Store& store, const std::string& schema) {

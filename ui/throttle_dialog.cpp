@@ -214,7 +214,7 @@ void ThrottleDialog::Command3_Click() {
     return;
   store::SchubreglerKonfig konfig{.N = LinienAnzahl + 1, .felder = FeldAktionen};
   for (store::SchubFeld& feld : konfig.felder) feld.C = c.Check2.value;
-  store::ZuordnungSpeichern(store_, schema_, store::SchubreglerSchreiben(konfig));
+  store::saveThrottle(store_, schema_, store::SchubreglerSchreiben(konfig));
   Unload();
 }
 

@@ -598,4 +598,31 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
 }
 
 }  // namespace
+TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLoadedAnother) {
+  using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
+  const Auswahl flug{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
+                      {"", ""}, {"", ""}, {"Schubregler", ""}}};
+  store::AchsenZuordnen(store, kSchema, flug);
+  speichern("2/0-1-3-(,,)");
+  const auto flugAchsen = state.Zuordnung;
+  ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, "Zweites"}, ""));
+  store::ZuordnungLaden(store, "Zweites");
+  const auto zweitesAchsen = state.Zuordnung;
+  ASSERT_NE(flugAchsen, zweitesAchsen);
+
+  store::ZuordnungLaden(store, kSchema);
+  dlg.Show();
+  dlg.Command1_Click(0);
+  // The main window picks the other scheme while the dialog stays open.
+  store::ZuordnungLaden(store, "Zweites");
+  dlg.Command3_Click();
+
+  store::ZuordnungLaden(store, kSchema);
+  EXPECT_EQ(state.Zuordnung, flugAchsen);
+  EXPECT_EQ(state.SchubreglerText, "3/0-1-3-(,,)");
+  store::ZuordnungLaden(store, "Zweites");
+  EXPECT_EQ(state.Zuordnung, zweitesAchsen);
+  EXPECT_EQ(state.SchubreglerText, "");
+}
+
 }  // namespace tolvani::ui
