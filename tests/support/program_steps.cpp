@@ -69,14 +69,44 @@ bool StickEditor::scrollToBottom() {
   const Punkt size = programm_.groesse(window_);
   // Room for the bar beside the square, else a bar below it takes some of the height.
   if (size.x <= ui::px(stick_.clientBreite)) return false;
-  // Until a turn shows nothing new: the bottom edge is there.
-  const auto turnDown = [&] { programm_.klicken(window_, {size.x / 2, size.y / 2}, 5); };
-  for (int turn = 0; turn < 100 && programm_.bisGezeigt(window_, QRect(0, 0, size.x, size.y), turnDown,
-                                                        std::chrono::milliseconds(500));
-       ++turn) {
-  }
   scrolled_ = std::max(0, ui::px(C::kClientHoehe) - size.y);
-  return true;
+  // The wheel turns on until the docked panels show their top edges where they lie with the
+  // bottom edge in sight; a turn there moves nothing. A pause in the picture proves nothing:
+  // on a busy machine turns arrive late.
+  const auto turnDown = [&] { programm_.klicken(window_, {size.x / 2, size.y / 2}, 5); };
+  return warten([&] {
+    if (docked()) return true;
+    turnDown();
+    return false;
+  });
+}
+
+std::string StickEditor::colour(const QRect& area) const {
+  const std::string pixel = programm_.pixel(window_, area);
+  for (std::size_t i = 4; i + 4 <= pixel.size(); i += 4)
+    if (pixel.compare(i, 4, pixel, 0, 4) != 0) return {};
+  return pixel.substr(0, 4);
+}
+
+std::string StickEditor::rowColour(int x, int y) const {
+  return colour(QRect(x, y, ui::px(L::kLeistenBreite), 1));
+}
+
+std::string StickEditor::dockedEdge() const {
+  return rowColour(ui::px(L::kUmschaltenLinks), bei(0, C::kAngedockt).y);
+}
+
+bool StickEditor::docked() const {
+  // Both panels' top edges in one colour, and their left edges below it, which the square
+  // with its lines and grid does not show in that shape; above them the square, not that
+  // colour, as in a window that is not painted yet.
+  const int top = bei(0, C::kAngedockt).y;
+  const std::string edge = dockedEdge();
+  const auto leftEdge = [&](int x) { return colour(QRect(x, top, 1, 4)); };
+  return !edge.empty() && rowColour(ui::px(L::kSchaltflaecheLinks), top) == edge &&
+         leftEdge(ui::px(L::kUmschaltenLinks)) == edge &&
+         leftEdge(ui::px(L::kSchaltflaecheLinks)) == edge &&
+         rowColour(ui::px(L::kUmschaltenLinks), top - 1) != edge;
 }
 
 void StickEditor::pfeilRechts(std::int32_t linie) {
@@ -138,20 +168,12 @@ void StickEditor::befehl(int n) {
   // where it ends, which it does only after the last step, however late the steps come:
   // there a line of the colour of the panels' frames shows, as the docked panel
   // "Umschalten" shows it along its top, where the square shows its picture, lines and zones.
-  const auto colour = [&](int x, int y) -> std::string {
-    const std::string pixel = programm_.pixel(window_, QRect(x, y, ui::px(L::kLeistenBreite), 1));
-    for (std::size_t i = 4; i + 4 <= pixel.size(); i += 4)
-      if (pixel.compare(i, 4, pixel, 0, 4) != 0) return {};
-    return pixel.substr(0, 4);
-  };
-  const std::string frame = colour(ui::px(L::kUmschaltenLinks), bei(0, C::kAngedockt).y);
-  warten(
-      [&] {
-        if (!frame.empty() && colour(links, bei(0, oben).y) == frame) return true;
-        zeigen();
-        return false;
-      },
-      std::chrono::seconds(10));
+  warten([&] {
+    const std::string frame = dockedEdge();
+    if (!frame.empty() && rowColour(links, bei(0, oben).y) == frame) return true;
+    zeigen();
+    return false;
+  });
   programm_.klicken(window_, Punkt{links, bei(0, oben).y} +
                                  mitte(ui::tw(L::kCommand1[static_cast<std::size_t>(n)])));
 }

@@ -110,7 +110,8 @@ class StickEditor {
   void befehl(int n);
   // In a window lower than the square, which scrolls it: wheel turns over the square until
   // its bottom edge shows, and the points above are taken from there on. False where the
-  // window has no room for its bar beside the square, which scrolls it sideways as well.
+  // window has no room for its bar beside the square, which scrolls it sideways as well, or
+  // where the bottom did not show within the patience of a test.
   bool scrollToBottom();
 
  private:
@@ -118,6 +119,14 @@ class StickEditor {
   QRect imEigenschaftsrahmen(const QRect& platz) const;
   // The kind "Tastatur drücken" in the frame.
   QRect tastatur() const;
+  // The colour of the area's pixels; empty where they are not of one colour.
+  std::string colour(const QRect& area) const;
+  // The colour of a panel-wide row of pixels at (x, y), as above.
+  std::string rowColour(int x, int y) const;
+  // The colour of the docked panel "Umschalten"'s top edge where it lies, as far as it shows.
+  std::string dockedEdge() const;
+  // Whether both panels show docked where the points of the square place them.
+  bool docked() const;
 
   ProgramDriver& programm_;
   Fenster window_;
