@@ -62,7 +62,6 @@ XTestInjector::XTestInjector(HeldInputLog* log)
   held_.repeatOwner = static_cast<std::uint32_t>(repeat_.owner());
 }
 
-
 // X has no extended keys: the keysym alone names the key.
 void XTestInjector::key(const KeyEvent& event) {
   const VirtualKey* key = findVirtualKey(event.vk);
