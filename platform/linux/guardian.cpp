@@ -21,9 +21,19 @@ namespace tolvani::platform {
 
 namespace {
 
+// fd moved above the descriptors the guardian finds its channel and page on, so that moving
+// one of them to its number never covers the other; -1 when it cannot be. fd goes either way.
+int aboveGuardNumbers(int fd) {
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kGuardPage + 1);
+  close(fd);
+  return moved;
+}
+
 // An anonymous page of memory that only a descriptor reaches, of a size nobody can change.
 int makePage(GuardPage*& page) {
-  const int fd = memfd_create("tolvani-held", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  const int made = memfd_create("tolvani-held", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (made < 0) return -1;
+  const int fd = aboveGuardNumbers(made);
   if (fd < 0) return -1;
   void* memory = MAP_FAILED;
   if (ftruncate(fd, sizeof(GuardPage)) == 0 &&
@@ -69,10 +79,16 @@ bool Guardian::start() {
   if (pageFile_ < 0) return false;
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return false;
+  const int theirs = aboveGuardNumbers(ends[1]);
+  if (theirs < 0) {
+    close(ends[0]);
+    return false;
+  }
   // The guardian gets its end of the channel and the page, and nothing else of the program's.
+  // Both come from above the numbers they go to, so neither move covers the other's source.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], kGuardChannel);
+  posix_spawn_file_actions_adddup2(&actions, theirs, kGuardChannel);
   posix_spawn_file_actions_adddup2(&actions, pageFile_, kGuardPage);
   posix_spawn_file_actions_addclosefrom_np(&actions, kGuardPage + 1);
   // Held back until the guardian ignores them: a Ctrl+C now must not end it.
@@ -89,7 +105,7 @@ bool Guardian::start() {
   const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  close(ends[1]);
+  close(theirs);
   if (error != 0) {
     close(ends[0]);
     return false;

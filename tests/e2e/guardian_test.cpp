@@ -4,15 +4,18 @@
 #include "platform/linux/guardian.h"
 
 #include <X11/keysym.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/linux/xtest_injector.h"
@@ -27,6 +30,17 @@ namespace {
 
 using namespace std::chrono_literals;
 using e2e::XTestClient;
+
+// The descriptor the guardian finds its channel on, held from this test program's start,
+// before Qt or an X connection can take it, so that a test can free it for the page. What
+// this program was started with there, it does not use.
+int heldChannelsNumber = [] {
+  const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (devNull == kGuardChannel) return devNull;
+  const int held = ::dup3(devNull, kGuardChannel, O_CLOEXEC);
+  ::close(devNull);
+  return held;
+}();
 
 KeyEvent keyEvent(std::uint16_t vk, bool up) {
   return KeyEvent{vk, findVirtualKey(vk)->scan, up, false};
@@ -64,25 +78,35 @@ class GuardianTest : public ::testing::Test {
 };
 
 // The program ends cleanly with a key still down (it would let go itself first): the
-// goodbye makes the guardian let go of it, and end.
+// goodbye makes the guardian let go of it, and end. So also when the page was made on the
+// descriptor the guardian finds its channel on, as in a program that started with that
+// one free: moving the channel there must not cover the page.
 TEST_F(GuardianTest, TheGoodbyeLetsGoOfWhatTheGuardianWasToldAndEndsIt) {
-  auto guardian = std::make_unique<Guardian>(TOLVANI_GUARD, notices.sink());
-  const pid_t pid = guardian->pid();
-  ASSERT_GT(pid, 0);
-  XTestInjector injector(guardian.get());
-  injector.key(keyEvent(65, false));
-  injector.mouse(MouseEvent{mouse::LeftDown, 0, 0, 0});
-  client.collect();
-  ASSERT_TRUE(down(client, XK_a));
+  for (const bool pageOnChannelsNumber : {false, true}) {
+    SCOPED_TRACE(pageOnChannelsNumber ? "the page made on the channel's number" : "as it comes");
+    if (pageOnChannelsNumber) {
+      const int held = std::exchange(heldChannelsNumber, -1);
+      ASSERT_EQ(held, kGuardChannel) << "taken before this test program started, or freed before";
+      close(held);
+    }
+    auto guardian = std::make_unique<Guardian>(TOLVANI_GUARD, notices.sink());
+    const pid_t pid = guardian->pid();
+    ASSERT_GT(pid, 0);
+    XTestInjector injector(guardian.get());
+    injector.key(keyEvent(65, false));
+    injector.mouse(MouseEvent{mouse::LeftDown, 0, 0, 0});
+    client.collect();
+    ASSERT_TRUE(down(client, XK_a));
 
-  guardian.reset();
-  const auto status = endOf(pid);
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
-  client.collect();
-  EXPECT_TRUE(client.keysDown().empty());
-  EXPECT_TRUE(client.buttonsDown().empty());
-  EXPECT_TRUE(notices.texts.empty());
+    guardian.reset();
+    const auto status = endOf(pid);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+    client.collect();
+    EXPECT_TRUE(client.keysDown().empty());
+    EXPECT_TRUE(client.buttonsDown().empty());
+    EXPECT_TRUE(notices.texts.empty());
+  }
 }
 
 // A stopped guardian reads nothing: telling it returns at once, however often, and once it
