@@ -132,11 +132,13 @@ TEST_F(GuardianTest, AStoppedGuardianNeverHoldsUpTheProgramAndKnowsTheLatest) {
   EXPECT_TRUE(client.keysDown().empty());
 }
 
-TEST_F(GuardianTest, AKilledGuardianIsReplacedAtOnce) {
+// One that ran a while before it was killed is replaced at once, however often.
+TEST_F(GuardianTest, AGuardianKilledAfterItRanIsReplacedAtOnce) {
   Guardian guardian(TOLVANI_GUARD, notices.sink());
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < Guardian::kMostEarlyEnds + 1; ++i) {
     const pid_t old = guardian.pid();
     ASSERT_GT(old, 0);
+    e2e::waitUntil([] { return false; }, Guardian::kEarlyEnd);
     ASSERT_EQ(kill(old, SIGKILL), 0);
     EXPECT_TRUE(e2e::waitUntil([&] { return guardian.pid() > 0 && guardian.pid() != old; }, 1s))
         << "replacement " << i;
@@ -155,7 +157,8 @@ TEST_F(GuardianTest, WhenNoGuardianCanRunTheUserIsToldOnce) {
     bool removeAndKill;
   };
   // A guardian that ends as it starts, again and again: it crashes, it exits with some
-  // status, a library it needs is missing (the loader's 127).
+  // status, a library it needs is missing (the loader's 127), something kills it, or it
+  // closes its channel and lives on (as long as this test program).
   const auto script = [&](const char* name, const char* body) {
     const std::filesystem::path path = folder.path() / name;
     std::ofstream(path) << "#!/bin/sh\n" << body << "\n";
@@ -164,10 +167,16 @@ TEST_F(GuardianTest, WhenNoGuardianCanRunTheUserIsToldOnce) {
   };
   const Case cases[] = {
       {"its program is missing", folder.path() / "missing", std::getenv("DISPLAY"), false},
-      {"it keeps crashing as it starts", script("crashing", "kill -SEGV $$"), std::getenv("DISPLAY"), false},
+      {"it keeps crashing as it starts", script("crashing", "kill -SEGV $$"),
+       std::getenv("DISPLAY"), false},
       {"it keeps ending with status 0", script("zero", "exit 0"), std::getenv("DISPLAY"), false},
       {"it keeps ending with status 2", script("two", "exit 2"), std::getenv("DISPLAY"), false},
       {"it keeps missing a library", script("loader", "exit 127"), std::getenv("DISPLAY"), false},
+      {"it is killed as it starts", script("killed", "kill -KILL $$"), std::getenv("DISPLAY"),
+       false},
+      {"it closes its channel as it starts and lives on",
+       script("hung-up", "exec 3>&- 4>&-\nwhile kill -0 $PPID 2>/dev/null; do sleep 0.1; done"),
+       std::getenv("DISPLAY"), false},
       {"it reaches no X display", TOLVANI_GUARD, ":999", false},
       {"its program went away before it was killed", copy, std::getenv("DISPLAY"), true},
   };
