@@ -314,6 +314,13 @@ std::vector<ProgramDriver::Fenster> ProgramDriver::messageBoxes() const {
   return out;
 }
 
+bool ProgramDriver::onTop(Fenster window) const {
+  const std::vector<Window> shown = sichtbareFenster(display_);
+  const auto top = std::find_if(shown.rbegin(), shown.rend(),
+                                [&](Window w) { return !istMeldung(display_, w); });
+  return top != shown.rend() && *top == window;
+}
+
 bool ProgramDriver::antworten(Fenster meldung, unsigned long keysym) {
   fokus(meldung);
   taste(keysym);

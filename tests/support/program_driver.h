@@ -82,6 +82,9 @@ class ProgramDriver {
   bool antworten(Fenster meldung, unsigned long keysym);
   // Waits for a message box and answers it with Return; whether one came within cap.
   bool meldungBestaetigen(std::chrono::milliseconds cap = kPatience);
+  // Whether window stands above every other shown window on the display, any program's,
+  // message boxes left out.
+  bool onTop(Fenster window) const;
   // The window's top-left corner on the screen, and its size.
   Punkt ort(Fenster window) const;
   Punkt groesse(Fenster window) const;
