@@ -3,6 +3,7 @@
 // window, and shows the main window. The program ends when its last window closes,
 // or in the same order on a signal, without a box; the engine's end lets go of
 // whatever a run still holds, and the guardian lets go of it when the program cannot.
+// A start on a display where Tolvani runs already brings that one to the front and ends.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,6 +25,8 @@
 #include "platform/linux/signal_watch.h"
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/x_display_check.h"
+#include "platform/linux/x_display_claim.h"
+#include "platform/linux/x_to_front.h"
 #include "platform/linux/xtest_injector.h"
 #include "store/program_state.h"
 #include "store/store.h"
@@ -53,6 +56,12 @@ void showNotice(const std::string& text) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::NonModal);
   box->show();
+}
+
+int cannotStart(const std::runtime_error& e) {
+  QMessageBox::critical(nullptr, platform::kProgramTitle,
+                        QString("Tolvani kann nicht starten.\n") + QString::fromStdString(e.what()));
+  return 1;
 }
 
 int laufen(QApplication& anwendung, Ausgabe& ausgabe, platform::SignalWatch& signale) {
@@ -100,6 +109,22 @@ int main(int argc, char** argv) {
   // Qt's own texts (the buttons of a question, the file dialog) in German, as every window is.
   platform::loadGermanQtTexts(app);
   platform::endOnLostXConnection();
+  // One Tolvani per display, settled before anything is written: a later start starts no
+  // guardian, touches no file and no keyboard repeat, brings the running one to the front
+  // and ends.
+  std::unique_ptr<platform::DisplayClaim> display;
+  try {
+    display = std::make_unique<platform::DisplayClaim>(platform::bringToFront);
+  } catch (const std::runtime_error& e) {
+    return cannotStart(e);
+  }
+  if (!display->held()) {
+    // The box comes once the running program stands in front, so that it stands above it.
+    display->callHolder();
+    platform::QtDialogService().show(platform::kAlreadyRunning, "", platform::Buttons::Ok,
+                                     platform::Icon::Information);
+    return 0;
+  }
   // Installed beside the program.
   platform::Guardian guardian(
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
@@ -109,9 +134,7 @@ int main(int argc, char** argv) {
   try {
     ausgabe = std::make_unique<Ausgabe>(&guardian);
   } catch (const std::runtime_error& e) {
-    QMessageBox::critical(nullptr, platform::kProgramTitle,
-                          QString("Tolvani kann nicht starten.\n") + QString::fromStdString(e.what()));
-    return 1;
+    return cannotStart(e);
   }
   return laufen(app, *ausgabe, signale);
 }

@@ -51,7 +51,8 @@ enum class Outcome { Made, Taken, Refused };
 
 // Written while the file has no name, then linked to path, which never replaces a file.
 // Linking the open file by its name under /proc needs no privilege, as linking the
-// descriptor itself would.
+// descriptor itself would; where /proc is not mounted (some containers and chroots), that
+// name is not there, and the file is written under a name of its own instead.
 Outcome makeUnnamed(const std::filesystem::path& folder, const std::filesystem::path& path,
                     std::string_view contents) {
   Descriptor file{::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)};
@@ -64,7 +65,7 @@ Outcome makeUnnamed(const std::filesystem::path& folder, const std::filesystem::
   if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
     return Outcome::Made;
   if (errno == EEXIST) return Outcome::Taken;
-  if (refused()) return Outcome::Refused;
+  if (refused() || errno == ENOENT) return Outcome::Refused;
   fail("linkat");
 }
 

@@ -100,6 +100,13 @@ bool withoutTables(const std::string& path) {
   }
 }
 
+// Whether a start goes on with the file at path as it is: any file but one of 0 bytes or a
+// database without a single table.
+bool kept(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec) && !withoutTables(path);
+}
+
 }  // namespace
 
 void DatenbankAnlegen(const std::string& path) {
@@ -114,11 +121,10 @@ void DatenbankAnlegen(const std::string& path) {
 }
 
 bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& path) {
+  if (kept(path)) return true;
   std::error_code ec;
-  const bool present = std::filesystem::exists(path, ec);
-  if (present && !withoutTables(path)) return true;
   try {
-    if (present && !std::filesystem::remove(path, ec))
+    if (std::filesystem::exists(path, ec) && !std::filesystem::remove(path, ec))
       throw platform::DbError(platform::DbError::Kind::Other,
                               "Die Datei " + path + " kann nicht ersetzt werden: " + ec.message());
     // A journal left beside a file that is gone belongs to no database: the new file would
@@ -126,6 +132,9 @@ bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& p
     std::filesystem::remove(path + "-journal", ec);
     DatenbankAnlegen(path);
   } catch (const platform::DbError& e) {
+    // Another program in this folder (a Tolvani on another display) made it meanwhile: this
+    // start goes on with it, as one that found it.
+    if (kept(path)) return true;
     DatenbankFehlerMelden(dialogs, "Die Schemadatenbank " + path + " konnte nicht angelegt werden",
                           e);
     return false;

@@ -14,7 +14,8 @@ void DatenbankAnlegen(const std::string& path);
 
 // At start-up: when path holds no database (no file, 0 bytes, or a database without a
 // single table), makes a fresh one in its place and says so. Any other file is never
-// touched. Returns false when a fresh file could not be made; the user has been told.
+// touched, and a file that another program makes meanwhile is taken as found. Returns false
+// when a fresh file could not be made; the user has been told.
 bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& path);
 
 }  // namespace tolvani::store

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <utility>
@@ -21,9 +23,24 @@ namespace tolvani::platform {
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// How often the end of a guardian that hung up is looked for while it is not yet gone.
+constexpr auto kReapPoll = 10ms;
+
+// fd moved above the descriptors the guardian finds its channel and page on, so that moving
+// one of them to its number never covers the other; -1 when it cannot be. fd goes either way.
+int aboveGuardNumbers(int fd) {
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, kGuardPage + 1);
+  close(fd);
+  return moved;
+}
+
 // An anonymous page of memory that only a descriptor reaches, of a size nobody can change.
 int makePage(GuardPage*& page) {
-  const int fd = memfd_create("tolvani-held", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  const int made = memfd_create("tolvani-held", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+  if (made < 0) return -1;
+  const int fd = aboveGuardNumbers(made);
   if (fd < 0) return -1;
   void* memory = MAP_FAILED;
   if (ftruncate(fd, sizeof(GuardPage)) == 0 &&
@@ -42,10 +59,18 @@ int makePage(GuardPage*& page) {
 Guardian::Guardian(std::filesystem::path program, std::function<void(const std::string&)> notice)
     : program_(std::move(program)),
       notice_(std::move(notice)),
-      hangUp_(std::make_unique<QSocketNotifier>(QSocketNotifier::Read)) {
+      hangUp_(std::make_unique<QSocketNotifier>(QSocketNotifier::Read)),
+      reaping_(std::make_unique<QTimer>()),
+      retry_(std::make_unique<QTimer>()) {
   pageFile_ = makePage(page_);
-  QObject::connect(hangUp_.get(), &QSocketNotifier::activated, [this] { ended(); });
-  if (!start()) failed();
+  QObject::connect(hangUp_.get(), &QSocketNotifier::activated, [this] { hungUp(); });
+  reaping_->setInterval(kReapPoll);
+  QObject::connect(reaping_.get(), &QTimer::timeout, [this] { reap(); });
+  retry_->setSingleShot(true);
+  QObject::connect(retry_.get(), &QTimer::timeout, [this] {
+    if (!start()) later();
+  });
+  if (!start()) later();
 }
 
 Guardian::~Guardian() {
@@ -69,10 +94,16 @@ bool Guardian::start() {
   if (pageFile_ < 0) return false;
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return false;
+  const int theirs = aboveGuardNumbers(ends[1]);
+  if (theirs < 0) {
+    close(ends[0]);
+    return false;
+  }
   // The guardian gets its end of the channel and the page, and nothing else of the program's.
+  // Both come from above the numbers they go to, so neither move covers the other's source.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], kGuardChannel);
+  posix_spawn_file_actions_adddup2(&actions, theirs, kGuardChannel);
   posix_spawn_file_actions_adddup2(&actions, pageFile_, kGuardPage);
   posix_spawn_file_actions_addclosefrom_np(&actions, kGuardPage + 1);
   // Held back until the guardian ignores them: a Ctrl+C now must not end it.
@@ -89,7 +120,7 @@ bool Guardian::start() {
   const int error = posix_spawn(&pid, path.c_str(), &actions, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
-  close(ends[1]);
+  close(theirs);
   if (error != 0) {
     close(ends[0]);
     return false;
@@ -102,26 +133,47 @@ bool Guardian::start() {
   return true;
 }
 
-void Guardian::ended() {
+void Guardian::hungUp() {
   // The guardian never writes: readable means its end closed.
   char byte = 0;
   const ssize_t n = recv(channel_, &byte, 1, MSG_DONTWAIT);
   if (n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))) return;
-  const pid_t pid = pid_;
+  earlyEnd_ = std::chrono::steady_clock::now() - started_ < kEarlyEnd;
+  // Its end closes as it exits, or because it closed it: then it lives on of no use, and
+  // ends now. It is our child, not yet reaped, so the number is still its own.
+  kill(pid_, SIGKILL);
+  dying_ = pid_;
   stop();
-  // Its end closes only as it exits, so this takes no time.
+  reap();
+}
+
+void Guardian::reap() {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  const pid_t reaped = waitpid(dying_, &status, WNOHANG);
+  if (reaped == 0) {
+    reaping_->start();
+    return;
   }
+  // Reaped, or reaped elsewhere: then its status is unknown.
+  reaping_->stop();
+  dying_ = -1;
+  ended(status);
+}
+
+void Guardian::ended(int status) {
   // Every end the program did not ask for leaves it unguarded: a new guardian takes over.
-  // One that is killed is replaced however often; one that says it cannot run, or keeps
-  // ending as it starts (it crashes, or a library it needs is missing), cannot run.
-  const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  const bool early = std::chrono::steady_clock::now() - started_ < kEarlyEnd;
-  endsAtStart_ = !killed && early ? endsAtStart_ + 1 : 0;
+  // One that ran a while is replaced at once however often; one that says it cannot run,
+  // or keeps ending as it starts (it crashes, a library it needs is missing, something
+  // kills it), cannot run for now.
+  if (earlyEnd_) {
+    ++earlyEnds_;
+  } else {
+    earlyEnds_ = 0;
+    pause_ = kFirstPause;
+  }
   if ((WIFEXITED(status) && WEXITSTATUS(status) == kGuardCannotRun) ||
-      endsAtStart_ >= kMostEndsAtStart || !start())
-    failed();
+      earlyEnds_ >= kMostEarlyEnds || !start())
+    later();
 }
 
 void Guardian::stop() {
@@ -131,7 +183,9 @@ void Guardian::stop() {
   pid_ = -1;
 }
 
-void Guardian::failed() {
+void Guardian::later() {
+  retry_->start(pause_);
+  pause_ = std::min<std::chrono::milliseconds>(2 * pause_, kLongestPause);
   if (told_) return;
   told_ = true;
   notice_(kNoGuardian);

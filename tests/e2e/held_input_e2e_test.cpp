@@ -25,6 +25,7 @@
 #include "platform/linux/x_connection_loss.h"
 #include "platform/linux/xtest_injector.h"
 #include "store/database.h"
+#include "store/database_schema.h"
 #include "store/filter_settings.h"
 #include "tests/e2e/held_input_fixture.h"
 #include "tests/e2e/own_x_server.h"
@@ -37,6 +38,7 @@ namespace tolvani::e2e {
 namespace {
 
 using namespace std::chrono_literals;
+using platform::Guardian;
 using tests::TestPadZustand;
 
 TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithStatusZero) {
@@ -281,6 +283,56 @@ TEST_F(HeldInputEndToEnd, AKilledGuardianIsReplacedWithinASecondAndToldWhatIsDow
   killLeavesNothingDown();
 }
 
+// The installed guardian replaced by a script that runs body in the program's folder, where
+// the real guardian is echt/tolvani-guard.
+void scriptGuardian(const std::filesystem::path& folder, const std::string& body) {
+  std::filesystem::create_directory(folder / "echt");
+  std::filesystem::rename(folder / platform::kGuardianName,
+                          folder / "echt" / platform::kGuardianName);
+  std::ofstream(folder / platform::kGuardianName) << "#!/bin/sh\ncd \"$(dirname \"$0\")\"\n"
+                                                  << body << "\n";
+  std::filesystem::permissions(folder / platform::kGuardianName, std::filesystem::perms::owner_all);
+}
+
+// The lines a script guardian wrote into the file "starts" of the program's folder.
+std::vector<std::string> starts(const ProgramDriver& programm) {
+  std::ifstream in(programm.ordner() / "starts");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// A scheme whose pad button 0 types "a", made in the main window and started, with "a" held:
+// a kill of the program then leaves nothing down, since a real guardian lets go of it.
+void killWhileHoldingA(ProgramDriver& programm, XTestClient& client) {
+  const Fenster haupt = programm.fenster("Tolvani");
+  ASSERT_NE(haupt, 0u) << programm.protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Ende")) << programm.protokoll();
+  {
+    auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+    auto row = db.select("tblTastatur", {{"Schemaname", "Ende"}});
+    if (row.eof()) {
+      db.insert("tblTastatur", {{"Schemaname", "Ende"}, {"btn1", "1,65,0-0-0"}});
+    } else {
+      row.set("btn1", "1,65,0-0-0");
+      row.update();
+    }
+  }
+  programm.klicken(haupt, mitte(haupt::schemaStarten()));
+  ASSERT_NE(programm.fenster("Schema gestartet"), 0u) << programm.protokoll();
+  client.focus();
+  programm.pad(knoepfe({0}));
+  const unsigned a = client.keycodeFor(XK_a);
+  const auto down = [&] {
+    const auto keys = client.keysDown();
+    return std::find(keys.begin(), keys.end(), a) != keys.end();
+  };
+  ASSERT_TRUE(warten(down));
+  programm.signal(SIGKILL);
+  EXPECT_TRUE(warten([&] { return !down(); })) << "the real guardian let go";
+  EXPECT_EQ(programm.signalEnde(), SIGKILL);
+}
+
 // A guardian that ends when nobody asked it to, with whatever status, is replaced as a
 // killed one is: the installed guardian here is a script that ends so the first time and
 // runs the real one from then on. A kill of the program afterwards leaves nothing down.
@@ -289,45 +341,72 @@ TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
     SCOPED_TRACE(std::string("status ") + status);
     XTestClient client;
     ProgramDriver programm([&](const std::filesystem::path& folder) {
-      std::filesystem::create_directory(folder / "echt");
-      std::filesystem::rename(folder / platform::kGuardianName, folder / "echt" / platform::kGuardianName);
-      std::ofstream(folder / platform::kGuardianName)
-          << "#!/bin/sh\ncd \"$(dirname \"$0\")\"\n"
-          << "if [ ! -e geendet ]; then touch geendet; exit " << status << "; fi\n"
-          << "exec echt/" << platform::kGuardianName << "\n";
-      std::filesystem::permissions(folder / platform::kGuardianName, std::filesystem::perms::owner_all);
+      scriptGuardian(folder, std::string("if [ ! -e geendet ]; then touch geendet; exit ") +
+                                 status + "; fi\nexec echt/" + platform::kGuardianName);
     });
     ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-    const Fenster haupt = programm.fenster("Tolvani");
-    ASSERT_NE(haupt, 0u) << programm.protokoll();
     EXPECT_TRUE(warten([&] { return std::filesystem::exists(programm.ordner() / "geendet"); }));
     EXPECT_TRUE(warten([&] { return programm.waechter() > 0; })) << programm.protokoll();
-    ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Ende")) << programm.protokoll();
-    {
-      auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
-      auto row = db.select("tblTastatur", {{"Schemaname", "Ende"}});
-      if (row.eof()) {
-        db.insert("tblTastatur", {{"Schemaname", "Ende"}, {"btn1", "1,65,0-0-0"}});
-      } else {
-        row.set("btn1", "1,65,0-0-0");
-        row.update();
-      }
-    }
-    programm.klicken(haupt, mitte(haupt::schemaStarten()));
-    ASSERT_NE(programm.fenster("Schema gestartet"), 0u) << programm.protokoll();
-    client.focus();
-    programm.pad(knoepfe({0}));
-    const unsigned a = client.keycodeFor(XK_a);
-    const auto down = [&] {
-      const auto keys = client.keysDown();
-      return std::find(keys.begin(), keys.end(), a) != keys.end();
-    };
-    ASSERT_TRUE(warten(down));
-    programm.signal(SIGKILL);
-    EXPECT_TRUE(warten([&] { return !down(); })) << "the real guardian let go";
-    EXPECT_EQ(programm.signalEnde(), SIGKILL);
+    ASSERT_NO_FATAL_FAILURE(killWhileHoldingA(programm, client));
     EXPECT_EQ(programm.protokoll().find(platform::kNoGuardian), std::string::npos) << programm.protokoll();
   }
+}
+
+// A guardian killed at every start (by an out-of-memory killer, by a sandbox) cannot run:
+// the user is told once, and it is started again after pauses that grow, not without end,
+// so that once it can run, it does. The installed guardian here is a script that notes its
+// start and kills itself while the file "toeten" is there, and runs the real one once not.
+TEST(GuardianEndToEnd,
+     AGuardianKilledAtEveryStartIsSaidOnceStartedAFewTimesAMinuteAndRunsOnceItCan) {
+  XTestClient client;
+  ProgramDriver programm([](const std::filesystem::path& folder) {
+    scriptGuardian(folder,
+                   std::string("echo $$ >> starts\nif [ -e toeten ]; then kill -KILL $$; fi\n") +
+                       "exec echt/" + platform::kGuardianName);
+    std::ofstream(folder / "toeten");
+    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+  });
+  const Fenster notice = programm.meldung();
+  ASSERT_NE(notice, 0u) << programm.protokoll();
+  EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
+  EXPECT_TRUE(programm.antworten(notice, XK_Return));
+  // Started at once as often as an early end may be chance, then after 1 s and 2 s more.
+  std::this_thread::sleep_for(Guardian::kFirstPause * 4);
+  const std::size_t tried = starts(programm).size();
+  EXPECT_GE(tried, static_cast<std::size_t>(Guardian::kMostEarlyEnds + 1));
+  EXPECT_LE(tried, static_cast<std::size_t>(Guardian::kMostEarlyEnds + 3));
+
+  std::filesystem::remove(programm.ordner() / "toeten");
+  EXPECT_TRUE(warten([&] { return programm.waechter() > 0 && starts(programm).size() > tried; }));
+  ASSERT_NO_FATAL_FAILURE(killWhileHoldingA(programm, client));
+  EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
+}
+
+// A guardian that closes its end of the channel and the page and lives on guards nothing: it
+// is ended and reaped without being waited for, so the program goes on, tells the user once
+// that none can run when each does so, and a signal ends it as ever. The installed guardian
+// here is a script that does so and lives as long as the program.
+TEST(GuardianEndToEnd, AGuardianThatClosesItsChannelAndLivesOnNeverHoldsUpTheProgram) {
+  ProgramDriver programm([](const std::filesystem::path& folder) {
+    scriptGuardian(folder,
+                   "echo $$ >> starts\nexec 3>&- 4>&-\n"
+                   "while kill -0 $PPID 2>/dev/null; do sleep 0.1; done");
+    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+  });
+  const Fenster notice = programm.meldung();
+  ASSERT_NE(notice, 0u) << programm.protokoll();
+  EXPECT_TRUE(programm.antworten(notice, XK_Return));
+  EXPECT_GE(starts(programm).size(), static_cast<std::size_t>(Guardian::kMostEarlyEnds));
+  // Each one is gone, and none waits to be reaped.
+  EXPECT_TRUE(warten([&] {
+    const auto started = starts(programm);
+    return std::none_of(started.begin(), started.end(), [](const std::string& process) {
+      return std::filesystem::exists("/proc/" + process);
+    });
+  }));
+  programm.signal(SIGTERM);
+  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+  EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
 }
 
 // A stopped guardian reads nothing: the program goes on all the same, and once the guardian

@@ -260,8 +260,8 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
 }
 
 // A program killed together with its guardian leaves the run's repeat on the keyboards; the
-// next start gives the desktop's back. Two programs running at once leave the desktop's too.
-TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndTwoProgramsAtOnceLeaveTheDesktops) {
+// next start gives the desktop's back. A second start on the display touches no repeat.
+TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndARefusedSecondStartLeaveTheDesktops) {
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
   ASSERT_NO_FATAL_FAILURE(starten());
   programm->pad(knoepfe({0}));
@@ -283,39 +283,18 @@ TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndTwoProgramsAtOnceLeaveTheDeskto
   haupt = programm->fenster("Tolvani");
   ASSERT_NE(haupt, 0u) << programm->protokoll();
 
-  // This one holds "a" at 100 ms; a second program then holds "b" at 200 ms; this one lets go
-  // first.
+  // This one holds "a" at 100 ms; a second start on the display is refused and leaves the
+  // run's repeat as it is; letting go gives the desktop's back.
   ASSERT_NO_FATAL_FAILURE(starten());
   programm->pad(knoepfe({0}));
   ASSERT_TRUE(warten([&] { return unten(XK_a); }));
   EXPECT_TRUE(masterSoon({true, 100, 100}));
   ProgramDriver second;
   ASSERT_TRUE(second.meldungBestaetigen()) << second.protokoll();
-  const Fenster secondMain = second.fenster("Tolvani");
-  ASSERT_NE(secondMain, 0u) << second.protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(second, secondMain, "Zwei")) << second.protokoll();
-  for (const auto& [table, column, value] :
-       {std::tuple<const char*, const char*, platform::Value>{"tblTastatur", "btn1", "1,66,0-0-0"},
-        {"Sensible", "Wiederholrate", 200}}) {
-    auto db = platform::Database::openExisting((second.ordner() / "Belegung.qmb").string());
-    auto row = db.select(table, {{"Schemaname", "Zwei"}});
-    if (row.eof()) {
-      db.insert(table, {{"Schemaname", "Zwei"}, {column, value}});
-    } else {
-      row.set(column, value);
-      row.update();
-    }
-  }
-  second.klicken(secondMain, mitte(haupt::schemaStarten()));
-  ASSERT_NE(second.fenster("Schema gestartet"), 0u) << second.protokoll();
-  client.focus();
-  second.pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_b); }));
-  EXPECT_TRUE(masterSoon({true, 200, 200}));
+  EXPECT_EQ(second.ende(), 0) << second.protokoll();
+  EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), (Repeat{true, 100, 100}));
   programm->pad({});
   ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
-  second.pad({});
-  ASSERT_TRUE(warten([&] { return !unten(XK_b); }));
   EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
   client.collect();
 }

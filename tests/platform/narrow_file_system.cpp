@@ -49,6 +49,8 @@ int NarrowFileSystem::refusal(Way way, const std::filesystem::path& path) const 
       return path.parent_path() == folder_ && !offers_.hardLinks ? EPERM : 0;
     case Way::NoReplaceRename:
       return path.parent_path() == folder_ && !offers_.noReplace ? EINVAL : 0;
+    case Way::Proc:
+      return path.string().starts_with("/proc/") && !offers_.proc ? ENOENT : 0;
   }
   return 0;
 }
@@ -82,7 +84,7 @@ int link(const char* from, const char* to) {
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) {
-  if (refuses(Way::HardLink, to)) return -1;
+  if (refuses(Way::Proc, from) || refuses(Way::HardLink, to)) return -1;
   static auto* real = next<int(int, const char*, int, const char*, int)>("linkat");
   return real(fromFolder, from, toFolder, to, flags);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One folder of this test program on a file system that offers fewer ways to give a written
 // file its name: the C library calls for paths in that folder fail as those of FAT, exFAT or
-// a share do. The calls are caught in this program itself (narrow_file_system.cpp defines
+// a share do, and those through /proc as where it is not mounted. The calls are caught in this program itself (narrow_file_system.cpp defines
 // them), so the code under test meets them as it would meet the real file system.
 
 #include <filesystem>
@@ -15,6 +15,7 @@ struct Offers {
   bool unnamedFiles = true;  // open with O_TMPFILE
   bool hardLinks = true;     // link and linkat
   bool noReplace = true;     // renameat2 with RENAME_NOREPLACE
+  bool proc = true;          // /proc mounted, so that a file is reached by /proc/self/fd/N
 };
 
 class NarrowFileSystem {
@@ -28,9 +29,10 @@ class NarrowFileSystem {
   // before the file takes its name.
   void onSync(std::function<void()> step) { onSync_ = std::move(step); }
 
-  enum class Way { UnnamedFile, HardLink, NoReplaceRename };
+  enum class Way { UnnamedFile, HardLink, NoReplaceRename, Proc };
   // The errno with which the file system refuses way for path (the folder of an unnamed
-  // file, the new name otherwise), as FAT through FUSE does; 0 when it offers it.
+  // file, the name under /proc, the new name otherwise), as FAT through FUSE does, or a
+  // system without /proc; 0 when it offers it.
   int refusal(Way way, const std::filesystem::path& path) const;
   // Takes the step given to onSync, which runs only once.
   std::function<void()> takeSyncStep() { return std::exchange(onSync_, {}); }

@@ -46,6 +46,7 @@ const FileSystem kFileSystems[] = {
     {"no hard links, as FAT through the kernel", {.unnamedFiles = false, .hardLinks = false}},
     {"no hard links nor a rename that refuses to replace, as FAT through FUSE",
      {.unnamedFiles = false, .hardLinks = false, .noReplace = false}},
+    {"unnamed files, but no /proc to link them through", {.proc = false}},
 };
 
 class WholeFileTest : public ::testing::Test {
@@ -100,7 +101,8 @@ TEST_F(WholeFileTest, LeavesAFileThatTakesTheNameWhileTheContentsAreWrittenAsItI
 
 TEST_F(WholeFileTest, WhereFilesAreWrittenUnderANameOfTheirOwnWhatAKilledCallLeftGoes) {
   for (const auto& fileSystem : kFileSystems) {
-    if (fileSystem.offers.unnamedFiles && fileSystem.offers.hardLinks) continue;
+    if (fileSystem.offers.unnamedFiles && fileSystem.offers.hardLinks && fileSystem.offers.proc)
+      continue;
     SCOPED_TRACE(fileSystem.name);
     tests::NarrowFileSystem narrow(dir, fileSystem.offers);
     const std::vector<std::string> others{".neu.qmb.12a", "neu.qmb.3", ".neu.qmb.", ".alt.qmb.4"};

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -154,14 +155,19 @@ void laufFenster(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
   pruefen(programm.verschwunden(lauf), "the run window did not close");
 }
 
-// A message box that a main-window command shows, pictured and answered with keysym.
-void meldung(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const QRect& knopf,
-             unsigned long keysym, const std::string& name) {
-  programm.klicken(haupt, e2e::mitte(knopf));
+// The message box the program shows next, pictured and answered with keysym.
+void pictureBox(ProgramDriver& programm, Aufnahme& aufnehmen, unsigned long keysym, const std::string& name) {
   const Fenster box = programm.meldung();
   pruefen(box != 0, "no message for " + name);
   aufnehmen(box, name);
   pruefen(programm.antworten(box, keysym), "the message for " + name + " did not go");
+}
+
+// A message box that a main-window command shows, pictured and answered with keysym.
+void meldung(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const QRect& knopf,
+             unsigned long keysym, const std::string& name) {
+  programm.klicken(haupt, e2e::mitte(knopf));
+  pictureBox(programm, aufnehmen, keysym, name);
 }
 
 // A window that a main-window command opens, pictured and closed again.
@@ -262,14 +268,32 @@ void withoutGuardian(const std::filesystem::path& ordner) {
   });
   try {
     Aufnahme aufnehmen(programm, ordner);
-    const Fenster box = programm.meldung();
-    pruefen(box != 0, "no notice of the missing guardian");
-    aufnehmen(box, "no_guardian");
-    pruefen(programm.antworten(box, XK_Return), "the notice of the missing guardian did not go");
+    pictureBox(programm, aufnehmen, XK_Return, "no_guardian");
     programm.schliessen(programm.fenster("Tolvani"));
     pruefen(programm.ende() == 0, "the program without a guardian did not end cleanly");
   } catch (const std::exception&) {
     std::cerr << programm.protokoll();
+    throw;
+  }
+}
+
+// The box of a second start on the display where the program runs.
+void secondStart(const std::filesystem::path& ordner) {
+  ProgramDriver programm([](const std::filesystem::path& folder) {
+    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+  });
+  std::optional<ProgramDriver> second;
+  try {
+    const Fenster haupt = programm.fenster("Tolvani");
+    pruefen(haupt != 0, "the main window did not show");
+    second.emplace(nullptr, std::vector<std::string>{}, programm.ordner());
+    Aufnahme aufnehmen(*second, ordner);
+    pictureBox(*second, aufnehmen, XK_Return, "already_running");
+    pruefen(second->ende() == 0, "the second start did not end cleanly");
+    programm.schliessen(haupt);
+    pruefen(programm.ende() == 0, "the program did not end cleanly after a second start");
+  } catch (const std::exception&) {
+    std::cerr << programm.protokoll() << (second ? second->protokoll() : "");
     throw;
   }
 }
@@ -322,6 +346,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(ordner);
     aufnehmen(ordner);
     withoutGuardian(ordner);
+    secondStart(ordner);
     // A laptop's screen with a panel at the top, and a smaller one with a panel at the bottom.
     smallScreen(ordner, "1366x768", {0, 32, 1366, 736}, {});
     smallScreen(ordner, "1024x600", {0, 0, 1024, 568},

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <latch>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/virtual_keys.h"
@@ -84,6 +86,37 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
   EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(d.select("tblTastatur").count(), 1u);
+}
+
+// Starts at the same moment in one folder (Tolvani on two displays) make one file between
+// them: the start that made it says so, and every other goes on with it as one that found
+// it, none saying that the file is there already.
+TEST_F(DatabaseTest, VorbereitenGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
+  constexpr std::size_t kStarts = 8;
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    const std::string file = (dir / ("Zugleich" + std::to_string(round) + ".qmb")).string();
+    std::vector<platform::fakes::ScriptedDialogs> said(kStarts);
+    std::vector<int> ready(kStarts);
+    {
+      std::latch together(kStarts);
+      std::vector<std::jthread> starts;
+      for (std::size_t i = 0; i < kStarts; ++i)
+        starts.emplace_back([&, i] {
+          together.arrive_and_wait();
+          ready[i] = DatenbankVorbereiten(said[i], file);
+        });
+    }
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < kStarts; ++i) {
+      EXPECT_TRUE(ready[i]) << i;
+      for (const auto& box : said[i].shown) texts.push_back(box.text);
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"Die Schemadatenbank " + file +
+                                              " wurde nicht gefunden und ist neu angelegt worden."});
+    EXPECT_EQ(platform::Database::openExisting(file).select("tblKeyCode").count(),
+              platform::virtualKeys().size());
+  }
 }
 
 // What a start cut short may leave, or another program made: no database to keep. The

@@ -101,22 +101,36 @@ std::string titelVon(Display* display, Window window) {
   return titel;
 }
 
-// Message boxes are the only dialog windows the program shows.
-bool istMeldung(Display* display, Window window) {
+// A property of window made of 32-bit items of type: its items, none when it has none.
+std::vector<unsigned long> property32(Display* display, Window window, const char* name, Atom type) {
   Atom typ = None;
   int format = 0;
   unsigned long anzahl = 0;
   unsigned long rest = 0;
   unsigned char* daten = nullptr;
-  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), 0, 32, False,
-                         XA_ATOM, &typ, &format, &anzahl, &rest, &daten) != Success ||
+  std::vector<unsigned long> items;
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 32, False, type, &typ,
+                         &format, &anzahl, &rest, &daten) != Success ||
       daten == nullptr)
-    return false;
-  const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  bool ist = false;
-  for (unsigned long i = 0; i < anzahl; ++i) ist = ist || reinterpret_cast<Atom*>(daten)[i] == dialog;
+    return items;
+  // Xlib hands 32-bit items over as longs.
+  const auto* first = reinterpret_cast<unsigned long*>(daten);
+  if (format == 32) items.assign(first, first + anzahl);
   XFree(daten);
-  return ist;
+  return items;
+}
+
+// Message boxes are the only dialog windows the program shows.
+bool istMeldung(Display* display, Window window) {
+  const auto types = property32(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
+  return std::find(types.begin(), types.end(), XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)) !=
+         types.end();
+}
+
+// The process that shows window, as its _NET_WM_PID says; -1 when it says none.
+pid_t processOf(Display* display, Window window) {
+  const auto pid = property32(display, window, "_NET_WM_PID", XA_CARDINAL);
+  return pid.size() == 1 ? static_cast<pid_t>(pid[0]) : -1;
 }
 
 bool sichtbar(Display* display, Window window) {
@@ -258,11 +272,18 @@ void ProgramDriver::pad(const tests::TestPadZustand& zustand) {
     throw std::runtime_error("ProgramDriver: cannot announce the pad state");
 }
 
+std::vector<ProgramDriver::Fenster> ProgramDriver::shownWindows() const {
+  std::vector<Fenster> out;
+  for (const Window w : sichtbareFenster(display_))
+    if (pid_ > 0 && processOf(display_, w) == pid_) out.push_back(w);
+  return out;
+}
+
 ProgramDriver::Fenster ProgramDriver::fenster(const std::string& titel, std::chrono::milliseconds cap) {
   Fenster gefunden = 0;
   warten(
       [&] {
-        for (const Window w : sichtbareFenster(display_))
+        for (const Window w : shownWindows())
           if (!istMeldung(display_, w) && titelVon(display_, w) == titel) gefunden = w;
         return gefunden != 0;
       },
@@ -278,7 +299,7 @@ ProgramDriver::Fenster ProgramDriver::meldung(std::chrono::milliseconds cap) {
   Window gefunden = 0;
   warten(
       [&] {
-        for (const Window w : sichtbareFenster(display_))
+        for (const Window w : shownWindows())
           if (istMeldung(display_, w)) gefunden = w;
         return gefunden != 0;
       },
@@ -288,9 +309,16 @@ ProgramDriver::Fenster ProgramDriver::meldung(std::chrono::milliseconds cap) {
 
 std::vector<ProgramDriver::Fenster> ProgramDriver::messageBoxes() const {
   std::vector<Fenster> out;
-  for (const Window w : sichtbareFenster(display_))
+  for (const Window w : shownWindows())
     if (istMeldung(display_, w)) out.push_back(w);
   return out;
+}
+
+bool ProgramDriver::onTop(Fenster window) const {
+  const std::vector<Window> shown = sichtbareFenster(display_);
+  const auto top = std::find_if(shown.rbegin(), shown.rend(),
+                                [&](Window w) { return !istMeldung(display_, w); });
+  return top != shown.rend() && *top == window;
 }
 
 bool ProgramDriver::antworten(Fenster meldung, unsigned long keysym) {

@@ -8,6 +8,9 @@
 // no click moves the keyboard focus: the driver gives it to a window, as a window
 // manager would on a click, where a key press is to follow.
 //
+// The driver sees only its own program's windows (by the process each names in
+// _NET_WM_PID), so that two programs on one display are told apart.
+//
 // The header leaves out the X headers on purpose: they define KeyPress and friends
 // as macros.
 
@@ -79,6 +82,9 @@ class ProgramDriver {
   bool antworten(Fenster meldung, unsigned long keysym);
   // Waits for a message box and answers it with Return; whether one came within cap.
   bool meldungBestaetigen(std::chrono::milliseconds cap = kPatience);
+  // Whether window stands above every other shown window on the display, any program's,
+  // message boxes left out.
+  bool onTop(Fenster window) const;
   // The window's top-left corner on the screen, and its size.
   Punkt ort(Fenster window) const;
   Punkt groesse(Fenster window) const;
@@ -128,6 +134,8 @@ class ProgramDriver {
 
  private:
   void startProgram();
+  // The program's shown top-level windows, bottom first.
+  std::vector<Fenster> shownWindows() const;
   // The program's wait status once it ended within cap.
   std::optional<int> status(std::chrono::milliseconds cap);
   void nachlauf() const;
