@@ -1,8 +1,8 @@
 // The key repeat of a run, through the installed program: the X server repeats what the
 // scheme repeats, at its interval, as it repeats a keyboard's held key, and nothing else;
 // every keyboard and every other program keeps the desktop's repeat, and after every end of
-// a run (a kill, two programs at once, a change the desktop makes meanwhile) the desktop's
-// latest is what remains.
+// a run (a kill, a refused second start, a change or a keymap load the desktop makes
+// meanwhile) the desktop's latest and every keyboard's own are what remain.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include <random>
 #include <string>
 #include <thread>
-#include <tuple>
 #include <utility>
 #include <vector>
 
