@@ -22,7 +22,7 @@
 
 #include "platform/linux/ending_signals.h"
 #include "platform/linux/guard_channel.h"
-#include "platform/linux/keyboard_repeat.h"
+#include "platform/linux/repeat_leftover.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ Display* displayWithXTest() {
   return display;
 }
 
-void letGo(Display* display, KeyboardRepeat& repeat, const HeldInput& held) {
+void letGo(Display* display, RepeatLeftover& repeat, const HeldInput& held) {
   for (unsigned code = 0; code < held.keys.size(); ++code)
     if (held.keys[code]) XTestFakeKeyEvent(display, code, False, CurrentTime);
   for (unsigned button = 1; button < held.buttons.size(); ++button)
@@ -93,7 +93,7 @@ int main() {
   if (display == nullptr) return kGuardCannotRun;
   XSetIOErrorHandler(quietEnd);
   XSetErrorHandler(ignoreError);
-  KeyboardRepeat repeat(display);
+  RepeatLeftover repeat(display);
 
   for (;;) {
     pollfd fds[2] = {{kGuardChannel, POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
@@ -101,11 +101,12 @@ int main() {
       if (errno == EINTR) continue;
       break;
     }
-    // Whatever the server sends is read and dropped; a closed connection ends here.
+    // The server sends only keymap loads and keyboards joining; a closed connection ends here.
     if (fds[1].revents != 0)
       while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
+        repeat.take(event);
       }
     if (fds[0].revents == 0) continue;
     char message = 0;

@@ -40,6 +40,7 @@
 
 #include "tests/support/machine_timer.h"
 #include "bench/null_injector.h"
+#include "bench/process_load.h"
 #include "bench/program_start.h"
 #include "bench/typical_scheme.h"
 #include "engine/engine.h"
@@ -60,10 +61,15 @@ using namespace tolvani;
 using namespace std::chrono_literals;
 using Uhr = std::chrono::steady_clock;
 
+using bench::loadAverage;
+using bench::Round;
+using bench::Spread;
+
 constexpr int kRunden = 5;
 constexpr int kSekundenStandard = 4;
-// A subject that just started or resumed settles this long before its round counts.
-constexpr auto kEinschwingen = 500ms;
+
+// One round of process.
+Round measure(pid_t process, std::chrono::seconds length) { return bench::measure({process}, length).front(); }
 
 // The modes this program is started again in, one subject each.
 constexpr const char* kBareTimers = "--bare-timers";
@@ -114,96 +120,13 @@ class Subject {
   pid_t pid_ = -1;
 };
 
-// What the scheduler counted for one thread so far.
-struct ThreadCount {
-  long wakeups = 0;  // voluntary context switches
-  long long cpuNs = 0;
-};
-
-// The counts of every thread of process, by thread id. A thread that ends while it
-// is read is left out.
-std::map<pid_t, ThreadCount> threadCounts(pid_t process) {
-  std::map<pid_t, ThreadCount> out;
-  std::error_code ec;
-  for (const auto& task :
-       std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", ec)) {
-    ThreadCount count;
-    bool gelesen = false;
-    std::ifstream status(task.path() / "status");
-    for (std::string zeile; std::getline(status, zeile);) {
-      constexpr std::string_view kFeld = "voluntary_ctxt_switches:";
-      if (zeile.starts_with(kFeld)) {
-        count.wakeups = std::stol(zeile.substr(kFeld.size()));
-        gelesen = true;
-      }
-    }
-    std::ifstream schedstat(task.path() / "schedstat");
-    if (gelesen && schedstat >> count.cpuNs)
-      out[static_cast<pid_t>(std::stol(task.path().filename().string()))] = count;
-  }
-  if (ec || out.empty())
-    throw std::runtime_error("cannot read the threads of process " + std::to_string(process));
-  return out;
-}
-
-struct Round {
-  double wakeupsPerSecond = 0;
-  double cpuShare = 0;  // of one core
-};
-
-// One round of process: it settles, then is watched for the given time.
-Round measure(pid_t process, std::chrono::seconds dauer) {
-  std::this_thread::sleep_for(kEinschwingen);
-  const auto vorher = threadCounts(process);
-  const auto start = Uhr::now();
-  std::this_thread::sleep_for(dauer);
-  const auto nachher = threadCounts(process);
-  const double sekunden = std::chrono::duration<double>(Uhr::now() - start).count();
-  long wakeups = 0;
-  long long cpuNs = 0;
-  for (const auto& [tid, count] : nachher) {
-    const auto alt = vorher.find(tid);
-    const ThreadCount basis = alt == vorher.end() ? ThreadCount{} : alt->second;
-    wakeups += count.wakeups - basis.wakeups;
-    cpuNs += count.cpuNs - basis.cpuNs;
-  }
-  return {static_cast<double>(wakeups) / sekunden, static_cast<double>(cpuNs) / 1e9 / sekunden};
-}
-
-struct Spread {
-  double min = 0;
-  double median = 0;
-  double max = 0;
-};
-
-Spread spread(std::vector<double> werte) {
-  std::sort(werte.begin(), werte.end());
-  const std::size_t n = werte.size();
-  return {werte.front(), n % 2 == 1 ? werte[n / 2] : (werte[n / 2 - 1] + werte[n / 2]) / 2,
-          werte.back()};
-}
-
 struct Results {
   const char* name;
   const char* kurz;  // in the ratios
   std::vector<Round> rounds;
-  Spread wakeups() const { return of(&Round::wakeupsPerSecond); }
-  Spread cpu() const { return of(&Round::cpuShare); }
-
- private:
-  Spread of(double Round::*feld) const {
-    std::vector<double> werte;
-    for (const Round& r : rounds) werte.push_back(r.*feld);
-    return spread(werte);
-  }
+  Spread wakeups() const { return bench::spread(bench::figures(rounds, &Round::wakeupsPerSecond)); }
+  Spread cpu() const { return bench::spread(bench::figures(rounds, &Round::cpuShare)); }
 };
-
-std::string loadAverage() {
-  std::ifstream in("/proc/loadavg");
-  std::string zeile;
-  std::getline(in, zeile);
-  return zeile + " (" + std::to_string(std::thread::hardware_concurrency()) + " cores)";
-}
 
 // Passes every timer on to a host and notes when each id's calls came.
 class CountingTimerHost : public platform::TimerHost {

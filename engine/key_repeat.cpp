@@ -54,6 +54,10 @@ void KeyRepeat::SlotsLeeren() {
   tell();
 }
 
+bool KeyRepeat::anyTaken() const {
+  return std::any_of(Wiederholslots.begin(), Wiederholslots.end(), [](const std::string& s) { return !s.empty(); });
+}
+
 void KeyRepeat::slotFreigeben(std::size_t index) {
   if (index < kSlots) intervals_[index] = 0;
   Wiederholslots[index].clear();

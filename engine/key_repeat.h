@@ -29,12 +29,15 @@ class KeyRepeat {
   void TimerKill(const std::string& item);
   // Empties slots 0..19 (the button evaluation, the end of a run).
   void SlotsLeeren();
+  // Whether a slot holds a key.
+  bool anyTaken() const;
 
   std::array<std::string, 21> Wiederholslots;
   // The held-key list as the repeat last saw it.
   std::string GehalteneTastenAlt;
 
-  // Window timers fire no faster than every 10 ms: a shorter interval repeats at that.
+  // The shortest gap between repeats, as a keyboard's: an interval of 1 to 9 ms repeats at
+  // that. A key every millisecond would flood the game, though the run's timers could.
   static constexpr int kShortestInterval = 10;
 
  private:

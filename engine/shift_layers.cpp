@@ -58,7 +58,7 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
 
   if (b == 0) {
     // With none of the twelve buttons down, no held key repeats any more.
-    if (!keyRepeat_.Wiederholslots[0].empty()) keyRepeat_.SlotsLeeren();
+    if (keyRepeat_.anyTaken()) keyRepeat_.SlotsLeeren();
     if (Umschalt1Fest == 0 && Umschalt2Fest == 0) {
       if (Ebene > 0) zones_.laden(0);
       sticks_.ObereGrenzenLoeschen();

@@ -58,8 +58,11 @@ class Injector {
   virtual void key(const KeyEvent& event) = 0;
   virtual void mouse(const MouseEvent& event) = 0;
   // The key vk repeats every ms milliseconds while it is held, its first repeat ms after its
-  // key-down; 0: it does not repeat (any more). Said before its key-down, for that key-down;
-  // said while it is held, from now on. Its key-up ends what was said.
+  // key-down; 0: it does not repeat (any more). Said before its key-down, for that key-down.
+  // Said while it is held, as a keyboard's repeat allows, which begins only as its key goes
+  // down: 0 ends the repeat at once, another interval counts from the next repeat, and a key
+  // that went down without a repeat gets none until it goes down again. Its key-up ends what
+  // was said.
   virtual void repeat(std::uint16_t vk, int ms) = 0;
   // Returns once everything sent so far has reached its goal: what a stop let go of is up
   // for the window that has the focus before anything else the program does (a window that

@@ -59,7 +59,9 @@ XTestInjector::XTestInjector(HeldInputLog* log)
       keymap_(display_),
       primary_(display_),
       repeat_(display_) {
+  // The guardian knows from the start whose the keyboard's repeat may be.
   held_.repeatOwner = static_cast<std::uint32_t>(repeat_.owner());
+  tell();
 }
 
 // X has no extended keys: the keysym alone names the key.
@@ -92,6 +94,8 @@ void XTestInjector::key(const KeyEvent& event) {
 
 void XTestInjector::repeat(std::uint16_t vk, int ms) {
   if (vk >= repeatMs_.size()) return;
+  // The server starts a key's repeat only as it presses it.
+  if (pressed_[vk] != 0 && repeatMs_[vk] == 0) return;
   repeatMs_[vk] = std::max(ms, 0);
   if (pressed_[vk] == 0) return;
   takeEvents();
@@ -134,6 +138,7 @@ void XTestInjector::takeEvents() {
     keymap_.take(event);
     repeat_.take(event);
   }
+  repeat_.refresh();
 }
 
 void XTestInjector::tell() {

@@ -39,8 +39,8 @@ class XTestInjector : public Injector {
   void settle() override;
 
   // The connection's descriptor: readable when the server has sent events, which
-  // takeEvents() takes in (the desktop's changes of the key repeat among them). They are
-  // taken in before every key and mouse event too.
+  // takeEvents() takes in and acts on (the desktop's changes of the key repeat among them).
+  // They are taken in before every key and mouse event too.
   int connection() const;
   void takeEvents();
 

@@ -1,18 +1,20 @@
 // The key repeat of a run, through the installed program: the X server repeats what the
 // scheme repeats, at its interval, as it repeats a keyboard's held key, and nothing else;
 // every keyboard and every other program keeps the desktop's repeat, and after every end of
-// a run (a kill, two programs at once, a change the desktop makes meanwhile) the desktop's
-// latest is what remains.
+// a run (a kill, a refused second start, a change or a keymap load the desktop makes
+// meanwhile) the desktop's latest and every keyboard's own are what remain.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/held_input_fixture.h"
@@ -294,6 +296,151 @@ TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndARefusedSecondStartLeaveTheDesk
   ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
   EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
   client.collect();
+}
+
+// Once none of the twelve buttons is down, a key that the d-pad or a stick zone holds stops
+// repeating at once, whichever buttons were let go first.
+TEST_F(KeyRepeatEndToEnd, AKeyHeldWhenTheLastButtonGoesUpStopsRepeating) {
+  struct Case {
+    const char* what;
+    TestPadZustand held;  // with the buttons 0 and 2 down
+    TestPadZustand oneButton;
+    TestPadZustand alone;
+    unsigned long keysym;
+  };
+  const Case cases[] = {
+      {"the d-pad", knoepfe({0, 2}, kHutOben), knoepfe({2}, kHutOben), knoepfe({}, kHutOben), XK_w},
+      {"a zone", stickRight({0, 2}), stickRight({2}), stickRight(), XK_k},
+  };
+  ASSERT_NO_FATAL_FAILURE(schemeWithZone(100));
+  setzen("tblTastatur", "btn3", "1,67,0-0-0");  // button 2: "c"
+  ASSERT_NO_FATAL_FAILURE(starten());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const unsigned key = client.keycodeFor(c.keysym);
+    programm->pad(knoepfe({0, 2}));
+    ASSERT_TRUE(warten([&] { return unten(XK_a) && unten(XK_c); }));
+    programm->pad(c.held);
+    ASSERT_TRUE(warten([&] { return unten(c.keysym); }));
+    // It repeats while the buttons are down.
+    std::this_thread::sleep_for(350ms);
+    programm->pad(c.oneButton);
+    ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+    programm->pad(c.alone);
+    ASSERT_TRUE(warten([&] { return !unten(XK_c); }));
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(client.keyRepeats(XTestClient::kCoreKeyboard, key));
+    EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), kDesktop);
+    programm->pad({});
+    ASSERT_TRUE(warten([&] { return !unten(c.keysym); }));
+    const auto events = client.collect();
+    const auto held = XTestClient::history(events, key);
+    const unsigned long lastButton = XTestClient::history(events, client.keycodeFor(XK_c)).released;
+    ASSERT_GE(held.presses.size(), 2u) << "no repeat while the buttons were down";
+    const auto after = std::count_if(held.presses.begin(), held.presses.end(),
+                                     [&](unsigned long t) { return t > lastButton; });
+    EXPECT_EQ(after, 0) << "presses once no button was down";
+    detecting_.collect();
+  }
+  EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
+}
+
+// The desktop changes the repeat hundreds of times, each a fraction of a millisecond to a few
+// milliseconds after the pad moved, so that the change meets the key that goes down or up at
+// the run's next tick: none is lost. Each stands on the real keyboard at once, and on every
+// keyboard once the run holds no key.
+TEST_F(KeyRepeatEndToEnd, DesktopChangesRacingTheRunsKeysAreNeverLost) {
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
+  ASSERT_NO_FATAL_FAILURE(starten());
+  const Repeat run{true, 100, 100};
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> gapUs(300, 5000);
+  for (int change = 0; change < 300; ++change) {
+    SCOPED_TRACE(change);
+    const bool down = change % 2 == 0;
+    programm->pad(down ? knoepfe({0}) : knoepfe({}));
+    std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
+    const Repeat desktop{true, static_cast<unsigned>(200 + change), static_cast<unsigned>(15 + change % 50)};
+    desktop_.set(desktop);
+    ASSERT_TRUE(warten([&] { return unten(XK_a) == down; }));
+    const bool right = warten(
+        [&] {
+          return client.keyboardRepeat(XTestClient::kRealKeyboard) == desktop &&
+                 (down ? client.keyboardRepeat(XTestClient::kCoreKeyboard) == run
+                       : static_cast<bool>(everywhere(desktop)));
+        },
+        1s);
+    ASSERT_TRUE(right) << "master " << client.keyboardRepeat(XTestClient::kCoreKeyboard) << ", real "
+                       << client.keyboardRepeat(XTestClient::kRealKeyboard) << ", the desktop's " << desktop;
+  }
+  client.collect();
+  detecting_.collect();
+  ASSERT_NO_FATAL_FAILURE(closeRun());
+  beenden();
+}
+
+// A keymap load (setxkbmap; desktops load one when a keyboard is plugged in) gives every real
+// keyboard a copy of the master's controls. While the run holds the master's, the real
+// keyboard gets its own back, also when the program cannot answer the load before it is
+// killed: its guardian then gives each keyboard its own and the desktop's last change back.
+TEST_F(KeyRepeatEndToEnd, AKeymapLoadLeavesEveryRealKeyboardItsOwnRepeat) {
+  const Repeat own{true, 300, 50};
+  const Repeat run{true, 100, 100};
+  struct Case {
+    const char* what;
+    std::vector<std::string> command;
+    // The program stopped before the command and killed after it.
+    bool kill;
+    Repeat master;
+    Repeat real;
+  };
+  const Case cases[] = {
+      {"a keymap load", {"setxkbmap", "us"}, false, kDesktop, own},
+      {"a keymap load, then a kill", {"setxkbmap", "us"}, true, kDesktop, own},
+      {"exactly the run's rate, then a kill", {"xset", "r", "rate", "100", "10"}, true, run, run},
+  };
+  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
+  bool killed = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    desktop_.set(kDesktop);
+    client.setKeyboardRepeat(XTestClient::kRealKeyboard, own);
+    if (std::exchange(killed, false)) {
+      programm->restart();
+      haupt = programm->fenster("Tolvani");
+      ASSERT_NE(haupt, 0u) << programm->protokoll();
+    }
+    ASSERT_NO_FATAL_FAILURE(starten());
+    programm->pad(knoepfe({0}));
+    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    ASSERT_TRUE(masterSoon(run));
+    if (c.kill) programm->signal(SIGSTOP);
+    const CommandResult result = runCommand(c.command);
+    ASSERT_EQ(result.status, 0) << result.output;
+    if (c.kill) {
+      killLeavesNothingDown();
+      programm->pad({});
+      killed = true;
+    } else {
+      // The program puts the copy right while it holds the key.
+      EXPECT_TRUE(warten([&] { return client.keyboardRepeat(XTestClient::kRealKeyboard) == own; }));
+      EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), run);
+      programm->pad({});
+      ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+    }
+    EXPECT_TRUE(warten([&] {
+      return client.keyboardRepeat(XTestClient::kCoreKeyboard) == c.master &&
+             client.keyboardRepeat(XTestClient::kXTestKeyboard) == c.master &&
+             client.keyboardRepeat(XTestClient::kRealKeyboard) == c.real;
+    })) << "master " << client.keyboardRepeat(XTestClient::kCoreKeyboard) << ", XTest "
+        << client.keyboardRepeat(XTestClient::kXTestKeyboard) << ", real "
+        << client.keyboardRepeat(XTestClient::kRealKeyboard);
+    if (!c.kill) {
+      ASSERT_NO_FATAL_FAILURE(closeRun());
+    }
+    client.collect();
+    detecting_.collect();
+  }
 }
 
 }  // namespace

@@ -121,10 +121,12 @@ TEST_F(XTestInjectorTest, VirtualKeysOfOneKeycodeHoldItUntilTheLastLetsGo) {
   }
 }
 
-// What is down each time the injector tells its log: "key 38 key 50 button 3".
+// What is down each time the injector tells its log: "key 38 key 50 button 3"; and whether
+// every call named the holder of the keyboard's repeat.
 class RecordingLog : public HeldInputLog {
  public:
   void held(const HeldInput& input) override {
+    owner = owner && input.repeatOwner != 0;
     std::string text;
     for (unsigned code = 0; code < input.keys.size(); ++code)
       if (input.keys[code]) text += " key " + std::to_string(code);
@@ -133,9 +135,11 @@ class RecordingLog : public HeldInputLog {
     calls.push_back(text.empty() ? "nothing" : text.substr(1));
   }
   Strings calls;
+  bool owner = true;
 };
 
-TEST(XTestInjectorLog, HearsWhatIsDownAtEveryChangeOfTheServersKeysAndButtonsOnly) {
+// From its start: a kill before the first key leaves the guardian to give the repeat back.
+TEST(XTestInjectorLog, HearsWhatIsDownFromTheStartAndAtEveryChangeOfTheServersKeysAndButtonsOnly) {
   XTestClient client;
   RecordingLog log;
   XTestInjector injector(&log);
@@ -153,8 +157,9 @@ TEST(XTestInjectorLog, HearsWhatIsDownAtEveryChangeOfTheServersKeysAndButtonsOnl
   injector.key(keyEvent(16, true));
   injector.mouse(MouseEvent{mouse::RightUp, 0, 0, 0});
   injector.key(keyEvent(160, true));
-  EXPECT_EQ(log.calls, (Strings{keyA, keyA + " button 3", keyA + " " + keyShift + " button 3",
+  EXPECT_EQ(log.calls, (Strings{"nothing", keyA, keyA + " button 3", keyA + " " + keyShift + " button 3",
                                 keyShift + " button 3", keyShift, "nothing"}));
+  EXPECT_TRUE(log.owner);
   client.collect();
   EXPECT_TRUE(client.keysDown().empty());
 }

@@ -52,7 +52,7 @@ TEST_F(KeyRepeatTest, AButtonsKeyRepeatsAtTheIntervalOfItsPressTenMilliSecondsAt
   const Case cases[] = {
       {200, {"repeat 65 200", "down 65", "repeat 65 0", "up 65"}},
       {10, {"repeat 65 10", "down 65", "repeat 65 0", "up 65"}},
-      // A window timer fires no faster than every 10 ms.
+      // No faster than every 10 ms.
       {1, {"repeat 65 10", "down 65", "repeat 65 0", "up 65"}},
       {9, {"repeat 65 10", "down 65", "repeat 65 0", "up 65"}},
       // 0: no repeat at all.
@@ -85,6 +85,17 @@ TEST_F(KeyRepeatTest, TheDPadsKeyRepeatsOnlyWhileAButtonIsDown) {
   injector.clear();
   tick(0, kDpadUp);
   EXPECT_EQ(sent(), (Strings{"repeat 66 0", "repeat 87 0", "up 66"}));
+  tick(0, kDpadRest);
+  injector.clear();
+
+  // Buttons 0 and 1 down before the d-pad, let go one after the other: the d-pad's key sits
+  // in a slot of its own beyond slot 0, and its repeat ends with the last button all the same.
+  tick(3, kDpadRest);
+  tick(3, kDpadUp);
+  tick(2, kDpadUp);
+  tick(0, kDpadUp);
+  EXPECT_EQ(sent(), (Strings{"repeat 65 100", "down 65", "repeat 66 100", "down 66", "repeat 87 100",
+                             "down 87", "repeat 65 0", "up 65", "repeat 66 0", "repeat 87 0", "up 66"}));
   tick(0, kDpadRest);
 }
 
