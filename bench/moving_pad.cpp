@@ -1,13 +1,13 @@
 // What a running scheme costs while the pad moves, measured from outside on the installed
 // program: `tolvani` with the typical scheme started and the test pad in motion (the left
 // stick sweeping through the zones whose keys go down and up, the right stick through the
-// mouse zones, button 0 pressed and let go), and beside it the same of another build, so
-// that the two are measured in the same window of time. Each program runs on an X server of
-// its own; they take turns, one at a time, the other stopped, over five rounds of the given
+// mouse zones, button 0 pressed and let go), and beside it the same of other builds, so
+// that they are measured in the same window of time. Each program runs on an X server of
+// its own; they take turns, one at a time, the others stopped, over five rounds of the given
 // seconds each (4 by default). Per program and round: wake-ups a second and CPU of the
 // program and of its guardian.
 //
-// Needs an X display: scripts/with-xvfb.sh build/bench/moving_pad [seconds] [other build folder]
+// Needs an X display: scripts/with-xvfb.sh build/bench/moving_pad [seconds] [other build folder...]
 
 #include <signal.h>
 
@@ -136,13 +136,12 @@ double median(const std::vector<bench::Round>& rounds, double bench::Round::*fig
 
 int run(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : kDefaultSeconds;
-  if (seconds <= 0) throw std::runtime_error("usage: moving_pad [seconds per round] [other build folder]");
-  const std::filesystem::path other = argc > 2 ? std::filesystem::path(argv[2]) : std::filesystem::path();
+  if (seconds <= 0) throw std::runtime_error("usage: moving_pad [seconds per round] [other build folder...]");
   std::printf("Load at the start: %s\n", bench::loadAverage().c_str());
 
   std::vector<std::unique_ptr<Subject>> subjects;
   subjects.push_back(std::make_unique<Subject>("this build", std::filesystem::path()));
-  if (!other.empty()) subjects.push_back(std::make_unique<Subject>(other.string(), other));
+  for (int i = 2; i < argc; ++i) subjects.push_back(std::make_unique<Subject>(argv[i], argv[i]));
   for (auto& s : subjects) s->stop();
   for (int r = 0; r < kRounds; ++r)
     for (auto& s : subjects) {
@@ -164,15 +163,16 @@ int run(int argc, char** argv) {
     print("program", s->program);
     print("guardian", s->guard);
   }
-  if (subjects.size() == 2)
-    std::printf("\nthis build / the other (medians): program wake-ups %.3f, CPU %.3f; guardian wake-ups "
-                "%.1f against %.1f a second\n",
+  for (std::size_t i = 1; i < subjects.size(); ++i)
+    std::printf("\nthis build / %s (medians): program wake-ups %.3f, CPU %.3f; guardian wake-ups %.1f "
+                "against %.1f a second\n",
+                subjects[i]->name.c_str(),
                 median(subjects[0]->program, &bench::Round::wakeupsPerSecond) /
-                    median(subjects[1]->program, &bench::Round::wakeupsPerSecond),
+                    median(subjects[i]->program, &bench::Round::wakeupsPerSecond),
                 median(subjects[0]->program, &bench::Round::cpuShare) /
-                    median(subjects[1]->program, &bench::Round::cpuShare),
+                    median(subjects[i]->program, &bench::Round::cpuShare),
                 median(subjects[0]->guard, &bench::Round::wakeupsPerSecond),
-                median(subjects[1]->guard, &bench::Round::wakeupsPerSecond));
+                median(subjects[i]->guard, &bench::Round::wakeupsPerSecond));
   std::printf("\nLoad at the end: %s\n", bench::loadAverage().c_str());
   return 0;
 }
