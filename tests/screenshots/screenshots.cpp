@@ -195,16 +195,12 @@ void schubDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
 }
 
 // The button dialog with pad button 0 chosen by pressing it on the pad, given the key "j"
-// with its property frame; not saved.
+// with its property frame, then pad button 1 given the wheel with its step; not saved.
 void knopfDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
   programm.klicken(haupt, e2e::mitte(e2e::haupt::buttonBearbeiten()));
   const Fenster dialog = programm.fenster(e2e::knopfDialog::titel());
   pruefen(dialog != 0, "the button dialog did not open");
-  tests::TestPadZustand pad;
-  pad.knoepfe[0] = 1;
-  pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(), [&] { programm.pad(pad); }),
-          "the button dialog did not take the pad button");
-  programm.pad({});
+  pruefen(e2e::knopfDialog::waehlen(programm, dialog, 0), "the button dialog did not take the pad button");
   pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(),
                               [&] { programm.klicken(dialog, e2e::mitte(e2e::knopfDialog::taste())); }),
           "the button dialog did not show the key's properties");
@@ -212,6 +208,9 @@ void knopfDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
   programm.fokus(dialog);
   programm.taste(XK_j);
   aufnehmen(dialog, "button_dialog");
+  pruefen(e2e::knopfDialog::waehlen(programm, dialog, 1), "the button dialog did not take the second pad button");
+  pruefen(e2e::knopfDialog::mausWaehlen(programm, dialog, 3), "the button dialog did not show the mouse's properties");
+  aufnehmen(dialog, "button_dialog_wheel");
   programm.schliessen(dialog);
   pruefen(programm.verschwunden(dialog), "the button dialog did not close");
 }

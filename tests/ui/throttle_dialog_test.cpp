@@ -297,6 +297,8 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
          d.typeText(d.c.txtScrollMinus, "7");
        },
        "1-1-4(7,,)"},
+      // The wheel step box starts at one notch.
+      {"wheel down as the box starts", [](ThrottleDialog& d) { waehlen(d, 0, 1, 4); }, "1-1-4(120,,)"},
       {"mouse movement up",
        [](ThrottleDialog& d) {
          waehlen(d, 19, 0, 2);
