@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_fault.h"
 #include "platform/gamepad_xml.h"
 #include "store/logical_axes.h"
 #include "store/scheme_name.h"
@@ -95,7 +96,7 @@ std::optional<XmlTable> lesen(Store& store) {
     if (!store.state.GamepadXmlUnlesbarGemeldet) {
       store.state.GamepadXmlUnlesbarGemeldet = true;
       store.dialogs.show(std::string("Die Achsenzuordnung kann nicht gelesen werden.\r\n") +
-                             e.what() +
+                             platform::faultText(e.fault(), e.what()) +
                              "\r\nDie Datei bleibt unverändert; bis zum Programmende gelten "
                              "die Standardwerte.",
                          "", platform::Buttons::Ok, platform::Icon::Warning);
@@ -109,7 +110,7 @@ void speichern(Store& store, const XmlTable& table) {
     platform::writeXmlTable(dateiPfad(store), table);
   } catch (const platform::XmlTableError& e) {
     store.dialogs.show(std::string("Die Achsenzuordnung konnte nicht gespeichert werden.\r\n") +
-                           e.what(),
+                           platform::faultText(e.fault(), e.what()),
                        "", platform::Buttons::Ok, platform::Icon::Critical);
   }
 }

@@ -9,17 +9,13 @@
 
 #include <X11/keysym.h>
 
-#include <QImage>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/linux/guardian.h"
-#include "platform/linux/qt_image.h"
-#include "platform/linux/x_screen_grabber.h"
 #include "platform/record_set.h"
 #include "store/database_schema.h"
 #include "store/stick_lines.h"
@@ -51,14 +47,8 @@ class Aufnahme {
 
   // The window as it stands on the screen now, windows above it included.
   void operator()(Fenster window, const std::string& name) {
-    // Time for the last input to be painted.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const ProgramDriver::Punkt ort = programm_.ort(window);
-    const ProgramDriver::Punkt groesse = programm_.groesse(window);
-    const QImage bild =
-        platform::toQImage(platform::XScreenGrabber().grab()).copy(ort.x, ort.y, groesse.x, groesse.y);
     const std::filesystem::path datei = ordner_ / (name + ".png");
-    pruefen(!bild.isNull() && bild.save(QString::fromStdString(datei.string())), "cannot save " + datei.string());
+    pruefen(programm_.bildSpeichern(window, datei), "cannot save " + datei.string());
     std::cout << datei.string() << '\n';
   }
 

@@ -604,7 +604,8 @@ TEST_P(SchemePartsWhileRead, AnExchangeThatAReaderRefusesLeavesBothFilesByteForB
   EXPECT_EQ(dialogs.texts(),
             std::vector<std::string>{std::string("Die Teile konnten nicht getauscht werden; es "
                                                  "wurde nichts geändert.\r\n") +
-                                     kDatabaseBusy});
+                                     std::string(platform::faultSentence(platform::FileFault::Busy)) +
+                                     "\r\ndatabase is locked"});
   EXPECT_TRUE(bytes(eins) == vorher1) << "the source file changed";
   EXPECT_TRUE(bytes(zwei) == vorher2) << "the target file changed";
   EXPECT_EQ(dateien(), (std::vector<std::string>{"eins.qmb", "zwei.qmb"})) << "a journal stayed";

@@ -568,7 +568,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
          other->execute("BEGIN EXCLUSIVE");
        },
        std::string("Die Schemaliste konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
-           store::kDatabaseBusy,
+           std::string(platform::faultSentence(platform::FileFault::Busy)) + "\r\ndatabase is locked",
        "2/0-1-3-(,,)"},
       {"gelöscht", kSchema,
        [&] {
