@@ -123,23 +123,24 @@ bool dateiDa(const Store& store) {
 // What a save writes for a scheme that has no record yet.
 enum class NeuerEintrag { Standardnamen, Zuordnung };
 
-// Without writeAxes an existing record keeps its stored axes.
+// ownAxes: the axes in memory are the scheme's. Without, an existing record keeps its stored
+// axes, and a new record leaves memory to the scheme whose axes it holds.
 void zuordnungSchreiben(Store& store, const std::string& schema, const std::string& schubreglerText,
-                        NeuerEintrag neu, bool writeAxes = true) {
+                        NeuerEintrag neu, bool ownAxes = true) {
   if (!dateiDa(store)) return;
   std::optional<XmlTable> table = lesen(store);
   if (!table) return;
   const Spalten s = spaltenSichern(*table);
   if (const auto r = suchen(*table, s, schema)) {
     auto& row = table->rows[*r];
-    if (writeAxes)
+    if (ownAxes)
       for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
     if (!schubreglerText.empty()) row[s.schubregler] = schubreglerText;
   } else if (neu == NeuerEintrag::Zuordnung) {
     anhaengen(*table, s, schema, store.state.Zuordnung, schubreglerText);
   } else {
     standardAnhaengen(*table, s, schema, schubreglerText);
-    standardSetzen(store.state);
+    if (ownAxes) standardSetzen(store.state);
   }
   speichern(store, *table);
 }
