@@ -24,8 +24,19 @@ constexpr const char* kDatatypeNs = "uuid:C2F41010-65B3-11d1-A29F-00AA00C14882";
 constexpr const char* kRowsetNs = "urn:schemas-microsoft-com:rowset";
 constexpr const char* kRowNs = "#RowsetSchema";
 
-[[noreturn]] void fail(const fs::path& path, const std::string& why) {
-  throw XmlTableError(path.string() + ": " + why);
+[[noreturn]] void fail(const fs::path& path, const std::string& why,
+                       FileFault fault = FileFault::Unknown) {
+  throw XmlTableError(path.string() + ": " + why, fault);
+}
+
+// A file that holds no table of the format, or a damaged one.
+[[noreturn]] void damaged(const fs::path& path, const std::string& why) {
+  fail(path, why, FileFault::Damaged);
+}
+
+// A system call that failed with error: what could not be done, and the system's words.
+[[noreturn]] void failed(const fs::path& path, const std::string& what, int error) {
+  fail(path, what + ": " + std::strerror(error), faultOfErrno(error));
 }
 
 // Whether name can stand as an attribute name in a row; other field names are
@@ -60,7 +71,7 @@ Declared declaration(pugi::xml_node attributeType) {
 std::vector<Declared> readSchema(const fs::path& path, pugi::xml_node root) {
   const pugi::xml_node schema = root.child("s:Schema");
   const pugi::xml_node rowType = schema.find_child_by_attribute("s:ElementType", "name", "row");
-  if (!rowType) fail(path, "keine Felddeklaration (s:Schema/s:ElementType name=\"row\")");
+  if (!rowType) damaged(path, "keine Felddeklaration (s:Schema/s:ElementType name=\"row\")");
   std::vector<Declared> out;
   std::set<std::string> names;
   for (pugi::xml_node child : rowType.children()) {
@@ -71,16 +82,16 @@ std::vector<Declared> readSchema(const fs::path& path, pugi::xml_node root) {
       // A reference to a field declared on the schema level.
       attributeType =
           schema.find_child_by_attribute("s:AttributeType", "name", child.attribute("type").value());
-      if (!attributeType) fail(path, std::string("unbekanntes Feld ") + child.attribute("type").value());
+      if (!attributeType) damaged(path, std::string("unbekanntes Feld ") + child.attribute("type").value());
     } else {
       continue;
     }
     Declared d = declaration(attributeType);
-    if (d.xmlName.empty()) fail(path, "ein Feld ohne Namen");
-    if (!names.insert(d.xmlName).second) fail(path, "das Feld " + d.xmlName + " ist doppelt");
+    if (d.xmlName.empty()) damaged(path, "ein Feld ohne Namen");
+    if (!names.insert(d.xmlName).second) damaged(path, "das Feld " + d.xmlName + " ist doppelt");
     out.push_back(std::move(d));
   }
-  if (out.empty()) fail(path, "keine Felder");
+  if (out.empty()) damaged(path, "keine Felder");
   return out;
 }
 
@@ -93,39 +104,62 @@ void takeValues(pugi::xml_node row, const std::vector<Declared>& declared,
   }
 }
 
-std::string errnoText() { return std::strerror(errno); }
+constexpr const char* kNotWritten = "kann nicht geschrieben werden";
+
+// The whole content of the regular file at path.
+std::string readWhole(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) failed(path, "kann nicht gelesen werden", errno);
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      failed(path, "kann nicht gelesen werden", error);
+    }
+    if (n == 0) break;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
 
 // Writes text to a new file beside path and renames it over path.
 void replaceFile(const fs::path& path, const std::string& text) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temp.data());
-  if (fd < 0) fail(path, "kann nicht geschrieben werden: " + errnoText());
+  if (fd < 0) failed(path, kNotWritten, errno);
 
-  auto abandon = [&](const std::string& why) {
+  auto abandon = [&](int error) {
     ::close(fd);
     ::unlink(temp.c_str());
-    fail(path, why);
+    failed(path, kNotWritten, error);
   };
   struct stat former {};
   const mode_t mode = ::stat(path.c_str(), &former) == 0 ? (former.st_mode & 07777) : 0644;
-  if (::fchmod(fd, mode) != 0) abandon("kann nicht geschrieben werden: " + errnoText());
+  if (::fchmod(fd, mode) != 0) abandon(errno);
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) abandon("kann nicht geschrieben werden: " + errnoText());
+    // A write that takes nothing without an error found no room.
+    if (n <= 0) abandon(n < 0 ? errno : ENOSPC);
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) abandon("kann nicht geschrieben werden: " + errnoText());
+  if (::fsync(fd) != 0) abandon(errno);
   if (::close(fd) != 0) {
+    const int error = errno;
     ::unlink(temp.c_str());
-    fail(path, "kann nicht geschrieben werden: " + errnoText());
+    failed(path, kNotWritten, error);
   }
   if (::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string why = errnoText();
+    const int error = errno;
     ::unlink(temp.c_str());
-    fail(path, "kann nicht ersetzt werden: " + why);
+    failed(path, "kann nicht ersetzt werden", error);
   }
   // Make the rename itself outlast a crash; a folder that cannot be synced changes nothing.
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -148,19 +182,23 @@ XmlTable readXmlTable(const fs::path& path) {
   // memory to match, and a pipe would keep it waiting; only a regular file is read.
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
+  // A folder on the way that may not be searched hides whether the file is there.
+  if (faultOf(ec) != FileFault::Unknown)
+    fail(path, "kann nicht gelesen werden: " + ec.message(), faultOf(ec));
   if (!fs::exists(status)) fail(path, "nicht vorhanden");
   if (!fs::is_regular_file(status))
     fail(path, "keine gewöhnliche Datei (ein Ordner, ein Gerät oder eine Pipe)");
+  const std::string text = readWhole(path);
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed =
-      doc.load_file(path.c_str(), pugi::parse_default, pugi::encoding_auto);
-  if (!parsed) fail(path, std::string("kein lesbares XML (") + parsed.description() + ")");
+      doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto);
+  if (!parsed) damaged(path, std::string("kein lesbares XML (") + parsed.description() + ")");
   const pugi::xml_node root = doc.document_element();
-  if (std::strcmp(root.name(), "xml") != 0) fail(path, "kein gespeicherter Datensatz");
+  if (std::strcmp(root.name(), "xml") != 0) damaged(path, "kein gespeicherter Datensatz");
 
   const std::vector<Declared> declared = readSchema(path, root);
   const pugi::xml_node data = root.child("rs:data");
-  if (!data) fail(path, "kein Datenteil (rs:data)");
+  if (!data) damaged(path, "kein Datenteil (rs:data)");
 
   XmlTable table;
   for (const auto& d : declared) table.fields.push_back(d.field);

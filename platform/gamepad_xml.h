@@ -12,11 +12,19 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_fault.h"
+
 namespace tolvani::platform {
 
 class XmlTableError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit XmlTableError(const std::string& message, FileFault fault = FileFault::Unknown)
+      : std::runtime_error(message), fault_(fault) {}
+  // Why, where a user can act on it.
+  FileFault fault() const { return fault_; }
+
+ private:
+  FileFault fault_;
 };
 
 struct XmlField {

@@ -41,15 +41,18 @@ struct Statement {
   ~Statement() { sqlite3_finalize(stmt); }
 };
 
+// Why the last call on the connection failed.
+FileFault connectionFault(sqlite3* db) {
+  return faultOfSqlite(sqlite3_extended_errcode(db), sqlite3_system_errno(db));
+}
+
 [[noreturn]] void fail(sqlite3* db, const std::string& what) {
   const int code = sqlite3_extended_errcode(db);
   const std::string detail = sqlite3_errmsg(db);
   const std::string message = what + ": " + detail;
   if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
     throw DbError(DbError::Kind::Duplicate, message, detail);
-  if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
-    throw DbError(DbError::Kind::Busy, message, detail);
-  throw DbError(DbError::Kind::Other, message, detail);
+  throw DbError(DbError::Kind::Other, message, detail, connectionFault(db));
 }
 
 Statement prepare(sqlite3* db, const std::string& sql) {
@@ -108,9 +111,9 @@ std::string auswahlSql(const std::string& spalten, const std::string& tableSql,
 }
 
 // A database file that cannot be opened, and SQLite's or the system's reason.
-DbError cannotOpen(const std::string& path, const std::string& reason) {
+DbError cannotOpen(const std::string& path, const std::string& reason, FileFault fault) {
   return DbError(DbError::Kind::CannotOpen,
-                 "Die Datenbank " + path + " kann nicht geöffnet werden: " + reason);
+                 "Die Datenbank " + path + " kann nicht geöffnet werden: " + reason, {}, fault);
 }
 
 sqlite3* openFile(const std::string& path, int flags) {
@@ -119,7 +122,8 @@ sqlite3* openFile(const std::string& path, int flags) {
   // every call (which a row-by-row read pays for each column).
   const int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    DbError error = cannotOpen(path, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    DbError error = db != nullptr ? cannotOpen(path, sqlite3_errmsg(db), connectionFault(db))
+                                  : cannotOpen(path, sqlite3_errstr(rc), faultOfSqlite(rc, 0));
     sqlite3_close(db);
     throw error;
   }
@@ -134,8 +138,10 @@ sqlite3* openFile(const std::string& path, int flags) {
 // A path that names no regular file is refused before SQLite would make a new file there.
 void dateiVorhanden(const std::string& path) {
   std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec))
-    throw DbError(DbError::Kind::CannotOpen, "Die Datenbank " + path + " ist nicht vorhanden.");
+  if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return;
+  // A folder on the way that may not be searched hides whether the file is there.
+  if (faultOf(ec) != FileFault::Unknown) throw cannotOpen(path, ec.message(), faultOf(ec));
+  throw DbError(DbError::Kind::CannotOpen, "Die Datenbank " + path + " ist nicht vorhanden.");
 }
 
 }  // namespace
@@ -176,7 +182,7 @@ Database Database::attach(const std::string& path, const std::string& name) {
     bindValue(db_, s.stmt, 1, Value(path), sql);
     runToEnd(db_, s.stmt, sql);
   } catch (const DbError& e) {
-    throw cannotOpen(path, e.detail());
+    throw cannotOpen(path, e.detail(), e.fault());
   }
   Database db(db_, name, false);
   try {
@@ -197,9 +203,9 @@ void Database::lesbarPruefen(const std::string& path) {
   } catch (const DbError& e) {
     // A file that another program holds locked is busy, not unreadable: the first query
     // waits its turn, and says so when it must give up.
-    if (e.kind() == DbError::Kind::Busy) return;
+    if (e.fault() == FileFault::Busy) return;
     throw DbError(DbError::Kind::CannotOpen,
-                  "Die Datei " + path + " ist keine lesbare Datenbank: " + e.detail());
+                  "Die Datei " + path + " ist keine lesbare Datenbank: " + e.detail(), {}, e.fault());
   }
 }
 
@@ -225,8 +231,9 @@ void Database::saveAsNewFile(const std::string& path) {
   try {
     made = createWholeFile(path, image);
   } catch (const std::system_error& e) {
-    throw DbError(DbError::Kind::Other, "Die Datei " + path + " kann nicht angelegt werden: " +
-                                            e.code().message());
+    throw DbError(DbError::Kind::Other,
+                  "Die Datei " + path + " kann nicht angelegt werden: " + e.code().message(), {},
+                  faultOf(e.code()));
   }
   if (!made) throw DbError(DbError::Kind::Other, "Die Datei " + path + " gibt es schon.");
 }
@@ -281,7 +288,7 @@ ReadLock::ReadLock(Database& db) : db_(db.db_) {
     held_ = true;
   } catch (const DbError& e) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    if (e.kind() != DbError::Kind::Busy) throw;
+    if (e.fault() != FileFault::Busy) throw;
   }
 }
 

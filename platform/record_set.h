@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/file_fault.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -26,19 +28,22 @@ class DbError : public std::runtime_error {
   enum class Kind {
     CannotOpen,  // file missing, unreadable or not a database
     Duplicate,   // a unique column refused the row
-    Busy,        // another connection holds the file locked
-    Other,       // anything else: read-only, damaged, missing table
+    Other,       // anything else: read-only, damaged, busy, missing table
   };
   // detail: what a user can read of it, where message says more (SQLite's own words
-  // without the statement); empty when it is the message itself.
-  DbError(Kind kind, const std::string& message, std::string detail = {})
-      : std::runtime_error(message), kind_(kind), detail_(std::move(detail)) {}
+  // without the statement); empty when it is the message itself. fault: why, where a user
+  // can act on it (Busy: another connection holds the file locked).
+  DbError(Kind kind, const std::string& message, std::string detail = {},
+          FileFault fault = FileFault::Unknown)
+      : std::runtime_error(message), kind_(kind), detail_(std::move(detail)), fault_(fault) {}
   Kind kind() const { return kind_; }
   std::string detail() const { return detail_.empty() ? what() : detail_; }
+  FileFault fault() const { return fault_; }
 
  private:
   Kind kind_;
   std::string detail_;
+  FileFault fault_;
 };
 
 // One column value. A missing value (NULL) is its own state: readers of the

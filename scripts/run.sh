@@ -12,7 +12,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh tolvani
 cmake --install build --prefix "$ordner"
-scripts/install-desktop-entry.sh "$ordner"
+# A folder whose name no menu entry can hold gets none, and the script says why; the program
+# starts there all the same.
+scripts/install-desktop-entry.sh "$ordner" || true
 # $DISPLAY set and answering: setxkbmap, which install-deps.sh brings, is the smallest X
 # client at hand, and fails when it cannot reach the display.
 if [ -z "${DISPLAY:-}" ] || ! setxkbmap -query >/dev/null 2>&1; then

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/file_fault.h"
 #include "platform/gamepad_xml.h"
 #include "store/logical_axes.h"
 #include "store/scheme_name.h"
@@ -95,7 +96,7 @@ std::optional<XmlTable> lesen(Store& store) {
     if (!store.state.GamepadXmlUnlesbarGemeldet) {
       store.state.GamepadXmlUnlesbarGemeldet = true;
       store.dialogs.show(std::string("Die Achsenzuordnung kann nicht gelesen werden.\r\n") +
-                             e.what() +
+                             platform::faultText(e.fault(), e.what()) +
                              "\r\nDie Datei bleibt unverändert; bis zum Programmende gelten "
                              "die Standardwerte.",
                          "", platform::Buttons::Ok, platform::Icon::Warning);
@@ -109,7 +110,7 @@ void speichern(Store& store, const XmlTable& table) {
     platform::writeXmlTable(dateiPfad(store), table);
   } catch (const platform::XmlTableError& e) {
     store.dialogs.show(std::string("Die Achsenzuordnung konnte nicht gespeichert werden.\r\n") +
-                           e.what(),
+                           platform::faultText(e.fault(), e.what()),
                        "", platform::Buttons::Ok, platform::Icon::Critical);
   }
 }
@@ -122,23 +123,24 @@ bool dateiDa(const Store& store) {
 // What a save writes for a scheme that has no record yet.
 enum class NeuerEintrag { Standardnamen, Zuordnung };
 
-// Without writeAxes an existing record keeps its stored axes.
+// ownAxes: the axes in memory are the scheme's. Without, an existing record keeps its stored
+// axes, and a new record leaves memory to the scheme whose axes it holds.
 void zuordnungSchreiben(Store& store, const std::string& schema, const std::string& schubreglerText,
-                        NeuerEintrag neu, bool writeAxes = true) {
+                        NeuerEintrag neu, bool ownAxes = true) {
   if (!dateiDa(store)) return;
   std::optional<XmlTable> table = lesen(store);
   if (!table) return;
   const Spalten s = spaltenSichern(*table);
   if (const auto r = suchen(*table, s, schema)) {
     auto& row = table->rows[*r];
-    if (writeAxes)
+    if (ownAxes)
       for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
     if (!schubreglerText.empty()) row[s.schubregler] = schubreglerText;
   } else if (neu == NeuerEintrag::Zuordnung) {
     anhaengen(*table, s, schema, store.state.Zuordnung, schubreglerText);
   } else {
     standardAnhaengen(*table, s, schema, schubreglerText);
-    standardSetzen(store.state);
+    if (ownAxes) standardSetzen(store.state);
   }
   speichern(store, *table);
 }

@@ -16,9 +16,10 @@ void ZuordnungAnlegen(Store& store, const std::string& schema);
 // An empty throttle text keeps the stored one.
 void ZuordnungSpeichern(Store& store, const std::string& schema,
                         const std::string& schubreglerText = {});
-// The throttle dialog's write: its text into the scheme's record, whose axes stay as stored.
-// The axes in memory may by now be those of another scheme the main window loaded since the
-// dialog opened; written into this record they would replace its own.
+// The throttle dialog's write: its text into the scheme's record, whose axes stay as stored; a
+// missing record is added with the default axes. The axes in memory may by now be those of
+// another scheme the main window loaded since the dialog opened: they are neither written into
+// this record nor replaced.
 void saveThrottle(Store& store, const std::string& schema, const std::string& schubreglerText);
 void ZuordnungLoeschen(Store& store, const std::string& schema);
 // For raw axes X, Y, Z, R, U, V: the texts of the axis dialog's side box and direction box.

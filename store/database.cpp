@@ -1,5 +1,7 @@
 #include "store/database.h"
 
+#include "platform/file_fault.h"
+
 namespace tolvani::store {
 
 std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
@@ -15,11 +17,9 @@ std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dial
 
 void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
                            const platform::DbError& error) {
-  // A file that another program holds is only busy: SQLite's words would call it broken.
-  const std::string reason =
-      error.kind() == platform::DbError::Kind::Busy ? kDatabaseBusy : error.detail();
-  dialogs.show(std::string(vorgang) + "; es wurde nichts geändert.\r\n" + reason, "",
-               platform::Buttons::Ok, platform::Icon::Critical);
+  dialogs.show(std::string(vorgang) + "; es wurde nichts geändert.\r\n" +
+                   platform::faultText(error.fault(), error.detail()),
+               "", platform::Buttons::Ok, platform::Icon::Critical);
 }
 
 bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei,

@@ -19,14 +19,10 @@ std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dial
                                                    std::string_view vorgang,
                                                    const std::string& path);
 
-// Why an operation failed on a file that another program holds locked.
-inline constexpr const char* kDatabaseBusy =
-    "Ein anderes Programm benutzt die Datenbank gerade. Bitte versuchen Sie es gleich noch einmal.";
-
 // Tells the user that the operation vorgang failed on the database and changed nothing:
 // vorgang says in German what could not be done ("Die Linien konnten nicht gespeichert
-// werden"); SQLite's own words follow on a line of their own, or, for a file that
-// another program holds locked, kDatabaseBusy.
+// werden"); then, on lines of their own, what happened and what to do, and SQLite's own
+// words (platform::faultText).
 void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
                            const platform::DbError& error);
 

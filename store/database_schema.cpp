@@ -4,6 +4,7 @@
 #include <map>
 #include <system_error>
 
+#include "platform/file_fault.h"
 #include "platform/virtual_keys.h"
 #include "store/button_entries.h"
 #include "store/button_entry_text.h"
@@ -126,7 +127,8 @@ bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& p
   try {
     if (std::filesystem::exists(path, ec) && !std::filesystem::remove(path, ec))
       throw platform::DbError(platform::DbError::Kind::Other,
-                              "Die Datei " + path + " kann nicht ersetzt werden: " + ec.message());
+                              "Die Datei " + path + " kann nicht ersetzt werden: " + ec.message(),
+                              {}, platform::faultOf(ec));
     // A journal left beside a file that is gone belongs to no database: the new file would
     // take it for its own, and rolling it back would undo the new file.
     std::filesystem::remove(path + "-journal", ec);

@@ -7,6 +7,7 @@
 
 #include "platform/record_set.h"
 #include "store/filter_bars.h"
+#include "store/scheme_db.h"
 #include "store/text_fields.h"
 
 namespace tolvani::store {
@@ -156,8 +157,12 @@ void storeFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
   DatenbankArbeit(dialogs, ort.datei, vorgang,
                   [&](platform::Database& db) {
                     Transaction tx(db);
+                    // A scheme deleted while it ran gets no rows back, which a new scheme of
+                    // its name would load.
+                    const auto name = storedSchemeName(db, ort.schema);
+                    if (!name) return;
                     for (const bool linkerStick : {true, false})
-                      writeRows(db, ort.schema, bars, linkerStick, changed);
+                      writeRows(db, *name, bars, linkerStick, changed);
                     tx.commit();
                   });
 }

@@ -38,8 +38,10 @@ StoredSettings loadFilterSettings(platform::DialogService& dialogs, const Schema
                                   FilterBars& bars);
 
 // Writes the bars' values that differ from stored into the scheme's rows, a missing row
-// added whole, both tables in one transaction: when that fails the user is told once,
-// naming what was not saved, and nothing is written. Opens no file when nothing differs.
+// added whole, both tables in one transaction and only while the scheme is stored (names
+// equal but for letter case are one scheme, whose rows take its stored spelling): when that
+// fails the user is told once, naming what was not saved, and nothing is written. Opens no
+// file when nothing differs.
 void storeFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
                          const FilterBars& bars, const StoredSettings& stored);
 

@@ -137,16 +137,11 @@ std::optional<std::string> storedSchemeName(platform::Database& db, const std::s
   return names[*i];
 }
 
-bool SchemaVorhanden(platform::Database& db, const std::string& scheme) {
-  return !db.select(kTastaturTabelle, {{"Schemaname", scheme}}).eof();
-}
-
 std::string SchemaFehlt(const std::string& name) {
   return "Das Schema \"" + name + "\" gibt es nicht.";
 }
 
-bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
-                       std::string_view notDone) {
+bool schemeStored(platform::DialogService& dialogs, const SchemaOrt& ort, std::string_view notDone) {
   bool listRead = true;
   if (storedSchemeName(dialogs, ort, &listRead)) return true;
   if (listRead) dialogs.message(SchemaFehlt(ort.schema) + "\n" + std::string(notDone));

@@ -35,18 +35,15 @@ std::optional<std::string> storedSchemeName(platform::DialogService& dialogs, co
                                             bool* listRead = nullptr);
 std::optional<std::string> storedSchemeName(platform::Database& db, const std::string& name);
 
-// Whether db holds scheme: its tblTastatur row (names compare without regard to letter case).
-bool SchemaVorhanden(platform::Database& db, const std::string& scheme);
-
 // The first line of every message that refuses a name which is no scheme.
 std::string SchemaFehlt(const std::string& name);
 
-// Whether ort's scheme is still stored, asked by a window that took the scheme's name when it
-// opened and is about to write for it: a scheme deleted meanwhile must not come back through
-// it. When it is gone the user is told so, and notDone says what was not done ("Der
-// Schubregler wurde nicht gespeichert."); when the file cannot be read, the user is told why.
-bool schemeStillStored(platform::DialogService& dialogs, const SchemaOrt& ort,
-                       std::string_view notDone);
+// Whether ort's scheme is stored, by the rule of storedSchemeName, asked by a window that took
+// the scheme's name when it opened and is about to write for it: a scheme deleted meanwhile
+// must not come back through it. When it is gone the user is told so, and notDone says what
+// was not done ("Der Schubregler wurde nicht gespeichert."); when the file cannot be read, the
+// user is told why.
+bool schemeStored(platform::DialogService& dialogs, const SchemaOrt& ort, std::string_view notDone);
 // The same asked without a word to the user, for a window that answers with beeps alone: a file
 // that cannot be read counts as no.
 bool schemeStored(const SchemaOrt& ort);

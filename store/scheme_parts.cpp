@@ -91,20 +91,17 @@ std::optional<Verbindungen> verbinden(DialogService& dialogs, const char* vorgan
   }
 }
 
-// A scheme is in a file when it has its button row there, or for a stick part line rows
-// of that stick.
-bool schemaImTeil(Database& db, const SchemaOrt& ort, const TeilEbene& teil) {
-  if (SchemaVorhanden(db, ort.schema)) return true;
-  return teil.stick() && LinienVorhanden(db, teil.tabelle(), ort.schema);
-}
-
-// True when ort's scheme is in its file; otherwise the user is told.
-bool schemaPruefen(DialogService& dialogs, Database& db, const SchemaOrt& ort,
-                   const TeilEbene& teil) {
-  if (schemaImTeil(db, ort, teil)) return true;
+// ort as the part's operation works on it, when ort's scheme is in its file: spelt as the scheme
+// is stored (see storedSchemeName) when the file holds its button row, as given when a stick
+// part finds line rows of that stick alone. Nothing when the file holds no such scheme; the user
+// is told.
+std::optional<SchemaOrt> schemaPruefen(DialogService& dialogs, Database& db, const SchemaOrt& ort,
+                                       const TeilEbene& teil) {
+  if (auto name = storedSchemeName(db, ort.schema)) return SchemaOrt{ort.datei, *name};
+  if (teil.stick() && LinienVorhanden(db, teil.tabelle(), ort.schema)) return ort;
   dialogs.message("Das Schema „" + ort.schema + "“ gibt es in der Datenbank " + ort.datei +
                   " nicht.\r\nEs wurde nichts geändert.");
-  return false;
+  return std::nullopt;
 }
 
 // One stick layer of a scheme in one file: its lines and its zone actions.
@@ -168,16 +165,16 @@ void SchemaTeilLoeschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
   if (!db) return;
   try {
     Transaction tx(*db);
-    if (!schemaPruefen(dialogs, *db, quelle, *t)) return;
+    const auto q = schemaPruefen(dialogs, *db, quelle, *t);
+    if (!q) return;
     if (t->stick()) {
-      EbenenAktionenLoeschen(*db, t->tabelle(), quelle.schema, t->layer);
+      EbenenAktionenLoeschen(*db, t->tabelle(), q->schema, t->layer);
       // Asked before the commit: a failure afterwards still leaves the actions in place.
       if (dialogs.show(kFelderFrage, {}, platform::Buttons::YesNo, platform::Icon::None) ==
           platform::Answer::Yes)
-        EbenenZeilenSchreiben(*db, t->tabelle(), quelle.schema, t->layer,
-                              StandardEbenenZeilen(t->layer));
+        EbenenZeilenSchreiben(*db, t->tabelle(), q->schema, t->layer, StandardEbenenZeilen(t->layer));
     } else {
-      EbenenEintraegeSchreiben(*db, quelle.schema, t->layer, LeereEbenenEintraege());
+      EbenenEintraegeSchreiben(*db, q->schema, t->layer, LeereEbenenEintraege());
     }
     tx.commit();
   } catch (const DbError& e) {
@@ -199,12 +196,18 @@ void SchemaTeilKopieren(DialogService& dialogs, const SchemaOrt& quelle, int tei
   try {
     // Only the target is written; the source may be a file that cannot be written.
     Transaction tx(v->ziel());
-    if (!schemaPruefen(dialogs, v->quelle, quelle, *q)) return;
-    for (const TeilEbene& z : zielEbenen)
-      if (!schemaPruefen(dialogs, v->ziel(), ziel, z)) return;
+    const auto von = schemaPruefen(dialogs, v->quelle, quelle, *q);
+    if (!von) return;
+    std::vector<SchemaOrt> nach;
+    for (const TeilEbene& z : zielEbenen) {
+      auto ort = schemaPruefen(dialogs, v->ziel(), ziel, z);
+      if (!ort) return;
+      nach.push_back(std::move(*ort));
+    }
     // Read once before anything is written: a target that is the source layer keeps it.
-    const StickInhalt inhalt = stickLesen(stickEbene(v->quelle, quelle, *q));
-    for (const TeilEbene& z : zielEbenen) stickSchreiben(stickEbene(v->ziel(), ziel, z), inhalt);
+    const StickInhalt inhalt = stickLesen(stickEbene(v->quelle, *von, *q));
+    for (std::size_t i = 0; i < zielEbenen.size(); ++i)
+      stickSchreiben(stickEbene(v->ziel(), nach[i], zielEbenen[i]), inhalt);
     tx.commit();
   } catch (const DbError& e) {
     DatenbankFehlerMelden(dialogs, kNichtKopiert, e);
@@ -223,15 +226,16 @@ void SchemaTeilTauschen(DialogService& dialogs, const SchemaOrt& quelle, int tei
   try {
     // On the one connection: the transaction holds both files.
     Transaction tx(v->quelle);
-    if (!schemaPruefen(dialogs, v->quelle, quelle, *q) ||
-        !schemaPruefen(dialogs, v->ziel(), ziel, *z))
-      return;
+    const auto von = schemaPruefen(dialogs, v->quelle, quelle, *q);
+    if (!von) return;
+    const auto nach = schemaPruefen(dialogs, v->ziel(), ziel, *z);
+    if (!nach) return;
     // A part exchanged with itself stays as it is: no exchange, so nothing to report done.
-    if (!v->eigenesZiel && teil == j && gleichesSchema(quelle.schema, ziel.schema)) return;
+    if (!v->eigenesZiel && teil == j && gleichesSchema(von->schema, nach->schema)) return;
     if (q->stick())
-      stickTauschen(stickEbene(v->quelle, quelle, *q), stickEbene(v->ziel(), ziel, *z));
+      stickTauschen(stickEbene(v->quelle, *von, *q), stickEbene(v->ziel(), *nach, *z));
     else
-      tastenTauschen(v->quelle, quelle.schema, q->layer, v->ziel(), ziel.schema, z->layer);
+      tastenTauschen(v->quelle, von->schema, q->layer, v->ziel(), nach->schema, z->layer);
     tx.commit();
   } catch (const DbError& e) {
     DatenbankFehlerMelden(dialogs, kNichtGetauscht, e);

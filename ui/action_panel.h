@@ -5,8 +5,10 @@
 // frames and the rules it follows.
 
 #include <array>
+#include <string>
 
 #include "platform/form.h"
+#include "platform/injector.h"
 #include "store/key_mode.h"
 #include "ui/key_box.h"
 
@@ -21,6 +23,9 @@ inline constexpr const char* kTasteEnter = "Taste: 13 - Enter";
 inline constexpr std::array<const char*, 5> kMouseCaptions = {
     "Linke Maustaste", "Rechte Maustaste", "Maustaste Mitte", "Scrollrad Plus", "Scrollrad Minus"};
 inline constexpr const char* kWheelStepCaption = "Scrollsprung";
+// What a wheel step box shows until the user types: one notch, so that a press turns the wheel
+// once. A smaller step turns it only once such steps add up to a notch.
+inline const std::string kOneNotch = std::to_string(platform::mouse::WheelDelta);
 inline constexpr const char* kRepeatCaption = "Tastendruck wiederholen";
 inline constexpr const char* kTimeCaption = "Zeit:";
 inline constexpr const char* kMsCaption = "mSek";
@@ -41,8 +46,8 @@ struct ActionPanel {
   std::array<platform::TextBox, 2> txtSchritt{{{"1"}, {"1"}}};
   // Mouse button: the option, and the wheel steps of options 3 and 4.
   std::array<platform::OptionButton, 5> optMaus{};
-  platform::TextBox txtScrollPlus{"1"};
-  platform::TextBox txtScrollMinus{"1"};
+  platform::TextBox txtScrollPlus{kOneNotch};
+  platform::TextBox txtScrollMinus{kOneNotch};
   // Key: the mode, the capture box, the hold time (0) and the repeat time (1), the repeat box.
   std::array<platform::OptionButton, 2> optEig{};
   platform::TextBox txtTaste{kHierKlicken};

@@ -71,7 +71,7 @@ void AxisDialog::Command1_Click(int index) {
   }
   // A scheme deleted in the main window while the dialog was open gets no record back, which a
   // new scheme of its name would take for its own.
-  if (!store::schemeStillStored(store_.dialogs, {store_.state.DatenbankPfad, schema_},
+  if (!store::schemeStored(store_.dialogs, {store_.state.DatenbankPfad, schema_},
                                 "Die Achsenzuordnung wurde nicht gespeichert."))
     return;
   std::array<std::pair<std::string, std::string>, 6> auswahl;

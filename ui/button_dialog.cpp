@@ -213,10 +213,11 @@ void ButtonDialog::Eigenschaftfestlegen(const std::string& art) {
   if (art != "Maus") {
     c.famAusgabe[1].visible = false;
   } else {
-    OptionZeigen(c.Option2, o, [this, o] { Option2_Click(o); });
-    c.famAusgabe[1].visible = true;
+    // The stored step first: the option's handler stores the step its box shows.
     if (o == kScrollradPlus) ZahlSetzen(Zahlenbox::ScrollPlus, feld(TastenFeld::Zeit));
     if (o == kScrollradMinus) ZahlSetzen(Zahlenbox::ScrollMinus, feld(TastenFeld::Zeit));
+    OptionZeigen(c.Option2, o, [this, o] { Option2_Click(o); });
+    c.famAusgabe[1].visible = true;
   }
   changed();
 }

@@ -15,6 +15,7 @@
 #include "platform/timer_host.h"
 #include "store/button_entries.h"
 #include "store/store.h"
+#include "ui/action_panel.h"
 #include "ui/key_box.h"
 
 namespace tolvani::ui {
@@ -49,8 +50,8 @@ struct ButtonDialogControls : platform::Controls {
   std::array<platform::TextBox, 1> Text2{{{"0"}}};
   // Mouse options 0..4, and the wheel steps of options 3 and 4.
   std::array<platform::OptionButton, 5> Option2{};
-  platform::TextBox txtScrollPlus{"1"};
-  platform::TextBox txtScrollMinus{"1"};
+  platform::TextBox txtScrollPlus{kOneNotch};
+  platform::TextBox txtScrollMinus{kOneNotch};
   // Shift mode: 0 "Halten ---> Loslassen", 1 "Feststellen".
   std::array<platform::OptionButton, 2> Option3{};
   // The layer buttons 0..2, "Speichern" (4) and "Neu" (5); there is no Command1(3).

@@ -130,6 +130,9 @@ void ButtonDialog::Option2_Click(int o) {
   c.txtScrollPlus.enabled = o == kScrollradPlus;
   c.txtScrollMinus.enabled = o == kScrollradMinus;
   changed();
+  // A wheel option turns the wheel by the step its box shows, typed or not.
+  if (o == kScrollradPlus) Zahlenbox_Change(Zahlenbox::ScrollPlus);
+  if (o == kScrollradMinus) Zahlenbox_Change(Zahlenbox::ScrollMinus);
 }
 
 void ButtonDialog::selectOption3(int o) {
@@ -168,7 +171,9 @@ void ButtonDialog::Zahlenbox_Change(Zahlenbox box) {
     return;
   }
   store_.dialogs.message("Sie haben keine Zahl eingegeben!");
-  ZahlSetzen(box, "1");
+  // A wheel step box starts over where it started: at one notch.
+  const bool wheel = box == Zahlenbox::ScrollPlus || box == Zahlenbox::ScrollMinus;
+  ZahlSetzen(box, wheel ? kOneNotch : "1");
   setFocus(&Box(box));
 }
 

@@ -79,10 +79,10 @@ void MainWindow::Command1_Click(int index) {
   if (index == 2 ? rereadList() == Reread::Failed : !commandReady()) return;
   switch (index) {
     case 0:
-      if (SchemaGespeichert()) oeffnen(dialogs_.frmJoyKonfic);
+      if (schemeStored()) oeffnen(dialogs_.frmJoyKonfic);
       break;
     case 1:
-      if (SchemaGespeichert()) oeffnen(dialogs_.frmJust);
+      if (schemeStored()) oeffnen(dialogs_.frmJust);
       break;
     case 2:
       SchemaAnlegen();
@@ -94,7 +94,7 @@ void MainWindow::Command1_Click(int index) {
       StartenStoppen();
       break;
     case 6:
-      if (SchemaGespeichert()) oeffnen(dialogs_.frmJustr);
+      if (schemeStored()) oeffnen(dialogs_.frmJustr);
       break;
     default:
       break;
@@ -127,11 +127,11 @@ MainWindow::Reread MainWindow::rereadList() {
 
 // A scheme that the list's read has just put into the box is shown first: no command works
 // on a scheme the user did not see when clicking.
-bool MainWindow::commandReady() { return rereadList() == Reread::Kept && SchemaVorhanden(); }
+bool MainWindow::commandReady() { return rereadList() == Reread::Kept && schemesListed(); }
 
 // The common first step of every scheme command and dialog: it works on the scheme in the
 // box, and with none the user is told to make one.
-bool MainWindow::SchemaVorhanden() {
+bool MainWindow::schemesListed() {
   if (!c.Combo1.items.empty()) return true;
   HoeheSetzen(C::kHoeheKompakt);
   store_.dialogs.show("Es muß ein Schema erstellt werden", "Kein Schema!", platform::Buttons::Ok,
@@ -143,7 +143,7 @@ bool MainWindow::SchemaVorhanden() {
 // shows: the window it opens, the run and Gamepad.xml see one name. A name typed into the box
 // that is no scheme would get rows and a record that no list ever shows: it is refused before
 // anything opens, and the user told why.
-bool MainWindow::SchemaGespeichert() {
+bool MainWindow::schemeStored() {
   bool listRead = true;
   if (storedNameShown(&listRead)) return true;
   if (listRead)
@@ -217,7 +217,7 @@ void MainWindow::SchemaEntfernen() {
 void MainWindow::StartenStoppen() {
   auto& knopf = c.Command1[5];
   if (knopf.caption == C::kSchemaStarten) {
-    if (!SchemaGespeichert()) return;
+    if (!schemeStored()) return;
     runWindow_.Laden(c.Combo1.text);
     runWindow_.Show();
     knopf.caption = C::kSchemaStoppen;
@@ -241,11 +241,11 @@ void MainWindow::Command2_Click() {
 }
 
 void MainWindow::Command3_Click() {
-  if (commandReady() && SchemaGespeichert()) oeffnen(dialogs_.AchzenKalib);
+  if (commandReady() && schemeStored()) oeffnen(dialogs_.AchzenKalib);
 }
 
 void MainWindow::Command4_Click() {
-  if (commandReady() && SchemaGespeichert()) oeffnen(dialogs_.SchubreglerKonfic);
+  if (commandReady() && schemeStored()) oeffnen(dialogs_.SchubreglerKonfic);
 }
 
 void MainWindow::setStartCaption(const std::string& caption) {

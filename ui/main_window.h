@@ -102,8 +102,8 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   Reread rereadList();
   // The list is read and the box names a scheme the user has seen: a command may work on it.
   bool commandReady();
-  bool SchemaVorhanden();
-  bool SchemaGespeichert();
+  bool schemesListed();
+  bool schemeStored();
   bool storedNameShown(bool* listRead);
   void SchemaAnlegen();
   void SchemaEntfernen();

@@ -209,7 +209,7 @@ void ThrottleDialog::Command2_Click() {
 void ThrottleDialog::Command3_Click() {
   // A scheme deleted in the main window while the dialog was open gets no record back, which a
   // new scheme of its name would take for its own; the dialog stays with its edit.
-  if (!store::schemeStillStored(store_.dialogs, {store_.state.DatenbankPfad, schema_},
+  if (!store::schemeStored(store_.dialogs, {store_.state.DatenbankPfad, schema_},
                                 "Der Schubregler wurde nicht gespeichert."))
     return;
   store::SchubreglerKonfig konfig{.N = LinienAnzahl + 1, .felder = FeldAktionen};

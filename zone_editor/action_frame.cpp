@@ -102,7 +102,7 @@ void ZoneEditor::AktionSpeichern() {
   if (!AktionText(text)) return;
   // A move without a direction is no action.
   if (!text.empty() && text != store::ZonenArtText(kMausbewegung) &&
-      stillStored("Die Aktion des Feldes wurde nicht gespeichert.")) {
+      schemeStored("Die Aktion des Feldes wurde nicht gespeichert.")) {
     store::ZonenAktionSpeichern(store_.dialogs, Ort(), stick_,
                                 {static_cast<std::int16_t>(AktUmschalt_), Bereich_[0], Bereich_[1],
                                  Bereich_[2], Bereich_[3], text});

@@ -71,17 +71,17 @@ store::SchemaOrt ZoneEditor::Ort() const { return {store_.state.DatenbankPfad, s
 
 // A scheme deleted in the main window while the editor was open gets nothing written or run
 // for it, so a new scheme of its name starts without this one's zones.
-bool ZoneEditor::stillStored(std::string_view notDone) {
-  return store::schemeStillStored(store_.dialogs, Ort(), notDone);
+bool ZoneEditor::schemeStored(std::string_view notDone) {
+  return store::schemeStored(store_.dialogs, Ort(), notDone);
 }
 
 bool ZoneEditor::LinienSpeichern() {
-  return stillStored(kLinesNotSaved) &&
+  return schemeStored(kLinesNotSaved) &&
          store::StickLinienSpeichern(store_.dialogs, Ort(), stick_, Linien_, maske_);
 }
 
 bool ZoneEditor::LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen) {
-  return stillStored(kLinesNotSaved) &&
+  return schemeStored(kLinesNotSaved) &&
          store::LinienAblegen(store_.dialogs, Ort(), stick_, Linien_, maske_,
                               static_cast<std::int16_t>(AktUmschalt_), verschiebungen);
 }
@@ -195,7 +195,7 @@ void ZoneEditor::Command1_Click(int n) {
       Unload();
       break;
     case 1:
-      if (!stillStored("Der Testlauf wurde nicht gestartet.")) return;
+      if (!schemeStored("Der Testlauf wurde nicht gestartet.")) return;
       LinienSpeichern();
       // The run is this editor's scheme's.
       runWindow_.Laden(schema_);

@@ -112,7 +112,7 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
   // The edited scheme in the program's scheme database.
   store::SchemaOrt Ort() const;
   // Whether the edited scheme is still stored; if not, the user is told so and notDone.
-  bool stillStored(std::string_view notDone);
+  bool schemeStored(std::string_view notDone);
   bool LinienSpeichern();
   bool LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen);
   bool BildLaden(const std::string& datei);

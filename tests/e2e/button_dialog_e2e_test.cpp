@@ -1,12 +1,15 @@
 // A scheme made and played in the real program, through real X input: the scheme created
 // in the main window, a pad button chosen in the button dialog by pressing it on the test
-// pad and given a key captured from the keyboard, the scheme started, the pad button
-// typing that key in the client, and the stop letting go of it.
+// pad and given a key captured from the keyboard or a wheel option, the scheme started, the
+// pad button typing that key or turning the wheel in the client, and the stop letting go.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/program_e2e.h"
@@ -24,10 +27,7 @@ TEST_F(ButtonDialogEndToEnd, APadButtonGivenACapturedKeyTypesItInTheRunAndTheSto
 
   // Pad button 0 pressed alone becomes the chosen button; its kind "Taste:" and a key
   // captured in the capture box make its entry, "Speichern" stores it.
-  tests::TestPadZustand pad;
-  pad.knoepfe[0] = 1;
-  ASSERT_TRUE(programm->bisGezeigt(dialog, knopfDialog::client(), [&] { programm->pad(pad); }));
-  programm->pad({});
+  ASSERT_TRUE(knopfDialog::waehlen(*programm, dialog, 0));
   programm->klicken(dialog, mitte(knopfDialog::taste()));
   programm->klicken(dialog, mitte(knopfDialog::fangen()));
   programm->fokus(dialog);
@@ -44,6 +44,8 @@ TEST_F(ButtonDialogEndToEnd, APadButtonGivenACapturedKeyTypesItInTheRunAndTheSto
 
   // The pad button types "j" into the client while the run holds the focus away from itself.
   ASSERT_NO_FATAL_FAILURE(starten());
+  tests::TestPadZustand pad;
+  pad.knoepfe[0] = 1;
   programm->pad(pad);
   ASSERT_TRUE(warten([&] { return unten(XK_j); }));
   programm->pad({});
@@ -63,6 +65,62 @@ TEST_F(ButtonDialogEndToEnd, APadButtonGivenACapturedKeyTypesItInTheRunAndTheSto
   ASSERT_FALSE(danach.empty());
   EXPECT_EQ(danach.back(), "KeyRelease j");
   ASSERT_EQ(programm->fenster("Tolvani"), haupt);
+  beenden();
+}
+
+// The wheel options chosen and saved without a word typed: each entry holds the step its box
+// shows, one notch, and each press on the pad turns the client's wheel by one click.
+TEST_F(ButtonDialogEndToEnd, AWheelOptionChosenWithoutTypingTurnsTheWheelANotchAPress) {
+  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Lesen")) << programm->protokoll();
+  programm->klicken(haupt, mitte(haupt::buttonBearbeiten()));
+  const Fenster dialog = programm->fenster(knopfDialog::titel());
+  ASSERT_NE(dialog, 0u) << programm->protokoll();
+
+  const struct {
+    int knopf;
+    int option;  // 3 "Scrollrad Plus", 4 "Scrollrad Minus"
+    const char* spalte;
+    const char* eintrag;
+    const char* klick;  // what the client sees of one press
+  } raeder[] = {{0, 3, "btn1", "5,0,3-120-0", "ButtonPress 4"},
+                {1, 4, "btn2", "5,0,4-120-0", "ButtonPress 5"}};
+  for (const auto& rad : raeder) {
+    ASSERT_TRUE(knopfDialog::waehlen(*programm, dialog, rad.knopf));
+    ASSERT_TRUE(knopfDialog::mausWaehlen(*programm, dialog, rad.option));
+  }
+  programm->klicken(dialog, mitte(knopfDialog::speichern()));
+  for (const auto& rad : raeder) {
+    std::string eintrag;
+    EXPECT_TRUE(warten([&] {
+      auto zeile = datenbank().select("tblTastatur", {{"Schemaname", "Lesen"}});
+      eintrag = zeile.eof() ? "" : zeile.get(rad.spalte).toText();
+      return eintrag == rad.eintrag;
+    })) << rad.spalte << ": " << eintrag;
+  }
+  programm->schliessen(dialog);
+  ASSERT_TRUE(programm->verschwunden(dialog));
+
+  ASSERT_NO_FATAL_FAILURE(starten());
+  for (const auto& rad : raeder) {
+    SCOPED_TRACE(rad.klick);
+    tests::TestPadZustand pad;
+    pad.knoepfe[static_cast<std::size_t>(rad.knopf)] = 1;
+    for (int druck = 0; druck < 2; ++druck) {
+      programm->pad(pad);
+      std::optional<XTestClient::Event> klick;
+      ASSERT_TRUE(warten([&] {
+        while ((klick = client.next(std::chrono::milliseconds(0))))
+          if (klick->type == XTestClient::Type::ButtonPress) return true;
+        return false;
+      })) << "press " << druck + 1 << " turned no wheel";
+      EXPECT_EQ(XTestClient::text(*klick), rad.klick);
+      // Let go for many of the run's 5 ms ticks: the next press is a press of its own.
+      programm->pad({});
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+  }
+  programm->schliessen(lauf);
+  ASSERT_TRUE(programm->verschwunden(lauf));
   beenden();
 }
 

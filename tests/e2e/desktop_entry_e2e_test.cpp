@@ -1,7 +1,8 @@
 // The application menu's entry that scripts/run.sh writes: valid by the desktop entry rules,
 // in the user's applications folder, and, launched as a desktop launches it from wherever
 // the desktop stands, it starts the installed program in its own folder, where its schemes
-// are, whatever the folder's name holds that an entry can hold.
+// are, whatever the folder's name holds that an entry can hold; a name it cannot hold keeps
+// no one from starting the program there.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -131,6 +132,47 @@ TEST(DesktopEntryRefused, AFolderNameNoEntryCanHoldIsNamedAndTheEntryStays) {
     EXPECT_TRUE(installRun.output.starts_with("Kein Menüeintrag:")) << installRun.output;
     EXPECT_NE(installRun.output.find("./tolvani"), std::string::npos) << installRun.output;
     EXPECT_EQ(contents(file), before);
+  }
+}
+
+// scripts/run.sh with a folder whose name no entry can hold: it says so, and still builds,
+// installs and starts the program there. It runs from a copy of the scripts folder whose
+// install-deps.sh and build.sh only note that they ran (the packages are there, the program is
+// built), beside this build.
+TEST(RunScript, AFolderNameNoEntryCanHoldGetsNoEntryAndTheProgramStartsThereAllTheSame) {
+  const tests::TempFolder home{"tolvani-home"};
+  const fs::path repo = home.path() / "quelle";
+  fs::create_directories(repo / "scripts");
+  for (const char* script : {"run.sh", "install-desktop-entry.sh", "tolvani.desktop.in"})
+    fs::copy_file(fs::path(TOLVANI_SOURCE) / "scripts" / script, repo / "scripts" / script);
+  const fs::path ran = home.path() / "gelaufen";
+  for (const char* step : {"install-deps.sh", "build.sh"}) {
+    std::ofstream(repo / "scripts" / step) << "#!/bin/sh\necho \"$(basename \"$0\") $*\" >>'" << ran.string() << "'\n";
+    fs::permissions(repo / "scripts" / step, fs::perms::owner_all);
+  }
+  fs::create_directory_symlink(TOLVANI_BUILD, repo / "build");
+  const std::vector<std::string> environment{"HOME=" + home.path().string(), "XDG_DATA_HOME"};
+
+  for (const char* name : {"Steuer\x01zeichen", "L\xf6schen"}) {
+    SCOPED_TRACE(name);
+    const fs::path folder = home.path() / name / "Tolvani";
+    const fs::path output = home.path() / "ausgabe";
+    fs::remove(ran);
+    // The script ends in the program, which runs on: it is started and left to run.
+    const CommandResult start = runCommand(
+        {"/bin/sh", "-c", "\"$0\" \"$1\" >\"$2\" 2>&1 &", (repo / "scripts/run.sh").string(), folder.string(),
+         output.string()},
+        environment);
+    ASSERT_EQ(start.status, 0) << start.output;
+    std::optional<pid_t> pid;
+    EXPECT_TRUE(warten([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); })) << contents(output);
+    EXPECT_NE(contents(output).find("Kein Menüeintrag:"), std::string::npos) << contents(output);
+    EXPECT_EQ(contents(ran), "install-deps.sh \nbuild.sh tolvani\n");
+    EXPECT_FALSE(fs::exists(home.path() / ".local/share/applications/tolvani.desktop"));
+    if (!pid) continue;
+    kill(*pid, SIGTERM);
+    EXPECT_TRUE(warten([&] { return !laeuft(*pid); }));
+    if (laeuft(*pid)) kill(*pid, SIGKILL);
   }
 }
 

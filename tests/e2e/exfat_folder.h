@@ -19,11 +19,12 @@ namespace tolvani::e2e {
 
 class ExfatFolder {
  public:
-  // Throws std::runtime_error with the tools' output when the folder cannot be made.
-  ExfatFolder() {
+  // size: the file system's size, enough for the program with its symbols unless a test
+  // asks for less. Throws std::runtime_error with the tools' output when the folder cannot be made.
+  explicit ExfatFolder(std::uintmax_t size = kSize) {
     const std::filesystem::path image = temp_.path() / "stick.img";
     std::ofstream{image};
-    std::filesystem::resize_file(image, kSize);
+    std::filesystem::resize_file(image, size);
     runTool({"/usr/sbin/mkfs.exfat", image.string()});
     std::filesystem::create_directory(path_);
     std::string device = runTool({"/sbin/losetup", "--find", "--show", image.string()});
@@ -43,7 +44,7 @@ class ExfatFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
-  static constexpr std::uintmax_t kSize = 128u << 20;  // room for the program with its symbols
+  static constexpr std::uintmax_t kSize = 128u << 20;
 
   // Runs a tool to its end; its output.
   static std::string runTool(const std::vector<std::string>& argv) {

@@ -29,7 +29,7 @@
 #include "store/filter_settings.h"
 #include "tests/e2e/held_input_fixture.h"
 #include "tests/e2e/own_x_server.h"
-#include "tests/e2e/read_only_file.h"
+#include "tests/support/read_only_file.h"
 #include "tests/e2e/scoped_env.h"
 #include "tests/e2e/server_stalls.h"
 #include "tests/support/machine_timer.h"
@@ -143,7 +143,7 @@ TEST_F(HeldInputEndToEnd,
   EXPECT_TRUE(nichtsUnten());
   const std::vector<std::string> lines = logLines(store::kRepeatNotSaved);
   ASSERT_EQ(lines.size(), 1u) << programm->protokoll();
-  EXPECT_NE(lines[0].find(store::kDatabaseBusy), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(platform::faultSentence(platform::FileFault::Busy)), std::string::npos) << lines[0];
   other.execute("COMMIT");
   EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
 }
@@ -179,7 +179,7 @@ TEST_F(HeldInputEndToEnd,
     SCOPED_TRACE(reply == Reply::User ? "answered" : "SIGTERM");
     pid_t guardian = -1;
     ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
-    ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+    tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
     if (readOnly.writable())
       GTEST_SKIP() << "the file system cannot keep the superuser from writing";
 
@@ -240,7 +240,7 @@ TEST_F(HeldInputEndToEnd, TheCloseBoxWhileAnotherProgramLocksTheFileLeavesTheScr
 TEST_F(HeldInputEndToEnd, ARunThatChangesNothingStartsAndStopsOnAReadOnlyFileWithoutABox) {
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
   setzen("tblTastatur", "Funktion", 1);
-  ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+  tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
   if (readOnly.writable())
     GTEST_SKIP() << "the file system cannot keep the superuser from writing";
 

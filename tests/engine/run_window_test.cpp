@@ -5,6 +5,7 @@
 #include "engine_fixture.h"
 #include "platform/gamepad_xml.h"
 #include "store/axis_file.h"
+#include "store/scheme_db.h"
 
 namespace tolvani::engine::testing {
 namespace {
@@ -130,6 +131,19 @@ TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSai
   EXPECT_EQ(dialogs.shown[0].text.rfind("Die Ausgabeoption konnte nicht gespeichert werden", 0), 0u)
       << dialogs.shown[0].text;
   EXPECT_EQ(dialogs.shown[1].text.rfind(store::kBothNotSaved, 0), 0u) << dialogs.shown[1].text;
+}
+
+// A scheme deleted while it ran gets back none of its settings: a new scheme of its name
+// starts with the defaults.
+TEST_F(RunWindowTest, TheStopWritesNothingForASchemeDeletedWhileItRan) {
+  load();
+  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
+  dialogs.shown.clear();
+  rw().setRepeatInterval(120);
+  rw().setFilterValue(0, 12);
+  rw().Unload();
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{});
+  for (const char* table : {"Sensible", "SensibleR"}) EXPECT_EQ(db().select(table).count(), 0u) << table;
 }
 
 TEST_F(RunWindowTest, TheStopLetsGoAndReadsThePadNoMoreBeforeItWritesAndRunsOnce) {

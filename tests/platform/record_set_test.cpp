@@ -152,7 +152,7 @@ TEST_F(RecordSetTest, AFileAnotherConnectionHoldsLockedIsBusyNotUnreadable) {
     db.select("t", {});
     FAIL() << "read while locked";
   } catch (const DbError& e) {
-    EXPECT_EQ(e.kind(), DbError::Kind::Busy) << e.what();
+    EXPECT_EQ(e.fault(), FileFault::Busy) << e.what();
   }
   other.execute("COMMIT");
   EXPECT_NO_THROW(db.select("t", {}));

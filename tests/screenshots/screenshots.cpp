@@ -9,18 +9,14 @@
 
 #include <X11/keysym.h>
 
-#include <QImage>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/linux/guardian.h"
-#include "platform/linux/qt_image.h"
-#include "platform/linux/x_screen_grabber.h"
 #include "platform/record_set.h"
 #include "store/database_schema.h"
 #include "store/stick_lines.h"
@@ -52,14 +48,8 @@ class Aufnahme {
 
   // The window as it stands on the screen now, windows above it included.
   void operator()(Fenster window, const std::string& name) {
-    // Time for the last input to be painted.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const ProgramDriver::Punkt ort = programm_.ort(window);
-    const ProgramDriver::Punkt groesse = programm_.groesse(window);
-    const QImage bild =
-        platform::toQImage(platform::XScreenGrabber().grab()).copy(ort.x, ort.y, groesse.x, groesse.y);
     const std::filesystem::path datei = ordner_ / (name + ".png");
-    pruefen(!bild.isNull() && bild.save(QString::fromStdString(datei.string())), "cannot save " + datei.string());
+    pruefen(programm_.bildSpeichern(window, datei), "cannot save " + datei.string());
     std::cout << datei.string() << '\n';
   }
 
@@ -201,16 +191,12 @@ void schubDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
 }
 
 // The button dialog with pad button 0 chosen by pressing it on the pad, given the key "j"
-// with its property frame; not saved.
+// with its property frame, then pad button 1 given the wheel with its step; not saved.
 void knopfDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
   programm.klicken(haupt, e2e::mitte(e2e::haupt::buttonBearbeiten()));
   const Fenster dialog = programm.fenster(e2e::knopfDialog::titel());
   pruefen(dialog != 0, "the button dialog did not open");
-  tests::TestPadZustand pad;
-  pad.knoepfe[0] = 1;
-  pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(), [&] { programm.pad(pad); }),
-          "the button dialog did not take the pad button");
-  programm.pad({});
+  pruefen(e2e::knopfDialog::waehlen(programm, dialog, 0), "the button dialog did not take the pad button");
   pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(),
                               [&] { programm.klicken(dialog, e2e::mitte(e2e::knopfDialog::taste())); }),
           "the button dialog did not show the key's properties");
@@ -218,6 +204,9 @@ void knopfDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
   programm.fokus(dialog);
   programm.taste(XK_j);
   aufnehmen(dialog, "button_dialog");
+  pruefen(e2e::knopfDialog::waehlen(programm, dialog, 1), "the button dialog did not take the second pad button");
+  pruefen(e2e::knopfDialog::mausWaehlen(programm, dialog, 3), "the button dialog did not show the mouse's properties");
+  aufnehmen(dialog, "button_dialog_wheel");
   programm.schliessen(dialog);
   pruefen(programm.verschwunden(dialog), "the button dialog did not close");
 }

@@ -10,6 +10,7 @@
 
 #include "platform/fakes/scripted_dialogs.h"
 #include "platform/gamepad_xml.h"
+#include "tests/support/read_only_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace tolvani::store {
@@ -302,6 +303,31 @@ TEST_F(AxisFileTest, AFolderInTheFilesPlaceIsReportedAsUnreadable) {
   EXPECT_TRUE(fs::is_directory(file));
   EXPECT_TRUE(fs::is_empty(file));
   EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+// A file that cannot be read or written names its cause and what to do before the system's words.
+TEST_F(AxisFileTest, ABoxNamesTheCauseAndWhatToDoBeforeTheSystemsWords) {
+  select("Flug");
+  {
+    // A folder the program may not write into.
+    tests::ReadOnlyFile readOnly(dir);
+    if (std::ofstream(dir / "probe")) GTEST_SKIP() << "the file system cannot keep the superuser from writing";
+    ZuordnungSpeichern(store, box, "4");
+  }
+  std::ofstream(file, std::ios::trunc) << "<xml><s:Schema id='RowsetSchema'>";
+  select("Auto");
+  const struct {
+    const char* ersteZeile;
+    platform::FileFault fault;
+  } boxes[] = {{"Die Achsenzuordnung konnte nicht gespeichert werden.", platform::FileFault::NoPermission},
+               {"Die Achsenzuordnung kann nicht gelesen werden.", platform::FileFault::Damaged}};
+  ASSERT_EQ(dialogs.shown.size(), std::size(boxes));
+  for (std::size_t i = 0; i < std::size(boxes); ++i) {
+    const std::string anfang = std::string(boxes[i].ersteZeile) + "\r\n" +
+                               std::string(platform::faultSentence(boxes[i].fault)) + "\r\n" +
+                               file.string() + ": ";
+    EXPECT_EQ(dialogs.shown[i].text.substr(0, anfang.size()), anfang);
+  }
 }
 
 // Lets no file of this process grow past limit bytes while it lives, as a full disk would.

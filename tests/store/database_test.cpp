@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <latch>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "store/database_schema.h"
 #include "store/scheme_db.h"
 #include "store_fixture.h"
+#include "tests/support/read_only_file.h"
 
 namespace tolvani::store {
 namespace {
@@ -237,30 +239,57 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
   EXPECT_FALSE(fs::exists(missing));
 }
 
-TEST_F(DatabaseTest, AFileAnotherProgramHoldsLockedIsSaidToBeInUseNotUnreadable) {
-  auto other = db();
-  other.execute("BEGIN EXCLUSIVE");
-  EXPECT_FALSE(DatenbankArbeit(dialogs, state.DatenbankPfad, "Die Probe konnte nicht gelesen werden",
-                              [](platform::Database& db) { db.select("tblTastatur", {}); }));
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text,
-            std::string("Die Probe konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
-                kDatabaseBusy);
-}
-
-// First what could not be done and that nothing changed, then SQLite's own words, without
-// the statement, on a line of their own.
-TEST_F(DatabaseTest, FehlerMeldenSaysWhatFailedThenTheCause) {
-  DatenbankFehlerMelden(
-      dialogs, "Die Linien konnten nicht gespeichert werden",
-      DbError(DbError::Kind::Other, "UPDATE \"tblStick\" SET ...: database is locked",
-              "database is locked"));
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text,
-            "Die Linien konnten nicht gespeichert werden; es wurde nichts geändert.\r\n"
-            "database is locked");
-  EXPECT_EQ(dialogs.shown[0].title, "");
-  EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
+// Each cause a user meets, met for real: the box says what could not be done and that nothing
+// changed, then in German what happened and what to do, then SQLite's own words.
+TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
+  const std::string probe = (dir / "Probe.qmb").string();
+  std::optional<tests::ReadOnlyFile> readOnly;
+  std::optional<platform::Database> other;
+  const auto schreiben = [](platform::Database& d) { d.insert("tblTastatur", {{"Schemaname", "Neu"}}); };
+  const struct {
+    const char* fall;
+    std::function<void()> ursache;
+    std::function<void(platform::Database&)> arbeit;
+    platform::FileFault fault;
+    std::string words;
+  } cases[] = {
+      {"schreibgeschützt", [&] { readOnly.emplace(probe); }, schreiben, platform::FileFault::ReadOnly,
+       "attempt to write a readonly database"},
+      // The file may grow by no page, as on a disk without room.
+      {"voll", [] {},
+       [](platform::Database& d) {
+         d.execute("PRAGMA max_page_count = 1");
+         d.insert("tblKeyCode", {{"Keyc", "1"}, {"Keye", std::string(100000, 'x')}});
+       },
+       platform::FileFault::Full, "database or disk is full"},
+      {"belegt",
+       [&] {
+         other = platform::Database::openExisting(probe);
+         other->execute("BEGIN EXCLUSIVE");
+       },
+       schreiben, platform::FileFault::Busy, "database is locked"},
+      {"beschädigt", [&] { std::ofstream(probe, std::ios::trunc) << "kein Inhalt"; }, schreiben,
+       platform::FileFault::Damaged, "Die Datei " + probe + " ist keine lesbare Datenbank: file is not a database"},
+      // Nothing a user can mend: SQLite's words alone.
+      {"Tabelle fehlt", [] {}, [](platform::Database& d) { d.select("fehlt"); }, platform::FileFault::Unknown,
+       "no such table: fehlt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fall);
+    DatenbankAnlegen(probe);
+    c.ursache();
+    if (readOnly && readOnly->writable()) GTEST_SKIP() << "the file system cannot keep the superuser from writing";
+    dialogs.shown.clear();
+    EXPECT_FALSE(DatenbankArbeit(dialogs, probe, "Die Probe konnte nicht gespeichert werden", c.arbeit));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Die Probe konnte nicht gespeichert werden; es wurde nichts geändert.\r\n" +
+                                         platform::faultText(c.fault, c.words));
+    EXPECT_EQ(dialogs.shown[0].title, "");
+    EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
+    readOnly.reset();
+    other.reset();
+    fs::remove(probe);
+  }
 }
 
 }  // namespace

@@ -162,6 +162,39 @@ TEST_F(FilterSettingsTest, TheStopWritesOnlyTheValuesThatChanged) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// The stop writes rows only for a scheme that is still stored, and under the spelling it is
+// stored with: the run may have been told another one.
+TEST_F(FilterSettingsTest, TheStopWritesOnlyForASchemeStillStoredUnderItsStoredSpelling) {
+  const struct {
+    const char* fall;
+    const char* run;  // the name the run was told
+    bool deleted;     // the scheme deleted while it ran
+    std::size_t rows;  // rows of the stored spelling afterwards
+  } cases[] = {{"gelöscht", "Ärger", true, 0}, {"gespeichert", "Ärger", false, 1},
+               {"andere Schreibung", "ärger", false, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fall);
+    schema = "Ärger";
+    ASSERT_TRUE(SchemaSpeichern(dialogs, ort(), ""));
+    FakeBars bars;
+    const StoredSettings stored = loadFilterSettings(dialogs, {state.DatenbankPfad, c.run}, bars);
+    if (c.deleted) {
+      ASSERT_TRUE(SchemaLoeschen(StoreFixture::store, ort()));
+    }
+    dialogs.shown.clear();
+    for (const Twin& twin : kTwins) bars.values[static_cast<std::size_t>(twin.bars[0])] = 7;
+    storeFilterSettings(dialogs, {state.DatenbankPfad, c.run}, bars, stored);
+    EXPECT_TRUE(dialogs.shown.empty());
+    for (const Twin& twin : kTwins) {
+      EXPECT_EQ(rowCount(twin), c.rows) << twin.table;
+      EXPECT_EQ(db().select(twin.table).count(), c.rows) << twin.table;
+    }
+    if (!c.deleted) {
+      ASSERT_TRUE(SchemaLoeschen(StoreFixture::store, ort()));
+    }
+  }
+}
+
 TEST_F(FilterSettingsTest, AStopWithNothingChangedOpensNoFile) {
   for (const Twin& twin : kTwins) storeRow(twin, {10, 11, 5, 6, 300, 301, 100});
   FakeBars bars;

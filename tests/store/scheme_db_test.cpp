@@ -111,7 +111,8 @@ TEST_F(SchemeDbTest, AnExistingNameAsksAndNeverCountsAsCreated) {
 }
 
 // The name a scheme is stored under, for what the user types: letter case counts for nothing,
-// in umlauts and the other Latin-1 letters too; everything else does.
+// in umlauts and the other Latin-1 letters too; everything else does. Whether a scheme is
+// stored follows the same rule, asked with a word to the user or without.
 TEST_F(SchemeDbTest, ATypedNameFindsTheNameItsSchemeIsStoredUnder) {
   // Öl and öl: two spellings of one name, as an older file may hold them.
   for (const char* name : {"Rallye Süd", "Straße", "Öl", "öl", "Été"})
@@ -126,11 +127,17 @@ TEST_F(SchemeDbTest, ATypedNameFindsTheNameItsSchemeIsStoredUnder) {
       {"Rallye Sud", std::nullopt}, {"", std::nullopt},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     bool listRead = false;
-    EXPECT_EQ(storedSchemeName(dialogs, {state.DatenbankPfad, c.typed}, &listRead), c.stored) << c.typed;
+    EXPECT_EQ(storedSchemeName(dialogs, {state.DatenbankPfad, c.typed}, &listRead), c.stored);
     EXPECT_TRUE(listRead);
+    EXPECT_EQ(schemeStored({state.DatenbankPfad, c.typed}), c.stored.has_value());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(schemeStored(dialogs, {state.DatenbankPfad, c.typed}, "Nichts geschah."), c.stored.has_value());
+    EXPECT_EQ(dialogs.texts(), c.stored ? std::vector<std::string>{}
+                                        : std::vector<std::string>{SchemaFehlt(c.typed) + "\nNichts geschah."});
+    dialogs.shown.clear();
   }
-  EXPECT_TRUE(dialogs.shown.empty());
 
   withUnusableDatabase("DROP TABLE tblTastatur", [&] {
     bool listRead = true;

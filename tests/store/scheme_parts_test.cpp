@@ -530,6 +530,34 @@ TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// A name equal to a scheme's but for letter case, umlauts included, is that scheme: each
+// operation works on its rows, under the spelling they are stored with.
+TEST_F(SchemeParts, ANameInAnotherLetterCaseWorksOnTheSchemesOwnRows) {
+  const SchemaOrt aerger{zwei, "Ärger"};
+  schemaAnlegen(aerger);
+  const Inhalt flugLinks = inhalt(flug1, 0);
+  const Inhalt flugTasten = inhalt(flug1, 3);
+  const Inhalt aergerTasten = inhalt(aerger, 4);
+
+  SchemaTeilKopieren(dialogs, flug1, 0, {zwei, "ärger"}, angekreuzt({1}));
+  EXPECT_EQ(inhalt(aerger, 1), flugLinks);
+  SchemaTeilTauschen(dialogs, flug1, 3, {zwei, "ÄRGER"}, angekreuzt({4}));
+  EXPECT_EQ(inhalt(aerger, 4), flugTasten);
+  EXPECT_EQ(inhalt(flug1, 3), aergerTasten);
+  const auto aktionen = [&] {
+    const Inhalt layer2 = inhalt(aerger, 2);
+    return std::count_if(layer2.begin(), layer2.end(), [](const std::string& z) { return z.starts_with("Aktion"); });
+  };
+  ASSERT_EQ(aktionen(), 2);
+  dialogs.answers = {Answer::No};
+  SchemaTeilLoeschen(dialogs, {zwei, "ärger"}, 2);
+  EXPECT_EQ(aktionen(), 0);
+
+  EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kFertig, kFrage}));
+  for (const std::string& zeile : zeilen(zwei))
+    EXPECT_EQ(zeile.find("ärger"), std::string::npos) << zeile;
+}
+
 TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
   const struct {
     const char* fall;
@@ -604,7 +632,8 @@ TEST_P(SchemePartsWhileRead, AnExchangeThatAReaderRefusesLeavesBothFilesByteForB
   EXPECT_EQ(dialogs.texts(),
             std::vector<std::string>{std::string("Die Teile konnten nicht getauscht werden; es "
                                                  "wurde nichts geändert.\r\n") +
-                                     kDatabaseBusy});
+                                     std::string(platform::faultSentence(platform::FileFault::Busy)) +
+                                     "\r\ndatabase is locked"});
   EXPECT_TRUE(bytes(eins) == vorher1) << "the source file changed";
   EXPECT_TRUE(bytes(zwei) == vorher2) << "the target file changed";
   EXPECT_EQ(dateien(), (std::vector<std::string>{"eins.qmb", "zwei.qmb"})) << "a journal stayed";

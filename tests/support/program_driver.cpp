@@ -1,5 +1,10 @@
 #include "tests/support/program_driver.h"
 
+// Qt before X, whose macros (Status) Qt's headers would meet.
+#include <QImage>
+
+#include "platform/linux/qt_image.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -23,6 +28,7 @@
 #include <vector>
 
 #include "platform/linux/guardian.h"
+#include "platform/linux/x_screen_grabber.h"
 
 extern char** environ;
 
@@ -447,6 +453,15 @@ std::string ProgramDriver::pixel(Fenster window, const QRect& bereich) const {
   std::string daten(bild->data, static_cast<std::size_t>(bild->bytes_per_line) * static_cast<std::size_t>(bild->height));
   XDestroyImage(bild);
   return daten;
+}
+
+bool ProgramDriver::bildSpeichern(Fenster window, const std::filesystem::path& datei) const {
+  // Time for the last input to be painted.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const Punkt o = ort(window);
+  const Punkt g = groesse(window);
+  const QImage bild = platform::toQImage(platform::XScreenGrabber().grab()).copy(o.x, o.y, g.x, g.y);
+  return !bild.isNull() && bild.save(QString::fromStdString(datei.string()));
 }
 
 bool ProgramDriver::bisGezeigt(Fenster window, const QRect& bereich, const std::function<void()>& eingabe,

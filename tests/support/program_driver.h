@@ -109,6 +109,9 @@ class ProgramDriver {
                   std::chrono::milliseconds cap = kPatience);
   // The pixels the window shows in bereich (pixels of its client area), to compare.
   std::string pixel(Fenster window, const QRect& bereich) const;
+  // Saves what the window shows on the screen now, windows above it included, as a PNG file;
+  // whether that worked.
+  bool bildSpeichern(Fenster window, const std::filesystem::path& datei) const;
   // Asks the window to close, as the close box of a window manager does.
   void schliessen(Fenster window);
 

@@ -57,6 +57,25 @@ void typeSchemeName(ProgramDriver& programm, Fenster window, const std::string& 
 
 }  // namespace haupt
 
+namespace knopfDialog {
+
+bool waehlen(ProgramDriver& programm, Fenster dialog, int knopf) {
+  tests::TestPadZustand pad;
+  pad.knoepfe[static_cast<std::size_t>(knopf)] = 1;
+  const bool gewaehlt = programm.bisGezeigt(dialog, client(), [&] { programm.pad(pad); });
+  programm.pad({});
+  return gewaehlt;
+}
+
+bool mausWaehlen(ProgramDriver& programm, Fenster dialog, int o) {
+  if (!programm.bisGezeigt(dialog, mausRahmen(), [&] { programm.klicken(dialog, mitte(maus())); }))
+    return false;
+  programm.klicken(dialog, mitte(mausOption(o)));
+  return true;
+}
+
+}  // namespace knopfDialog
+
 Punkt StickEditor::bei(double x, double y) const {
   return {static_cast<int>(x * ui::px(stick_.clientBreite) / kEinheiten),
           static_cast<int>(y * ui::px(C::kClientHoehe) / kEinheiten) - scrolled_};

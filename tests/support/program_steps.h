@@ -59,10 +59,23 @@ namespace knopfDialog {
 namespace L = ui::button_dialog_layout;
 inline std::string titel() { return ui::ButtonDialogControls{}.Caption; }
 inline QRect client() { return ui::tw(0, 0, L::kBreite, L::kHoehe); }
-// The kind "Taste:" in the frame "Tastenereignis", the key capture box, "Speichern".
+// The kinds "Taste:" and "Maus" in the frame "Tastenereignis", the frame
+// "Mausdruckeigenschaft" and its mouse option o (0..4), the key capture box, "Speichern".
 inline QRect taste() { return ui::tw(L::kOption1[1]).translated(ui::tw(L::kFraStatus).topLeft()); }
+// An option's round button at the left of its place: a click beside a short caption hits nothing.
+inline QRect rundKnopf(const QRect& option) { return {option.left(), option.top(), option.height(), option.height()}; }
+inline QRect maus() { return rundKnopf(ui::tw(L::kOption1[5]).translated(ui::tw(L::kFraStatus).topLeft())); }
+inline QRect mausRahmen() { return ui::tw(L::kFamAusgabe); }
+inline QRect mausOption(int o) {
+  return rundKnopf(ui::tw(L::kOption2[static_cast<std::size_t>(o)]).translated(ui::tw(L::kFamAusgabe).topLeft()));
+}
 inline QRect fangen() { return ui::tw(L::kText3); }
 inline QRect speichern() { return ui::tw(L::kSpeichern); }
+
+// Pad button knopf pressed alone until the dialog shows it chosen, then let go; whether it did.
+bool waehlen(ProgramDriver& programm, Fenster dialog, int knopf);
+// The kind "Maus" for the chosen button, then its mouse option o; whether the frame showed.
+bool mausWaehlen(ProgramDriver& programm, Fenster dialog, int o);
 }  // namespace knopfDialog
 
 // The throttle dialog "Schubregler konfigurieren".

@@ -171,7 +171,7 @@ TEST_F(ButtonDialogTest, ShortStoredEntriesShowTheirMissingNumbersAsZeroAndSaveW
     dlg.lblInfo_Click(5);
     EXPECT_EQ(art(), c.kind);
     EXPECT_EQ(dlg.c.Text1[0].text, c.text1);
-    EXPECT_EQ(dlg.c.txtScrollPlus.text, c.kind == 5 ? "0" : "1");
+    EXPECT_EQ(dlg.c.txtScrollPlus.text, c.kind == 5 ? "0" : kOneNotch);
     dlg.Command1_Click(4);
     EXPECT_EQ(gespeichert(5, 0), c.saved);
     EXPECT_TRUE(dialogs.shown.empty()) << dialogs.texts()[0];
@@ -269,11 +269,51 @@ TEST_F(ButtonDialogTest, MouseWheelOptionsShowTheirStepInTheirOwnBox) {
   // The other box is disabled and takes nothing.
   dlg.typeZahlenbox(Zahlenbox::ScrollPlus, "3");
   EXPECT_EQ(eintrag(2), "5,0,4-12-0");
+  // The other option takes the step its own box shows.
   dlg.selectOption2(3);
-  EXPECT_EQ(eintrag(2), "5,0,3-12-0");
+  EXPECT_EQ(eintrag(2), "5,0,3-4-0");
   EXPECT_TRUE(dlg.c.txtScrollPlus.enabled);
   dlg.typeZahlenbox(Zahlenbox::ScrollPlus, "3");
   EXPECT_EQ(eintrag(2), "5,0,3-3-0");
+}
+
+// A wheel option chosen and saved without a word typed turns the wheel by the step its box
+// shows: one notch, until the user types another.
+TEST_F(ButtonDialogTest, AWheelOptionStoresTheStepItsBoxShows) {
+  dlg.Show();
+  dlg.lblInfo_Click(6);
+  dlg.selectOption1(5);
+  EXPECT_EQ(dlg.c.txtScrollPlus.text, "120");
+  EXPECT_EQ(dlg.c.txtScrollMinus.text, "120");
+  const struct {
+    int option;
+    Zahlenbox box;
+    const char* typed;  // nullptr: the box as it stands
+    const char* entry;
+  } steps[] = {
+      {3, Zahlenbox::ScrollPlus, nullptr, "5,0,3-120-0"},
+      {3, Zahlenbox::ScrollPlus, "240", "5,0,3-240-0"},
+      {4, Zahlenbox::ScrollMinus, nullptr, "5,0,4-120-0"},
+      {4, Zahlenbox::ScrollMinus, "30", "5,0,4-30-0"},
+      // Back to a box that kept what was typed into it.
+      {3, Zahlenbox::ScrollPlus, nullptr, "5,0,3-240-0"},
+      // A button option turns no wheel and keeps the step it finds.
+      {0, Zahlenbox::ScrollPlus, nullptr, "5,0,0-240-0"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.entry);
+    dlg.selectOption2(step.option);
+    if (step.typed != nullptr) dlg.typeZahlenbox(step.box, step.typed);
+    EXPECT_EQ(eintrag(6), step.entry);
+  }
+  dlg.selectOption2(4);
+  dlg.Command1_Click(4);
+  EXPECT_EQ(gespeichert(6, 0), "5,0,4-30-0");
+  // A box that had to start over starts at one notch again.
+  dlg.typeZahlenbox(Zahlenbox::ScrollMinus, "viel");
+  EXPECT_EQ(dlg.c.txtScrollMinus.text, "120");
+  EXPECT_EQ(eintrag(6), "5,0,4-120-0");
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kKeineZahl});
 }
 
 TEST_F(ButtonDialogTest, ChoosingAnotherKindStartsTheEntryAfresh) {
@@ -368,11 +408,12 @@ TEST_F(ButtonDialogTest, NumberBoxesStoreWholeNumbersAndRefuseEverythingElse) {
     Zahlenbox box;
     std::string entry;  // a selected entry whose box takes text
     std::size_t feld;
+    std::string reset;  // what the box starts over with
   };
-  const std::vector<Box> boxes = {{Zahlenbox::Text1, "1,65,1-100-250", store::Zeit},
-                                  {Zahlenbox::Text2, "1,65,1-100-250", store::Wiederholzeit},
-                                  {Zahlenbox::ScrollPlus, "5,0,3-9-0", store::Zeit},
-                                  {Zahlenbox::ScrollMinus, "5,0,4-9-0", store::Zeit}};
+  const std::vector<Box> boxes = {{Zahlenbox::Text1, "1,65,1-100-250", store::Zeit, "1"},
+                                  {Zahlenbox::Text2, "1,65,1-100-250", store::Wiederholzeit, "1"},
+                                  {Zahlenbox::ScrollPlus, "5,0,3-9-0", store::Zeit, kOneNotch},
+                                  {Zahlenbox::ScrollMinus, "5,0,4-9-0", store::Zeit, kOneNotch}};
   for (const auto& b : boxes) {
     speichern(8, 0, b.entry);
     dlg.Show();
@@ -389,7 +430,7 @@ TEST_F(ButtonDialogTest, NumberBoxesStoreWholeNumbersAndRefuseEverythingElse) {
         EXPECT_EQ(dialogs.shown[0].text, kKeineZahl);
         EXPECT_EQ(dialogs.shown[0].title, "");
         EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
-        EXPECT_EQ(felder[b.feld], "1");
+        EXPECT_EQ(felder[b.feld], b.reset);
         EXPECT_EQ(dlg.focusedControl(), &dlg.Box(b.box));
       } else {
         EXPECT_TRUE(dialogs.shown.empty());

@@ -297,6 +297,8 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
          d.typeText(d.c.txtScrollMinus, "7");
        },
        "1-1-4(7,,)"},
+      // The wheel step box starts at one notch.
+      {"wheel down as the box starts", [](ThrottleDialog& d) { waehlen(d, 0, 1, 4); }, "1-1-4(120,,)"},
       {"mouse movement up",
        [](ThrottleDialog& d) {
          waehlen(d, 19, 0, 2);
@@ -566,7 +568,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
          other->execute("BEGIN EXCLUSIVE");
        },
        std::string("Die Schemaliste konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
-           store::kDatabaseBusy,
+           std::string(platform::faultSentence(platform::FileFault::Busy)) + "\r\ndatabase is locked",
        "2/0-1-3-(,,)"},
       {"gelöscht", kSchema,
        [&] {
@@ -597,7 +599,6 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
   }
 }
 
-}  // namespace
 TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLoadedAnother) {
   using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
   const Auswahl flug{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
@@ -625,4 +626,28 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLo
   EXPECT_EQ(state.SchubreglerText, "");
 }
 
+// A record that went while the dialog was open (another program wrote the file without it):
+// the save appends it, with the default axes and the dialog's text, and the axes in memory stay
+// those of the scheme the main window shows, which the axis dialog opened next shows and stores.
+TEST_F(ThrottleDialogTest, SchemaSpeichernAppendsAMissingRecordAndLeavesTheAxesInMemory) {
+  using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
+  store::AchsenZuordnen(store, kSchema,
+                        Auswahl{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
+                                 {"", ""}, {"", ""}, {"Schubregler", ""}}});
+  const auto flugAchsen = state.Zuordnung;
+  speichern("2/0-1-3-(,,)");
+  dlg.Show();
+  dlg.Command1_Click(0);
+  store::ZuordnungLoeschen(store, kSchema);
+  ASSERT_EQ(recordNames(), std::vector<std::string>{});
+  dlg.Command3_Click();
+
+  EXPECT_EQ(state.Zuordnung, flugAchsen);
+  EXPECT_EQ(recordNames(), std::vector<std::string>{kSchema});
+  store::ZuordnungLaden(store, kSchema);
+  EXPECT_EQ(state.Zuordnung, (std::array<std::string, 6>{"lx", "ly", "rx", "ry", "Z1", "Z2"}));
+  EXPECT_EQ(state.SchubreglerText, "3/0-1-3-(,,)");
+}
+
+}  // namespace
 }  // namespace tolvani::ui

@@ -81,6 +81,13 @@ TEST_F(ActionFrame, StoresTheTextOfEveryKindAndSetting) {
          e.selectOptMaus(1);
        },
        "1,1"},
+      // The wheel step box starts at one notch.
+      {"Scrollrad Plus ohne Eingabe",
+       [](ZoneEditor& e) {
+         e.selectOption1(1);
+         e.selectOptMaus(3);
+       },
+       "1,3,120"},
       {"Scrollrad Minus",
        [](ZoneEditor& e) {
          e.selectOption1(1);
@@ -264,7 +271,7 @@ TEST_F(ActionFrame, StoredTextsOutOfRangeOpenWithTheNearestValidSetting) {
     const char* wieder;
   } cases[] = {
       {"0,7,5,20", "0,3,5,20"},         {"0,-1,5,20", "0,0,5,20"},   {"0,1,abc,-20", "0,1,1,0"},
-      {"1,9", "1,4,1"},                 {"1,3,99999", "1,3,32767"},  {"2,4,65,100,1,20", "2,1,65,100,1,20"},
+      {"1,9", "1,4,120"},                 {"1,3,99999", "1,3,32767"},  {"2,4,65,100,1,20", "2,1,65,100,1,20"},
       {"2,0,999,0,0", "2,0,13,0,0"},    {"5,2,5000,-3", "5,2,3000,1"}, {"5,9", "5,2,1,1"},
       {"7,1", "5,0"},                   {"x", "0,0,1,1"},            {"0", "0,0,1,1"},
   };

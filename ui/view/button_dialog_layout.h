@@ -29,6 +29,15 @@ inline constexpr TwipsRect kTxtTaste{1020, 300 + 5 * kArtSchritt, 1200, 300};
 // The key capture box Text3.
 inline constexpr TwipsRect kText3{5280, 6450, 1395, 345};
 
+// The frames of the key timing and of the mouse, shown one at a time in one place; in the
+// mouse frame its options Option2 0..4, the wheel step of option 3 below option 3.
+inline constexpr TwipsRect kFamAusgabe{8460, 5220, 3105, 2955};
+inline constexpr std::array<TwipsRect, 5> kOption2{{{120, 300, 2900, 300},
+                                                    {120, 600, 2900, 300},
+                                                    {120, 900, 2900, 300},
+                                                    {120, 1200, 2900, 300},
+                                                    {120, 1920, 2900, 300}}};
+
 // Command1: the layer buttons 0..2 down the left edge, (5) "Neu" and (4) "Speichern" at
 // the right, with Command10 "Taste neu" above them; there is no Command1(3).
 inline constexpr int kKnopfBreite = 2085;

@@ -134,7 +134,7 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   text3_->setToolTip("Mit Doppelklick Tabtaste bestätigen");
 
   // Key timing.
-  auto* zeit = platziert(new QGroupBox(this), tw(8460, 5220, 3105, 2955));
+  auto* zeit = platziert(new QGroupBox(this), tw(L::kFamAusgabe));
   famAusgabe_[0] = zeit;
   {
     static constexpr std::array<const char*, 2> kModi = {"Real (Ereignis bei Aktion)",
@@ -154,15 +154,10 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
   }
 
   // Mouse.
-  auto* maus = platziert(new QGroupBox("Mausdruckeigenschaft", this), tw(8460, 5220, 3105, 2955));
+  auto* maus = platziert(new QGroupBox("Mausdruckeigenschaft", this), tw(L::kFamAusgabe));
   famAusgabe_[1] = maus;
   {
-    static constexpr std::array<TwipsRect, 5> kPlaetze = {{{120, 300, 2900, 300},
-                                                           {120, 600, 2900, 300},
-                                                           {120, 900, 2900, 300},
-                                                           {120, 1200, 2900, 300},
-                                                           {120, 1920, 2900, 300}}};
-    addOptions(maus, option2_, kMouseCaptions, kPlaetze,
+    addOptions(maus, option2_, kMouseCaptions, L::kOption2,
                std::bind_front(&ButtonDialog::selectOption2, &dlg_));
     beschriftung(kWheelStepCaption, maus, tw(420, 1530, 1200, 300));
     txtScrollPlus_ = zahlenbox(maus, Zahlenbox::ScrollPlus, tw(1680, 1500, 900, 330));

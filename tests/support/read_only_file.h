@@ -1,6 +1,6 @@
 #pragma once
-// A file that nobody may write while the object lives, the superuser included: its
-// write permissions go and, for a test run as root, whom permissions do not stop, it
+// A file or folder that nobody may write while the object lives, the superuser included:
+// its write permissions go and, for a test run as root, whom permissions do not stop, it
 // is marked immutable. Everything is put back afterwards, so the folder can be removed.
 
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <system_error>
 #include <utility>
 
-namespace tolvani::e2e {
+namespace tolvani::tests {
 
 class ReadOnlyFile {
  public:
@@ -20,10 +20,10 @@ class ReadOnlyFile {
     std::error_code ignored;
     permissions_ = std::filesystem::status(path_, ignored).permissions();
     std::filesystem::permissions(path_,
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::group_read |
-                                     std::filesystem::perms::others_read,
-                                 ignored);
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove, ignored);
     if (geteuid() == 0) immutable_ = setImmutable(true);
   }
   ~ReadOnlyFile() {
@@ -60,4 +60,4 @@ class ReadOnlyFile {
   bool immutable_ = false;
 };
 
-}  // namespace tolvani::e2e
+}  // namespace tolvani::tests

@@ -1,0 +1,109 @@
+// Boxes about the scheme database and Gamepad.xml as the installed program shows them when a
+// file cannot be written: a scheme database made read-only, and a folder on a full disk. Each
+// box says in German what could not be done, what happened and what to do, before the system's
+// own words (tests/store/database_test.cpp and tests/store/axis_file_test.cpp hold the texts);
+// with TOLVANI_BILDER naming a folder, each box is pictured there (scripts/screenshots.sh).
+
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "tests/e2e/exfat_folder.h"
+#include "tests/e2e/program_e2e.h"
+#include "tests/support/read_only_file.h"
+
+namespace tolvani::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The box that the last input brought, pictured when asked for, then answered.
+::testing::AssertionResult boxAnswered(ProgramDriver& programm, const std::string& bild) {
+  const Fenster box = programm.meldung();
+  if (box == 0) return ::testing::AssertionFailure() << "no box for " << bild << "\n" << programm.protokoll();
+  if (const char* bilder = std::getenv("TOLVANI_BILDER"))
+    if (!programm.bildSpeichern(box, fs::path(bilder) / (bild + ".png")))
+      return ::testing::AssertionFailure() << "no picture of " << bild;
+  if (!programm.antworten(box, XK_Return)) return ::testing::AssertionFailure() << "the box stays";
+  return ::testing::AssertionSuccess();
+}
+
+// "Schema neu" for name, up to the box that its failure brings.
+void newScheme(ProgramDriver& programm, Fenster haupt, const std::string& name) {
+  programm.klicken(haupt, mitte(haupt::schemaNeu()));
+  ASSERT_TRUE(haupt::kompakt(programm, haupt));
+  programm.fokus(haupt);
+  programm.tippen(name);
+  programm.klicken(haupt, mitte(haupt::schemaNeu()));
+}
+
+// The scheme names the database holds.
+std::size_t schemes(const fs::path& folder) {
+  return platform::Database::openExisting((folder / "Belegung.qmb").string()).select("tblTastatur").count();
+}
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Fills the file system that holds file with it, to the last byte.
+void fillToTheBrim(const fs::path& file) {
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  const std::string block(1u << 20, '\0');
+  for (std::size_t size = block.size(); size > 0; size /= 16)
+    while (write(fd, block.data(), size) == static_cast<ssize_t>(size)) {
+    }
+  fsync(fd);
+  close(fd);
+}
+
+using FileFaultEndToEnd = ProgramEndToEnd;
+
+TEST_F(FileFaultEndToEnd, ASchemeDatabaseThatCannotBeWrittenIsSaidSo) {
+  tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+  if (readOnly.writable()) GTEST_SKIP() << "the file system cannot keep the superuser from writing";
+  ASSERT_NO_FATAL_FAILURE(newScheme(*programm, haupt, "Flug"));
+  EXPECT_TRUE(boxAnswered(*programm, "read_only_database"));
+  EXPECT_EQ(schemes(programm->ordner()), 0u);
+  beenden();
+}
+
+// The program in a folder on a small exFAT stick, which then fills up: neither the throttle
+// dialog's save nor a new scheme finds room, and each says so.
+TEST(FileFaultOnAFullDisk, NeitherGamepadXmlNorTheSchemeDatabaseFindRoomAndEachSaysSo) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting the stick needs root";
+  const ExfatFolder stick(48u << 20);
+  ProgramDriver programm({}, {}, stick.path() / "Tolvani");
+  ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
+  const Fenster haupt = programm.fenster("Tolvani");
+  ASSERT_NE(haupt, 0u) << programm.protokoll();
+  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
+  const std::string axisFile = contents(programm.ordner() / "Gamepad.xml");
+
+  ASSERT_NO_FATAL_FAILURE(fillToTheBrim(stick.path() / "voll"));
+  programm.klicken(haupt, mitte(haupt::schubregler()));
+  const Fenster dialog = programm.fenster("Schubregler konfigurieren");
+  ASSERT_NE(dialog, 0u) << programm.protokoll();
+  programm.klicken(dialog, mitte(schubDialog::schemaSpeichern()));
+  EXPECT_TRUE(boxAnswered(programm, "full_disk_axis_file"));
+  EXPECT_EQ(contents(programm.ordner() / "Gamepad.xml"), axisFile);
+
+  ASSERT_NO_FATAL_FAILURE(newScheme(programm, haupt, "Auto"));
+  EXPECT_TRUE(boxAnswered(programm, "full_disk_database"));
+  EXPECT_EQ(schemes(programm.ordner()), 1u);
+
+  programm.schliessen(haupt);
+  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+}
+
+}  // namespace
+}  // namespace tolvani::e2e
