@@ -31,8 +31,7 @@
 #include "tests/e2e/own_x_server.h"
 #include "tests/support/read_only_file.h"
 #include "tests/e2e/scoped_env.h"
-#include "tests/e2e/server_stalls.h"
-#include "tests/support/machine_timer.h"
+#include "tests/e2e/stalls.h"
 
 namespace tolvani::e2e {
 namespace {
@@ -510,14 +509,13 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   // (One tick is the least that can be seen, but only where no tick ever comes late.)
   // A machine that held the program's timers back for all of a press but one tick lets the
   // program miss it, as it would miss a real pad's: such a press, or such a gap between
-  // two, may be lost, and no other. The machine's own timer and the X server's answers
-  // show how long it held things back.
-  using Clock = tests::MachineTimer::Clock;
+  // two, may be lost, and no other. The machine's own timer, the X server's answers and the
+  // program's own looks at the pad show how long it held things back.
+  using Clock = Stalls::Clock;
   constexpr auto kTick = 5ms;
   ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
   constexpr int kDruecke = 20;
-  tests::MachineTimer machine;
-  ServerStalls server;
+  Stalls stalls(*programm);
   // When the pad changed: down, up, down, up, ...
   std::vector<Clock::time_point> changes;
   for (int i = 0; i < kDruecke; ++i) {
@@ -529,17 +527,13 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
     std::this_thread::sleep_for(10ms + std::chrono::microseconds(700 * i % 5000));
   }
   changes.push_back(Clock::now());
-  machine.stop();
-  server.stop();
+  stalls.stop();
   ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
   int swallowable = 0;
   for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
     const auto span = std::chrono::duration<double, std::milli>(changes[i + 1] - changes[i] - kTick);
     // The tick that should have seen the change may have been due a tick before it.
-    const auto from = changes[i] - kTick;
-    const auto to = changes[i + 1];
-    if (std::max(machine.longestStall(from, to), server.longestStall(from, to)) >= span.count())
-      ++swallowable;
+    if (stalls.within(changes[i] - kTick, changes[i + 1]) >= span.count()) ++swallowable;
   }
   const auto arrived = XTestClient::texts(client.collect());
   const int presses = static_cast<int>(std::count(arrived.begin(), arrived.end(), "KeyPress a"));

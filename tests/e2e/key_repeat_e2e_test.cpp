@@ -63,23 +63,20 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
   }
 
   // The pad held in state for heldMs from the moment keysym is down, then let go: what the
-  // two clients saw of keysym, and the longest stall of the machine meanwhile.
+  // two clients saw of keysym.
   struct Held {
     XTestClient::KeyHistory plain;
     XTestClient::KeyHistory detecting;
-    double stall = 0;
   };
   Held hold(const TestPadZustand& state, unsigned long keysym, int heldMs) {
-    Stalls stalls;
     programm->pad(state);
     EXPECT_TRUE(warten([&] { return unten(keysym); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
     programm->pad({});
     EXPECT_TRUE(warten([&] { return !unten(keysym); }));
-    const double stall = stalls.stop();
     const unsigned keycode = client.keycodeFor(keysym);
     return {XTestClient::history(client.collect(), keycode),
-            XTestClient::history(detecting_.collect(), keycode), stall};
+            XTestClient::history(detecting_.collect(), keycode)};
   }
 
   // The run's close box: the run window goes.
@@ -124,13 +121,11 @@ TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
     desktop_.set(c.desktop);
     setzen("Sensible", "Wiederholrate", c.interval);
     ASSERT_NO_FATAL_FAILURE(starten());
+    Stalls stalls;
     const Held held = hold(c.pad, c.keysym, c.heldMs);
+    stalls.stop();
     EXPECT_TRUE(seenAsAKeyboardsRepeat(held.plain, held.detecting));
-    ASSERT_FALSE(held.plain.presses.empty());
-    const unsigned long heldMs = held.plain.released - held.plain.presses.front();
-    EXPECT_GE(held.plain.presses.size(), leastPresses(heldMs, c.gap, c.gap, held.stall));
-    EXPECT_LE(held.plain.presses.size(), mostPresses(heldMs, c.gap, c.gap));
-    EXPECT_TRUE(repeatsAt(held.plain.presses, c.gap, c.gap, held.stall));
+    EXPECT_TRUE(repeatsAt(held.plain, c.gap, c.gap, stalls));
     ASSERT_NO_FATAL_FAILURE(closeRun());
     EXPECT_TRUE(soonEverywhere(c.desktop)) << everywhere(c.desktop).message();
   }
@@ -170,19 +165,15 @@ TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
     Stalls stalls;
     const CommandResult xdotool =
         runCommand({"xdotool", "keydown", "b", "sleep", t.hold, "keyup", "b"});
-    const double stall = stalls.stop();
+    stalls.stop();
     ASSERT_EQ(xdotool.status, 0) << xdotool.output;
     programm->pad({});
     const auto history = XTestClient::history(client.collect(), b);
     detecting_.collect();
-    ASSERT_FALSE(history.presses.empty());
-    const unsigned long heldMs = history.released - history.presses.front();
     if (t.presses > 0) {
       EXPECT_EQ(history.presses.size(), t.presses);
     }
-    EXPECT_GE(history.presses.size(),
-              leastPresses(heldMs, kDesktop.delay, kDesktop.interval, stall));
-    EXPECT_TRUE(repeatsAt(history.presses, kDesktop.delay, kDesktop.interval, stall));
+    EXPECT_TRUE(repeatsAt(history, kDesktop.delay, kDesktop.interval, stalls));
   }
 
   // The real keyboard with a repeat of its own, attached before the run's key goes down and

@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
-#include "tests/e2e/server_stalls.h"
+#include "tests/e2e/stalls.h"
 #include "tests/e2e/x_test_client.h"
-#include "tests/support/machine_timer.h"
 
 namespace tolvani::e2e {
 
@@ -30,57 +29,61 @@ class DesktopRepeat {
   XTestClient& client_;
 };
 
-// How late anything that waits for a timer may come while a key is held: as long as the
-// machine kept its own 1 ms timer waiting, or the X server kept a client waiting, meanwhile.
-// Those are threads of their own, stalled at other moments than the server's repeat: on a
-// busy machine the server's longest stall came up to twice as long as theirs.
-class Stalls {
- public:
-  // How late a timer may have come since the object was made, in ms.
-  double stop() { return kMargin * std::max(machine_.stop().max, server_.stop()); }
-
- private:
-  static constexpr double kMargin = 2;
-  tests::MachineTimer machine_;
-  ServerStalls server_;
-};
+// How many times the longest stall within a gap a repeat may come late by. The stalls are
+// those of threads of their own, held back at other moments than the server's repeat: on a
+// busy machine a repeat came later than the longest of them by up to a sixth more, and a
+// few milliseconds in a short gap.
+inline constexpr double kStallMargin = 2;
 
 // A held key repeats as a keyboard's does: the first repeat delay after the press, the next
-// ones interval apart, until the key goes up. The X server's repeat waits on a timer like any
-// other, so a machine or a server that kept the timers waiting makes a repeat late by as much:
-// stallMs is the longest stall while the key was held (Stalls). A repeat that comes early, too
-// often, at another rate or not at all is a fault whatever the machine did; one that comes
-// late is a fault only beyond that stall.
+// ones interval apart, until the key stops repeating at until (its release, or the press of
+// another key that repeats in its place); with an interval of 0 it does not repeat. The X
+// server's repeat waits on a timer like any other, so a machine or a server that kept the
+// timers waiting makes a repeat late by as much. A repeat that comes early, too often, at
+// another rate or not at all is a fault whatever the machine did; one that comes late is a
+// fault only beyond the stall within its own gap (stalls, stopped once the key stopped).
 //
-// No repeat comes a quarter of its gap early, nor later than a quarter of its gap and the stall.
+// No repeat comes a quarter of its gap early, nor later than a quarter of its gap and the
+// margin on the stall within it, none is missing before until, and no more come than fit.
 inline ::testing::AssertionResult repeatsAt(const std::vector<unsigned long>& presses,
-                                            unsigned delay, unsigned interval, double stallMs) {
-  for (std::size_t i = 1; i < presses.size(); ++i) {
-    const unsigned long expected = i == 1 ? delay : interval;
-    const unsigned long gap = presses[i] - presses[i - 1];
-    if (gap < expected - expected / 4 ||
-        static_cast<double>(gap) > static_cast<double>(expected + expected / 4) + stallMs)
-      return ::testing::AssertionFailure()
-             << "press " << i << " came " << gap << " ms after the one before, not " << expected
-             << " (the machine stalled its timers by up to " << stallMs << " ms)";
+                                            unsigned long until, unsigned delay, unsigned interval,
+                                            const Stalls& stalls) {
+  if (presses.empty()) return ::testing::AssertionFailure() << "the key was not pressed";
+  if (interval == 0) {
+    if (presses.size() == 1) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the key repeated " << presses.size() - 1 << " times";
   }
+  // The gaps between the presses, and the one from the last press until the key stopped.
+  for (std::size_t i = 1; i <= presses.size(); ++i) {
+    const bool last = i == presses.size();
+    const unsigned long expected = i == 1 ? delay : interval;
+    const unsigned long at = last ? until : presses[i];
+    const unsigned long gap = at - presses[i - 1];
+    if (!last && gap < expected - expected / 4)
+      return ::testing::AssertionFailure()
+             << "press " << i << " came " << gap << " ms after the one before, not " << expected;
+    const double stall = stalls.within(presses[i - 1], at);
+    if (static_cast<double>(gap) >
+        static_cast<double>(expected + expected / 4) + kStallMargin * stall)
+      return ::testing::AssertionFailure()
+             << (last ? "no repeat came in the " : "press " + std::to_string(i) + " came ") << gap
+             << " ms after press " << i - 1 << ", not " << expected
+             << " (the timers stalled by up to " << stall << " ms meanwhile)";
+  }
+  // As none comes early (the server's times are whole milliseconds): the press and every
+  // repeat on time.
+  const unsigned long heldMs = until - presses.front();
+  const std::size_t most = heldMs + 1 < delay ? 1 : 2 + (heldMs + 1 - delay) / interval;
+  if (presses.size() > most)
+    return ::testing::AssertionFailure()
+           << presses.size() << " presses in " << heldMs << " ms, where " << most << " fit";
   return ::testing::AssertionSuccess();
 }
 
-// The least number of presses of a key held heldMs: the press and every repeat that fits,
-// each gap late by the stall at the most. interval 0: the key does not repeat.
-inline std::size_t leastPresses(unsigned long heldMs, unsigned delay, unsigned interval,
-                                double stallMs) {
-  if (interval == 0 || static_cast<double>(heldMs) < delay + stallMs) return 1;
-  return 1 + static_cast<std::size_t>((static_cast<double>(heldMs - delay) - stallMs) /
-                                      (interval + stallMs));
-}
-
-// The most presses of a key held heldMs: the press and every repeat on time, as none comes
-// early (the server's times are whole milliseconds).
-inline std::size_t mostPresses(unsigned long heldMs, unsigned delay, unsigned interval) {
-  if (interval == 0 || heldMs + 1 < delay) return 1;
-  return 2 + (heldMs + 1 - delay) / interval;
+// The presses of a key until its release.
+inline ::testing::AssertionResult repeatsAt(const XTestClient::KeyHistory& key, unsigned delay,
+                                            unsigned interval, const Stalls& stalls) {
+  return repeatsAt(key.presses, key.released, delay, interval, stalls);
 }
 
 // A client without detectable auto-repeat sees each repeat as a release and a press; one

@@ -29,21 +29,19 @@ ServerStalls::~ServerStalls() {
   XCloseDisplay(display_);
 }
 
-double ServerStalls::stop() {
+void ServerStalls::stop() {
   stop_ = true;
   if (thread_.joinable()) thread_.join();
-  double longest = 0;
-  for (const Wait& w : waits_) longest = std::max(longest, w.ms);
-  return longest;
 }
 
-// A wait overlaps the stretch when it ended after from and began before to.
 double ServerStalls::longestStall(Clock::time_point from, Clock::time_point to) const {
+  using Ms = std::chrono::duration<double, std::milli>;
   double longest = 0;
   for (const Wait& w : waits_) {
-    const auto began = w.answered - std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double, std::milli>(w.ms));
-    if (w.answered > from && began < to) longest = std::max(longest, w.ms);
+    const auto began =
+        std::max(w.answered - std::chrono::duration_cast<Clock::duration>(Ms(w.ms)), from);
+    const auto ended = std::min(w.answered, to);
+    if (ended > began) longest = std::max(longest, Ms(ended - began).count());
   }
   return longest;
 }

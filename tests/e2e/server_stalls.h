@@ -25,9 +25,9 @@ class ServerStalls {
 
   using Clock = std::chrono::steady_clock;
 
-  // Stops asking; the longest wait, in ms.
-  double stop();
-  // After stop(): the longest wait between from and to, in ms.
+  // Stops asking.
+  void stop();
+  // After stop(): the longest part of a wait that lies between from and to, in ms.
   double longestStall(Clock::time_point from, Clock::time_point to) const;
 
  private:

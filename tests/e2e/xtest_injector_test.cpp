@@ -230,29 +230,24 @@ TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAsTheRunSaysAndOtherwiseNot) {
     SCOPED_TRACE(c.what);
     desktop.set(c.desktop);
     ASSERT_TRUE(everywhere(c.desktop));
-    double stall = 0;
+    e2e::Stalls stalls;
     {
       XTestInjector injector;
-      e2e::Stalls stalls;
       injector.repeat(65, c.interval);
       injector.key(keyEvent(65, false));
       std::this_thread::sleep_for(std::chrono::milliseconds(c.heldMs));
       EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), c.desktop)
           << "the real keyboard keeps the desktop's";
       injector.key(keyEvent(65, true));
-      stall = stalls.stop();
+      stalls.stop();
       // The injector's requests and the client's questions travel on two connections.
       EXPECT_TRUE(e2e::warten([&] { return everywhere(c.desktop); })) << everywhere(c.desktop).message();
     }
     const auto plain = XTestClient::history(client.collect(), a);
     const auto wine = XTestClient::history(detecting.collect(), a);
     EXPECT_TRUE(seenAsAKeyboardsRepeat(plain, wine));
-    ASSERT_FALSE(plain.presses.empty());
     const auto interval = static_cast<unsigned>(c.interval);
-    EXPECT_GE(plain.presses.size(),
-              e2e::leastPresses(plain.released - plain.presses.front(), interval, interval, stall));
-    EXPECT_LE(plain.presses.size(), e2e::mostPresses(plain.released - plain.presses.front(), interval, interval));
-    EXPECT_TRUE(repeatsAt(plain.presses, interval, interval, stall));
+    EXPECT_TRUE(repeatsAt(plain, interval, interval, stalls));
   }
 }
 
@@ -260,10 +255,9 @@ TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAsTheRunSaysAndOtherwiseNot) {
 // the desktop's repeat while the run's is in force neither stops the run's nor is lost.
 TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopMayChangeMeanwhile) {
   desktop.set({true, 660, 40});
-  double stall = 0;
+  e2e::Stalls stalls;
   {
     XTestInjector injector;
-    e2e::Stalls stalls;
     for (const std::uint16_t vk : {std::uint16_t{16}, std::uint16_t{65}, std::uint16_t{87}})
       injector.repeat(vk, 100);
     injector.key(keyEvent(16, false));  // Umschalt
@@ -279,7 +273,7 @@ TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopM
     injector.key(keyEvent(87, false));
     std::this_thread::sleep_for(350ms);
     for (int vk : {87, 65, 16}) injector.key(keyEvent(vk, true));
-    stall = stalls.stop();
+    stalls.stop();
     EXPECT_TRUE(e2e::warten([&] { return everywhere({true, 250, 30}); })) << everywhere({true, 250, 30}).message();
   }
   const auto events = detecting.collect();
@@ -290,15 +284,10 @@ TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopM
   EXPECT_EQ(shift.presses.size(), 1u);
   // "a" repeats until "w" goes down, "w" then until the end, each every 100 ms: held
   // 350 ms each, 4 presses each on time.
-  ASSERT_FALSE(a.presses.empty() || w.presses.empty());
-  const unsigned long aHeld = w.presses.front() - a.presses.front();
-  const unsigned long wHeld = w.released - w.presses.front();
-  EXPECT_GE(a.presses.size(), e2e::leastPresses(aHeld, 100, 100, stall));
-  EXPECT_LE(a.presses.size(), e2e::mostPresses(aHeld, 100, 100));
-  EXPECT_GE(w.presses.size(), e2e::leastPresses(wHeld, 100, 100, stall));
-  EXPECT_LE(w.presses.size(), e2e::mostPresses(wHeld, 100, 100));
-  EXPECT_TRUE(repeatsAt(a.presses, 100, 100, stall));
-  EXPECT_TRUE(repeatsAt(w.presses, 100, 100, stall));
+  ASSERT_FALSE(w.presses.empty());
+  EXPECT_TRUE(repeatsAt(a.presses, w.presses.front(), 100, 100, stalls));
+  EXPECT_TRUE(repeatsAt(w, 100, 100, stalls));
+  ASSERT_FALSE(a.presses.empty());
   EXPECT_LT(a.presses.back(), w.presses.front());
 }
 

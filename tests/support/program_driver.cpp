@@ -13,11 +13,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -233,6 +235,15 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
   const std::string geraet = tests::geraetPfad(padPfad.string());
   if (mkfifo(geraet.c_str(), 0600) != 0 || (padGeraet_ = open(geraet.c_str(), O_RDWR | O_NONBLOCK)) < 0)
     throw std::runtime_error("ProgramDriver: cannot make the pad's device node");
+  const std::string looks = tests::looksPath(padPfad.string());
+  const int looksFile = open(looks.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  void* record = looksFile < 0 || ftruncate(looksFile, sizeof(tests::PadLooks)) != 0
+                     ? MAP_FAILED
+                     : mmap(nullptr, sizeof(tests::PadLooks), PROT_READ, MAP_SHARED, looksFile, 0);
+  if (looksFile >= 0) close(looksFile);
+  if (record == MAP_FAILED)
+    throw std::runtime_error("ProgramDriver: cannot make the record of the pad's looks");
+  looks_ = static_cast<tests::PadLooks*>(record);
   pad({});
   if (vorbereiten) vorbereiten(ordner());
   startProgram();
@@ -258,6 +269,7 @@ ProgramDriver::~ProgramDriver() {
   }
   if (padDatei_ >= 0) close(padDatei_);
   if (padGeraet_ >= 0) close(padGeraet_);
+  if (looks_ != nullptr) munmap(looks_, sizeof(tests::PadLooks));
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
@@ -282,6 +294,17 @@ std::vector<ProgramDriver::Fenster> ProgramDriver::shownWindows() const {
   std::vector<Fenster> out;
   for (const Window w : sichtbareFenster(display_))
     if (pid_ > 0 && processOf(display_, w) == pid_) out.push_back(w);
+  return out;
+}
+
+std::vector<std::chrono::steady_clock::time_point> ProgramDriver::looks() const {
+  using tests::PadLooks;
+  // The library writes a look's slot before it counts the look.
+  const std::uint64_t count =
+      std::atomic_ref<std::uint64_t>(looks_->count).load(std::memory_order_acquire);
+  std::vector<std::chrono::steady_clock::time_point> out;
+  for (std::uint64_t n = count > PadLooks::kSlots ? count - PadLooks::kSlots : 0; n < count; ++n)
+    out.emplace_back(std::chrono::nanoseconds(looks_->ns[n % PadLooks::kSlots]));
   return out;
 }
 

@@ -67,6 +67,9 @@ class ProgramDriver {
   // Moves the test pad: the program reads this state as joystick 0 from its next update,
   // which the pad's device node announces as a real pad's does.
   void pad(const tests::TestPadZustand& zustand);
+  // When the program looked at the pad's device node, oldest first: while a scheme runs,
+  // at each wake-up of its timers. Covers the last minute of looks.
+  std::vector<std::chrono::steady_clock::time_point> looks() const;
 
   // The shown top-level window titled titel that is not a message box; 0 when none
   // appeared within cap.
@@ -152,6 +155,8 @@ class ProgramDriver {
   std::vector<std::string> environment_;
   int padDatei_ = -1;
   int padGeraet_ = -1;
+  // Mapped for reading: the program's library writes it.
+  tests::PadLooks* looks_ = nullptr;
   pid_t pid_ = -1;
   Display* display_ = nullptr;
 };

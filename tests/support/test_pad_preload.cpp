@@ -3,13 +3,21 @@
 // SDL virtual pad is attached as joystick 0, and every joystick update first copies
 // the state the test wrote into the file named by TOLVANI_TEST_PAD onto that pad.
 // The pad's device node is the named pipe beside that file, as a real pad's is its
-// event device.
+// event device; each look the program takes at it is noted in the record of looks
+// beside that file (tests::PadLooks), which tells the test how late the program's
+// timers came.
 
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -20,6 +28,39 @@ namespace {
 SDL_Joystick* pad = nullptr;
 int datei = -1;
 std::string geraet;
+
+// The device node, known by its file; the descriptor the program polls it by, once seen
+// (other threads poll too).
+struct stat node {};
+std::atomic<int> nodeFd{-1};
+tolvani::tests::PadLooks* looks = nullptr;
+
+bool isNode(int fd) {
+  if (fd == nodeFd) return true;
+  struct stat s {};
+  if (fstat(fd, &s) != 0 || s.st_dev != node.st_dev || s.st_ino != node.st_ino) return false;
+  nodeFd = fd;
+  return true;
+}
+
+void noteLook() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  std::atomic_ref<std::uint64_t> count(looks->count);
+  const std::uint64_t n = count.load(std::memory_order_relaxed);
+  looks->ns[n % tolvani::tests::PadLooks::kSlots] =
+      std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+  count.store(n + 1, std::memory_order_release);
+}
+
+void openLooks(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return;
+  void* record =
+      mmap(nullptr, sizeof(tolvani::tests::PadLooks), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  close(fd);
+  if (record != MAP_FAILED) looks = static_cast<tolvani::tests::PadLooks*>(record);
+}
 
 void zustandUebernehmen() {
   tolvani::tests::TestPadZustand z;
@@ -43,6 +84,7 @@ extern "C" int SDL_InitSubSystem(Uint32 flags) {
     if (const char* pfad = std::getenv(tolvani::tests::kTestPadVariable)) {
       datei = open(pfad, O_RDONLY);
       geraet = tolvani::tests::geraetPfad(pfad);
+      if (stat(geraet.c_str(), &node) == 0) openLooks(tolvani::tests::looksPath(pfad));
     }
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1);
     if (index >= 0) pad = SDL_JoystickOpen(index);
@@ -60,4 +102,11 @@ extern "C" const char* SDL_JoystickPath(SDL_Joystick* joystick) {
   static const auto weiter = echt<const char* (*)(SDL_Joystick*)>("SDL_JoystickPath");
   if (joystick != nullptr && joystick == pad && !geraet.empty()) return geraet.c_str();
   return weiter(joystick);
+}
+
+// The pad reader looks at the node without waiting, one descriptor at a time.
+extern "C" int poll(pollfd* fds, nfds_t count, int timeout) {
+  static const auto weiter = echt<int (*)(pollfd*, nfds_t, int)>("poll");
+  if (looks != nullptr && count == 1 && timeout == 0 && isNode(fds[0].fd)) noteLook();
+  return weiter(fds, count, timeout);
 }
