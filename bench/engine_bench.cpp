@@ -23,7 +23,7 @@ class Szene {
       : scheme_(folder_.path(), zonenAktionen) {
     engine =
         std::make_unique<Engine>(scheme_.store(), Platform{pad, injector_, timers_, windowTimers_});
-    engine->runWindow.Laden(bench::kSchema);
+    engine->runWindow.load(bench::kSchema);
   }
   ~Szene() { engine.reset(); }
 
@@ -62,23 +62,23 @@ void ZonenwechselTick(benchmark::State& state) {
   constexpr int kPaar = 2;  // the moves alone end where they began
   using Uhr = std::chrono::steady_clock;
   Szene s;
-  bool links = false;
+  bool left = false;
   // Between the left strip (a mouse move) and the upper strip (a held key).
-  auto bewegen = [&] {
-    links = !links;
-    stellen(s, links ? 15000 : 32767, links ? 32767 : 15000);
+  auto move = [&] {
+    left = !left;
+    stellen(s, left ? 15000 : 32767, left ? 32767 : 15000);
   };
   std::int64_t wechsel = 0;
   for (auto _ : state) {
     const auto start = Uhr::now();
     for (int i = 0; i < kPaar; ++i) {
-      bewegen();
-      const auto vorher = s.engine->sticks.links.ZoneAlt;
+      move();
+      const auto before = s.engine->sticks.left.ZoneAlt;
       s.engine->runWindow.tmrSpiel_Timer();
-      wechsel += s.engine->sticks.links.ZoneAlt != vorher ? 1 : 0;
+      wechsel += s.engine->sticks.left.ZoneAlt != before ? 1 : 0;
     }
     const auto mitTicks = Uhr::now();
-    for (int i = 0; i < kPaar; ++i) bewegen();
+    for (int i = 0; i < kPaar; ++i) move();
     const std::chrono::duration<double> ticks = (mitTicks - start) - (Uhr::now() - mitTicks);
     // Not clamped at 0: a pair disturbed either way evens out over the iterations.
     state.SetIterationTime(ticks.count() / kPaar);
@@ -118,8 +118,8 @@ void Ebenenwechsel(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Uhr::now();
     layer ^= 1;
-    s.engine->runZones.laden(layer);
-    s.engine->sticks.ObereGrenzenLoeschen();
+    s.engine->runZones.load(layer);
+    s.engine->sticks.clearUpperBounds();
     s.engine->sticks.StickAuswerten(layer);
     const auto dauer = Uhr::now() - start;
     laengster = std::max(laengster, dauer);

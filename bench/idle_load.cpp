@@ -149,12 +149,12 @@ class CountingTimerHost : public platform::TimerHost {
   void setTimer(int id, int intervalMs, platform::TimerCallback callback) override {
     host_.setTimer(id, intervalMs, [this, id, callback = std::move(callback)] {
       Calls& c = calls_[id];
-      const auto jetzt = Uhr::now();
+      const auto now = Uhr::now();
       if (c.count++ == 0)
-        c.first = jetzt;
+        c.first = now;
       else
-        c.longest = std::max(c.longest, jetzt - c.last);
-      c.last = jetzt;
+        c.longest = std::max(c.longest, now - c.last);
+      c.last = now;
       callback();
     });
   }
@@ -188,7 +188,7 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
   CountingTimerHost windowTimers(qtWindowTimers);
   {
     engine::Engine engine(scheme.store(), {reader, injector, timers, windowTimers});
-    engine.runWindow.Laden(bench::kSchema);
+    engine.runWindow.load(bench::kSchema);
     QTimer::singleShot(dauer, &app, &QCoreApplication::quit);
     app.exec();
   }
@@ -196,12 +196,12 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
       "\nPeriods in this process (the engine on the same host, an SDL virtual pad at rest, %lld "
       "s):\n",
       static_cast<long long>(dauer.count()));
-  const std::pair<const char*, CountingTimerHost::Calls> zeilen[] = {
+  const std::pair<const char*, CountingTimerHost::Calls> rows[] = {
       {"sampling (1 ms)", timers.calls(engine::timer_id::TimerAbtastung)},
       {"tick (5 ms)", windowTimers.calls(engine::window_timer_id::tmrSpiel)},
       {"Egoshooter left (4 ms)", timers.calls(engine::timer_id::TimerAbsolutLinks)},
       {"Egoshooter right (4 ms)", timers.calls(engine::timer_id::TimerAbsolutRechts)}};
-  for (const auto& [name, calls] : zeilen)
+  for (const auto& [name, calls] : rows)
     std::printf("  %-24s mean %.4f ms, longest %.3f ms, %ld calls\n", name, calls.periodMs(),
                 calls.longestMs(), calls.count);
 }
@@ -209,7 +209,7 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
 int run(int argc, char** argv) {
   const int sekunden = argc > 1 ? std::atoi(argv[1]) : kSekundenStandard;
   if (sekunden <= 0) throw std::runtime_error("usage: idle_load [seconds per round]");
-  const std::chrono::seconds runde(sekunden);
+  const std::chrono::seconds wakeup(sekunden);
   std::printf("Load at the start: %s\n", loadAverage().c_str());
 
   Results program{"program, GLib's loop", "program", {}};
@@ -236,7 +236,7 @@ int run(int argc, char** argv) {
     for (int r = 0; r < kRunden; ++r) {
       for (const auto& [driver, results] : programs) {
         driver->signal(SIGCONT);
-        results->rounds.push_back(measure(driver->pid(), runde));
+        results->rounds.push_back(measure(driver->pid(), wakeup));
         // A tracer or a shell may stop it too, and then the round counts nothing.
         if (results->rounds.back().wakeupsPerSecond == 0)
           throw std::runtime_error(std::string(results->name) + " did not run in round " +
@@ -245,11 +245,11 @@ int run(int argc, char** argv) {
       }
       for (const auto& [loop, results] : {std::pair{kGlib, &bare}, std::pair{kQtOwn, &bareOwn}}) {
         const Subject timers(kBareTimers, loop.variable);
-        results->rounds.push_back(measure(timers.pid(), runde));
+        results->rounds.push_back(measure(timers.pid(), wakeup));
       }
       {
         const Subject loop(kTimerfdLoop);
-        cLoop.rounds.push_back(measure(loop.pid(), runde));
+        cLoop.rounds.push_back(measure(loop.pid(), wakeup));
       }
     }
   }
@@ -274,7 +274,7 @@ int run(int argc, char** argv) {
                   prog.cpu().median / s->cpu().median);
   }
 
-  periods(argc, argv, 2 * runde);
+  periods(argc, argv, 2 * wakeup);
   std::printf("\nLoad at the end: %s\n", loadAverage().c_str());
   return 0;
 }

@@ -64,9 +64,9 @@ int run(int argc, char** argv) {
   tests::MachineTimer machine;
   for (int i = 0; i < wechsel; ++i) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause(zufall)));
-    const bool unten = i % 2 == 0;
-    pad.knoepfe[0] = unten ? 1 : 0;
-    const Type erwartet = unten ? Type::KeyPress : Type::KeyRelease;
+    const bool bottom = i % 2 == 0;
+    pad.knoepfe[0] = bottom ? 1 : 0;
+    const Type erwartet = bottom ? Type::KeyPress : Type::KeyRelease;
     const auto start = Uhr::now();
     programm.pad(pad);
     for (;;) {

@@ -53,8 +53,8 @@ tests::TestPadZustand padAt(Clock::duration t) {
     return static_cast<std::int16_t>(32767 * std::sin(2 * std::numbers::pi * s / period));
   };
   tests::TestPadZustand pad;
-  pad.achsen[1] = sweep(1.7);
-  pad.achsen[2] = sweep(2.3);
+  pad.axes[1] = sweep(1.7);
+  pad.axes[2] = sweep(2.3);
   pad.knoepfe[0] = static_cast<std::uint8_t>(static_cast<long>(s / 0.3) % 2);
   return pad;
 }

@@ -10,10 +10,10 @@ namespace tolvani::bench {
 void layScheme(const std::filesystem::path& folder) { const SchemeFolder scheme(folder); }
 
 void startScheme(e2e::ProgramDriver& programm) {
-  const e2e::Fenster haupt = programm.fenster("Tolvani");
+  const e2e::WindowId haupt = programm.window("Tolvani");
   if (haupt == 0) throw std::runtime_error("no main window:\n" + programm.protokoll());
-  programm.klicken(haupt, e2e::mitte(e2e::haupt::schemaStarten()));
-  if (programm.fenster("Schema gestartet") == 0)
+  programm.klicken(haupt, e2e::centre(e2e::haupt::schemaStarten()));
+  if (programm.window("Schema gestartet") == 0)
     throw std::runtime_error("the scheme did not start:\n" + programm.protokoll());
 }
 

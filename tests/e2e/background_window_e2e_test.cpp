@@ -44,7 +44,7 @@ class BackgroundWindowEndToEnd : public SchemeEndToEnd {
       db().insert(table, {{"Schemaname", scheme}});
     state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
     fs::create_directory(folder / "Bilder");
-    ASSERT_TRUE(pictures.write(state.BilderPfad, store::kStandardBild,
+    ASSERT_TRUE(pictures.write(state.BilderPfad, store::kDefaultPicture,
                                {2, 2, {kGrau, kGrau, kGrau, kGrau}}));
   }
 
@@ -57,11 +57,11 @@ class BackgroundWindowEndToEnd : public SchemeEndToEnd {
   platform::fakes::RecordingTonePlayer tones;
   platform::QtTimerHost fensterTimer;
   platform::QtTimerHost editorTimer;
-  zone_editor::BackgroundWindow fenster{store, reader, fensterTimer, screen, tones, pictures};
-  zone_editor::BackgroundWindowView fensterView{fenster};
+  zone_editor::BackgroundWindow window{store, reader, fensterTimer, screen, tones, pictures};
+  zone_editor::BackgroundWindowView fensterView{window};
   zone_editor::ZoneEditor editor{
-      store,        store::kLinkerStick, engine.sampling, engine.runWindow,
-      hauptfenster, editorTimer,         pictures,        &fenster};
+      store,        store::kLeftStick, engine.sampling, engine.runWindow,
+      hauptfenster, editorTimer,         pictures,        &window};
   zone_editor::ZoneEditorView editorView{editor};
 };
 
@@ -84,9 +84,9 @@ TEST_F(BackgroundWindowEndToEnd, TheStickButtonWritesTheRealScreenAndTheEditorSh
   EXPECT_FALSE(editorView.isEnabled());
   buttonWith(fensterView, "Start")->click();
 
-  const fs::path datei = folder / "Bilder" / "Rennen0L.BMP";
+  const fs::path file = folder / "Bilder" / "Rennen0L.BMP";
   pad->button(10, true);
-  ASSERT_TRUE(waitUntil([&] { return fs::exists(datei); }));
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(file); }));
   pad->button(10, false);
   // A screenshot still waiting when the button went up is taken too.
   waitUntil([] { return false; }, std::chrono::milliseconds(300));
@@ -94,18 +94,18 @@ TEST_F(BackgroundWindowEndToEnd, TheStickButtonWritesTheRealScreenAndTheEditorSh
   for (const auto& tone : tones.tones)
     EXPECT_EQ(tone, (platform::fakes::RecordingTonePlayer::Tone{250, 100}));
 
-  const platform::Image bild = pictures.read(state.BilderPfad, "Rennen0L.BMP");
-  ASSERT_FALSE(bild.empty());
-  EXPECT_EQ(bild.width, client.screenWidth());
-  EXPECT_EQ(bild.height, client.screenHeight());
-  EXPECT_EQ(bild.pixel(750, 630), kSpielFarbe);
-  EXPECT_EQ(fenster.c.Image1[0], bild);
+  const platform::Image picture = pictures.read(state.BilderPfad, "Rennen0L.BMP");
+  ASSERT_FALSE(picture.empty());
+  EXPECT_EQ(picture.width, client.screenWidth());
+  EXPECT_EQ(picture.height, client.screenHeight());
+  EXPECT_EQ(picture.pixel(750, 630), kSpielFarbe);
+  EXPECT_EQ(window.c.Image1[0], picture);
 
   fensterView.close();
   ASSERT_TRUE(waitUntil([&] { return editorView.isVisible() && editorView.isEnabled(); }));
-  EXPECT_FALSE(fenster.loaded());
+  EXPECT_FALSE(window.loaded());
   EXPECT_EQ(editor.aktUmschalt(), 0);
-  EXPECT_EQ(editor.c.Picture, bild);
+  EXPECT_EQ(editor.c.Picture, picture);
   // The editor paints the picture unscaled from its top left corner.
   EXPECT_EQ(editorView.grab().toImage().pixel(750, 630), kSpielFarbe);
   editorView.close();
@@ -123,16 +123,16 @@ TEST_F(BackgroundWindowEndToEnd, APressOnAPictureOpensTheChoiceAndNeuWritesTheDe
   // A right press on the picture of layer 1, right stick.
   QWidget* bild3 = fensterView.childAt(fensterView.width() * 3 / 4, fensterView.height() / 2 - 10);
   ASSERT_NE(bild3, nullptr);
-  const QPointF mitte(bild3->width() / 2.0, bild3->height() / 2.0);
-  QMouseEvent druck(QEvent::MouseButtonPress, mitte, bild3->mapToGlobal(mitte), Qt::RightButton,
+  const QPointF centre(bild3->width() / 2.0, bild3->height() / 2.0);
+  QMouseEvent druck(QEvent::MouseButtonPress, centre, bild3->mapToGlobal(centre), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QCoreApplication::sendEvent(bild3, &druck);
-  EXPECT_EQ(fenster.gewaehltesBild(), 3);
-  QPushButton* neu = buttonWith(fensterView, "Neu");
-  ASSERT_TRUE(waitUntil([&] { return neu->isVisible(); }));
-  EXPECT_EQ(neu->parentWidget()->pos(), bild3->pos());
-  neu->click();
-  ASSERT_TRUE(waitUntil([&] { return !neu->isVisible(); }));
+  EXPECT_EQ(window.gewaehltesBild(), 3);
+  QPushButton* newButton = buttonWith(fensterView, "Neu");
+  ASSERT_TRUE(waitUntil([&] { return newButton->isVisible(); }));
+  EXPECT_EQ(newButton->parentWidget()->pos(), bild3->pos());
+  newButton->click();
+  ASSERT_TRUE(waitUntil([&] { return !newButton->isVisible(); }));
   EXPECT_EQ(pictures.read(state.BilderPfad, "Rennen1R.BMP"),
             (platform::Image{2, 2, {kGrau, kGrau, kGrau, kGrau}}));
   fensterView.close();

@@ -35,15 +35,15 @@ class ButtonDialogViewTest : public ui::testing::WindowFixture {
     state.AktuellesSchema = "Probe";
     store::TastenBelegung t;
     store::TastaturLesen(dialogs, {state.DatenbankPfad, "Probe"}, t);
-    t[2][0] = store::TastenEintragLesen("5,0,1-0-0");
+    t[2][0] = store::readButtonEntry("5,0,1-0-0");
     store::TastaturSpeichern(dialogs, {state.DatenbankPfad, "Probe"}, t);
     view = std::make_unique<ui::ButtonDialogView>(dlg);
   }
 
   // The label at the place of pad button n.
   QLabel* label(int n) {
-    const auto& platz = ui::kInfoPlaetze[static_cast<std::size_t>(n)];
-    return qobject_cast<QLabel*>(view->childAt(ui::tw(platz.left, platz.top, ui::kInfoBreite, ui::kInfoHoehe).center()));
+    const auto& place = ui::kInfoPlaces[static_cast<std::size_t>(n)];
+    return qobject_cast<QLabel*>(view->childAt(ui::tw(place.left, place.top, ui::kInfoWidth, ui::kInfoHeight).center()));
   }
   int marksShown() {
     int n = 0;
@@ -77,8 +77,8 @@ TEST_F(ButtonDialogViewTest, ClickingALabelSelectsItsButtonAndShowsItsMarksAndFr
   ASSERT_NE(kreuz, nullptr);
   EXPECT_EQ(kreuz->text(), "Maus");
   EXPECT_EQ(label(1)->text(), "Kreis");
-  const QPointF mitte(kreuz->width() / 2.0, kreuz->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, mitte, kreuz->mapToGlobal(mitte), Qt::LeftButton, Qt::LeftButton,
+  const QPointF centre(kreuz->width() / 2.0, kreuz->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, kreuz->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QApplication::sendEvent(kreuz, &press);
   EXPECT_EQ(dlg.gewaehlteTaste(), 2);
@@ -88,7 +88,7 @@ TEST_F(ButtonDialogViewTest, ClickingALabelSelectsItsButtonAndShowsItsMarksAndFr
 
   // Pressed on the pad, a button is marked the same way.
   pad.state.dwButtons = 1u << 9;
-  clock.advance(ui::ButtonDialog::kTimer1Intervall);
+  clock.advance(ui::ButtonDialog::kTimer1Interval);
   EXPECT_TRUE(waitUntil([&] { return marksShown() == 1; }));
   EXPECT_FALSE(frame("Mausdruckeigenschaft")->isVisible());
 }
@@ -105,9 +105,9 @@ TEST_F(ButtonDialogViewTest, TheKeyBoxTakesAReleasedKeyAndTabByDoubleClick) {
     return box != nullptr;
   }));
   EXPECT_EQ(box->toolTip(), "Mit Doppelklick Tabtaste bestätigen");
-  const QPointF mitte(box->width() / 2.0, box->height() / 2.0);
+  const QPointF centre(box->width() / 2.0, box->height() / 2.0);
   for (const auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-    QMouseEvent e(typ, mitte, box->mapToGlobal(mitte), Qt::LeftButton,
+    QMouseEvent e(typ, centre, box->mapToGlobal(centre), Qt::LeftButton,
                   typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &e);
   }

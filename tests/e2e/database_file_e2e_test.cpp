@@ -65,20 +65,20 @@ bool allowsHardLinks(const fs::path& folder) {
 // The started program with a fresh database, the notice of it answered: its window shows
 // no scheme, and a scheme made in it is listed at the next start.
 void keepsASchemeInItsFreshDatabase(ProgramDriver& programm) {
-  Fenster haupt = programm.fenster("Tolvani");
+  WindowId haupt = programm.window("Tolvani");
   ASSERT_NE(haupt, 0u) << programm.protokoll();
   EXPECT_TRUE(haupt::kompakt(programm, haupt));
   ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
   programm.schliessen(haupt);
-  ASSERT_EQ(programm.ende(), 0) << programm.protokoll();
+  ASSERT_EQ(programm.end(), 0) << programm.protokoll();
 
   programm.restart();
-  haupt = programm.fenster("Tolvani");
+  haupt = programm.window("Tolvani");
   ASSERT_NE(haupt, 0u) << programm.protokoll();
   EXPECT_EQ(programm.meldung(500ms), 0u);
   EXPECT_TRUE(haupt::voll(programm, haupt));
   programm.schliessen(haupt);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+  EXPECT_EQ(programm.end(), 0) << programm.protokoll();
 }
 
 // What a kill of a start that makes the database leaves under its name: nothing, the whole
@@ -101,9 +101,9 @@ bool ownTempName(const std::string& name) {
 // Kills a first start of the program 16 times while it makes its database; the start after
 // the last kill works with what it left.
 void killedWhileItMakesItsDatabase(ProgramDriver& programm) {
-  const bool hardLinks = allowsHardLinks(programm.ordner());
+  const bool hardLinks = allowsHardLinks(programm.programFolder());
   const auto started = std::chrono::steady_clock::now();
-  const fs::path file = programm.ordner() / kDatabaseFile;
+  const fs::path file = programm.programFolder() / kDatabaseFile;
   const auto appears = [&](std::chrono::steady_clock::time_point start) {
     while (!fs::exists(file)) {
       if (std::chrono::steady_clock::now() - start > 10s) return false;
@@ -142,7 +142,7 @@ void killedWhileItMakesItsDatabase(ProgramDriver& programm) {
     EXPECT_TRUE(noneWholeOrEmpty(file, hardLinks));
     // Where the file is written under a name of its own first, a kill can leave that
     // behind, never under the database's name; the next start that makes one removes it.
-    for (const auto& rest : leftovers(programm.ordner())) {
+    for (const auto& rest : leftovers(programm.programFolder())) {
       EXPECT_TRUE(!hardLinks && ownTempName(rest)) << rest;
     }
   }
@@ -152,7 +152,7 @@ void killedWhileItMakesItsDatabase(ProgramDriver& programm) {
   if (!fs::exists(file) || fs::file_size(file) == 0) {
     ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
   }
-  EXPECT_EQ(leftovers(programm.ordner()), std::vector<std::string>{});
+  EXPECT_EQ(leftovers(programm.programFolder()), std::vector<std::string>{});
   ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(programm));
 }
 
@@ -174,8 +174,8 @@ TEST(DatabaseFileEndToEnd, AFirstStartOnExfatWhereHardLinksAreRefusedMakesTheWho
   ProgramDriver programm({}, {}, stick.path() / "Tolvani");
   // The notice that the file was made; a file that could not be made leaves none or a part.
   ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  EXPECT_TRUE(whole(programm.ordner() / kDatabaseFile));
-  EXPECT_EQ(leftovers(programm.ordner()), std::vector<std::string>{});
+  EXPECT_TRUE(whole(programm.programFolder() / kDatabaseFile));
+  EXPECT_EQ(leftovers(programm.programFolder()), std::vector<std::string>{});
   ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(programm));
 }
 
@@ -187,7 +187,7 @@ TestPadZustand pad(bool up, bool shifted, bool right) {
   TestPadZustand z;
   z.hut = up ? kHutOben : 0;
   z.knoepfe[kShiftButton] = shifted ? 1 : 0;
-  z.achsen[0] = right ? 32767 : 0;
+  z.axes[0] = right ? 32767 : 0;
   return z;
 }
 
@@ -240,20 +240,20 @@ class DatabaseRunEndToEnd : public ProgramEndToEnd {
 };
 
 TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsNorAsksAndKeepsTheZones) {
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   auto other = datenbank();
   other.execute("BEGIN EXCLUSIVE");
 
   programm->pad(pad(true, false, false));
-  ASSERT_TRUE(warten([&] { return unten(XK_w); }));
+  ASSERT_TRUE(warten([&] { return bottom(XK_w); }));
   // The switch in the tick, with "w" down: it goes on at once, "w" comes up when the d-pad
   // lets go, and layer 1 has its zones.
   programm->pad(pad(true, true, false));
   programm->pad(pad(true, true, true));
-  EXPECT_TRUE(warten([&] { return unten(XK_b); }, 1s));
+  EXPECT_TRUE(warten([&] { return bottom(XK_b); }, 1s));
   programm->pad(pad(false, true, true));
-  EXPECT_TRUE(warten([&] { return !unten(XK_w); }, 1s));
-  EXPECT_TRUE(unten(XK_b));
+  EXPECT_TRUE(warten([&] { return !bottom(XK_w); }, 1s));
+  EXPECT_TRUE(bottom(XK_b));
   programm->pad({});
   EXPECT_TRUE(warten([&] { return client.keysDown().empty(); }, 1s));
   EXPECT_EQ(programm->meldung(300ms), 0u);
@@ -270,10 +270,10 @@ TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsN
 }
 
 TEST_F(DatabaseRunEndToEnd, AfterARenamedCopyTookTheFilesNameTheNextSwitchAndTheNextRunUseIt) {
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   ASSERT_TRUE(stickHolds(1, XK_b));
-  const fs::path file = programm->ordner() / kDatabaseFile;
-  const fs::path copy = programm->ordner() / "Kopie.qmb";
+  const fs::path file = programm->programFolder() / kDatabaseFile;
+  const fs::path copy = programm->programFolder() / "Kopie.qmb";
   // As mv, rsync, a sync client or a restore replace it: a whole file renamed onto the name.
   const auto replace = [&](int layer, char vk) {
     fs::remove(copy);
@@ -292,7 +292,7 @@ TEST_F(DatabaseRunEndToEnd, AfterARenamedCopyTookTheFilesNameTheNextSwitchAndThe
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   replace(0, 'D');
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   EXPECT_TRUE(stickHolds(0, XK_d));
   EXPECT_TRUE(stickHolds(1, XK_c));
   programm->schliessen(lauf);

@@ -39,7 +39,7 @@ std::optional<pid_t> runningFrom(const fs::path& program) {
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     std::error_code ec;
     const pid_t pid = std::stoi(name);
-    if (fs::read_symlink(entry.path() / "exe", ec) == program && laeuft(pid) &&
+    if (fs::read_symlink(entry.path() / "exe", ec) == program && isRunning(pid) &&
         contents(entry.path() / "comm") != std::string(platform::kGuardianName) + "\n")
       return pid;
   }
@@ -93,8 +93,8 @@ TEST_P(DesktopEntry, IsValidAndStartsTheProgramInItsFolder) {
   // It keeps its schemes there: a fresh database is made in that folder.
   EXPECT_TRUE(warten([&] { return fs::exists(folder / "Belegung.qmb"); }));
   kill(*pid, SIGTERM);
-  EXPECT_TRUE(warten([&] { return !laeuft(*pid); }));
-  if (laeuft(*pid)) kill(*pid, SIGKILL);
+  EXPECT_TRUE(warten([&] { return !isRunning(*pid); }));
+  if (isRunning(*pid)) kill(*pid, SIGKILL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,8 +171,8 @@ TEST(RunScript, AFolderNameNoEntryCanHoldGetsNoEntryAndTheProgramStartsThereAllT
     EXPECT_FALSE(fs::exists(home.path() / ".local/share/applications/tolvani.desktop"));
     if (!pid) continue;
     kill(*pid, SIGTERM);
-    EXPECT_TRUE(warten([&] { return !laeuft(*pid); }));
-    if (laeuft(*pid)) kill(*pid, SIGKILL);
+    EXPECT_TRUE(warten([&] { return !isRunning(*pid); }));
+    if (isRunning(*pid)) kill(*pid, SIGKILL);
   }
 }
 

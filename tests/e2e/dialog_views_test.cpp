@@ -91,34 +91,34 @@ TEST_F(DialogViewTest, ThrottleDialogRoutesFieldsKindsKeysAndTheFocusBack) {
   EXPECT_TRUE(waitUntil([&] { return panel->isVisible(); }));
 
   // A key released in the capture box reaches the form; the panel names it.
-  auto* taste = mit<QLineEdit>(&view, "Hier Klicken");
-  ASSERT_NE(taste, nullptr);
-  emit taste->findChild<ui::KeyCapture*>()->released(65);
-  EXPECT_TRUE(waitUntil([&] { return panel->title() == "Taste: 65 - A" && taste->text() == "65"; }));
+  auto* key = mit<QLineEdit>(&view, "Hier Klicken");
+  ASSERT_NE(key, nullptr);
+  emit key->findChild<ui::KeyCapture*>()->released(65);
+  EXPECT_TRUE(waitUntil([&] { return panel->title() == "Taste: 65 - A" && key->text() == "65"; }));
 
   // A value typed with a letter: "Aktion übernehmen" refuses and the box gets the focus.
   mit<QRadioButton>(&view, "Taste bei Tastendruck drücken und loslassen")->click();
-  auto* zeit = mit<QLineEdit>(panel, "1");  // txtZeit(0), the only box on the panel reading "1"
-  ASSERT_NE(zeit, nullptr);
-  emit zeit->textEdited("1x");
+  auto* time = mit<QLineEdit>(panel, "1");  // txtZeit(0), the only box on the panel reading "1"
+  ASSERT_NE(time, nullptr);
+  emit time->textEdited("1x");
   EXPECT_EQ(dlg.c.txtZeit[0].text, "1x");
   mit<QPushButton>(&view, "Aktion übernehmen")->click();
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
-  EXPECT_TRUE(waitUntil([&] { return view.focusWidget() == zeit; }));
+  EXPECT_TRUE(waitUntil([&] { return view.focusWidget() == time; }));
 
   // Leaving a box without a number for another: one message, and the focus comes back;
   // the box it was taken from is not checked in turn, though it holds no number either.
   view.activateWindow();
-  ASSERT_TRUE(waitUntil([&] { return view.isActiveWindow() && zeit->hasFocus(); }));
+  ASSERT_TRUE(waitUntil([&] { return view.isActiveWindow() && time->hasFocus(); }));
   auto* pause = mit<QLineEdit>(panel, "0");  // txtZeit(1)
   ASSERT_NE(pause, nullptr);
   emit pause->textEdited("y");
   dialogs.shown.clear();
   pause->setFocus(Qt::TabFocusReason);
-  EXPECT_TRUE(waitUntil([&] { return !dialogs.shown.empty() && zeit->hasFocus(); }));
+  EXPECT_TRUE(waitUntil([&] { return !dialogs.shown.empty() && time->hasFocus(); }));
   waitUntil([] { return false; }, std::chrono::milliseconds(200));
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
-  EXPECT_TRUE(zeit->hasFocus());
+  EXPECT_TRUE(time->hasFocus());
 
   mit<QPushButton>(&view, "Abbrechen")->click();
   EXPECT_TRUE(waitUntil([&] { return !view.isVisible(); }));

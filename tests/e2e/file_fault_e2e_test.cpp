@@ -25,23 +25,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // The box that the last input brought, pictured when asked for, then answered.
-::testing::AssertionResult boxAnswered(ProgramDriver& programm, const std::string& bild) {
-  const Fenster box = programm.meldung();
-  if (box == 0) return ::testing::AssertionFailure() << "no box for " << bild << "\n" << programm.protokoll();
-  if (const char* bilder = std::getenv("TOLVANI_BILDER"))
-    if (!programm.bildSpeichern(box, fs::path(bilder) / (bild + ".png")))
-      return ::testing::AssertionFailure() << "no picture of " << bild;
+::testing::AssertionResult boxAnswered(ProgramDriver& programm, const std::string& picture) {
+  const WindowId box = programm.meldung();
+  if (box == 0) return ::testing::AssertionFailure() << "no box for " << picture << "\n" << programm.protokoll();
+  if (const char* pictureFolder = std::getenv("TOLVANI_BILDER"))
+    if (!programm.bildSpeichern(box, fs::path(pictureFolder) / (picture + ".png")))
+      return ::testing::AssertionFailure() << "no picture of " << picture;
   if (!programm.antworten(box, XK_Return)) return ::testing::AssertionFailure() << "the box stays";
   return ::testing::AssertionSuccess();
 }
 
 // "Schema neu" for name, up to the box that its failure brings.
-void newScheme(ProgramDriver& programm, Fenster haupt, const std::string& name) {
-  programm.klicken(haupt, mitte(haupt::schemaNeu()));
+void newScheme(ProgramDriver& programm, WindowId haupt, const std::string& name) {
+  programm.klicken(haupt, centre(haupt::schemaNeu()));
   ASSERT_TRUE(haupt::kompakt(programm, haupt));
   programm.fokus(haupt);
   programm.tippen(name);
-  programm.klicken(haupt, mitte(haupt::schemaNeu()));
+  programm.klicken(haupt, centre(haupt::schemaNeu()));
 }
 
 // The scheme names the database holds.
@@ -69,11 +69,11 @@ void fillToTheBrim(const fs::path& file) {
 using FileFaultEndToEnd = ProgramEndToEnd;
 
 TEST_F(FileFaultEndToEnd, ASchemeDatabaseThatCannotBeWrittenIsSaidSo) {
-  tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+  tests::ReadOnlyFile readOnly(programm->programFolder() / "Belegung.qmb");
   if (readOnly.writable()) GTEST_SKIP() << "the file system cannot keep the superuser from writing";
   ASSERT_NO_FATAL_FAILURE(newScheme(*programm, haupt, "Flug"));
   EXPECT_TRUE(boxAnswered(*programm, "read_only_database"));
-  EXPECT_EQ(schemes(programm->ordner()), 0u);
+  EXPECT_EQ(schemes(programm->programFolder()), 0u);
   beenden();
 }
 
@@ -84,25 +84,25 @@ TEST(FileFaultOnAFullDisk, NeitherGamepadXmlNorTheSchemeDatabaseFindRoomAndEachS
   const ExfatFolder stick(48u << 20);
   ProgramDriver programm({}, {}, stick.path() / "Tolvani");
   ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  const Fenster haupt = programm.fenster("Tolvani");
+  const WindowId haupt = programm.window("Tolvani");
   ASSERT_NE(haupt, 0u) << programm.protokoll();
   ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
-  const std::string axisFile = contents(programm.ordner() / "Gamepad.xml");
+  const std::string axisFile = contents(programm.programFolder() / "Gamepad.xml");
 
   ASSERT_NO_FATAL_FAILURE(fillToTheBrim(stick.path() / "voll"));
-  programm.klicken(haupt, mitte(haupt::schubregler()));
-  const Fenster dialog = programm.fenster("Schubregler konfigurieren");
+  programm.klicken(haupt, centre(haupt::throttle()));
+  const WindowId dialog = programm.window("Schubregler konfigurieren");
   ASSERT_NE(dialog, 0u) << programm.protokoll();
-  programm.klicken(dialog, mitte(schubDialog::schemaSpeichern()));
+  programm.klicken(dialog, centre(schubDialog::schemaSpeichern()));
   EXPECT_TRUE(boxAnswered(programm, "full_disk_axis_file"));
-  EXPECT_EQ(contents(programm.ordner() / "Gamepad.xml"), axisFile);
+  EXPECT_EQ(contents(programm.programFolder() / "Gamepad.xml"), axisFile);
 
   ASSERT_NO_FATAL_FAILURE(newScheme(programm, haupt, "Auto"));
   EXPECT_TRUE(boxAnswered(programm, "full_disk_database"));
-  EXPECT_EQ(schemes(programm.ordner()), 1u);
+  EXPECT_EQ(schemes(programm.programFolder()), 1u);
 
   programm.schliessen(haupt);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+  EXPECT_EQ(programm.end(), 0) << programm.protokoll();
 }
 
 }  // namespace

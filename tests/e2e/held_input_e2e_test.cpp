@@ -41,38 +41,38 @@ using platform::Guardian;
 using tests::TestPadZustand;
 
 TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithStatusZero) {
-  const std::pair<const char*, int> signale[] = {
+  const std::pair<const char*, int> signalList[] = {
       {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
-  for (const auto& [name, nummer] : signale) {
+  for (const auto& [name, nummer] : signalList) {
     SCOPED_TRACE(name);
     pid_t guardian = -1;
     ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
 
     programm->signal(nummer);
-    EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+    EXPECT_EQ(programm->end(5s), 0) << programm->protokoll();
     EXPECT_TRUE(client.keysDown().empty());
     // The stop writes back what the scroll bar holds.
-    EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 500);
+    EXPECT_EQ(saved("Sensible", "Wiederholrate"), 500);
     // The guardian lets go of what the goodbye names, then ends.
-    EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+    EXPECT_TRUE(warten([&] { return !isRunning(guardian); }));
   }
 }
 
 // Ctrl+\ (SIGQUIT) is the way out that asks nothing of the program.
 TEST_F(HeldInputEndToEnd, KilledCrashedOrQuitTheProgramLeavesNothingDownItsGuardianLetsGo) {
-  const std::pair<const char*, int> signale[] = {
+  const std::pair<const char*, int> signalList[] = {
       {"SIGKILL", SIGKILL}, {"SIGSEGV", SIGSEGV}, {"SIGQUIT", SIGQUIT}};
-  for (const auto& [name, nummer] : signale) {
+  for (const auto& [name, nummer] : signalList) {
     SCOPED_TRACE(name);
     ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
     programm->pad(knoepfe({0, 1}));
     ASSERT_TRUE(
-        warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+        warten([&] { return bottom(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
     const pid_t waechter = programm->waechter();
     ASSERT_GT(waechter, 0);
 
     programm->signal(nummer);
-    EXPECT_TRUE(warten([&] { return nichtsUnten() && !laeuft(waechter); }, 1s))
+    EXPECT_TRUE(warten([&] { return nichtsUnten() && !isRunning(waechter); }, 1s))
         << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
     EXPECT_EQ(programm->signalEnde(), nummer);
   }
@@ -92,12 +92,12 @@ TEST_F(HeldInputEndToEnd, TwoButtonsOnOneKeycodeHoldItUntilTheLastLetsGo) {
                         {18, 164, XK_Alt_L, "Alt_L"}};
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
   for (int i = 0; i < 3; ++i) {
-    setzen("tblTastatur", "btn" + std::to_string(2 * i + 1),
-           "1," + std::to_string(pairs[i].key) + ",0-0-0");
-    setzen("tblTastatur", "btn" + std::to_string(2 * i + 2),
-           "1," + std::to_string(pairs[i].sameKey) + ",0-0-0");
+    set("tblTastatur", "btn" + std::to_string(2 * i + 1),
+        "1," + std::to_string(pairs[i].key) + ",0-0-0");
+    set("tblTastatur", "btn" + std::to_string(2 * i + 2),
+        "1," + std::to_string(pairs[i].sameKey) + ",0-0-0");
   }
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   for (int i = 0; i < 3; ++i) {
     const int a = 2 * i;
     const int b = 2 * i + 1;
@@ -105,14 +105,14 @@ TEST_F(HeldInputEndToEnd, TwoButtonsOnOneKeycodeHoldItUntilTheLastLetsGo) {
       SCOPED_TRACE(testing::Message() << pairs[i].key << "/" << pairs[i].sameKey << ", button "
                                       << last << " lets go last");
       programm->pad(knoepfe({a}));
-      ASSERT_TRUE(warten([&] { return unten(pairs[i].keysym); }));
+      ASSERT_TRUE(warten([&] { return bottom(pairs[i].keysym); }));
       programm->pad(knoepfe({a, b}));
       std::this_thread::sleep_for(50ms);
       programm->pad(knoepfe({last}));
       std::this_thread::sleep_for(100ms);
-      EXPECT_TRUE(unten(pairs[i].keysym)) << "let go while a button still holds it";
+      EXPECT_TRUE(bottom(pairs[i].keysym)) << "let go while a button still holds it";
       programm->pad({});
-      ASSERT_TRUE(warten([&] { return !unten(pairs[i].keysym); }));
+      ASSERT_TRUE(warten([&] { return !bottom(pairs[i].keysym); }));
       EXPECT_EQ(
           XTestClient::texts(client.collect()),
           (std::vector<std::string>{"KeyPress " + pairs[i].name, "KeyRelease " + pairs[i].name}));
@@ -135,16 +135,16 @@ TEST_F(HeldInputEndToEnd,
   auto other = lockedElsewhere();
 
   programm->signal(SIGTERM);
-  EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
-  EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+  EXPECT_TRUE(warten([&] { return !bottom(XK_a); }, 1s));
+  EXPECT_EQ(programm->end(5s), 0) << programm->protokoll();
   // The guardian lets go of what the goodbye names, then ends.
-  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+  EXPECT_TRUE(warten([&] { return !isRunning(guardian); }));
   EXPECT_TRUE(nichtsUnten());
   const std::vector<std::string> lines = logLines(store::kRepeatNotSaved);
   ASSERT_EQ(lines.size(), 1u) << programm->protokoll();
   EXPECT_NE(lines[0].find(platform::faultSentence(platform::FileFault::Busy)), std::string::npos) << lines[0];
   other.execute("COMMIT");
-  EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
+  EXPECT_EQ(saved("Sensible", "Wiederholrate"), 9999);
 }
 
 // A second signal ends the program at once, also while the end of the first one waits.
@@ -157,12 +157,12 @@ TEST_F(HeldInputEndToEnd, ASecondSignalEndsTheProgramAtOnceWhileTheFirstOnesEndW
     auto other = lockedElsewhere();
 
     programm->signal(SIGTERM);
-    ASSERT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+    ASSERT_TRUE(warten([&] { return !bottom(XK_a); }, 1s));
     programm->signal(number);
     // Ended inside the second signal's handler, not by the first one's end.
-    EXPECT_EQ(programm->ende(1s), platform::SignalWatch::exitStatus(number))
+    EXPECT_EQ(programm->end(1s), platform::SignalWatch::exitStatus(number))
         << programm->protokoll();
-    EXPECT_TRUE(warten([&] { return !laeuft(guardian); }, 1s));
+    EXPECT_TRUE(warten([&] { return !isRunning(guardian); }, 1s));
     EXPECT_TRUE(nichtsUnten());
     other.execute("COMMIT");
   }
@@ -178,13 +178,13 @@ TEST_F(HeldInputEndToEnd,
     SCOPED_TRACE(reply == Reply::User ? "answered" : "SIGTERM");
     pid_t guardian = -1;
     ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
-    tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+    tests::ReadOnlyFile readOnly(programm->programFolder() / "Belegung.qmb");
     if (readOnly.writable())
       GTEST_SKIP() << "the file system cannot keep the superuser from writing";
 
     programm->schliessen(lauf);
-    EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
-    const Fenster box = programm->meldung();
+    EXPECT_TRUE(warten([&] { return !bottom(XK_a); }, 1s));
+    const WindowId box = programm->meldung();
     ASSERT_NE(box, 0u) << programm->protokoll();
     EXPECT_TRUE(programm->verschwunden(lauf, 1s)) << "the run window stays under the box";
     // Let go and pressed again at the pad while the box waits.
@@ -196,17 +196,17 @@ TEST_F(HeldInputEndToEnd,
     if (reply == Reply::User) {
       ASSERT_TRUE(programm->antworten(box, XK_Return));
       EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
-      EXPECT_NE(programm->fenster("Tolvani"), 0u);
+      EXPECT_NE(programm->window("Tolvani"), 0u);
       EXPECT_TRUE(nichtsUnten());
       programm->pad({});
       beenden();
     } else {
       programm->signal(SIGTERM);
-      EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+      EXPECT_EQ(programm->end(5s), 0) << programm->protokoll();
       // The guardian lets go of what the goodbye names, then ends.
-      EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+      EXPECT_TRUE(warten([&] { return !isRunning(guardian); }));
     }
-    EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
+    EXPECT_EQ(saved("Sensible", "Wiederholrate"), 9999);
   }
 }
 
@@ -219,17 +219,17 @@ TEST_F(HeldInputEndToEnd, TheCloseBoxWhileAnotherProgramLocksTheFileLeavesTheScr
   auto other = lockedElsewhere();
   const auto closed = std::chrono::steady_clock::now();
   programm->schliessen(lauf);
-  EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
+  EXPECT_TRUE(warten([&] { return !bottom(XK_a); }, 1s));
   EXPECT_TRUE(programm->verschwunden(lauf, 1s)) << "the run window stays while the write waits";
-  const Fenster box = programm->meldung();
+  const WindowId box = programm->meldung();
   ASSERT_NE(box, 0u) << programm->protokoll();
   // The write waited for the file before it gave up.
   EXPECT_GE(std::chrono::steady_clock::now() - closed, 1s);
   EXPECT_TRUE(programm->antworten(box, XK_Return));
   EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
   other.execute("COMMIT");
-  EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
-  EXPECT_NE(programm->fenster("Tolvani"), 0u);
+  EXPECT_EQ(saved("Sensible", "Wiederholrate"), 9999);
+  EXPECT_NE(programm->window("Tolvani"), 0u);
   beenden();
 }
 
@@ -238,12 +238,12 @@ TEST_F(HeldInputEndToEnd, TheCloseBoxWhileAnotherProgramLocksTheFileLeavesTheScr
 // stick lines were ever stored.
 TEST_F(HeldInputEndToEnd, ARunThatChangesNothingStartsAndStopsOnAReadOnlyFileWithoutABox) {
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
-  setzen("tblTastatur", "Funktion", 1);
-  tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+  set("tblTastatur", "Funktion", 1);
+  tests::ReadOnlyFile readOnly(programm->programFolder() / "Belegung.qmb");
   if (readOnly.writable())
     GTEST_SKIP() << "the file system cannot keep the superuser from writing";
 
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   EXPECT_EQ(programm->meldung(1s), 0u);
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
@@ -256,7 +256,7 @@ TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
   ASSERT_GT(waechter, 0);
   beenden();
   // The program does not wait for it: the goodbye ends it.
-  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+  EXPECT_TRUE(warten([&] { return !isRunning(waechter); }, 1s));
 }
 
 // A guardian that dies is replaced at once and told what is down: a kill of the program
@@ -265,7 +265,7 @@ TEST_F(HeldInputEndToEnd, AKilledGuardianIsReplacedWithinASecondAndToldWhatIsDow
   ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
   programm->pad(knoepfe({0, 1}));
   ASSERT_TRUE(
-      warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+      warten([&] { return bottom(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
   for (int i = 0; i < 2; ++i) {
     const pid_t old = programm->waechter();
     ASSERT_GT(old, 0);
@@ -273,12 +273,12 @@ TEST_F(HeldInputEndToEnd, AKilledGuardianIsReplacedWithinASecondAndToldWhatIsDow
     EXPECT_TRUE(warten(
         [&] {
           const pid_t replacement = programm->waechter();
-          return replacement > 0 && replacement != old && laeuft(replacement);
+          return replacement > 0 && replacement != old && isRunning(replacement);
         },
         1s))
         << "replacement " << i;
   }
-  EXPECT_TRUE(unten(XK_a));
+  EXPECT_TRUE(bottom(XK_a));
   killLeavesNothingDown();
 }
 
@@ -295,7 +295,7 @@ void scriptGuardian(const std::filesystem::path& folder, const std::string& body
 
 // The lines a script guardian wrote into the file "starts" of the program's folder.
 std::vector<std::string> starts(const ProgramDriver& programm) {
-  std::ifstream in(programm.ordner() / "starts");
+  std::ifstream in(programm.programFolder() / "starts");
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
@@ -304,11 +304,12 @@ std::vector<std::string> starts(const ProgramDriver& programm) {
 // A scheme whose pad button 0 types "a", made in the main window and started, with "a" held:
 // a kill of the program then leaves nothing down, since a real guardian lets go of it.
 void killWhileHoldingA(ProgramDriver& programm, XTestClient& client) {
-  const Fenster haupt = programm.fenster("Tolvani");
+  const WindowId haupt = programm.window("Tolvani");
   ASSERT_NE(haupt, 0u) << programm.protokoll();
   ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Ende")) << programm.protokoll();
   {
-    auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+    auto db =
+        platform::Database::openExisting((programm.programFolder() / "Belegung.qmb").string());
     auto row = db.select("tblTastatur", {{"Schemaname", "Ende"}});
     if (row.eof()) {
       db.insert("tblTastatur", {{"Schemaname", "Ende"}, {"btn1", "1,65,0-0-0"}});
@@ -317,8 +318,8 @@ void killWhileHoldingA(ProgramDriver& programm, XTestClient& client) {
       row.update();
     }
   }
-  programm.klicken(haupt, mitte(haupt::schemaStarten()));
-  ASSERT_NE(programm.fenster("Schema gestartet"), 0u) << programm.protokoll();
+  programm.klicken(haupt, centre(haupt::schemaStarten()));
+  ASSERT_NE(programm.window("Schema gestartet"), 0u) << programm.protokoll();
   client.focus();
   programm.pad(knoepfe({0}));
   const unsigned a = client.keycodeFor(XK_a);
@@ -344,7 +345,8 @@ TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
                                  status + "; fi\nexec echt/" + platform::kGuardianName);
     });
     ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-    EXPECT_TRUE(warten([&] { return std::filesystem::exists(programm.ordner() / "geendet"); }));
+    EXPECT_TRUE(
+        warten([&] { return std::filesystem::exists(programm.programFolder() / "geendet"); }));
     EXPECT_TRUE(warten([&] { return programm.waechter() > 0; })) << programm.protokoll();
     ASSERT_NO_FATAL_FAILURE(killWhileHoldingA(programm, client));
     EXPECT_EQ(programm.protokoll().find(platform::kNoGuardian), std::string::npos) << programm.protokoll();
@@ -363,9 +365,9 @@ TEST(GuardianEndToEnd,
                    std::string("echo $$ >> starts\nif [ -e toeten ]; then kill -KILL $$; fi\n") +
                        "exec echt/" + platform::kGuardianName);
     std::ofstream(folder / "toeten");
-    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+    store::createDatabase((folder / "Belegung.qmb").string());
   });
-  const Fenster notice = programm.meldung();
+  const WindowId notice = programm.meldung();
   ASSERT_NE(notice, 0u) << programm.protokoll();
   EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
   EXPECT_TRUE(programm.antworten(notice, XK_Return));
@@ -375,7 +377,7 @@ TEST(GuardianEndToEnd,
   EXPECT_GE(tried, static_cast<std::size_t>(Guardian::kMostEarlyEnds + 1));
   EXPECT_LE(tried, static_cast<std::size_t>(Guardian::kMostEarlyEnds + 3));
 
-  std::filesystem::remove(programm.ordner() / "toeten");
+  std::filesystem::remove(programm.programFolder() / "toeten");
   EXPECT_TRUE(warten([&] { return programm.waechter() > 0 && starts(programm).size() > tried; }));
   ASSERT_NO_FATAL_FAILURE(killWhileHoldingA(programm, client));
   EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
@@ -390,9 +392,9 @@ TEST(GuardianEndToEnd, AGuardianThatClosesItsChannelAndLivesOnNeverHoldsUpThePro
     scriptGuardian(folder,
                    "echo $$ >> starts\nexec 3>&- 4>&-\n"
                    "while kill -0 $PPID 2>/dev/null; do sleep 0.1; done");
-    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+    store::createDatabase((folder / "Belegung.qmb").string());
   });
-  const Fenster notice = programm.meldung();
+  const WindowId notice = programm.meldung();
   ASSERT_NE(notice, 0u) << programm.protokoll();
   EXPECT_TRUE(programm.antworten(notice, XK_Return));
   EXPECT_GE(starts(programm).size(), static_cast<std::size_t>(Guardian::kMostEarlyEnds));
@@ -404,7 +406,7 @@ TEST(GuardianEndToEnd, AGuardianThatClosesItsChannelAndLivesOnNeverHoldsUpThePro
     });
   }));
   programm.signal(SIGTERM);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+  EXPECT_EQ(programm.end(), 0) << programm.protokoll();
   EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
 }
 
@@ -429,18 +431,18 @@ TEST_F(HeldInputEndToEnd, AStoppedGuardianNeverHoldsUpTheProgramAndKnowsTheLates
   }
   programm->pad(knoepfe({0, 1}));
   EXPECT_TRUE(
-      warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+      warten([&] { return bottom(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
   // Keys reached X all along.
   const auto arrived = XTestClient::texts(client.collect());
   EXPECT_GT(std::count(arrived.begin(), arrived.end(), "KeyPress a"), kPresses / 2);
 
   programm->signal(SIGKILL);
   EXPECT_EQ(programm->signalEnde(), SIGKILL);
-  EXPECT_TRUE(unten(XK_a)) << "the stopped guardian let go";
+  EXPECT_TRUE(bottom(XK_a)) << "the stopped guardian let go";
   ASSERT_EQ(kill(guardian, SIGCONT), 0);
   EXPECT_TRUE(warten([&] { return nichtsUnten(); }, 2s))
       << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
-  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+  EXPECT_TRUE(warten([&] { return !isRunning(guardian); }));
 }
 
 // The channel is a socket pair: neither end can be opened through /proc, and the
@@ -475,7 +477,7 @@ TEST_F(HeldInputEndToEnd, NoOtherProcessCanWriteIntoTheGuardiansChannel) {
   EXPECT_EQ(beyond.size(), 1u) << "the guardian's own X connection only";
 
   programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  ASSERT_TRUE(warten([&] { return bottom(XK_a); }));
   killLeavesNothingDown();
 }
 
@@ -485,17 +487,17 @@ TEST_F(HeldInputEndToEnd, WhenNoGuardianCanBeStartedAgainTheUserIsToldOnceAndThe
   ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
   const pid_t guardian = programm->waechter();
   ASSERT_GT(guardian, 0);
-  std::filesystem::remove(programm->ordner() / platform::kGuardianName);
+  std::filesystem::remove(programm->programFolder() / platform::kGuardianName);
   ASSERT_EQ(kill(guardian, SIGKILL), 0);
-  const Fenster notice = programm->meldung(2s);
+  const WindowId notice = programm->meldung(2s);
   EXPECT_NE(notice, 0u);
   EXPECT_EQ(occurrences(programm->protokoll(), platform::kNoGuardian), 1u);
   EXPECT_EQ(programm->waechter(), -1);
   client.focus();
   programm->pad(knoepfe({0}));
-  EXPECT_TRUE(warten([&] { return unten(XK_a); }));
+  EXPECT_TRUE(warten([&] { return bottom(XK_a); }));
   programm->pad({});
-  EXPECT_TRUE(warten([&] { return !unten(XK_a); }));
+  EXPECT_TRUE(warten([&] { return !bottom(XK_a); }));
   EXPECT_TRUE(programm->antworten(notice, XK_Return));
   EXPECT_EQ(occurrences(programm->protokoll(), platform::kNoGuardian), 1u);
   programm->schliessen(lauf);
@@ -528,7 +530,7 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   }
   changes.push_back(Clock::now());
   stalls.stop();
-  ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+  ASSERT_TRUE(warten([&] { return !bottom(XK_a); }));
   int swallowable = 0;
   for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
     const auto span = std::chrono::duration<double, std::milli>(changes[i + 1] - changes[i] - kTick);
@@ -557,35 +559,35 @@ TEST(GuardianEndToEnd, WithoutItsGuardianTheProgramSaysSoOnceAndStarts) {
   ASSERT_TRUE(warten([&] { return programm.messageBoxes().size() == 2; })) << programm.protokoll();
   for (const auto box : programm.messageBoxes()) {
     programm.fokus(box);
-    programm.taste(XK_Return);
+    programm.key(XK_Return);
   }
   for (const auto box : programm.messageBoxes()) EXPECT_TRUE(programm.antworten(box, XK_Return));
   EXPECT_TRUE(programm.messageBoxes().empty());
-  EXPECT_NE(programm.fenster("Tolvani"), 0u) << programm.protokoll();
+  EXPECT_NE(programm.window("Tolvani"), 0u) << programm.protokoll();
   EXPECT_EQ(programm.waechter(), -1);
   EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
 }
 
 TEST(XConnectionEndToEnd, ALostDisplayIsSaidInOneLineAndEndsTheProgram) {
-  OwnXServer anzeige;
-  const ScopedEnv display("DISPLAY", anzeige.name());
+  OwnXServer xServer;
+  const ScopedEnv display("DISPLAY", xServer.name());
   ProgramDriver programm;
   ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  ASSERT_NE(programm.fenster("Tolvani"), 0u) << programm.protokoll();
+  ASSERT_NE(programm.window("Tolvani"), 0u) << programm.protokoll();
   const pid_t waechter = programm.waechter();
   ASSERT_GT(waechter, 0);
 
   programm.anzeigeSchliessen();
-  anzeige.beenden();
-  EXPECT_EQ(programm.ende(5s), 1);
+  xServer.beenden();
+  EXPECT_EQ(programm.end(5s), 1);
   const std::string protokoll = programm.protokoll();
-  std::size_t zeilen = 0;
+  std::size_t rows = 0;
   for (auto at = protokoll.find(platform::kXConnectionLost); at != std::string::npos;
        at = protokoll.find(platform::kXConnectionLost, at + 1))
-    ++zeilen;
-  EXPECT_EQ(zeilen, 1u) << protokoll;
+    ++rows;
+  EXPECT_EQ(rows, 1u) << protokoll;
   EXPECT_EQ(protokoll.find("X11"), std::string::npos) << protokoll;
-  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+  EXPECT_TRUE(warten([&] { return !isRunning(waechter); }, 1s));
 }
 
 // The same when the injector's own connection is the first to notice: a run that keeps
@@ -594,12 +596,12 @@ TEST(XConnectionEndToEnd, TheInjectorNoticingFirstSaysTheSameLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        OwnXServer anzeige;
-        const ScopedEnv display("DISPLAY", anzeige.name());
+        OwnXServer xServer;
+        const ScopedEnv display("DISPLAY", xServer.name());
         std::signal(SIGPIPE, SIG_IGN);  // as the program does
         platform::XTestInjector injector;
         platform::endOnLostXConnection();
-        anzeige.beenden();
+        xServer.beenden();
         for (bool up = false;; up = !up) injector.key({65, 0x1E, up, false});
       },
       ::testing::ExitedWithCode(1), platform::kXConnectionLost);

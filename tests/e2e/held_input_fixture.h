@@ -20,9 +20,9 @@ using tests::TestPadZustand;
 
 inline constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
 
-inline TestPadZustand knoepfe(std::initializer_list<int> unten, std::uint8_t hut = 0) {
+inline TestPadZustand knoepfe(std::initializer_list<int> bottom, std::uint8_t hut = 0) {
   TestPadZustand pad;
-  for (const int k : unten) pad.knoepfe[static_cast<std::size_t>(k)] = 1;
+  for (const int k : bottom) pad.knoepfe[static_cast<std::size_t>(k)] = 1;
   pad.hut = hut;
   return pad;
 }
@@ -41,26 +41,26 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
   // up row types "w"; the repeat interval as stored.
   void schemaAnlegen(int wiederholrate) {
     ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
-    setzen("tblTastatur", "btn1", "1,65,0-0-0");
-    setzen("tblTastatur", "btn2", "5,0,0-0-0");
-    setzen("tblSteuerKreuz", "KreuzOben", "1,87,0-0-0");
-    setzen("Sensible", "Wiederholrate", wiederholrate);
+    set("tblTastatur", "btn1", "1,65,0-0-0");
+    set("tblTastatur", "btn2", "5,0,0-0-0");
+    set("tblSteuerKreuz", "KreuzOben", "1,87,0-0-0");
+    set("Sensible", "Wiederholrate", wiederholrate);
   }
 
   // A column of the scheme's row, the row made when it is missing.
-  void setzen(const std::string& tabelle, const std::string& spalte, const platform::Value& wert) {
+  void set(const std::string& table, const std::string& column, const platform::Value& value) {
     auto db = datenbank();
-    auto zeile = db.select(tabelle, {{"Schemaname", kSchema}});
-    if (zeile.eof()) {
-      db.insert(tabelle, {{"Schemaname", kSchema}, {spalte, wert}});
+    auto row = db.select(table, {{"Schemaname", kSchema}});
+    if (row.eof()) {
+      db.insert(table, {{"Schemaname", kSchema}, {column, value}});
     } else {
-      zeile.set(spalte, wert);
-      zeile.update();
+      row.set(column, value);
+      row.update();
     }
   }
 
-  std::int64_t gespeichert(const std::string& tabelle, const std::string& spalte) {
-    return datenbank().select(tabelle, {{"Schemaname", kSchema}}).get(spalte).toInt();
+  std::int64_t saved(const std::string& table, const std::string& column) {
+    return datenbank().select(table, {{"Schemaname", kSchema}}).get(column).toInt();
   }
 
   // The scheme started in a fresh program; the first one is the fixture's.
@@ -69,7 +69,7 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
       ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
     }
     ASSERT_NO_FATAL_FAILURE(schemaAnlegen(wiederholrate));
-    ASSERT_NO_FATAL_FAILURE(starten());
+    ASSERT_NO_FATAL_FAILURE(startRun());
   }
 
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
@@ -80,7 +80,7 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
   void startHoldingA(pid_t& guardian) {
     ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
     programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    ASSERT_TRUE(warten([&] { return bottom(XK_a); }));
     guardian = programm->waechter();
     ASSERT_GT(guardian, 0);
   }

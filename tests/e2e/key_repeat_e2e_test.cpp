@@ -31,7 +31,7 @@ constexpr Repeat kDesktop{true, 250, 30};
 // The left stick pushed right, into the zone whose action holds "k".
 TestPadZustand stickRight(std::initializer_list<int> down = {}) {
   TestPadZustand pad = knoepfe(down);
-  pad.achsen[0] = 32767;
+  pad.axes[0] = 32767;
   return pad;
 }
 
@@ -70,10 +70,10 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
   };
   Held hold(const TestPadZustand& state, unsigned long keysym, int heldMs) {
     programm->pad(state);
-    EXPECT_TRUE(warten([&] { return unten(keysym); }));
+    EXPECT_TRUE(warten([&] { return bottom(keysym); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
     programm->pad({});
-    EXPECT_TRUE(warten([&] { return !unten(keysym); }));
+    EXPECT_TRUE(warten([&] { return !bottom(keysym); }));
     const unsigned keycode = client.keycodeFor(keysym);
     return {XTestClient::history(client.collect(), keycode),
             XTestClient::history(detecting_.collect(), keycode)};
@@ -119,8 +119,8 @@ TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop_.set(c.desktop);
-    setzen("Sensible", "Wiederholrate", c.interval);
-    ASSERT_NO_FATAL_FAILURE(starten());
+    set("Sensible", "Wiederholrate", c.interval);
+    ASSERT_NO_FATAL_FAILURE(startRun());
     Stalls stalls;
     const Held held = hold(c.pad, c.keysym, c.heldMs);
     stalls.stop();
@@ -131,10 +131,10 @@ TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
   }
 
   // The guardian gives the desktop's repeat back when the program cannot.
-  setzen("Sensible", "Wiederholrate", 100);
-  ASSERT_NO_FATAL_FAILURE(starten());
+  set("Sensible", "Wiederholrate", 100);
+  ASSERT_NO_FATAL_FAILURE(startRun());
   programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  ASSERT_TRUE(warten([&] { return bottom(XK_a); }));
   EXPECT_TRUE(masterSoon({true, 100, 100}));
   killLeavesNothingDown();
   const Repeat last = cases[std::size(cases) - 1].desktop;
@@ -145,7 +145,7 @@ TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
 // holds no key that repeats; a real keyboard keeps its own repeat, whenever it joins.
 TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(30));
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   const unsigned b = client.keycodeFor(XK_b);
   struct Tap {
     const char* what;
@@ -184,13 +184,13 @@ TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
     SCOPED_TRACE(attachWhileHeld ? "attached while the run's key is down" : "attached before");
     if (attachWhileHeld) client.attachKeyboard(XTestClient::kRealKeyboard, false);
     programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    ASSERT_TRUE(warten([&] { return bottom(XK_a); }));
     EXPECT_TRUE(masterSoon({true, 30, 30}));
     if (attachWhileHeld) client.attachKeyboard(XTestClient::kRealKeyboard, true);
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), own);
     programm->pad({});
-    ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+    ASSERT_TRUE(warten([&] { return !bottom(XK_a); }));
     EXPECT_TRUE(masterSoon(kDesktop));
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kXTestKeyboard), kDesktop);
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), own);
@@ -225,9 +225,9 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
     SCOPED_TRACE(c.what);
     desktop_.set(kDesktop);
     runCommand({"xset", "r", std::to_string(b)});
-    ASSERT_NO_FATAL_FAILURE(starten());
+    ASSERT_NO_FATAL_FAILURE(startRun());
     programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    ASSERT_TRUE(warten([&] { return bottom(XK_a); }));
     EXPECT_TRUE(masterSoon({true, 100, 100}));
     for (const auto& command : c.xset) {
       const CommandResult xset = runCommand(command);
@@ -240,7 +240,7 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
       // The run's repeat holds on.
       EXPECT_TRUE(masterSoon({true, 100, 100}));
       programm->pad({});
-      ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+      ASSERT_TRUE(warten([&] { return !bottom(XK_a); }));
       ASSERT_NO_FATAL_FAILURE(closeRun());
     }
     EXPECT_TRUE(soonEverywhere(c.after)) << everywhere(c.after).message();
@@ -253,9 +253,9 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
 // next start gives the desktop's back. A second start on the display touches no repeat.
 TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndARefusedSecondStartLeaveTheDesktops) {
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  ASSERT_TRUE(warten([&] { return bottom(XK_a); }));
   EXPECT_TRUE(masterSoon({true, 100, 100}));
   const pid_t guardian = programm->waechter();
   ASSERT_GT(guardian, 0);
@@ -263,28 +263,28 @@ TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndARefusedSecondStartLeaveTheDesk
   programm->signal(SIGKILL);
   EXPECT_EQ(programm->signalEnde(), SIGKILL);
   ASSERT_EQ(kill(guardian, SIGKILL), 0);
-  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+  EXPECT_TRUE(warten([&] { return !isRunning(guardian); }));
   // Nobody gave back what the run held.
   EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), (Repeat{true, 100, 100}));
   tapKeycode(client.keycodeFor(XK_a));
   programm->pad({});
   programm->restart();
   EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
-  haupt = programm->fenster("Tolvani");
+  haupt = programm->window("Tolvani");
   ASSERT_NE(haupt, 0u) << programm->protokoll();
 
   // This one holds "a" at 100 ms; a second start on the display is refused and leaves the
   // run's repeat as it is; letting go gives the desktop's back.
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  ASSERT_TRUE(warten([&] { return bottom(XK_a); }));
   EXPECT_TRUE(masterSoon({true, 100, 100}));
   ProgramDriver second;
   ASSERT_TRUE(second.meldungBestaetigen()) << second.protokoll();
-  EXPECT_EQ(second.ende(), 0) << second.protokoll();
+  EXPECT_EQ(second.end(), 0) << second.protokoll();
   EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), (Repeat{true, 100, 100}));
   programm->pad({});
-  ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+  ASSERT_TRUE(warten([&] { return !bottom(XK_a); }));
   EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
   client.collect();
 }
@@ -304,26 +304,26 @@ TEST_F(KeyRepeatEndToEnd, AKeyHeldWhenTheLastButtonGoesUpStopsRepeating) {
       {"a zone", stickRight({0, 2}), stickRight({2}), stickRight(), XK_k},
   };
   ASSERT_NO_FATAL_FAILURE(schemeWithZone(100));
-  setzen("tblTastatur", "btn3", "1,67,0-0-0");  // button 2: "c"
-  ASSERT_NO_FATAL_FAILURE(starten());
+  set("tblTastatur", "btn3", "1,67,0-0-0");  // button 2: "c"
+  ASSERT_NO_FATAL_FAILURE(startRun());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const unsigned key = client.keycodeFor(c.keysym);
     programm->pad(knoepfe({0, 2}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a) && unten(XK_c); }));
+    ASSERT_TRUE(warten([&] { return bottom(XK_a) && bottom(XK_c); }));
     programm->pad(c.held);
-    ASSERT_TRUE(warten([&] { return unten(c.keysym); }));
+    ASSERT_TRUE(warten([&] { return bottom(c.keysym); }));
     // It repeats while the buttons are down.
     std::this_thread::sleep_for(350ms);
     programm->pad(c.oneButton);
-    ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+    ASSERT_TRUE(warten([&] { return !bottom(XK_a); }));
     programm->pad(c.alone);
-    ASSERT_TRUE(warten([&] { return !unten(XK_c); }));
+    ASSERT_TRUE(warten([&] { return !bottom(XK_c); }));
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(client.keyRepeats(XTestClient::kCoreKeyboard, key));
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), kDesktop);
     programm->pad({});
-    ASSERT_TRUE(warten([&] { return !unten(c.keysym); }));
+    ASSERT_TRUE(warten([&] { return !bottom(c.keysym); }));
     const auto events = client.collect();
     const auto held = XTestClient::history(events, key);
     const unsigned long lastButton = XTestClient::history(events, client.keycodeFor(XK_c)).released;
@@ -342,7 +342,7 @@ TEST_F(KeyRepeatEndToEnd, AKeyHeldWhenTheLastButtonGoesUpStopsRepeating) {
 // keyboard once the run holds no key.
 TEST_F(KeyRepeatEndToEnd, DesktopChangesRacingTheRunsKeysAreNeverLost) {
   ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   const Repeat run{true, 100, 100};
   std::mt19937 random(20261215);
   std::uniform_int_distribution<int> gapUs(300, 5000);
@@ -353,7 +353,7 @@ TEST_F(KeyRepeatEndToEnd, DesktopChangesRacingTheRunsKeysAreNeverLost) {
     std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
     const Repeat desktop{true, static_cast<unsigned>(200 + change), static_cast<unsigned>(15 + change % 50)};
     desktop_.set(desktop);
-    ASSERT_TRUE(warten([&] { return unten(XK_a) == down; }));
+    ASSERT_TRUE(warten([&] { return bottom(XK_a) == down; }));
     const bool right = warten(
         [&] {
           return client.keyboardRepeat(XTestClient::kRealKeyboard) == desktop &&
@@ -398,12 +398,12 @@ TEST_F(KeyRepeatEndToEnd, AKeymapLoadLeavesEveryRealKeyboardItsOwnRepeat) {
     client.setKeyboardRepeat(XTestClient::kRealKeyboard, own);
     if (std::exchange(killed, false)) {
       programm->restart();
-      haupt = programm->fenster("Tolvani");
+      haupt = programm->window("Tolvani");
       ASSERT_NE(haupt, 0u) << programm->protokoll();
     }
-    ASSERT_NO_FATAL_FAILURE(starten());
+    ASSERT_NO_FATAL_FAILURE(startRun());
     programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    ASSERT_TRUE(warten([&] { return bottom(XK_a); }));
     ASSERT_TRUE(masterSoon(run));
     if (c.kill) programm->signal(SIGSTOP);
     const CommandResult result = runCommand(c.command);
@@ -417,7 +417,7 @@ TEST_F(KeyRepeatEndToEnd, AKeymapLoadLeavesEveryRealKeyboardItsOwnRepeat) {
       EXPECT_TRUE(warten([&] { return client.keyboardRepeat(XTestClient::kRealKeyboard) == own; }));
       EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), run);
       programm->pad({});
-      ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+      ASSERT_TRUE(warten([&] { return !bottom(XK_a); }));
     }
     EXPECT_TRUE(warten([&] {
       return client.keyboardRepeat(XTestClient::kCoreKeyboard) == c.master &&

@@ -32,20 +32,20 @@ using MainWindowEndToEnd = ProgramEndToEnd;
 TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeOpensNothingAndWritesNothing) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
   const platform::XmlTable before = axisFile();
-  programm->klicken(haupt, mitte(haupt::schemaBox()));
+  programm->klicken(haupt, centre(haupt::schemeBox()));
   programm->fokus(haupt);
-  programm->taste(XK_End);
+  programm->key(XK_End);
   programm->tippen("Fehlt");
 
   for (const QRect& befehl :
-       {haupt::schemaStarten(), haupt::linkerStick(), haupt::rechterStick(), haupt::buttonBearbeiten(),
-        haupt::achsenKalibrieren(), haupt::schubregler()}) {
-    programm->klicken(haupt, mitte(befehl));
+       {haupt::schemaStarten(), haupt::leftStick(), haupt::rechterStick(), haupt::buttonBearbeiten(),
+        haupt::achsenKalibrieren(), haupt::throttle()}) {
+    programm->klicken(haupt, centre(befehl));
     EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
   }
   for (const std::string& title : {std::string("Schema gestartet"), std::string("JagdFehlt"), knopfDialog::titel(),
                                    std::string("Achsen zuordnen"), std::string("Schubregler konfigurieren")})
-    EXPECT_EQ(programm->fenster(title, 500ms), 0u) << title;
+    EXPECT_EQ(programm->window(title, 500ms), 0u) << title;
   auto db = datenbank();
   for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
                         "tblStickAktionR", "Sensible", "SensibleR"})
@@ -64,14 +64,14 @@ TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThr
   for (const char* name : {"rallye süd", "RALLYE SÜD"}) {
     SCOPED_TRACE(name);
     haupt::typeSchemeName(*programm, haupt, name);
-    programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    lauf = programm->fenster("Schema gestartet");
+    programm->klicken(haupt, centre(haupt::schemaStarten()));
+    lauf = programm->window("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
-    EXPECT_TRUE(warten([&] { return unten(XK_k); })) << programm->protokoll();
+    EXPECT_TRUE(warten([&] { return bottom(XK_k); })) << programm->protokoll();
     programm->schliessen(lauf);
     ASSERT_TRUE(programm->verschwunden(lauf));
     EXPECT_TRUE(client.keysDown().empty());
-    ASSERT_NE(programm->fenster("Tolvani"), 0u);
+    ASSERT_NE(programm->window("Tolvani"), 0u);
   }
   EXPECT_EQ(axisFile().rows, before.rows);
   // Rows under the stored name only: the settings tables get one once a run changes them.
@@ -86,14 +86,14 @@ TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThr
 TEST_F(MainWindowEndToEnd, TheAxisDialogAsksForASchemeWhileThereIsNone) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
   // Deleting the last scheme keeps the window's height: "Achsen kalibrieren" stays in reach.
-  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
+  programm->klicken(haupt, centre(haupt::schemaLoeschen()));
   while (programm->meldungBestaetigen(1s)) {
   }
   ASSERT_TRUE(datenbank().select("tblTastatur").eof());
-  programm->klicken(haupt, mitte(haupt::achsenKalibrieren()));
+  programm->klicken(haupt, centre(haupt::achsenKalibrieren()));
   EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
   EXPECT_TRUE(haupt::kompakt(*programm, haupt));
-  EXPECT_EQ(programm->fenster("Achsen zuordnen", 500ms), 0u);
+  EXPECT_EQ(programm->window("Achsen zuordnen", 500ms), 0u);
   beenden();
 }
 
@@ -108,7 +108,7 @@ TEST_F(MainWindowEndToEnd, AStartWhileTheFileIsBusyShowsTheSchemesAtTheNextActOn
   // One field over the whole travel: a run holds its key while the throttle rests.
   setThrottle("Erstes", "1/0-1-2-0(75,,)");
   setThrottle("Zweites", "1/0-1-2-0(74,,)");
-  const QRect box = haupt::schemaBox();
+  const QRect box = haupt::schemeBox();
   const struct {
     const char* name;
     QRect where;
@@ -122,24 +122,24 @@ TEST_F(MainWindowEndToEnd, AStartWhileTheFileIsBusyShowsTheSchemesAtTheNextActOn
     other->execute("BEGIN EXCLUSIVE");
     programm->restart();
     ASSERT_TRUE(programm->meldungBestaetigen(20s)) << programm->protokoll();
-    haupt = programm->fenster("Tolvani");
+    haupt = programm->window("Tolvani");
     ASSERT_NE(haupt, 0u) << programm->protokoll();
     EXPECT_TRUE(haupt::kompakt(*programm, haupt));
-    programm->klicken(haupt, mitte(act.where));
+    programm->klicken(haupt, centre(act.where));
     EXPECT_TRUE(programm->meldungBestaetigen(20s)) << "the busy file was not told";
     EXPECT_TRUE(haupt::kompakt(*programm, haupt));
 
     other->execute("COMMIT");
     other.reset();
-    programm->klicken(haupt, mitte(act.where));
+    programm->klicken(haupt, centre(act.where));
     EXPECT_TRUE(haupt::voll(*programm, haupt));
     EXPECT_EQ(programm->meldung(500ms), 0u);
     if (act.key == XK_j) {
-      programm->taste(XK_Down);
-      programm->taste(XK_Return);
+      programm->key(XK_Down);
+      programm->key(XK_Return);
     }
-    ASSERT_NO_FATAL_FAILURE(starten());
-    EXPECT_TRUE(warten([&] { return unten(act.key); })) << programm->protokoll();
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    EXPECT_TRUE(warten([&] { return bottom(act.key); })) << programm->protokoll();
     programm->schliessen(lauf);
     ASSERT_TRUE(programm->verschwunden(lauf));
     EXPECT_EQ(datenbank().select("tblTastatur").count(), 2u);
@@ -156,25 +156,25 @@ TEST_F(MainWindowEndToEnd, ADialogOnASchemeDeletedMeanwhileBringsNoRecordBack) {
   setThrottle("Zweites", "1/0-1-2-0(74,,)");
   const auto recorded = [&](const std::string& name) {
     const platform::XmlTable file = axisFile();
-    const auto schema = static_cast<std::size_t>(file.fieldIndex("Schema"));
-    return std::any_of(file.rows.begin(), file.rows.end(), [&](const auto& r) { return r[schema] == name; });
+    const auto scheme = static_cast<std::size_t>(file.fieldIndex("Schema"));
+    return std::any_of(file.rows.begin(), file.rows.end(), [&](const auto& r) { return r[scheme] == name; });
   };
   const struct {
     const char* title;
     QRect openButton;
     QRect saveButton;
-  } dialogs[] = {{"Schubregler konfigurieren", haupt::schubregler(), schubDialog::schemaSpeichern()},
-                 {"Achsen zuordnen", haupt::achsenKalibrieren(), axisDialog::uebernehmen()}};
-  std::vector<Fenster> opened;
+  } dialogs[] = {{"Schubregler konfigurieren", haupt::throttle(), schubDialog::schemaSpeichern()},
+                 {"Achsen zuordnen", haupt::achsenKalibrieren(), axisDialog::apply()}};
+  std::vector<WindowId> opened;
   for (const auto& d : dialogs) {
     programm->raiseWindow(haupt);
-    programm->klicken(haupt, mitte(d.openButton));
-    opened.push_back(programm->fenster(d.title));
+    programm->klicken(haupt, centre(d.openButton));
+    opened.push_back(programm->window(d.title));
     ASSERT_NE(opened.back(), 0u) << d.title;
   }
   // "Schema löschen" on "Zweites", Yes, and the notes on the stick parts it never had.
   programm->raiseWindow(haupt);
-  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
+  programm->klicken(haupt, centre(haupt::schemaLoeschen()));
   while (programm->meldungBestaetigen(1s)) {
   }
   ASSERT_TRUE(datenbank().select("tblTastatur", {{"Schemaname", "Zweites"}}).eof());
@@ -183,7 +183,7 @@ TEST_F(MainWindowEndToEnd, ADialogOnASchemeDeletedMeanwhileBringsNoRecordBack) {
   for (std::size_t i = 0; i < opened.size(); ++i) {
     SCOPED_TRACE(dialogs[i].title);
     programm->raiseWindow(opened[i]);
-    programm->klicken(opened[i], mitte(dialogs[i].saveButton));
+    programm->klicken(opened[i], centre(dialogs[i].saveButton));
     EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
     EXPECT_FALSE(programm->verschwunden(opened[i], 500ms));
     EXPECT_FALSE(recorded("Zweites"));
@@ -193,8 +193,8 @@ TEST_F(MainWindowEndToEnd, ADialogOnASchemeDeletedMeanwhileBringsNoRecordBack) {
 
   programm->raiseWindow(haupt);
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
-  ASSERT_NO_FATAL_FAILURE(starten());
-  EXPECT_FALSE(warten([&] { return unten(XK_j); }, 1s));
+  ASSERT_NO_FATAL_FAILURE(startRun());
+  EXPECT_FALSE(warten([&] { return bottom(XK_j); }, 1s));
   programm->schliessen(lauf);
   ASSERT_TRUE(programm->verschwunden(lauf));
   EXPECT_TRUE(client.keysDown().empty());
@@ -230,11 +230,11 @@ class HelpEndToEnd : public ProgramEndToEnd {
   bool openerDone() { return warten([&] { return fs::exists(programme.path() / "fertig"); }); }
 
   tests::TempFolder programme{"tolvani-pfad"};
-  ScopedEnv pfad{"PATH", programme.path().string()};
+  ScopedEnv path{"PATH", programme.path().string()};
 };
 
 TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
-  programm->klicken(haupt, mitte(haupt::hilfe()));
+  programm->klicken(haupt, centre(haupt::help()));
   EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
   beenden();
 }
@@ -243,10 +243,10 @@ TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
 // test has seen the window answer a click while it ran.
 TEST_F(HelpEndToEnd, AnOpenerThatFailsLaterBringsTheMessageAndTheWindowWorksMeanwhile) {
   writeWaitingOpener();
-  programm->klicken(haupt, mitte(haupt::hilfe()));
+  programm->klicken(haupt, centre(haupt::help()));
   ASSERT_GT(openerStarted(), 0) << programm->protokoll();
   EXPECT_TRUE(programm->bisGezeigt(haupt, haupt::schemaNeu(),
-                                   [&] { programm->klicken(haupt, mitte(haupt::schemaNeu())); }))
+                                   [&] { programm->klicken(haupt, centre(haupt::schemaNeu())); }))
       << "the window did not answer while the opener ran";
   EXPECT_EQ(programm->meldung(0ms), 0u);
   letOpenerEnd();
@@ -262,19 +262,19 @@ TEST_F(HelpEndToEnd, TheProgramEndsAtOnceWhileTheOpenerWaitsAndLeavesItRunning) 
     SCOPED_TRACE(signal ? "SIGTERM" : "close box");
     if (signal) {
       programm->restart();
-      haupt = programm->fenster("Tolvani");
+      haupt = programm->window("Tolvani");
       ASSERT_NE(haupt, 0u) << programm->protokoll();
       for (const char* name : {"gestartet", "weiter", "fertig"}) fs::remove(programme.path() / name);
     }
-    programm->klicken(haupt, mitte(haupt::hilfe()));
+    programm->klicken(haupt, centre(haupt::help()));
     const pid_t openerProcess = openerStarted();
     ASSERT_GT(openerProcess, 0) << programm->protokoll();
     if (signal)
       programm->signal(SIGTERM);
     else
       programm->schliessen(haupt);
-    EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
-    EXPECT_TRUE(laeuft(openerProcess));
+    EXPECT_EQ(programm->end(), 0) << programm->protokoll();
+    EXPECT_TRUE(isRunning(openerProcess));
     letOpenerEnd();
     EXPECT_TRUE(openerDone());
   }
@@ -283,13 +283,14 @@ TEST_F(HelpEndToEnd, TheProgramEndsAtOnceWhileTheOpenerWaitsAndLeavesItRunning) 
 TEST_F(HelpEndToEnd, AnOpenerOnThePathGetsThePageAndNoMessageComes) {
   const fs::path bekommen = programme.path() / "bekommen";
   writeOpener("echo \"$1\" > '" + bekommen.string() + "'\n");
-  programm->klicken(haupt, mitte(haupt::hilfe()));
-  std::string seite;
+  programm->klicken(haupt, centre(haupt::help()));
+  std::string side;
   EXPECT_TRUE(warten([&] {
     std::ifstream in(bekommen);
-    return static_cast<bool>(std::getline(in, seite));
+    return static_cast<bool>(std::getline(in, side));
   })) << programm->protokoll();
-  EXPECT_EQ(seite, "file://" + (programm->ordner() / "Beschreibung" / "Startfenster.htm").string());
+  EXPECT_EQ(side,
+            "file://" + (programm->programFolder() / "Beschreibung" / "Startfenster.htm").string());
   EXPECT_FALSE(programm->meldungBestaetigen(1s));
   beenden();
 }

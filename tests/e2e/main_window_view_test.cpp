@@ -44,20 +44,20 @@ class MainWindowViewTest : public ui::testing::MainWindowFixture {
       QApplication::sendEvent(combo->lineEdit(), &press);
     }
   }
-  static int hoehe(int twips) { return ui::px(twips - ui::kRahmenHoehe); }
+  static int height(int twips) { return ui::px(twips - ui::kFrameHeight); }
 
   std::unique_ptr<ui::MainWindowView> view;
   QComboBox* combo = nullptr;
 };
 
 TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
-  schema("Rennen", "/spiele/rennen");
-  schema("Flug", "/spiele/flug");
+  scheme("Rennen", "/spiele/rennen");
+  scheme("Flug", "/spiele/flug");
   mw.Load();
   mw.Show();
   ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
   EXPECT_EQ(view->windowTitle(), "Tolvani");
-  EXPECT_EQ(view->height(), hoehe(MainWindowControls::kHoeheVoll));
+  EXPECT_EQ(view->height(), height(MainWindowControls::kHeightFull));
   EXPECT_TRUE(labelShows(*view, "Schema wählen:"));
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->count(), 2);
@@ -84,7 +84,7 @@ TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
   ASSERT_NE(button("Schema neu"), nullptr);
   button("Schema neu")->click();
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema Speichern");
-  ASSERT_TRUE(waitUntil([&] { return view->height() == hoehe(MainWindowControls::kHoeheKompakt); }));
+  ASSERT_TRUE(waitUntil([&] { return view->height() == height(MainWindowControls::kHeightCompact); }));
   EXPECT_EQ(combo->currentText(), "");
   EXPECT_TRUE(view->focusWidget() == combo || view->focusWidget() == combo->lineEdit());
   EXPECT_FALSE(button("Schema löschen")->isEnabled());
@@ -97,7 +97,7 @@ TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
 // The run window closes while the main window is hidden: the main window comes back
 // at once, so the run window is not the program's last window and the program goes on.
 TEST_F(MainWindowViewTest, ClosingTheRunWindowBringsTheMainWindowBackAndTheProgramGoesOn) {
-  schema("Rennen");
+  scheme("Rennen");
   ui::RunWindowView runView(engine.runWindow);
   mw.Load();
   mw.Show();

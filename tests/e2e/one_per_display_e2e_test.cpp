@@ -54,9 +54,9 @@ QImage screen() { return platform::toQImage(platform::XScreenGrabber().grab()); 
 // Answers box, a message box of the program, with Return once it was read from the screen:
 // whether it showed text with the information icon, as a box of the test's own with them
 // shows both.
-::testing::AssertionResult answeredShowing(ProgramDriver& programm, Fenster box, const std::string& text) {
+::testing::AssertionResult answeredShowing(ProgramDriver& programm, WindowId box, const std::string& text) {
   programm.raiseWindow(box);
-  const ProgramDriver::Punkt at = programm.ort(box);
+  const ProgramDriver::Punkt at = programm.place(box);
   const ProgramDriver::Punkt size = programm.groesse(box);
   const QImage shown = screen().copy(at.x, at.y, size.x, size.y);
   if (!programm.antworten(box, XK_Return)) return ::testing::AssertionFailure() << "the box did not go";
@@ -81,19 +81,19 @@ class OnePerDisplay : public ProgramEndToEnd {
   // A second start in the running program's folder, while window is the program's window in
   // front and a window of another program covers the screen: it brings window to the front,
   // says in its box that Tolvani runs already, starts no guardian, writes nothing and ends.
-  void secondStartBringsForward(Fenster window) {
+  void secondStartBringsForward(WindowId window) {
     const ColouredWindow cover(0, 0, static_cast<unsigned>(client.screenWidth()),
                                static_cast<unsigned>(client.screenHeight()), 0, 0xffff, 0);
     ASSERT_FALSE(programm->onTop(window));
     Snapshot before;
-    ProgramDriver second([&](const fs::path& folder) { before = snapshot(folder); }, {}, programm->ordner());
-    const Fenster box = second.meldung();
+    ProgramDriver second([&](const fs::path& folder) { before = snapshot(folder); }, {}, programm->programFolder());
+    const WindowId box = second.meldung();
     ASSERT_NE(box, 0u) << second.protokoll();
     EXPECT_TRUE(warten([&] { return programm->onTop(window); }));
     EXPECT_EQ(second.waechter(), -1);
     EXPECT_TRUE(answeredShowing(second, box, platform::kAlreadyRunning));
-    EXPECT_EQ(second.ende(), 0) << second.protokoll();
-    EXPECT_EQ(snapshot(programm->ordner()), before);
+    EXPECT_EQ(second.end(), 0) << second.protokoll();
+    EXPECT_EQ(snapshot(programm->programFolder()), before);
     EXPECT_TRUE(programm->messageBoxes().empty());
   }
 };
@@ -103,7 +103,7 @@ class OnePerDisplay : public ProgramEndToEnd {
 TEST_F(OnePerDisplay, ASecondStartSaysSoBringsTheRunningOneForwardWritesNothingAndEnds) {
   ASSERT_NO_FATAL_FAILURE(secondStartBringsForward(haupt));
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   ASSERT_NO_FATAL_FAILURE(secondStartBringsForward(lauf));
   EXPECT_TRUE(programm->verschwunden(haupt, 0ms));
   programm->schliessen(lauf);
@@ -126,13 +126,14 @@ TEST(OnePerDisplayRace, OfTwoStartsAtTheSameMomentOneRunsAndNeitherShowsAnError)
     ProgramDriver& refused = oneRuns ? *other : one;
     ASSERT_EQ(refused.waechter(), -1) << "both run";
     EXPECT_TRUE(answeredShowing(refused, refused.meldung(), platform::kAlreadyRunning));
-    EXPECT_EQ(refused.ende(), 0) << refused.protokoll();
-    EXPECT_TRUE(answeredShowing(running, running.meldung(), newDatabaseText(running.ordner())));
-    const Fenster main = running.fenster("Tolvani");
+    EXPECT_EQ(refused.end(), 0) << refused.protokoll();
+    EXPECT_TRUE(
+        answeredShowing(running, running.meldung(), newDatabaseText(running.programFolder())));
+    const WindowId main = running.window("Tolvani");
     ASSERT_NE(main, 0u) << running.protokoll();
     EXPECT_EQ(running.meldung(500ms), 0u);
     running.schliessen(main);
-    EXPECT_EQ(running.ende(), 0) << running.protokoll();
+    EXPECT_EQ(running.end(), 0) << running.protokoll();
   }
 }
 
@@ -149,23 +150,23 @@ TEST(OnePerDisplayRace, TwoDisplaysStartedTogetherInOneFolderMakeOneDatabaseWith
     });
     int boxes = 0;
     for (ProgramDriver* programm : {&here, &*there}) {
-      Fenster main = 0;
+      WindowId main = 0;
       ASSERT_TRUE(warten([&] {
-        main = programm->fenster("Tolvani", 0ms);
+        main = programm->window("Tolvani", 0ms);
         return main != 0 || programm->meldung(0ms) != 0;
       })) << programm->protokoll();
       if (main == 0) {
         ++boxes;
         ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-        main = programm->fenster("Tolvani");
+        main = programm->window("Tolvani");
         ASSERT_NE(main, 0u) << programm->protokoll();
       }
       EXPECT_EQ(programm->meldung(500ms), 0u) << programm->protokoll();
       programm->schliessen(main);
-      EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
+      EXPECT_EQ(programm->end(), 0) << programm->protokoll();
     }
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(platform::Database::openExisting((here.ordner() / "Belegung.qmb").string())
+    EXPECT_EQ(platform::Database::openExisting((here.programFolder() / "Belegung.qmb").string())
                   .select("tblKeyCode")
                   .count(),
               platform::virtualKeys().size());

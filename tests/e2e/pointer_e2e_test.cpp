@@ -24,11 +24,11 @@ class PointerEndToEnd : public ProgramEndToEnd {
   static constexpr const char* kSchema = "Zeiger";
 
   struct Fall {
-    const char* spalte;  // the zone's key column and the line that keys it
-    std::int64_t linie;
-    store::Richtung richtung;
-    std::size_t achse;  // the pad axis (0 X, 1 Y) and where it is pushed
-    std::int16_t wert;
+    const char* column;  // the zone's key column and the line that keys it
+    std::int64_t line;
+    store::Richtung direction;
+    std::size_t axis;  // the pad axis (0 X, 1 Y) and where it is pushed
+    std::int16_t value;
     int dx, dy;  // the sign of the pointer's move
   };
   static constexpr Fall kFaelle[] = {
@@ -46,24 +46,24 @@ class PointerEndToEnd : public ProgramEndToEnd {
       auto db = datenbank();
       for (const Fall& f : kFaelle)
         db.insert("tblStickAktion", {{"Schemaname", kSchema},
-                                     {f.spalte, f.linie},
-                                     {"Aktion", store::MausBewegungSchreiben({f.richtung, 5, 20})}});
+                                     {f.column, f.line},
+                                     {"Aktion", store::writeMouseMove({f.direction, 5, 20})}});
     }
-    ASSERT_NO_FATAL_FAILURE(starten());
+    ASSERT_NO_FATAL_FAILURE(startRun());
     client.warpPointer(client.screenWidth() / 2, client.screenHeight() / 2);
   }
 
   // The stick held in the zone of f until the pointer moved 20 that way and not across.
-  bool bewegt(const Fall& f);
+  bool moved(const Fall& f);
 
   // The pointer comes to rest.
   bool ruht() {
-    XTestClient::Point vorher = client.pointer();
+    XTestClient::Point before = client.pointer();
     for (int i = 0; i < 50; ++i) {
       std::this_thread::sleep_for(60ms);
-      const XTestClient::Point jetzt = client.pointer();
-      if (jetzt == vorher) return true;
-      vorher = jetzt;
+      const XTestClient::Point now = client.pointer();
+      if (now == before) return true;
+      before = now;
     }
     return false;
   }
@@ -71,10 +71,10 @@ class PointerEndToEnd : public ProgramEndToEnd {
   bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
 };
 
-bool PointerEndToEnd::bewegt(const Fall& f) {
+bool PointerEndToEnd::moved(const Fall& f) {
   const XTestClient::Point start = client.pointer();
   tests::TestPadZustand pad;
-  pad.achsen[f.achse] = f.wert;
+  pad.axes[f.axis] = f.value;
   programm->pad(pad);
   return warten([&] {
     const XTestClient::Point p = client.pointer();
@@ -86,15 +86,15 @@ bool PointerEndToEnd::bewegt(const Fall& f) {
 TEST_F(PointerEndToEnd, EachDirectionMovesThePointerThatWayAndTheStopLeavesNothingDown) {
   ASSERT_NO_FATAL_FAILURE(startPointerScheme());
   for (const Fall& f : kFaelle) {
-    SCOPED_TRACE(f.spalte);
-    EXPECT_TRUE(bewegt(f)) << programm->protokoll();
+    SCOPED_TRACE(f.column);
+    EXPECT_TRUE(moved(f)) << programm->protokoll();
     // Back in the centre field.
     programm->pad({});
     EXPECT_TRUE(ruht());
   }
   // "Stop" while the pointer moves: it stops and nothing is down.
-  ASSERT_TRUE(bewegt(kFaelle[0]));
-  programm->klicken(lauf, mitte(lauf::stop()));
+  ASSERT_TRUE(moved(kFaelle[0]));
+  programm->klicken(lauf, centre(lauf::stop()));
   EXPECT_TRUE(ruht());
   EXPECT_TRUE(nichtsUnten());
   programm->schliessen(lauf);
@@ -105,7 +105,7 @@ TEST_F(PointerEndToEnd, EachDirectionMovesThePointerThatWayAndTheStopLeavesNothi
 
 TEST_F(PointerEndToEnd, AKilledProgramStopsThePointerAndLeavesNothingDown) {
   ASSERT_NO_FATAL_FAILURE(startPointerScheme());
-  ASSERT_TRUE(bewegt(kFaelle[2]));
+  ASSERT_TRUE(moved(kFaelle[2]));
   programm->signal(SIGKILL);
   EXPECT_EQ(programm->signalEnde(), SIGKILL);
   EXPECT_TRUE(ruht());

@@ -95,25 +95,25 @@ TEST(PrimaryMonitor, IsRandRsPrimaryMonitorElseItsFirstElseTheWholeScreen) {
   EXPECT_EQ(primaryMonitor(d), (Monitor{0, 0, 1600, 1200}));
 
   // Two monitors side by side, the right one primary and smaller.
-  const Monitor links{0, 0, 800, 1200};
-  const Monitor rechts{800, 0, 800, 600};
-  server.monitor("Links", links, false);
-  server.monitor("Rechts", rechts, true);
-  EXPECT_EQ(primaryMonitor(d), rechts);
+  const Monitor left{0, 0, 800, 1200};
+  const Monitor right{800, 0, 800, 600};
+  server.monitor("Links", left, false);
+  server.monitor("Rechts", right, true);
+  EXPECT_EQ(primaryMonitor(d), right);
   EXPECT_EQ(pixelOn(primaryMonitor(d), 65535, 65535), (Pixel{1599, 599}));
 
   // None primary: the first that RandR lists.
-  server.monitor("Rechts", rechts, false);
-  EXPECT_EQ(primaryMonitor(d), links);
+  server.monitor("Rechts", right, false);
+  EXPECT_EQ(primaryMonitor(d), left);
 
   // The monitor as the injector keeps it: asked again once the refresh time has passed.
-  server.monitor("Rechts", rechts, true);
+  server.monitor("Rechts", right, true);
   PrimaryMonitor primary(d);
   const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_EQ(primary.at(t0), rechts);
-  server.monitor("Links", links, true);
-  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh / 2), rechts);
-  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh), links);
+  EXPECT_EQ(primary.at(t0), right);
+  server.monitor("Links", left, true);
+  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh / 2), right);
+  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh), left);
 }
 
 TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
@@ -121,14 +121,14 @@ TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
   ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
   server.monitor("Links", {0, 0, 800, 1200}, false);
   server.monitor("Rechts", {800, 0, 800, 600}, true);
-  const e2e::ScopedEnv anzeige("DISPLAY", server.name());
+  const e2e::ScopedEnv display("DISPLAY", server.name());
   XTestInjector injector;
   const struct {
     std::int32_t x, y;
     Pixel pixel;
   } cases[] = {{0, 0, {800, 0}}, {65535, 65535, {1599, 599}}, {32768, 32768, {1200, 300}}};
   // The pointer where the server put it, once it has taken the injector's request.
-  auto zeiger = [&](Pixel erwartet) {
+  auto pointer = [&](Pixel erwartet) {
     Pixel p;
     for (int versuch = 0; versuch < 100; ++versuch) {
       Window root = 0;
@@ -145,7 +145,7 @@ TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
   };
   for (const auto& c : cases) {
     injector.mouse({.flags = mouse::Move | mouse::Absolute, .dx = c.x, .dy = c.y});
-    EXPECT_EQ(zeiger(c.pixel), c.pixel) << c.x << "," << c.y;
+    EXPECT_EQ(pointer(c.pixel), c.pixel) << c.x << "," << c.y;
   }
 }
 

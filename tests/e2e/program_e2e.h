@@ -31,31 +31,31 @@ class ProgramEndToEnd : public ::testing::Test {
     programm.emplace();
     // A fresh folder: the program makes its scheme database and says so before its window shows.
     ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-    haupt = programm->fenster("Tolvani");
+    haupt = programm->window("Tolvani");
     ASSERT_NE(haupt, 0u) << programm->protokoll();
   }
 
   platform::Database datenbank() {
-    return platform::Database::openExisting((programm->ordner() / "Belegung.qmb").string());
+    return platform::Database::openExisting((programm->programFolder() / "Belegung.qmb").string());
   }
 
   // The program's axis-assignment file, and the throttle configuration of a scheme's record
   // written into it.
-  platform::XmlTable axisFile() { return platform::readXmlTable(programm->ordner() / "Gamepad.xml"); }
-  void setThrottle(const std::string& schema, const std::string& text) {
+  platform::XmlTable axisFile() { return platform::readXmlTable(programm->programFolder() / "Gamepad.xml"); }
+  void setThrottle(const std::string& scheme, const std::string& text) {
     platform::XmlTable file = axisFile();
     const auto name = static_cast<std::size_t>(file.fieldIndex("Schema"));
     const auto throttle = static_cast<std::size_t>(file.fieldIndex("Schubregler"));
     for (auto& record : file.rows)
-      if (record[name] == schema) record[throttle] = text;
-    platform::writeXmlTable(programm->ordner() / "Gamepad.xml", file);
+      if (record[name] == scheme) record[throttle] = text;
+    platform::writeXmlTable(programm->programFolder() / "Gamepad.xml", file);
   }
 
   // "Schema starten" for the scheme the main window shows; the client then takes the focus
   // back, with the pointer on it away from the program's windows.
-  void starten() {
-    programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    lauf = programm->fenster("Schema gestartet");
+  void startRun() {
+    programm->klicken(haupt, centre(haupt::schemaStarten()));
+    lauf = programm->window("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
     client.focus();
     client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
@@ -63,7 +63,7 @@ class ProgramEndToEnd : public ::testing::Test {
   }
 
   // Whether the X server holds the key of keysym down.
-  bool unten(unsigned long keysym) const {
+  bool bottom(unsigned long keysym) const {
     const auto tasten = client.keysDown();
     return std::find(tasten.begin(), tasten.end(), client.keycodeFor(keysym)) != tasten.end();
   }
@@ -71,14 +71,14 @@ class ProgramEndToEnd : public ::testing::Test {
   // The last window closed ends the program cleanly.
   void beenden() {
     programm->schliessen(haupt);
-    EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
+    EXPECT_EQ(programm->end(), 0) << programm->protokoll();
   }
 
   XTestClient client;
   std::optional<ProgramDriver> programm;
-  Fenster haupt = 0;
+  WindowId haupt = 0;
   // The run window, once a run started.
-  Fenster lauf = 0;
+  WindowId lauf = 0;
 };
 
 }  // namespace tolvani::e2e

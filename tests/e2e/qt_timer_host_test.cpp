@@ -128,16 +128,16 @@ TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
   // drifts off the grid: its calls come anywhere in their millisecond, half a millisecond
   // late at the median. A busy machine delays or drops some calls and never adds any.
   tests::MachineTimer machine;
-  std::map<int, std::vector<Uhr::time_point>> aufrufe;
+  std::map<int, std::vector<Uhr::time_point>> calls;
   const auto start = Uhr::now();
   for (int ms : {1, 5})
-    host.setTimer(ms, ms, [&aufrufe, ms] { aufrufe[ms].push_back(Uhr::now()); });
-  ASSERT_TRUE(waitUntil([&] { return aufrufe[5].size() >= 60; }));
+    host.setTimer(ms, ms, [&calls, ms] { calls[ms].push_back(Uhr::now()); });
+  ASSERT_TRUE(waitUntil([&] { return calls[5].size() >= 60; }));
   host.killAll();
   const double machineMedian = machine.stop().median;
   const auto vergangen = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
   for (int ms : {1, 5}) {
-    const auto& zeiten = aufrufe[ms];
+    const auto& zeiten = calls[ms];
     EXPECT_LE(static_cast<double>(zeiten.size()), vergangen / ms) << ms << " ms";
     std::vector<double> lateness;
     for (const auto t : zeiten) {
@@ -168,23 +168,23 @@ TEST_F(QtTimerHostTest, TimersWhoseExpiriesMeetShareOneWakeUp) {
                    &zaehler, [&] { ++wachPhase; });
   QtTimerHost zweiter;
   std::vector<int> einMs;
-  std::vector<int> andere;
+  std::vector<int> other;
   host.setTimer(1, 1, [&] { einMs.push_back(wachPhase); });
   std::this_thread::sleep_for(std::chrono::microseconds(300));
-  host.setTimer(5, 5, [&] { andere.push_back(wachPhase); });
+  host.setTimer(5, 5, [&] { other.push_back(wachPhase); });
   std::this_thread::sleep_for(std::chrono::microseconds(400));
-  zweiter.setTimer(4, 4, [&] { andere.push_back(wachPhase); });
-  ASSERT_TRUE(waitUntil([&] { return andere.size() >= 80; }));
+  zweiter.setTimer(4, 4, [&] { other.push_back(wachPhase); });
+  ASSERT_TRUE(waitUntil([&] { return other.size() >= 80; }));
   host.killAll();
   zweiter.killAll();
   machine.stop();
   const auto heldBack = static_cast<std::ptrdiff_t>(
       machine.periodsSwallowed(std::chrono::milliseconds(1), start, Uhr::now()));
-  const auto geteilt = std::count_if(andere.begin(), andere.end(), [&](int phase) {
+  const auto geteilt = std::count_if(other.begin(), other.end(), [&](int phase) {
     return std::find(einMs.begin(), einMs.end(), phase) != einMs.end();
   });
-  EXPECT_GE((geteilt + heldBack) * 10, static_cast<std::ptrdiff_t>(andere.size()) * 9)
-      << geteilt << " of " << andere.size() << " calls shared a wake-up with the 1 ms timer; "
+  EXPECT_GE((geteilt + heldBack) * 10, static_cast<std::ptrdiff_t>(other.size()) * 9)
+      << geteilt << " of " << other.size() << " calls shared a wake-up with the 1 ms timer; "
       << "the machine held back " << heldBack << " of its own timer's expiries";
 }
 
@@ -195,28 +195,28 @@ TEST_F(QtTimerHostTest, ATimerThatItsCallbackSetsAgainKeepsItsSchedule) {
   // machine which kept the timers waiting swallowed: a stall of 3 ms makes the call end
   // past the next expiry.
   tests::MachineTimer machine;
-  int aufrufe = 0;
-  std::function<void()> schritt = [&] {
-    ++aufrufe;
+  int calls = 0;
+  std::function<void()> step = [&] {
+    ++calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     host.killTimer(3);
-    host.setTimer(3, 4, schritt);
+    host.setTimer(3, 4, step);
   };
   const auto start = Uhr::now();
-  host.setTimer(3, 4, schritt);
-  const auto ende = start + std::chrono::milliseconds(400);
-  ASSERT_TRUE(waitUntil([&] { return Uhr::now() >= ende; }, std::chrono::seconds(2)));
+  host.setTimer(3, 4, step);
+  const auto end = start + std::chrono::milliseconds(400);
+  ASSERT_TRUE(waitUntil([&] { return Uhr::now() >= end; }, std::chrono::seconds(2)));
   host.killAll();
   machine.stop();
   const auto swallowed =
-      static_cast<int>(machine.periodsSwallowed(std::chrono::milliseconds(3), start, ende));
-  EXPECT_GE(aufrufe + swallowed, 90) << swallowed << " expiries swallowed by the machine";
-  EXPECT_LE(aufrufe, 101);
+      static_cast<int>(machine.periodsSwallowed(std::chrono::milliseconds(3), start, end));
+  EXPECT_GE(calls + swallowed, 90) << swallowed << " expiries swallowed by the machine";
+  EXPECT_LE(calls, 101);
 }
 
 TEST_F(QtTimerHostTest, MissedPeriodsGiveOneLateCallNotABurst) {
-  std::vector<Uhr::time_point> aufrufe;
-  host.setTimer(1, 1, [&] { aufrufe.push_back(Uhr::now()); });
+  std::vector<Uhr::time_point> calls;
+  host.setTimer(1, 1, [&] { calls.push_back(Uhr::now()); });
   Uhr::time_point blockEnde;
   host.setTimer(2, 1, [&] {
     host.killTimer(2);
@@ -224,12 +224,12 @@ TEST_F(QtTimerHostTest, MissedPeriodsGiveOneLateCallNotABurst) {
     blockEnde = Uhr::now();
   });
   ASSERT_TRUE(waitUntil([&] {
-    return blockEnde != Uhr::time_point{} && !aufrufe.empty() && aufrufe.back() > blockEnde &&
-           aufrufe.back() - blockEnde > std::chrono::milliseconds(3);
+    return blockEnde != Uhr::time_point{} && !calls.empty() && calls.back() > blockEnde &&
+           calls.back() - blockEnde > std::chrono::milliseconds(3);
   }));
   // The schedule holds one expiry per millisecond, so half a millisecond after
   // the block sees the one late call and at most the next one on schedule.
-  const auto kurzDanach = std::count_if(aufrufe.begin(), aufrufe.end(), [&](Uhr::time_point t) {
+  const auto kurzDanach = std::count_if(calls.begin(), calls.end(), [&](Uhr::time_point t) {
     return t >= blockEnde && t < blockEnde + std::chrono::microseconds(500);
   });
   EXPECT_LE(kurzDanach, 2);
@@ -253,20 +253,20 @@ TEST_F(QtTimerHostTest, ACallbackThatRunsAnEventLoopIsNotCalledAgainInsideIt) {
   // callback itself is not entered a second time.
   int tiefe = 0;
   int tiefsteTiefe = 0;
-  int andere = 0;
+  int other = 0;
   bool begonnen = false;
   bool fertig = false;
   host.setTimer(1, 1, [&] {
     tiefsteTiefe = std::max(tiefsteTiefe, ++tiefe);
     if (!begonnen) {
       begonnen = true;
-      const int vorher = andere;
-      EXPECT_TRUE(waitUntil([&] { return andere >= vorher + 10; }));
+      const int before = other;
+      EXPECT_TRUE(waitUntil([&] { return other >= before + 10; }));
       fertig = true;
     }
     --tiefe;
   });
-  host.setTimer(2, 1, [&] { ++andere; });
+  host.setTimer(2, 1, [&] { ++other; });
   ASSERT_TRUE(waitUntil([&] { return fertig; }));
   EXPECT_EQ(tiefsteTiefe, 1);
 }

@@ -30,10 +30,10 @@ class QtTranslations : public ::testing::Test {
     }
   }
 
-  // Runs zeigen, which shows a modal dialog of type D, and once it is up lets act look at it
+  // Runs show, which shows a modal dialog of type D, and once it is up lets act look at it
   // and close it.
   template <typename D>
-  static void waehrendOffen(const std::function<void()>& zeigen,
+  static void waehrendOffen(const std::function<void()>& show,
                             const std::function<void(D&)>& act) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -49,7 +49,7 @@ class QtTranslations : public ::testing::Test {
         offen->close();
       }
     });
-    zeigen();
+    show();
   }
 };
 

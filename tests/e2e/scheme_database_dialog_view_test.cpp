@@ -41,7 +41,7 @@ class SchemeDatabaseDialogViewTest : public zone_editor::testing::EditorFixture 
 
   // The widget of that caption and type in the source rows, or in the target rows below them.
   template <typename W>
-  W* mit(const QString& text, bool ziel) {
+  W* mit(const QString& text, bool target) {
     W* gefunden = nullptr;
     for (auto* w : view().findChildren<W*>()) {
       QString t;
@@ -51,7 +51,7 @@ class SchemeDatabaseDialogViewTest : public zone_editor::testing::EditorFixture 
         t = w->text();
       if (t != text) continue;
       const bool weiter = gefunden == nullptr || (w->mapTo(&view(), QPoint()).y() >
-                                                  gefunden->mapTo(&view(), QPoint()).y()) == ziel;
+                                                  gefunden->mapTo(&view(), QPoint()).y()) == target;
       if (weiter) gefunden = w;
     }
     return gefunden;
@@ -59,7 +59,7 @@ class SchemeDatabaseDialogViewTest : public zone_editor::testing::EditorFixture 
 
   ui::ButtonDialog frmJoyKonfic{store, clock.makeHost(), pad};
   platform::fakes::ScriptedFileDialog dateien;
-  ui::SchemeDatabaseDialog dlg{store, dateien, links, rechts, frmJoyKonfic};
+  ui::SchemeDatabaseDialog dlg{store, dateien, left, right, frmJoyKonfic};
   // Made once the test's application exists.
   std::unique_ptr<ui::SchemeDatabaseDialogView> ansicht;
   QWidget& view() { return *ansicht; }
@@ -77,9 +77,9 @@ TEST_F(SchemeDatabaseDialogViewTest, ClicksTicksAndPicksReachTheFormAndTheViewSh
   EXPECT_EQ(boxes[0]->currentText(), "Flug");
 
   // A right-stick source, "Wechsel": the stick targets open, one box ticked enables "OK".
-  QRadioButton* quelle = mit<QGroupBox>("Rechter Stick", false)->findChildren<QRadioButton*>()[2];
-  EXPECT_EQ(quelle->text(), "Umschalt 2");
-  quelle->click();
+  QRadioButton* source = mit<QGroupBox>("Rechter Stick", false)->findChildren<QRadioButton*>()[2];
+  EXPECT_EQ(source->text(), "Umschalt 2");
+  source->click();
   EXPECT_EQ(platform::selectedOption(dlg.c.Option1), 8);
   mit<QPushButton>("Wechsel", false)->click();
   QGroupBox* linkesZiel = mit<QGroupBox>("Linker Stick", true);
@@ -90,8 +90,8 @@ TEST_F(SchemeDatabaseDialogViewTest, ClicksTicksAndPicksReachTheFormAndTheViewSh
   QCheckBox* rechtsStandart = mit<QGroupBox>("Rechter Stick", true)->findChildren<QCheckBox*>()[0];
   EXPECT_TRUE(waitUntil([&] { return ok->isEnabled() && !rechtsStandart->isEnabled(); }));
   // No window of the program opens this dialog, so scripts/screenshots.sh pictures it here.
-  if (const char* bilder = std::getenv("TOLVANI_BILDER")) {
-    EXPECT_TRUE(view().grab().save(QString(bilder) + "/scheme_database_dialog.png"));
+  if (const char* pictureFolder = std::getenv("TOLVANI_BILDER")) {
+    EXPECT_TRUE(view().grab().save(QString(pictureFolder) + "/scheme_database_dialog.png"));
   }
 
   // Picking the target scheme resets; the target's "..." fills its path box.
@@ -134,25 +134,25 @@ std::optional<std::string> oeffnenUnd(const std::function<void(QFileDialog&)>& a
 }
 
 TEST(QtFileDialog, OffersTheFiltersAndGivesTheChosenFileOrNothingWhenCancelled) {
-  const QString datei = QDir::temp().filePath("tolvani-dateiwahl.qmb");
+  const QString file = QDir::temp().filePath("tolvani-dateiwahl.qmb");
   {
-    QFile f(datei);
+    QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
   QString titel;
   QStringList filter;
   const auto gewaehlt = oeffnenUnd(
       [&](QFileDialog& d) {
-        d.selectFile(datei);
+        d.selectFile(file);
         static_cast<QDialog&>(d).accept();
       },
       titel, filter);
-  EXPECT_EQ(gewaehlt, datei.toStdString());
+  EXPECT_EQ(gewaehlt, file.toStdString());
   EXPECT_EQ(titel, "Datenbank öffnen");
   EXPECT_EQ(filter, (QStringList{"Datenbank (*.qmb)", "Alle Dateien (*)"}));
 
   EXPECT_EQ(oeffnenUnd([](QFileDialog& d) { d.reject(); }, titel, filter), std::nullopt);
-  QFile::remove(datei);
+  QFile::remove(file);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
   void configure(const std::string& C) {
     store::ProgramState state;
     platform::fakes::ScriptedDialogs dialogs;
-    store::Store store{.state = state, .dialogs = dialogs, .programFolder = programm->ordner()};
+    store::Store store{
+        .state = state, .dialogs = dialogs, .programFolder = programm->programFolder()};
     store::ZuordnungLaden(store, kSchema);
     store::ZuordnungSpeichern(store, kSchema, "4/" + C + "-1-2-0(65,,)/" + C + "-4-2-0(84,,)");
     EXPECT_TRUE(dialogs.shown.empty());
@@ -51,7 +52,7 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
   // The throttle, raw axis U, at position p (0 .. 65535); the pad at rest otherwise.
   void setLever(std::int32_t p) {
     tests::TestPadZustand pad;
-    pad.achsen[4] = static_cast<std::int16_t>(p - 32768);
+    pad.axes[4] = static_cast<std::int16_t>(p - 32768);
     programm->pad(pad);
   }
 
@@ -79,8 +80,8 @@ TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRun
     setLever(65535);
     client.focus();
     client.collect();
-    programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    lauf = programm->fenster("Schema gestartet");
+    programm->klicken(haupt, centre(haupt::schemaStarten()));
+    lauf = programm->window("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
     EXPECT_EQ(arrivals(XK_t), (Strings{"KeyPress t"}));
     std::this_thread::sleep_for(300ms);

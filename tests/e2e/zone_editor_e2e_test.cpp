@@ -28,19 +28,19 @@ using ZoneEditorEndToEnd = ProgramEndToEnd;
 
 TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
-  programm->klicken(haupt, mitte(haupt::linkerStick()));
+  programm->klicken(haupt, centre(haupt::leftStick()));
   // The new scheme's lines are made when an editor first reads them, and the program says so.
   ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-  StickEditor editor(*programm, programm->fenster("Flug"), store::kLinkerStick);
-  ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
+  StickEditor editor(*programm, programm->window("Flug"), store::kLeftStick);
+  ASSERT_NE(editor.window(), 0u) << programm->protokoll();
 
   // The arrow of the right centre line adds a second line to its right.
   const std::int32_t mitteRechts = store::StandardMittelzone[zone_editor::Rechts];
   editor.pfeilRechts(mitteRechts);
   std::int32_t neueLinie = 0;
   ASSERT_TRUE(warten([&] {
-    auto zeile = datenbank().select("tblStick", {{"Schemaname", "Flug"}, {"Index", 2}});
-    neueLinie = zeile.eof() ? 0 : static_cast<std::int32_t>(zeile.get(store::LinienSpalte(0, zone_editor::Rechts)).toInt());
+    auto row = datenbank().select("tblStick", {{"Schemaname", "Flug"}, {"Index", 2}});
+    neueLinie = row.eof() ? 0 : static_cast<std::int32_t>(row.get(store::lineColumn(0, zone_editor::Rechts)).toInt());
     return neueLinie > mitteRechts;
   }));
 
@@ -51,34 +51,34 @@ TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) 
   ASSERT_TRUE(editor.tastaturWaehlen());
   editor.tasteFangen(XK_k);
   // A press on the square beside the frame closes it and stores the action.
-  programm->klicken(editor.fenster(), editor.bei(20000, 20000));
-  std::string aktion;
+  programm->klicken(editor.window(), editor.bei(20000, 20000));
+  std::string action;
   ASSERT_TRUE(warten([&] {
-    auto zeile = datenbank().select("tblStickAktion", {{"Schemaname", "Flug"}});
-    aktion = zeile.eof() ? "" : zeile.get("Aktion").toText();
-    return !aktion.empty();
+    auto row = datenbank().select("tblStickAktion", {{"Schemaname", "Flug"}});
+    action = row.eof() ? "" : row.get("Aktion").toText();
+    return !action.empty();
   })) << programm->protokoll();
-  EXPECT_EQ(aktion.rfind("2,0,75", 0), 0u) << aktion;
+  EXPECT_EQ(action.rfind("2,0,75", 0), 0u) << action;
 
   editor.befehl(1);
-  lauf = programm->fenster("Schema gestartet");
+  lauf = programm->window("Schema gestartet");
   ASSERT_NE(lauf, 0u) << programm->protokoll();
 
   // The stick pushed right lies in that zone: the run holds "k" in the client.
   client.focus();
   client.collect();
   tests::TestPadZustand pad;
-  pad.achsen[0] = 32767;
+  pad.axes[0] = 32767;
   programm->pad(pad);
   const unsigned k = client.keycodeFor(XK_k);
   ASSERT_TRUE(warten([&] {
-    const auto unten = client.keysDown();
-    return std::find(unten.begin(), unten.end(), k) != unten.end();
+    const auto bottom = client.keysDown();
+    return std::find(bottom.begin(), bottom.end(), k) != bottom.end();
   }));
 
   // "End" with the stick still in the zone: the run ends and nothing stays down.
   editor.befehl(0);
-  ASSERT_TRUE(programm->verschwunden(editor.fenster()));
+  ASSERT_TRUE(programm->verschwunden(editor.window()));
   ASSERT_TRUE(programm->verschwunden(lauf));
   EXPECT_TRUE(client.keysDown().empty());
   // Until then the run repeated the key at the scheme's repeat interval, and nothing else came.
@@ -86,7 +86,7 @@ TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) 
   const std::vector<std::string> tasten = XTestClient::texts(client.collect());
   ASSERT_FALSE(tasten.empty());
   for (std::size_t i = 0; i < tasten.size(); ++i) EXPECT_EQ(tasten[i], i % 2 == 0 ? "KeyPress k" : "KeyRelease k");
-  ASSERT_NE(programm->fenster("Tolvani"), 0u);
+  ASSERT_NE(programm->window("Tolvani"), 0u);
   beenden();
 }
 
@@ -105,25 +105,25 @@ TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainW
   for (const std::string name : {"Flug", "Fehlt"}) {
     SCOPED_TRACE(name);
     haupt::typeSchemeName(*programm, haupt, "Jagd");
-    programm->klicken(haupt, mitte(haupt::linkerStick()));
+    programm->klicken(haupt, centre(haupt::leftStick()));
     // The scheme's lines are made when an editor first reads them, and the program says so.
     if (firstOpening) {
       ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
       firstOpening = false;
     }
-    StickEditor editor(*programm, programm->fenster("Jagd"), store::kLinkerStick);
-    ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
+    StickEditor editor(*programm, programm->window("Jagd"), store::kLeftStick);
+    ASSERT_NE(editor.window(), 0u) << programm->protokoll();
 
     haupt::typeSchemeName(*programm, haupt, name);
     editor.befehl(1);
-    lauf = programm->fenster("Schema gestartet");
+    lauf = programm->window("Schema gestartet");
     ASSERT_NE(lauf, 0u) << programm->protokoll();
-    EXPECT_TRUE(warten([&] { return unten(XK_k); }));
-    EXPECT_FALSE(unten(XK_j));
+    EXPECT_TRUE(warten([&] { return bottom(XK_k); }));
+    EXPECT_FALSE(bottom(XK_j));
 
     editor.befehl(0);
     ASSERT_TRUE(programm->verschwunden(lauf));
-    ASSERT_TRUE(programm->verschwunden(editor.fenster()));
+    ASSERT_TRUE(programm->verschwunden(editor.window()));
     EXPECT_TRUE(client.keysDown().empty());
   }
   EXPECT_EQ(axisFile().rows, before.rows);
@@ -136,29 +136,29 @@ TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainW
 TEST_F(ZoneEditorEndToEnd, AnEditorOnASchemeDeletedMeanwhileSaysSoAndWritesNothing) {
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
   ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
-  programm->klicken(haupt, mitte(haupt::linkerStick()));
+  programm->klicken(haupt, centre(haupt::leftStick()));
   ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-  StickEditor editor(*programm, programm->fenster("Flug"), store::kLinkerStick);
-  ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
+  StickEditor editor(*programm, programm->window("Flug"), store::kLeftStick);
+  ASSERT_NE(editor.window(), 0u) << programm->protokoll();
 
   // "Schema löschen" on "Flug", Yes, and the notes on the zone actions it never had.
   programm->raiseWindow(haupt);
-  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
+  programm->klicken(haupt, centre(haupt::schemaLoeschen()));
   while (programm->meldungBestaetigen(1s)) {
   }
   ASSERT_TRUE(datenbank().select("tblTastatur", {{"Schemaname", "Flug"}}).eof());
 
-  programm->raiseWindow(editor.fenster());
+  programm->raiseWindow(editor.window());
   ASSERT_TRUE(editor.aktionOeffnen(editor.bei(62000, 65535 / 2)));
   ASSERT_TRUE(editor.tastaturWaehlen());
   editor.tasteFangen(XK_k);
-  programm->klicken(editor.fenster(), editor.bei(20000, 20000));
+  programm->klicken(editor.window(), editor.bei(20000, 20000));
   EXPECT_TRUE(programm->meldungBestaetigen()) << "the action's refusal was not told";
   editor.befehl(1);
   EXPECT_TRUE(programm->meldungBestaetigen()) << "the test run's refusal was not told";
-  EXPECT_EQ(programm->fenster("Schema gestartet", 500ms), 0u);
+  EXPECT_EQ(programm->window("Schema gestartet", 500ms), 0u);
   editor.befehl(0);
-  ASSERT_TRUE(programm->verschwunden(editor.fenster()));
+  ASSERT_TRUE(programm->verschwunden(editor.window()));
 
   auto db = datenbank();
   for (const char* t : {"tblStick", "tblStickR", "tblStickAktion", "tblStickAktionR", "Sensible", "SensibleR"})
@@ -176,7 +176,7 @@ TEST(ZoneEditorOnALaptop, TheScrolledSquareReachesItsBottomZonesAndItsCommands) 
   const WorkArea panel(area);
   ProgramDriver programm;
   ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  const Fenster haupt = programm.fenster("Tolvani");
+  const WindowId haupt = programm.window("Tolvani");
   ASSERT_NE(haupt, 0u) << programm.protokoll();
   ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
 
@@ -186,19 +186,19 @@ TEST(ZoneEditorOnALaptop, TheScrolledSquareReachesItsBottomZonesAndItsCommands) 
   lines[0][2][zone_editor::Unten] = 58000;
   lines[0][3][zone_editor::Unten] = 62000;
   const auto database = [&] {
-    return platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+    return platform::Database::openExisting((programm.programFolder() / "Belegung.qmb").string());
   };
   {
     auto db = database();
-    store::StandardLinienAnlegen(db, store::kLinkerStick.linien, "Flug");
-    store::LinienSchreiben(db, store::kLinkerStick, "Flug", lines, 0);
+    store::StandardLinienAnlegen(db, store::kLeftStick.lines, "Flug");
+    store::writeLines(db, store::kLeftStick, "Flug", lines, 0);
   }
 
-  programm.klicken(haupt, mitte(haupt::linkerStick()));
-  StickEditor editor(programm, programm.fenster("Flug"), store::kLinkerStick);
-  ASSERT_NE(editor.fenster(), 0u) << programm.protokoll();
-  const Punkt corner = programm.ort(editor.fenster());
-  const Punkt size = programm.groesse(editor.fenster());
+  programm.klicken(haupt, centre(haupt::leftStick()));
+  StickEditor editor(programm, programm.window("Flug"), store::kLeftStick);
+  ASSERT_NE(editor.window(), 0u) << programm.protokoll();
+  const Punkt corner = programm.place(editor.window());
+  const Punkt size = programm.groesse(editor.window());
   EXPECT_GE(corner.y, area.top());
   // With room left for a title bar.
   EXPECT_LT(corner.y + size.y, area.bottom());
@@ -211,27 +211,27 @@ TEST(ZoneEditorOnALaptop, TheScrolledSquareReachesItsBottomZonesAndItsCommands) 
   ASSERT_TRUE(editor.aktionOeffnen(point)) << programm.protokoll();
   ASSERT_TRUE(editor.tastaturWaehlen());
   editor.tasteFangen(XK_k);
-  programm.klicken(editor.fenster(), editor.bei(20000, 30000));
+  programm.klicken(editor.window(), editor.bei(20000, 30000));
   std::array<std::int64_t, 4> key{};
   ASSERT_TRUE(warten([&] {
-    auto row = database().select(store::kLinkerStick.aktionen, {{"Schemaname", "Flug"}});
+    auto row = database().select(store::kLeftStick.actions, {{"Schemaname", "Flug"}});
     if (row.eof()) return false;
     key = {row.get("Links").toInt(), row.get("Rechts").toInt(), row.get("Oben").toInt(),
            row.get("Unten").toInt()};
     return true;
   })) << programm.protokoll();
-  const auto zone = zone_editor::BereichSuchen(lines[0], 20000, 60000).Bereich;
+  const auto zone = zone_editor::findZone(lines[0], 20000, 60000).Bereich;
   EXPECT_EQ(key, (std::array<std::int64_t, 4>{zone[0], zone[1], zone[2], zone[3]}));
 
   editor.befehl(1);
-  const Fenster run = programm.fenster("Schema gestartet");
+  const WindowId run = programm.window("Schema gestartet");
   ASSERT_NE(run, 0u) << programm.protokoll();
   editor.befehl(0);
-  EXPECT_TRUE(programm.verschwunden(editor.fenster()));
+  EXPECT_TRUE(programm.verschwunden(editor.window()));
   EXPECT_TRUE(programm.verschwunden(run));
-  EXPECT_EQ(programm.fenster("Tolvani"), haupt);
+  EXPECT_EQ(programm.window("Tolvani"), haupt);
   programm.schliessen(haupt);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+  EXPECT_EQ(programm.end(), 0) << programm.protokoll();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class EngineFixture : public ::testing::Test {
   EngineFixture() {
     state.DatenbankPfad = (folder / "Belegung.qmb").string();
     state.BilderPfad = (folder / "Bilder").string() + "/";
-    store::DatenbankAnlegen(state.DatenbankPfad);
+    store::createDatabase(state.DatenbankPfad);
     auto d = db();
     for (const char* table : {"tblTastatur", "tblSteuerKreuz", "Sensible", "SensibleR"})
       d.insert(table, {{"Schemaname", kSchema}});
@@ -67,7 +67,7 @@ class EngineFixture : public ::testing::Test {
 
   // Loads the run window and clears what the load sent.
   void load() {
-    rw().Laden(kSchema);
+    rw().load(kSchema);
     injector.clear();
   }
 

@@ -21,17 +21,17 @@ class HeldInputRandomTest : public EngineFixture {
 
   static int wahl(Zufall& z, int n) { return std::uniform_int_distribution<int>(0, n - 1)(z); }
   template <typename T>
-  static const T& eins(Zufall& z, std::initializer_list<T> werte) {
-    return *(werte.begin() + wahl(z, static_cast<int>(werte.size())));
+  static const T& eins(Zufall& z, std::initializer_list<T> values) {
+    return *(values.begin() + wahl(z, static_cast<int>(values.size())));
   }
 
   static std::string tastenEintrag(Zufall& z) {
-    const std::string taste = std::to_string(eins(z, {65, 66, 87, 49}));
+    const std::string key = std::to_string(eins(z, {65, 66, 87, 49}));
     const std::string zeiten = std::to_string(wahl(z, 2)) + "-" + std::to_string(eins(z, {0, 30, 100})) + "-" +
                                std::to_string(eins(z, {0, 50}));
     switch (wahl(z, 5)) {
       case 0: return "0,0," + zeiten;
-      case 1: return "1," + taste + "," + zeiten;
+      case 1: return "1," + key + "," + zeiten;
       case 2: return "2,0," + zeiten;
       case 3: return "5,0," + std::to_string(wahl(z, 5)) + "-120-0";
       default: return store::LeereTastenAktion;
@@ -39,13 +39,13 @@ class HeldInputRandomTest : public EngineFixture {
   }
 
   static std::string zonenAktion(Zufall& z) {
-    const std::string taste = std::to_string(eins(z, {65, 66, 87}));
+    const std::string key = std::to_string(eins(z, {65, 66, 87}));
     switch (wahl(z, 9)) {
       case 0: return "0," + std::to_string(wahl(z, 4)) + ",3," + std::to_string(eins(z, {10, 25}));
       case 1: return "1," + std::to_string(wahl(z, 3));
       case 2: return "1," + std::to_string(3 + wahl(z, 2)) + ",120";
-      case 3: return "2,0," + taste + ",0,0";
-      case 4: return "2,1," + taste + ",40," + (wahl(z, 2) == 0 ? "0,0" : "1,60");
+      case 3: return "2,0," + key + ",0,0";
+      case 4: return "2,1," + key + ",40," + (wahl(z, 2) == 0 ? "0,0" : "1,60");
       case 5: return "4";
       case 6: return "5," + std::to_string(wahl(z, 2));
       case 7: return "5,2,300,300";
@@ -61,30 +61,30 @@ class HeldInputRandomTest : public EngineFixture {
     setEntry(0, 4, "3,0," + std::to_string(wahl(z, 2)) + "-0-0");
     setEntry(0, 5, "4,0," + std::to_string(wahl(z, 2)) + "-0-0");
     setSetting("Sensible", "Wiederholrate", eins(z, {0, 40}));
-    for (const char* fenster : {"FensterLX", "FensterLY"}) setSetting("Sensible", fenster, 1);
-    for (const char* fenster : {"FensterRX", "FensterRY"}) setSetting("SensibleR", fenster, 1);
+    for (const char* window : {"FensterLX", "FensterLY"}) setSetting("Sensible", window, 1);
+    for (const char* window : {"FensterRX", "FensterRY"}) setSetting("SensibleR", window, 1);
 
     auto d = db();
     using Key = std::array<std::int32_t, 4>;
-    for (const char* linien : {"tblStick", "tblStickR"})
-      store::StandardLinienAnlegen(d, linien, kSchema);
-    for (const char* aktionen : {"tblStickAktion", "tblStickAktionR"})
+    for (const char* lines : {"tblStick", "tblStickR"})
+      store::StandardLinienAnlegen(d, lines, kSchema);
+    for (const char* actions : {"tblStickAktion", "tblStickAktionR"})
       for (int layer = 0; layer < 3; ++layer)
         for (const Key& k : {Key{0, 0, 0, 0}, Key{27072, 0, 0, 0}, Key{0, 38399, 0, 0}, Key{0, 0, 25941, 0},
                              Key{0, 0, 0, 39679}, Key{27072, 0, 25941, 0}})
-          if (wahl(z, 4) != 0) d.insertInOrder(aktionen, {kSchema, layer, k[0], k[1], k[2], k[3], zonenAktion(z)});
+          if (wahl(z, 4) != 0) d.insertInOrder(actions, {kSchema, layer, k[0], k[1], k[2], k[3], zonenAktion(z)});
 
-    std::string schub = "4";
+    std::string throttle = "4";
     for (int f = 1; f <= 4; ++f) {
-      const int art = wahl(z, 4);
-      schub += "/0-" + std::to_string(f) + "-" + std::to_string(art) + "-";
-      if (art == 0) schub += std::to_string(wahl(z, 4)) + "(20,3,)";
-      if (art == 1) schub += std::to_string(wahl(z, 5)) + "(120,,)";
-      if (art == 2) schub += std::to_string(wahl(z, 3)) + "(66," + std::to_string(eins(z, {0, 40})) + ",30)";
-      if (art == 3) schub += "0(,,)";
+      const int kind = wahl(z, 4);
+      throttle += "/0-" + std::to_string(f) + "-" + std::to_string(kind) + "-";
+      if (kind == 0) throttle += std::to_string(wahl(z, 4)) + "(20,3,)";
+      if (kind == 1) throttle += std::to_string(wahl(z, 5)) + "(120,,)";
+      if (kind == 2) throttle += std::to_string(wahl(z, 3)) + "(66," + std::to_string(eins(z, {0, 40})) + ",30)";
+      if (kind == 3) throttle += "0(,,)";
     }
     store::ZuordnungAnlegen(store, kSchema);
-    store::ZuordnungSpeichern(store, kSchema, schub);
+    store::ZuordnungSpeichern(store, kSchema, throttle);
   }
 
   void zufallsPad(Zufall& z) {
@@ -92,12 +92,12 @@ class HeldInputRandomTest : public EngineFixture {
     static constexpr std::uint32_t kAchse[] = {0, 1000, 20000, 32767, 45000, 65535};
     auto& s = pad.state;
     // Mostly one button or none, now and then several, the shift buttons among them.
-    const int anzahl = eins(z, {0, 0, 1, 1, 1, 2, 3});
+    const int count = eins(z, {0, 0, 1, 1, 1, 2, 3});
     s.dwButtons = 0;
-    for (int i = 0; i < anzahl; ++i) s.dwButtons |= 1U << wahl(z, 12);
+    for (int i = 0; i < count; ++i) s.dwButtons |= 1U << wahl(z, 12);
     s.dwPOV = kWinkel[wahl(z, 9)];
-    for (std::uint32_t* achse : {&s.dwXpos, &s.dwYpos, &s.dwZpos, &s.dwRpos, &s.dwUpos})
-      if (wahl(z, 3) == 0) *achse = kAchse[wahl(z, 6)];
+    for (std::uint32_t* axis : {&s.dwXpos, &s.dwYpos, &s.dwZpos, &s.dwRpos, &s.dwUpos})
+      if (wahl(z, 3) == 0) *axis = kAchse[wahl(z, 6)];
   }
 
   // Follows every event sent since the last call: a key or mouse button goes up only
@@ -125,14 +125,14 @@ class HeldInputRandomTest : public EngineFixture {
         }
         continue;
       }
-      const auto& maus = std::get<platform::MouseEvent>(e);
-      for (const auto& [runter, hoch, knopf] : {std::tuple{m::LeftDown, m::LeftUp, 1000},
-                                                std::tuple{m::RightDown, m::RightUp, 1001},
-                                                std::tuple{m::MiddleDown, m::MiddleUp, 1002}}) {
-        if ((maus.flags & runter) != 0) unten_[knopf] = true;
-        if ((maus.flags & hoch) != 0) {
-          EXPECT_TRUE(unten_[knopf]) << "mouse-up of button " << knopf - 1000 << " that is not down";
-          unten_.erase(knopf);
+      const auto& mouse = std::get<platform::MouseEvent>(e);
+      for (const auto& [down, up, button] : {std::tuple{m::LeftDown, m::LeftUp, 1000},
+                                             std::tuple{m::RightDown, m::RightUp, 1001},
+                                             std::tuple{m::MiddleDown, m::MiddleUp, 1002}}) {
+        if ((mouse.flags & down) != 0) unten_[button] = true;
+        if ((mouse.flags & up) != 0) {
+          EXPECT_TRUE(unten_[button]) << "mouse-up of button " << button - 1000 << " that is not down";
+          unten_.erase(button);
         }
       }
     }
@@ -140,7 +140,7 @@ class HeldInputRandomTest : public EngineFixture {
 
   void nichtsUnten(const char* anlass) {
     verfolgen();
-    for (const auto& [taste, unten] : unten_) EXPECT_FALSE(unten) << taste << " still down after " << anlass;
+    for (const auto& [key, bottom] : unten_) EXPECT_FALSE(bottom) << key << " still down after " << anlass;
   }
 
   std::size_t gesehen_ = 0;
@@ -158,27 +158,27 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
         for (auto rows = d.select(t); !rows.eof();) rows.remove();
     }
     zufallsSchema(z);
-    rw().Laden(kSchema);
-    for (int schritt = 0; schritt < 300; ++schritt) {
+    rw().load(kSchema);
+    for (int step = 0; step < 300; ++step) {
       zufallsPad(z);
       clock.advance(1 + wahl(z, 30));
       verfolgen();
       if (wahl(z, 25) != 0) continue;
       switch (wahl(z, 4)) {
         case 0: {
-          const int knopf = wahl(z, 2);
-          rw().Command1_Click(knopf);
+          const int button = wahl(z, 2);
+          rw().Command1_Click(button);
           nichtsUnten("the pause");
           EXPECT_EQ(clock.runningTimers(), 0U);
           clock.advance(wahl(z, 50));
-          rw().Command1_Click(knopf);
+          rw().Command1_Click(button);
           break;
         }
         case 1:
           rw().Unload();
           nichtsUnten("the unload");
           EXPECT_EQ(clock.runningTimers(), 0U);
-          rw().Laden(kSchema);
+          rw().load(kSchema);
           break;
         case 2:
           pad.connected = false;
@@ -192,7 +192,7 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
           nichtsUnten("the end of the program");
           EXPECT_EQ(clock.runningTimers(), 0U);
           engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
-          rw().Laden(kSchema);
+          rw().load(kSchema);
           break;
       }
     }

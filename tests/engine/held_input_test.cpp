@@ -14,13 +14,13 @@ namespace {
 class HeldInputTest : public StickFixture {
  protected:
   // The default lines of both sticks, and zone actions of the left stick in layer 0.
-  void linksAktion(std::array<std::int32_t, 4> zone, const std::string& aktion) {
+  void linksAktion(std::array<std::int32_t, 4> zone, const std::string& action) {
     auto d = db();
     if (d.select("tblStick", {{"Schemaname", kSchema}}).eof()) {
       store::StandardLinienAnlegen(d, "tblStick", kSchema);
       store::StandardLinienAnlegen(d, "tblStickR", kSchema);
     }
-    d.insertInOrder("tblStickAktion", {kSchema, 0, zone[0], zone[1], zone[2], zone[3], aktion});
+    d.insertInOrder("tblStickAktion", {kSchema, 0, zone[0], zone[1], zone[2], zone[3], action});
   }
   // Relative mouse moves sent from the moment seit on.
   std::size_t moves(std::int64_t seit) const {
@@ -107,8 +107,8 @@ TEST_F(HeldInputTest, AThrottleKeyBetweenItsPressesIsNotLetGoAgainWhenTheRunStop
 }
 
 TEST_F(HeldInputTest, TheEgoshooterInANarrowZoneStepsInsteadOfStopping) {
-  state.ZonenLinks.grenzen = {{{27072, 100, 99}, {38399}, {25941}, {39679}}};
-  aktion(state.ZonenLinks, {100, 0, 0, 0}, "5,2,65535,1");
+  state.leftZones.bounds = {{{27072, 100, 99}, {38399}, {25941}, {39679}}};
+  action(state.leftZones, {100, 0, 0, 0}, "5,2,65535,1");
   auswerten(99, 32767);
   const auto start = clock.nowMs() + 1;
   // The stick leaves the one-unit zone far to the right: the step count, thousands of

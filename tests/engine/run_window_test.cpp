@@ -67,7 +67,7 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
   EXPECT_EQ(rw().c.Label4.caption, "250");
   EXPECT_EQ(platform::selectedOption(rw().c.Option1), 2);
   EXPECT_EQ(stored("tblTastatur", "Funktion"), 2);
-  EXPECT_TRUE(rw().tmrSpielAktiv());
+  EXPECT_TRUE(rw().tmrSpielActive());
   tick(5);
   EXPECT_EQ(rw().c.Label1[0].caption, "5");
 }
@@ -180,7 +180,7 @@ TEST_F(RunWindowTest, LoadingALoadedWindowAndUnloadingAnUnloadedOneDoNothing) {
   EXPECT_TRUE(main.calls.empty());
   load();
   setSetting("Sensible", "Wiederholrate", 300);
-  rw().Laden(kSchema);
+  rw().load(kSchema);
   EXPECT_EQ(rw().c.HScroll2.value, 0);
   EXPECT_EQ(main.calls, (std::vector<std::string>{"hide"}));
   rw().setMainWindow(nullptr);
@@ -209,7 +209,7 @@ TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
   const bool sampling = engine->sampling.AbtastungAktiv();
   rw().Command1_Click(0);
   EXPECT_EQ(rw().c.Command1[0].caption, "Start");
-  EXPECT_FALSE(rw().tmrSpielAktiv());
+  EXPECT_FALSE(rw().tmrSpielActive());
   EXPECT_FALSE(engine->sampling.AbtastungAktiv());
   EXPECT_FALSE(timers.isRunning(timer_id::TimerAbtastung));
   // The absolute-position timers go with a running sampling only.
@@ -219,7 +219,7 @@ TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
   EXPECT_EQ(rw().c.Label1[0].caption, "0");  // no tick while paused
   rw().Command1_Click(0);
   EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
-  EXPECT_EQ(rw().c.Hoehe, RunWindowControls::kHoeheKompakt);
+  EXPECT_EQ(rw().c.Height, RunWindowControls::kHeightCompact);
   tick(5);
   EXPECT_EQ(rw().c.Label1[0].caption, "5");
 }
@@ -227,18 +227,18 @@ TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
 TEST_F(RunWindowTest, TestPanelPausesAndTheStopButtonResumesWithThePanelShown) {
   load();
   rw().Command1_Click(1);
-  EXPECT_EQ(rw().c.Hoehe, 7605);
+  EXPECT_EQ(rw().c.Height, 7605);
   EXPECT_EQ(rw().c.Command1[1].caption, "Start");
   EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
-  EXPECT_FALSE(rw().tmrSpielAktiv());
+  EXPECT_FALSE(rw().tmrSpielActive());
   rw().Command1_Click(0);  // "Stop" pauses again
   rw().Command1_Click(0);  // "Start" resumes
-  EXPECT_TRUE(rw().tmrSpielAktiv());
-  EXPECT_EQ(rw().c.Hoehe, 7605);
+  EXPECT_TRUE(rw().tmrSpielActive());
+  EXPECT_EQ(rw().c.Height, 7605);
   rw().Command1_Click(1);
   EXPECT_EQ(rw().c.Command1[1].caption, "SensiTast");
-  EXPECT_EQ(rw().c.Hoehe, 2800);
-  EXPECT_TRUE(rw().tmrSpielAktiv());
+  EXPECT_EQ(rw().c.Height, 2800);
+  EXPECT_TRUE(rw().tmrSpielActive());
 }
 
 TEST_F(RunWindowTest, MovingAFilterBarRestartsTheSampling) {
@@ -259,7 +259,7 @@ TEST_F(RunWindowTest, UnloadResetsTheControlsForTheNextLoad) {
   load();
   EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
   EXPECT_EQ(rw().c.Command1[1].caption, "SensiTast");
-  EXPECT_EQ(rw().c.Hoehe, 2800);
+  EXPECT_EQ(rw().c.Height, 2800);
   EXPECT_EQ(rw().c.Caption, "Schema gestartet");
   EXPECT_EQ(rw().c.Label1[0].caption, "Label1");
 }
@@ -320,13 +320,13 @@ TEST_F(RunWindowTest, LostPadCountsAsAPadAtRest) {
   tick(1, 0);
   pad.connected = false;
   tick(1, 0);
-  EXPECT_TRUE(rw().PadVerloren);
+  EXPECT_TRUE(rw().padLost);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 87", "up 65", "up 87"}));
   tick(1, 0);
   EXPECT_EQ(keys().size(), 4U);
   pad.connected = true;
   tick(1, 0);
-  EXPECT_FALSE(rw().PadVerloren);
+  EXPECT_FALSE(rw().padLost);
   EXPECT_EQ(keys().size(), 6U);
 }
 
@@ -359,9 +359,9 @@ TEST_F(RunWindowTest, ARunAtRestTellsItsViewNothingUntilWhatItShowsChanges) {
   clock.advance(200);
   for (const bool testfeld : {false, true}) {
     SCOPED_TRACE(testfeld ? "with the test panel" : "compact");
-    const int vorher = view.changes;
+    const int before = view.changes;
     clock.advance(1000);
-    EXPECT_EQ(view.changes, vorher) << "200 ticks and 1,000 samplings that change nothing";
+    EXPECT_EQ(view.changes, before) << "200 ticks and 1,000 samplings that change nothing";
     if (!testfeld) {
       // The panel pauses the run; "Stop" twice runs it on with the panel shown.
       rw().Command1_Click(1);

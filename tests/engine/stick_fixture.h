@@ -14,17 +14,17 @@ class StickFixture : public EngineFixture {
  protected:
   StickFixture() { state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"}; }
 
-  Stick& links() { return engine->sticks.links; }
-  Stick& rechts() { return engine->sticks.rechts; }
+  Stick& left() { return engine->sticks.left; }
+  Stick& right() { return engine->sticks.right; }
 
   // The lines of the default centre field on every side of both sticks.
   void standardLinien() {
-    for (auto* z : {&state.ZonenLinks, &state.ZonenRechts})
-      z->grenzen = {{{27072}, {38399}, {25941}, {39679}}};
+    for (auto* z : {&state.leftZones, &state.rightZones})
+      z->bounds = {{{27072}, {38399}, {25941}, {39679}}};
   }
 
-  void aktion(store::StickZones& zonen, std::array<std::int32_t, 4> key, const std::string& text) {
-    zonen.aktionen.push_back({key, text});
+  void action(store::StickZones& zones, std::array<std::int32_t, 4> key, const std::string& text) {
+    zones.actions.push_back({key, text});
   }
 
   // Puts the left (or right) stick at (x, y) and lets the filters take it over.

@@ -20,8 +20,8 @@ std::optional<int> nachAnheben(int start) {
     if (setpriority(PRIO_PROCESS, 0, start) != 0) return;
     raiseProcessPriority();
     errno = 0;
-    const int jetzt = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0) out = jetzt;
+    const int now = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0) out = now;
   }).join();
   return out;
 }

@@ -77,7 +77,7 @@ TEST_F(DatabaseTest, FreshDatabaseNamesEveryKey) {
 
 TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
   state.DatenbankPfad = (dir / "Neu.qmb").string();
-  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Die Schemadatenbank " + state.DatenbankPfad +
                                        " wurde nicht gefunden und ist neu angelegt worden.");
@@ -85,7 +85,7 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
   auto d = platform::Database::openExisting(state.DatenbankPfad);
   d.insert("tblTastatur", {{"Schemaname", "Flug"}});
   // A present file is left as it is.
-  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(d.select("tblTastatur").count(), 1u);
 }
@@ -106,7 +106,7 @@ TEST_F(DatabaseTest, VorbereitenGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
       for (std::size_t i = 0; i < kStarts; ++i)
         starts.emplace_back([&, i] {
           together.arrive_and_wait();
-          ready[i] = DatenbankVorbereiten(said[i], file);
+          ready[i] = prepareDatabase(said[i], file);
         });
     }
     std::vector<std::string> texts;
@@ -162,7 +162,7 @@ TEST_F(DatabaseTest, VorbereitenMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) 
     fs::remove(journal);
     dialogs.shown.clear();
     c.make();
-    EXPECT_TRUE(DatenbankVorbereiten(dialogs, file));
+    EXPECT_TRUE(prepareDatabase(dialogs, file));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Die Schemadatenbank " + file + " wurde nicht gefunden und ist neu angelegt worden.");
@@ -182,7 +182,7 @@ TEST_F(DatabaseTest, VorbereitenLeavesAnotherDatabaseAsItIs) {
     d.execute("CREATE TABLE \"fremd\" (\"a\");");
     d.saveAsNewFile(state.DatenbankPfad);
   }
-  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   EXPECT_TRUE(dialogs.shown.empty());
   std::vector<std::string> names;
   std::vector<std::string> paths;
@@ -197,7 +197,7 @@ TEST_F(DatabaseTest, VorbereitenLeavesAnotherDatabaseAsItIs) {
 TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {
   state.DatenbankPfad = (dir / "Text.qmb").string();
   std::ofstream(state.DatenbankPfad) << "kein Inhalt";
-  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   EXPECT_TRUE(dialogs.shown.empty());
   std::ifstream in(state.DatenbankPfad);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kein Inhalt");
@@ -205,7 +205,7 @@ TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {
 
 TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
   state.DatenbankPfad = (dir / "fehlt" / "Belegung.qmb").string();
-  EXPECT_FALSE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_FALSE(prepareDatabase(dialogs, state.DatenbankPfad));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
   EXPECT_EQ(dialogs.shown[0].title, "");
@@ -214,7 +214,7 @@ TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
 
 TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
   EXPECT_TRUE(
-      DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
+      openDatabase(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
           .has_value());
   EXPECT_TRUE(dialogs.shown.empty());
 
@@ -225,15 +225,15 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
     state.DatenbankPfad = path;
     dialogs.shown.clear();
     EXPECT_FALSE(
-        DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
+        openDatabase(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
             .has_value())
         << path;
     ASSERT_EQ(dialogs.shown.size(), 1u) << path;
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
-    const std::string erste =
+    const std::string first =
         "Die Probe konnte nicht gelesen werden; es wurde nichts geändert.\r\n";
-    EXPECT_EQ(dialogs.shown[0].text.substr(0, erste.size()), erste);
-    EXPECT_NE(dialogs.shown[0].text.find(path, erste.size()), std::string::npos)
+    EXPECT_EQ(dialogs.shown[0].text.substr(0, first.size()), first);
+    EXPECT_NE(dialogs.shown[0].text.find(path, first.size()), std::string::npos)
         << dialogs.shown[0].text;
   }
   EXPECT_FALSE(fs::exists(missing));
@@ -249,7 +249,7 @@ TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
   const struct {
     const char* fall;
     std::function<void()> ursache;
-    std::function<void(platform::Database&)> arbeit;
+    std::function<void(platform::Database&)> work;
     platform::FileFault fault;
     std::string words;
   } cases[] = {
@@ -276,11 +276,11 @@ TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fall);
-    DatenbankAnlegen(probe);
+    createDatabase(probe);
     c.ursache();
     if (readOnly && readOnly->writable()) GTEST_SKIP() << "the file system cannot keep the superuser from writing";
     dialogs.shown.clear();
-    EXPECT_FALSE(DatenbankArbeit(dialogs, probe, "Die Probe konnte nicht gespeichert werden", c.arbeit));
+    EXPECT_FALSE(withDatabase(dialogs, probe, "Die Probe konnte nicht gespeichert werden", c.work));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Die Probe konnte nicht gespeichert werden; es wurde nichts geändert.\r\n" +
                                          platform::faultText(c.fault, c.words));

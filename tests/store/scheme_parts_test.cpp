@@ -43,7 +43,7 @@ constexpr const char* kFertig = "Aktion Wechsel ist durchgeführt!";
 constexpr const char* kFrage = "Die Aktionen wurden gelöscht, möchten Sie die Felder auch löschen?";
 
 // Index of the stick tables: 0 left, 1 right.
-std::size_t stick(int teil) { return teil < 3 ? 0 : 1; }
+std::size_t stick(int part) { return part < 3 ? 0 : 1; }
 
 // A stick layer in the rows of a new scheme: the bare centre field, no zone actions.
 Inhalt mittelzone() {
@@ -52,9 +52,9 @@ Inhalt mittelzone() {
   return out;
 }
 
-ZielTeile angekreuzt(std::initializer_list<int> teile) {
-  ZielTeile z;
-  for (int k : teile) z.set(static_cast<std::size_t>(k));
+TargetParts angekreuzt(std::initializer_list<int> parts) {
+  TargetParts z;
+  for (int k : parts) z.set(static_cast<std::size_t>(k));
   return z;
 }
 
@@ -64,125 +64,125 @@ class SchemeParts : public ::testing::Test {
 
   // Both files afresh, each with two schemes whose every layer holds content of its own.
   void dateienAnlegen() {
-    for (const auto& datei : {eins, zwei}) {
-      fs::remove(datei);
-      DatenbankAnlegen(datei);
+    for (const auto& file : {eins, zwei}) {
+      fs::remove(file);
+      createDatabase(file);
     }
-    for (const auto& ort : schemata) schemaAnlegen(ort);
+    for (const auto& place : schemata) schemaAnlegen(place);
     dialogs.shown.clear();
   }
 
-  Database db(const std::string& datei) { return Database::openExisting(datei); }
+  Database db(const std::string& file) { return Database::openExisting(file); }
 
   // A scheme as the main window and the zone editors leave it, with a distinct value in
   // every field: lines in all 20 rows (row 20 included), 3, 0 and 2 zone actions in the
   // layers of the left stick, 1, 3 and 0 in those of the right, and every entry.
-  void schemaAnlegen(const SchemaOrt& ort, bool mitLinien = true) {
-    auto d = db(ort.datei);
-    d.insert("tblTastatur", {{"Schemaname", ort.schema}});
-    d.insert("tblSteuerKreuz", {{"Schemaname", ort.schema}});
-    auto tasten = d.select("tblTastatur", {{"Schemaname", ort.schema}});
+  void schemaAnlegen(const SchemaOrt& place, bool mitLinien = true) {
+    auto d = db(place.file);
+    d.insert("tblTastatur", {{"Schemaname", place.scheme}});
+    d.insert("tblSteuerKreuz", {{"Schemaname", place.scheme}});
+    auto tasten = d.select("tblTastatur", {{"Schemaname", place.scheme}});
     for (int p = 1; p < 39; ++p)
       if (p % 13 != 0) tasten.set(p, "1," + std::to_string(++wert_) + ",0-0-0");
     tasten.update();
-    auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", ort.schema}});
+    auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", place.scheme}});
     for (int p = 1; p <= 12; ++p) kreuz.set(p, "1," + std::to_string(++wert_) + ",1-0-0");
     kreuz.update();
     if (!mitLinien) return;
-    const int anzahl[2][3] = {{3, 0, 2}, {1, 3, 0}};
+    const int count[2][3] = {{3, 0, 2}, {1, 3, 0}};
     for (std::size_t s = 0; s < 2; ++s) {
-      StandardLinienAnlegen(d, kLinien[s], ort.schema);
-      auto rows = d.select(kLinien[s], {{"Schemaname", ort.schema}});
+      StandardLinienAnlegen(d, kLinien[s], place.scheme);
+      auto rows = d.select(kLinien[s], {{"Schemaname", place.scheme}});
       for (; !rows.eof(); rows.moveNext()) {
         for (int p = 2; p <= 13; ++p) rows.set(p, ++wert_);
         rows.update();
       }
       for (int layer = 0; layer < 3; ++layer)
-        for (int k = 0; k < anzahl[s][layer]; ++k)
-          d.insertInOrder(kAktionen[s], {ort.schema, layer, ++wert_, 0, ++wert_, 0,
+        for (int k = 0; k < count[s][layer]; ++k)
+          d.insertInOrder(kAktionen[s], {place.scheme, layer, ++wert_, 0, ++wert_, 0,
                                          "2,1," + std::to_string(++wert_) + ",0,0,0"});
     }
   }
 
-  Inhalt inhalt(const SchemaOrt& ort, int teil) {
-    auto d = db(ort.datei);
-    const int layer = teil % 3;
+  Inhalt content(const SchemaOrt& place, int part) {
+    auto d = db(place.file);
+    const int layer = part % 3;
     Inhalt out;
-    if (teil / 3 == 1) {
-      auto tasten = d.select("tblTastatur", {{"Schemaname", ort.schema}});
+    if (part / 3 == 1) {
+      auto tasten = d.select("tblTastatur", {{"Schemaname", place.scheme}});
       for (int p = 13 * layer + 1; !tasten.eof() && p <= 13 * layer + 12; ++p)
         out.push_back(tasten.get(p).toText());
-      auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", ort.schema}});
+      auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", place.scheme}});
       for (int p = 4 * layer + 1; !kreuz.eof() && p <= 4 * layer + 4; ++p)
         out.push_back(kreuz.get(p).toText());
       return out;
     }
-    auto rows = d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}}, "Index");
+    auto rows = d.select(kLinien[stick(part)], {{"Schemaname", place.scheme}}, "Index");
     for (; !rows.eof(); rows.moveNext()) {
-      std::string zeile = "Zeile " + rows.get(1).toText() + ":";
-      for (int p = 4 * layer + 2; p <= 4 * layer + 5; ++p) zeile += " " + rows.get(p).toText();
-      out.push_back(zeile);
+      std::string row = "Zeile " + rows.get(1).toText() + ":";
+      for (int p = 4 * layer + 2; p <= 4 * layer + 5; ++p) row += " " + rows.get(p).toText();
+      out.push_back(row);
     }
-    Inhalt aktionen;
-    auto a = d.select(kAktionen[stick(teil)], {{"Schemaname", ort.schema}, {"Umschalt", layer}});
+    Inhalt actions;
+    auto a = d.select(kAktionen[stick(part)], {{"Schemaname", place.scheme}, {"Umschalt", layer}});
     for (; !a.eof(); a.moveNext()) {
-      std::string zeile = "Aktion";
-      for (int p = 2; p <= 6; ++p) zeile += " " + a.get(p).toText();
-      aktionen.push_back(zeile);
+      std::string row = "Aktion";
+      for (int p = 2; p <= 6; ++p) row += " " + a.get(p).toText();
+      actions.push_back(row);
     }
-    std::sort(aktionen.begin(), aktionen.end());
-    out.insert(out.end(), aktionen.begin(), aktionen.end());
+    std::sort(actions.begin(), actions.end());
+    out.insert(out.end(), actions.begin(), actions.end());
     return out;
   }
 
   // Every part and layer of every scheme in both files.
   Abbild abbild() {
     Abbild out;
-    for (const auto& ort : schemata)
-      for (int teil = 0; teil < kTeilEbenen; ++teil)
-        out[{ort.datei, ort.schema, teil}] = inhalt(ort, teil);
+    for (const auto& place : schemata)
+      for (int part = 0; part < kPartLayers; ++part)
+        out[{place.file, place.scheme, part}] = content(place, part);
     return out;
   }
 
   // Every row of the scheme tables of a file, sorted; empty when the file is missing.
-  std::vector<std::string> zeilen(const std::string& datei) {
+  std::vector<std::string> rows(const std::string& file) {
     std::vector<std::string> out;
-    if (!fs::exists(datei)) return out;
-    auto d = db(datei);
+    if (!fs::exists(file)) return out;
+    auto d = db(file);
     for (const char* t : kTabellen)
       for (auto rows = d.select(t); !rows.eof(); rows.moveNext()) {
-        std::string zeile = t;
+        std::string row = t;
         for (std::size_t p = 0; p < rows.columnNames().size(); ++p)
-          zeile += "|" + rows.get(static_cast<int>(p)).toText();
-        out.push_back(zeile);
+          row += "|" + rows.get(static_cast<int>(p)).toText();
+        out.push_back(row);
       }
     std::sort(out.begin(), out.end());
     return out;
   }
 
   // Row 20's first line field of the layer: the layer-off mask for layer 0.
-  std::int64_t zeile20(const SchemaOrt& ort, int teil) {
-    return db(ort.datei)
-        .select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", 20}})
-        .get(4 * (teil % 3) + 2)
+  std::int64_t zeile20(const SchemaOrt& place, int part) {
+    return db(place.file)
+        .select(kLinien[stick(part)], {{"Schemaname", place.scheme}, {"Index", 20}})
+        .get(4 * (part % 3) + 2)
         .toInt();
   }
 
-  void zeile20Setzen(const SchemaOrt& ort, int teil, int wert) {
-    auto d = db(ort.datei);
-    auto row = d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", 20}});
-    row.set(4 * (teil % 3) + 2, wert);
+  void zeile20Setzen(const SchemaOrt& place, int part, int value) {
+    auto d = db(place.file);
+    auto row = d.select(kLinien[stick(part)], {{"Schemaname", place.scheme}, {"Index", 20}});
+    row.set(4 * (part % 3) + 2, value);
     row.update();
   }
 
-  void zeilenEntfernen(const SchemaOrt& ort, int teil, std::initializer_list<int> indices) {
-    auto d = db(ort.datei);
+  void zeilenEntfernen(const SchemaOrt& place, int part, std::initializer_list<int> indices) {
+    auto d = db(place.file);
     for (int index : indices)
-      d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", index}}).remove();
+      d.select(kLinien[stick(part)], {{"Schemaname", place.scheme}, {"Index", index}}).remove();
   }
 
-  void schreibFehler(const std::string& datei, const std::string& table, const std::string& op) {
-    auto d = db(datei);
+  void schreibFehler(const std::string& file, const std::string& table, const std::string& op) {
+    auto d = db(file);
     schreibFehlerEinbauen(d, table, op);
   }
 
@@ -202,9 +202,9 @@ class SchemeParts : public ::testing::Test {
 TEST_F(SchemeParts, ExchangeSwapsTheTwoPartsAndNothingElseAndTwiceGivesAllBack) {
   const struct {
     const char* fall;
-    SchemaOrt quelle;
-    int teil;
-    SchemaOrt ziel;
+    SchemaOrt source;
+    int part;
+    SchemaOrt target;
     int zielTeil;
   } faelle[] = {
       {"Tasten Standart und Umschalt 1 eines Schemas", flug1, 3, flug1, 4},
@@ -215,33 +215,34 @@ TEST_F(SchemeParts, ExchangeSwapsTheTwoPartsAndNothingElseAndTwiceGivesAllBack) 
       {"gleicher Name in zwei Dateien", flug1, 8, flug2, 0},
       {"eine Datei unter zwei Schreibweisen", flug1, 1, {einsAnders, "Renn"}, 6},
   };
-  const Abbild vorher = abbild();
+  const Abbild before = abbild();
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
-    const auto a = std::make_tuple(eins, f.quelle.schema, f.teil);
-    const auto b = std::make_tuple(f.ziel.datei == zwei ? zwei : eins, f.ziel.schema, f.zielTeil);
-    Abbild erwartet = vorher;
+    const auto a = std::make_tuple(eins, f.source.scheme, f.part);
+    const auto b =
+        std::make_tuple(f.target.file == zwei ? zwei : eins, f.target.scheme, f.zielTeil);
+    Abbild erwartet = before;
     std::swap(erwartet[a], erwartet[b]);
 
-    SchemaTeilTauschen(dialogs, f.quelle, f.teil, f.ziel, angekreuzt({f.zielTeil}));
+    SchemaTeilTauschen(dialogs, f.source, f.part, f.target, angekreuzt({f.zielTeil}));
     EXPECT_EQ(abbild(), erwartet);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
     EXPECT_EQ(dialogs.shown.at(0).icon, platform::Icon::None);
     EXPECT_EQ(dialogs.shown.at(0).title, "");
 
-    SchemaTeilTauschen(dialogs, f.ziel, f.zielTeil, f.quelle, angekreuzt({f.teil}));
-    EXPECT_EQ(abbild(), vorher);
+    SchemaTeilTauschen(dialogs, f.target, f.zielTeil, f.source, angekreuzt({f.part}));
+    EXPECT_EQ(abbild(), before);
     dialogs.shown.clear();
   }
 }
 
 TEST_F(SchemeParts, ExchangeTakesTheLowestTickedTargetOfTheSameKind) {
-  const std::vector<std::string> vorher = zeilen(eins);
+  const std::vector<std::string> before = rows(eins);
   // No target, or one of the other kind: nothing happens, nothing is said.
   SchemaTeilTauschen(dialogs, flug1, 0, renn1, {});
   SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({4, 6}));
   SchemaTeilTauschen(dialogs, flug1, 3, renn1, angekreuzt({2, 4}));
-  EXPECT_EQ(zeilen(eins), vorher);
+  EXPECT_EQ(rows(eins), before);
   EXPECT_TRUE(dialogs.shown.empty());
 
   Abbild erwartet = abbild();
@@ -253,20 +254,20 @@ TEST_F(SchemeParts, ExchangeTakesTheLowestTickedTargetOfTheSameKind) {
 TEST_F(SchemeParts, ExchangeWithItselfChangesNothing) {
   const struct {
     const char* fall;
-    int teil;
-    SchemaOrt ziel;
+    int part;
+    SchemaOrt target;
   } faelle[] = {
       {"Stick", 7, flug1},
       {"Tasten", 4, flug1},
       {"Name in anderer Schreibung", 2, {eins, "FLUG"}},
       {"Pfad in anderer Schreibung", 5, {einsAnders, "Flug"}},
   };
-  const std::vector<std::string> vorher = zeilen(eins);
+  const std::vector<std::string> before = rows(eins);
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     dialogs.shown.clear();
-    SchemaTeilTauschen(dialogs, flug1, f.teil, f.ziel, angekreuzt({f.teil}));
-    EXPECT_EQ(zeilen(eins), vorher);
+    SchemaTeilTauschen(dialogs, flug1, f.part, f.target, angekreuzt({f.part}));
+    EXPECT_EQ(rows(eins), before);
     EXPECT_TRUE(dialogs.shown.empty()) << "no exchange took place, so none is reported done";
   }
 }
@@ -274,11 +275,11 @@ TEST_F(SchemeParts, ExchangeWithItselfChangesNothing) {
 TEST_F(SchemeParts, CopyWritesTheSourceLayerIntoEveryTickedStickLayer) {
   const struct {
     const char* fall;
-    SchemaOrt quelle;
-    int teil;
-    SchemaOrt ziel;
-    std::vector<int> ziele;  // the stick layers that change
-    ZielTeile angekreuzt;
+    SchemaOrt source;
+    int part;
+    SchemaOrt target;
+    std::vector<int> targets;  // the stick layers that change
+    TargetParts angekreuzt;
   } faelle[] = {
       {"links 0 nach rechts 1 und 2 in anderer Datei", flug1, 0, zug2, {7, 8}, angekreuzt({7, 8})},
       {"rechts nach links", renn1, 7, flug1, {0}, angekreuzt({0})},
@@ -290,27 +291,27 @@ TEST_F(SchemeParts, CopyWritesTheSourceLayerIntoEveryTickedStickLayer) {
     SCOPED_TRACE(f.fall);
     dateienAnlegen();
     Abbild erwartet = abbild();
-    const Inhalt quelle = erwartet.at({eins, f.quelle.schema, f.teil});
-    for (int k : f.ziele) erwartet[{f.ziel.datei, f.ziel.schema, k}] = quelle;
-    SchemaTeilKopieren(dialogs, f.quelle, f.teil, f.ziel, f.angekreuzt);
+    const Inhalt source = erwartet.at({eins, f.source.scheme, f.part});
+    for (int k : f.targets) erwartet[{f.target.file, f.target.scheme, k}] = source;
+    SchemaTeilKopieren(dialogs, f.source, f.part, f.target, f.angekreuzt);
     EXPECT_EQ(abbild(), erwartet);
     EXPECT_TRUE(dialogs.shown.empty());
   }
 }
 
 TEST_F(SchemeParts, CopyOfAButtonPartOrWithoutAStickTargetChangesNothing) {
-  const std::vector<std::string> vorher = zeilen(eins);
+  const std::vector<std::string> before = rows(eins);
   SchemaTeilKopieren(dialogs, flug1, 3, renn1, angekreuzt({4, 5}));
   SchemaTeilKopieren(dialogs, flug1, 0, renn1, {});
   SchemaTeilKopieren(dialogs, flug1, 0, renn1, angekreuzt({3, 4, 5}));
-  EXPECT_EQ(zeilen(eins), vorher);
+  EXPECT_EQ(rows(eins), before);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SchemeParts, DeleteEmptiesThePartAndLeavesTheOtherLayers) {
   const struct {
     const char* fall;
-    int teil;
+    int part;
     Answer antwort;
     bool linienWeg;
   } faelle[] = {
@@ -323,17 +324,17 @@ TEST_F(SchemeParts, DeleteEmptiesThePartAndLeavesTheOtherLayers) {
     SCOPED_TRACE(f.fall);
     dateienAnlegen();
     Abbild erwartet = abbild();
-    Inhalt& teil = erwartet[{eins, "Flug", f.teil}];
-    if (f.teil / 3 == 1) {
-      teil.assign(16, "10,0,0-0-0");
+    Inhalt& part = erwartet[{eins, "Flug", f.part}];
+    if (f.part / 3 == 1) {
+      part.assign(16, "10,0,0-0-0");
     } else {
-      teil.resize(20);  // the zone actions go
-      if (f.linienWeg) teil = mittelzone();
+      part.resize(20);  // the zone actions go
+      if (f.linienWeg) part = mittelzone();
     }
     dialogs.answers = {f.antwort};
-    SchemaTeilLoeschen(dialogs, flug1, f.teil);
+    SchemaTeilLoeschen(dialogs, flug1, f.part);
     EXPECT_EQ(abbild(), erwartet);
-    if (f.teil / 3 == 1) {
+    if (f.part / 3 == 1) {
       EXPECT_TRUE(dialogs.shown.empty());
     } else {
       ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -370,13 +371,13 @@ TEST_F(SchemeParts, Row20TheLayerOffMaskMovesWithLayer0) {
 
 TEST_F(SchemeParts, RowsPairByIndexAndMissingRowsStayMissing) {
   zeilenEntfernen(flug1, 0, {3, 20});
-  const Inhalt flug = inhalt(flug1, 0);
-  const Inhalt renn = inhalt(renn1, 0);
+  const Inhalt flug = content(flug1, 0);
+  const Inhalt renn = content(renn1, 0);
   ASSERT_EQ(flug.size(), 18u + 3u);  // 18 rows, 3 zone actions
 
   SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({0}));
-  const Inhalt flugNach = inhalt(flug1, 0);
-  const Inhalt rennNach = inhalt(renn1, 0);
+  const Inhalt flugNach = content(flug1, 0);
+  const Inhalt rennNach = content(renn1, 0);
   ASSERT_EQ(flugNach.size(), 18u + 3u);
   // Row 2 and row 4 change places with the rows of the same Index; Renn's rows 3 and 20,
   // which Flug lacks, stay.
@@ -390,10 +391,10 @@ TEST_F(SchemeParts, RowsPairByIndexAndMissingRowsStayMissing) {
 
   dialogs.shown.clear();
   SchemaTeilKopieren(dialogs, renn1, 1, flug1, angekreuzt({0}));
-  const Inhalt kopiert = inhalt(flug1, 0);
-  const Inhalt quelle = inhalt(renn1, 1);
+  const Inhalt kopiert = content(flug1, 0);
+  const Inhalt source = content(renn1, 1);
   ASSERT_EQ(kopiert.size(), 18u);    // Renn's layer 1 has no zone actions
-  EXPECT_EQ(kopiert[2], quelle[3]);  // row 4
+  EXPECT_EQ(kopiert[2], source[3]);  // row 4
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -402,44 +403,44 @@ TEST_F(SchemeParts, AButtonTableWithoutTheSchemesRowIsPassedOver) {
     auto d = db(zwei);
     d.select("tblSteuerKreuz", {{"Schemaname", "Flug"}}).remove();
   }
-  const Inhalt flug = inhalt(flug1, 3);
-  const Inhalt ohneKreuz = inhalt(flug2, 4);
+  const Inhalt flug = content(flug1, 3);
+  const Inhalt ohneKreuz = content(flug2, 4);
   ASSERT_EQ(ohneKreuz.size(), 12u);
 
   SchemaTeilTauschen(dialogs, flug1, 3, flug2, angekreuzt({4}));
   Inhalt erwartet(ohneKreuz);
   erwartet.insert(erwartet.end(), flug.begin() + 12, flug.end());
-  EXPECT_EQ(inhalt(flug1, 3), erwartet);
-  EXPECT_EQ(inhalt(flug2, 4), Inhalt(flug.begin(), flug.begin() + 12));
+  EXPECT_EQ(content(flug1, 3), erwartet);
+  EXPECT_EQ(content(flug2, 4), Inhalt(flug.begin(), flug.begin() + 12));
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
 
   SchemaTeilLoeschen(dialogs, flug2, 4);
-  EXPECT_EQ(inhalt(flug2, 4), Inhalt(12, "10,0,0-0-0"));
-  EXPECT_EQ(zeilen(zwei).size(), zeilen(eins).size() - 1);  // no d-pad row was added
+  EXPECT_EQ(content(flug2, 4), Inhalt(12, "10,0,0-0-0"));
+  EXPECT_EQ(rows(zwei).size(), rows(eins).size() - 1);  // no d-pad row was added
 }
 
 TEST_F(SchemeParts, AWrittenSchemeWithoutLineRowsGetsTheRowsOfANewScheme) {
   const SchemaOrt neu2{zwei, "Neu"};
   schemaAnlegen(neu2, false);
   schemata.push_back(neu2);
-  const Abbild vorher = abbild();
-  ASSERT_TRUE(vorher.at({zwei, "Neu", 7}).empty());
+  const Abbild before = abbild();
+  ASSERT_TRUE(before.at({zwei, "Neu", 7}).empty());
 
   // As a source it has the lines of a new scheme, and it is not written.
   SchemaTeilKopieren(dialogs, neu2, 0, flug2, angekreuzt({1}));
-  Abbild erwartet = vorher;
+  Abbild erwartet = before;
   erwartet[{zwei, "Flug", 1}] = mittelzone();
   EXPECT_EQ(abbild(), erwartet);
 
   SchemaTeilKopieren(dialogs, flug1, 0, neu2, angekreuzt({7}));
-  erwartet[{zwei, "Neu", 7}] = vorher.at({eins, "Flug", 0});
+  erwartet[{zwei, "Neu", 7}] = before.at({eins, "Flug", 0});
   erwartet[{zwei, "Neu", 6}] = erwartet[{zwei, "Neu", 8}] = mittelzone();
   EXPECT_EQ(abbild(), erwartet);
 
   // The exchange gives it the rows of the left stick too; Flug's layer 2 gets the bare
   // centre field of the new rows.
   SchemaTeilTauschen(dialogs, neu2, 0, flug1, angekreuzt({2}));
-  erwartet[{zwei, "Neu", 0}] = vorher.at({eins, "Flug", 2});
+  erwartet[{zwei, "Neu", 0}] = before.at({eins, "Flug", 2});
   erwartet[{eins, "Flug", 2}] = erwartet[{zwei, "Neu", 1}] = erwartet[{zwei, "Neu", 2}] =
       mittelzone();
   EXPECT_EQ(abbild(), erwartet);
@@ -451,7 +452,7 @@ TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
   const struct {
     const char* fall;
     std::function<void()> op;
-    const char* vorgang;
+    const char* operation;
   } faelle[] = {
       {"Löschen", [&] { SchemaTeilLoeschen(dialogs, weg, 0); },
        "Der Teil konnte nicht gelöscht werden"},
@@ -464,15 +465,15 @@ TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
       {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flug1, 3, weg, angekreuzt({4})); },
        "Die Teile konnten nicht getauscht werden"},
   };
-  const std::vector<std::string> vorher = zeilen(eins);
+  const std::vector<std::string> before = rows(eins);
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     dialogs.shown.clear();
     f.op();
     EXPECT_FALSE(fs::exists(fehlt));
-    EXPECT_EQ(zeilen(eins), vorher);
+    EXPECT_EQ(rows(eins), before);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, std::string(f.vorgang) +
+    EXPECT_EQ(dialogs.shown[0].text, std::string(f.operation) +
                                          "; es wurde nichts geändert.\r\n"
                                          "Die Datenbank " +
                                          fehlt + " ist nicht vorhanden.");
@@ -510,23 +511,23 @@ TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
       {"Tasten tauschen mit",
        [&] { SchemaTeilTauschen(dialogs, flug1, 3, nurLinks, angekreuzt({3})); }, nurLinks},
   };
-  const std::vector<std::string> vorher1 = zeilen(eins);
-  const std::vector<std::string> vorher2 = zeilen(zwei);
+  const std::vector<std::string> vorher1 = rows(eins);
+  const std::vector<std::string> vorher2 = rows(zwei);
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     dialogs.shown.clear();
     f.op();
-    EXPECT_EQ(zeilen(eins), vorher1);
-    EXPECT_EQ(zeilen(zwei), vorher2);
+    EXPECT_EQ(rows(eins), vorher1);
+    EXPECT_EQ(rows(zwei), vorher2);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
-                                   "Das Schema „" + f.fehlt.schema + "“ gibt es in der Datenbank " +
-                                   f.fehlt.datei + " nicht.\r\nEs wurde nichts geändert."});
+                                   "Das Schema „" + f.fehlt.scheme + "“ gibt es in der Datenbank " +
+                                   f.fehlt.file + " nicht.\r\nEs wurde nichts geändert."});
   }
 
   // For its left stick the scheme is there: the copy goes ahead.
   dialogs.shown.clear();
   SchemaTeilKopieren(dialogs, flug1, 0, nurLinks, angekreuzt({1}));
-  EXPECT_EQ(inhalt(nurLinks, 1), inhalt(flug1, 0));
+  EXPECT_EQ(content(nurLinks, 1), content(flug1, 0));
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -535,33 +536,33 @@ TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
 TEST_F(SchemeParts, ANameInAnotherLetterCaseWorksOnTheSchemesOwnRows) {
   const SchemaOrt aerger{zwei, "Ärger"};
   schemaAnlegen(aerger);
-  const Inhalt flugLinks = inhalt(flug1, 0);
-  const Inhalt flugTasten = inhalt(flug1, 3);
-  const Inhalt aergerTasten = inhalt(aerger, 4);
+  const Inhalt flugLinks = content(flug1, 0);
+  const Inhalt flugTasten = content(flug1, 3);
+  const Inhalt aergerTasten = content(aerger, 4);
 
   SchemaTeilKopieren(dialogs, flug1, 0, {zwei, "ärger"}, angekreuzt({1}));
-  EXPECT_EQ(inhalt(aerger, 1), flugLinks);
+  EXPECT_EQ(content(aerger, 1), flugLinks);
   SchemaTeilTauschen(dialogs, flug1, 3, {zwei, "ÄRGER"}, angekreuzt({4}));
-  EXPECT_EQ(inhalt(aerger, 4), flugTasten);
-  EXPECT_EQ(inhalt(flug1, 3), aergerTasten);
-  const auto aktionen = [&] {
-    const Inhalt layer2 = inhalt(aerger, 2);
+  EXPECT_EQ(content(aerger, 4), flugTasten);
+  EXPECT_EQ(content(flug1, 3), aergerTasten);
+  const auto actions = [&] {
+    const Inhalt layer2 = content(aerger, 2);
     return std::count_if(layer2.begin(), layer2.end(), [](const std::string& z) { return z.starts_with("Aktion"); });
   };
-  ASSERT_EQ(aktionen(), 2);
+  ASSERT_EQ(actions(), 2);
   dialogs.answers = {Answer::No};
   SchemaTeilLoeschen(dialogs, {zwei, "ärger"}, 2);
-  EXPECT_EQ(aktionen(), 0);
+  EXPECT_EQ(actions(), 0);
 
   EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kFertig, kFrage}));
-  for (const std::string& zeile : zeilen(zwei))
-    EXPECT_EQ(zeile.find("ärger"), std::string::npos) << zeile;
+  for (const std::string& row : rows(zwei))
+    EXPECT_EQ(row.find("ärger"), std::string::npos) << row;
 }
 
 TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
   const struct {
     const char* fall;
-    std::string datei;
+    std::string file;
     const char* table;
     const char* op;
     std::function<void()> lauf;
@@ -582,12 +583,12 @@ TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     dateienAnlegen();
-    schreibFehler(f.datei, f.table, f.op);
-    const std::vector<std::string> vorher1 = zeilen(eins);
-    const std::vector<std::string> vorher2 = zeilen(zwei);
+    schreibFehler(f.file, f.table, f.op);
+    const std::vector<std::string> vorher1 = rows(eins);
+    const std::vector<std::string> vorher2 = rows(zwei);
     f.lauf();
-    EXPECT_EQ(zeilen(eins), vorher1);
-    EXPECT_EQ(zeilen(zwei), vorher2);
+    EXPECT_EQ(rows(eins), vorher1);
+    EXPECT_EQ(rows(zwei), vorher2);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().icon, platform::Icon::Critical);
     EXPECT_NE(dialogs.shown.back().text.find("Datenträger voll"), std::string::npos);
@@ -601,14 +602,14 @@ TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
 struct Leser {
   const char* name;
   bool quelleGelesen;  // else the target file
-  int teil;
-  int ziel;
+  int part;
+  int target;
 };
 
 class SchemePartsWhileRead : public SchemeParts, public ::testing::WithParamInterface<Leser> {
  protected:
-  static std::string bytes(const std::string& datei) {
-    std::ifstream in(datei, std::ios::binary);
+  static std::string bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
   std::vector<std::string> dateien() const {
@@ -626,7 +627,7 @@ TEST_P(SchemePartsWhileRead, AnExchangeThatAReaderRefusesLeavesBothFilesByteForB
   {
     Database leser = db(l.quelleGelesen ? eins : zwei);
     leser.execute("BEGIN; SELECT count(*) FROM tblTastatur;");
-    SchemaTeilTauschen(dialogs, flug1, l.teil, zug2, angekreuzt({l.ziel}));
+    SchemaTeilTauschen(dialogs, flug1, l.part, zug2, angekreuzt({l.target}));
     leser.execute("COMMIT");
   }
   EXPECT_EQ(dialogs.texts(),
@@ -640,10 +641,10 @@ TEST_P(SchemePartsWhileRead, AnExchangeThatAReaderRefusesLeavesBothFilesByteForB
 
   // Once the reader is done, the same exchange goes through in both files.
   dialogs.shown.clear();
-  const Inhalt quelle = inhalt(flug1, l.teil);
-  SchemaTeilTauschen(dialogs, flug1, l.teil, zug2, angekreuzt({l.ziel}));
+  const Inhalt source = content(flug1, l.part);
+  SchemaTeilTauschen(dialogs, flug1, l.part, zug2, angekreuzt({l.target}));
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
-  EXPECT_EQ(inhalt(zug2, l.ziel), quelle);
+  EXPECT_EQ(content(zug2, l.target), source);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SchemePartsWhileRead,

@@ -49,14 +49,14 @@ constexpr const char* kPad = "pad";
 
 // Starts argv[0] (a path, or a name looked for on PATH) in folder with the given environment,
 // its output appended to log.
-pid_t starten(const std::vector<std::string>& argv, const std::filesystem::path& folder,
-              const std::vector<std::string>& env, const std::filesystem::path& log) {
-  posix_spawn_file_actions_t aktionen;
-  posix_spawn_file_actions_init(&aktionen);
-  posix_spawn_file_actions_addchdir_np(&aktionen, folder.c_str());
-  posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+pid_t start(const std::vector<std::string>& argv, const std::filesystem::path& folder,
+            const std::vector<std::string>& env, const std::filesystem::path& log) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                    0644);
-  posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -64,24 +64,24 @@ pid_t starten(const std::vector<std::string>& argv, const std::filesystem::path&
   for (const auto& e : env) umgebung.push_back(const_cast<char*>(e.c_str()));
   umgebung.push_back(nullptr);
   pid_t pid = -1;
-  const int fehler = posix_spawnp(&pid, args[0], &aktionen, nullptr, args.data(), umgebung.data());
-  posix_spawn_file_actions_destroy(&aktionen);
+  const int fehler = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), umgebung.data());
+  posix_spawn_file_actions_destroy(&actions);
   if (fehler != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(fehler));
   return pid;
 }
 
 // This process's environment with the given variables set in place of their old values;
 // a name without "=" clears that variable.
-std::vector<std::string> umgebungMit(const std::vector<std::string>& gesetzt) {
+std::vector<std::string> umgebungMit(const std::vector<std::string>& assignments) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
-    const std::string eintrag = *e;
-    const std::string name = eintrag.substr(0, eintrag.find('='));
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
     bool ersetzt = false;
-    for (const auto& g : gesetzt) ersetzt = ersetzt || g.substr(0, g.find('=')) == name;
-    if (!ersetzt) env.push_back(eintrag);
+    for (const auto& g : assignments) ersetzt = ersetzt || g.substr(0, g.find('=')) == name;
+    if (!ersetzt) env.push_back(entry);
   }
-  for (const auto& g : gesetzt)
+  for (const auto& g : assignments)
     if (g.find('=') != std::string::npos) env.push_back(g);
   return env;
 }
@@ -89,15 +89,15 @@ std::vector<std::string> umgebungMit(const std::vector<std::string>& gesetzt) {
 std::string titelVon(Display* display, Window window) {
   Atom typ = None;
   int format = 0;
-  unsigned long anzahl = 0;
+  unsigned long count = 0;
   unsigned long rest = 0;
   unsigned char* daten = nullptr;
   std::string titel;
   if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-                         XInternAtom(display, "UTF8_STRING", False), &typ, &format, &anzahl, &rest,
+                         XInternAtom(display, "UTF8_STRING", False), &typ, &format, &count, &rest,
                          &daten) == Success &&
       daten != nullptr) {
-    titel.assign(reinterpret_cast<char*>(daten), anzahl);
+    titel.assign(reinterpret_cast<char*>(daten), count);
     XFree(daten);
     return titel;
   }
@@ -113,17 +113,17 @@ std::string titelVon(Display* display, Window window) {
 std::vector<unsigned long> property32(Display* display, Window window, const char* name, Atom type) {
   Atom typ = None;
   int format = 0;
-  unsigned long anzahl = 0;
+  unsigned long count = 0;
   unsigned long rest = 0;
   unsigned char* daten = nullptr;
   std::vector<unsigned long> items;
   if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 32, False, type, &typ,
-                         &format, &anzahl, &rest, &daten) != Success ||
+                         &format, &count, &rest, &daten) != Success ||
       daten == nullptr)
     return items;
   // Xlib hands 32-bit items over as longs.
   const auto* first = reinterpret_cast<unsigned long*>(daten);
-  if (format == 32) items.assign(first, first + anzahl);
+  if (format == 32) items.assign(first, first + count);
   XFree(daten);
   return items;
 }
@@ -141,7 +141,7 @@ pid_t processOf(Display* display, Window window) {
   return pid.size() == 1 ? static_cast<pid_t>(pid[0]) : -1;
 }
 
-bool sichtbar(Display* display, Window window) {
+bool visible(Display* display, Window window) {
   XWindowAttributes a;
   return XGetWindowAttributes(display, window, &a) != 0 && a.map_state == IsViewable;
 }
@@ -151,11 +151,11 @@ std::vector<Window> sichtbareFenster(Display* display) {
   Window root = 0;
   Window parent = 0;
   Window* kinder = nullptr;
-  unsigned anzahl = 0;
+  unsigned count = 0;
   std::vector<Window> out;
-  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &kinder, &anzahl) == 0) return out;
-  for (unsigned i = 0; i < anzahl; ++i)
-    if (sichtbar(display, kinder[i])) out.push_back(kinder[i]);
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &kinder, &count) == 0) return out;
+  for (unsigned i = 0; i < count; ++i)
+    if (visible(display, kinder[i])) out.push_back(kinder[i]);
   if (kinder != nullptr) XFree(kinder);
   return out;
 }
@@ -163,21 +163,21 @@ std::vector<Window> sichtbareFenster(Display* display) {
 // A process as /proc/PID/stat shows it: "PID (name) state parent ...".
 struct Prozess {
   std::string name;
-  char zustand = 0;
+  char state = 0;
   pid_t eltern = 0;
 };
 
 std::optional<Prozess> prozessStatus(pid_t process) {
   std::ifstream in("/proc/" + std::to_string(process) + "/stat");
-  std::string zeile;
-  if (!std::getline(in, zeile)) return std::nullopt;
-  const auto auf = zeile.find('(');
-  const auto zu = zeile.rfind(')');
+  std::string row;
+  if (!std::getline(in, row)) return std::nullopt;
+  const auto auf = row.find('(');
+  const auto zu = row.rfind(')');
   if (auf == std::string::npos || zu == std::string::npos || zu < auf) return std::nullopt;
   Prozess p;
-  p.name = zeile.substr(auf + 1, zu - auf - 1);
-  std::istringstream rest(zeile.substr(zu + 1));
-  rest >> p.zustand >> p.eltern;
+  p.name = row.substr(auf + 1, zu - auf - 1);
+  std::istringstream rest(row.substr(zu + 1));
+  rest >> p.state >> p.eltern;
   return p;
 }
 
@@ -197,7 +197,7 @@ CommandResult runCommand(const std::vector<std::string>& argv,
   const tests::TempFolder temp{"tolvani-lauf"};
   const std::filesystem::path log = temp.path() / "ausgabe.txt";
   int status = 0;
-  waitpid(starten(argv, folder, umgebungMit(environment), log), &status, 0);
+  waitpid(start(argv, folder, umgebungMit(environment), log), &status, 0);
   std::ifstream in(log);
   std::ostringstream output;
   output << in.rdbuf();
@@ -205,14 +205,14 @@ CommandResult runCommand(const std::vector<std::string>& argv,
 }
 
 void install(const std::filesystem::path& folder) {
-  const CommandResult result = runCommand({CMAKE_BEFEHL, "--install", TOLVANI_BUILD, "--prefix", folder.string()});
+  const CommandResult result = runCommand({TOLVANI_CMAKE, "--install", TOLVANI_BUILD, "--prefix", folder.string()});
   if (result.status != 0) throw std::runtime_error("cmake --install failed:\n" + result.output);
 }
 
 bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds cap) {
-  const auto ende = std::chrono::steady_clock::now() + cap;
+  const auto end = std::chrono::steady_clock::now() + cap;
   while (!bedingung()) {
-    if (std::chrono::steady_clock::now() >= ende) return false;
+    if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(kTakt);
   }
   return true;
@@ -224,9 +224,9 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
     : folder_(folder.empty() ? temp_.path() / "tolvani" : folder), environment_(environment) {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("ProgramDriver: cannot open the X display");
-  if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
+  if (XErrorHandler before = XSetErrorHandler(fensterFehler); before != fensterFehler) andereFehler = before;
 
-  install(ordner());
+  install(programFolder());
 
   const std::filesystem::path padPfad = temp_.path() / kPad;
   padDatei_ = open(padPfad.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
@@ -245,16 +245,16 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
     throw std::runtime_error("ProgramDriver: cannot make the record of the pad's looks");
   looks_ = static_cast<tests::PadLooks*>(record);
   pad({});
-  if (vorbereiten) vorbereiten(ordner());
+  if (vorbereiten) vorbereiten(programFolder());
   startProgram();
 }
 
 void ProgramDriver::startProgram() {
-  std::vector<std::string> variables{std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
+  std::vector<std::string> variables{std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_LIBRARY,
                                      std::string(tests::kTestPadVariable) + "=" + (temp_.path() / kPad).string(),
                                      "QT_QPA_PLATFORM=xcb"};
   variables.insert(variables.end(), environment_.begin(), environment_.end());
-  pid_ = starten({(ordner() / "tolvani").string()}, ordner(), umgebungMit(variables), temp_.path() / kLog);
+  pid_ = start({(programFolder() / "tolvani").string()}, programFolder(), umgebungMit(variables), temp_.path() / kLog);
 }
 
 void ProgramDriver::restart() {
@@ -273,7 +273,7 @@ ProgramDriver::~ProgramDriver() {
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-std::filesystem::path ProgramDriver::ordner() const { return folder_; }
+std::filesystem::path ProgramDriver::programFolder() const { return folder_; }
 
 std::string ProgramDriver::protokoll() const {
   std::ifstream in(temp_.path() / kLog);
@@ -282,16 +282,16 @@ std::string ProgramDriver::protokoll() const {
   return out.str();
 }
 
-void ProgramDriver::pad(const tests::TestPadZustand& zustand) {
-  if (pwrite(padDatei_, &zustand, sizeof zustand, 0) != static_cast<ssize_t>(sizeof zustand))
+void ProgramDriver::pad(const tests::TestPadZustand& state) {
+  if (pwrite(padDatei_, &state, sizeof state, 0) != static_cast<ssize_t>(sizeof state))
     throw std::runtime_error("ProgramDriver: cannot write the pad state");
   // A full pipe still says that there is news.
   if (write(padGeraet_, "", 1) < 0 && errno != EAGAIN)
     throw std::runtime_error("ProgramDriver: cannot announce the pad state");
 }
 
-std::vector<ProgramDriver::Fenster> ProgramDriver::shownWindows() const {
-  std::vector<Fenster> out;
+std::vector<ProgramDriver::WindowId> ProgramDriver::shownWindows() const {
+  std::vector<WindowId> out;
   for (const Window w : sichtbareFenster(display_))
     if (pid_ > 0 && processOf(display_, w) == pid_) out.push_back(w);
   return out;
@@ -308,8 +308,8 @@ std::vector<std::chrono::steady_clock::time_point> ProgramDriver::looks() const 
   return out;
 }
 
-ProgramDriver::Fenster ProgramDriver::fenster(const std::string& titel, std::chrono::milliseconds cap) {
-  Fenster gefunden = 0;
+ProgramDriver::WindowId ProgramDriver::window(const std::string& titel, std::chrono::milliseconds cap) {
+  WindowId gefunden = 0;
   warten(
       [&] {
         for (const Window w : shownWindows())
@@ -320,11 +320,11 @@ ProgramDriver::Fenster ProgramDriver::fenster(const std::string& titel, std::chr
   return gefunden;
 }
 
-bool ProgramDriver::verschwunden(Fenster window, std::chrono::milliseconds cap) {
-  return warten([&] { return !sichtbar(display_, window); }, cap);
+bool ProgramDriver::verschwunden(WindowId window, std::chrono::milliseconds cap) {
+  return warten([&] { return !visible(display_, window); }, cap);
 }
 
-ProgramDriver::Fenster ProgramDriver::meldung(std::chrono::milliseconds cap) {
+ProgramDriver::WindowId ProgramDriver::meldung(std::chrono::milliseconds cap) {
   Window gefunden = 0;
   warten(
       [&] {
@@ -336,39 +336,39 @@ ProgramDriver::Fenster ProgramDriver::meldung(std::chrono::milliseconds cap) {
   return gefunden;
 }
 
-std::vector<ProgramDriver::Fenster> ProgramDriver::messageBoxes() const {
-  std::vector<Fenster> out;
+std::vector<ProgramDriver::WindowId> ProgramDriver::messageBoxes() const {
+  std::vector<WindowId> out;
   for (const Window w : shownWindows())
     if (istMeldung(display_, w)) out.push_back(w);
   return out;
 }
 
-bool ProgramDriver::onTop(Fenster window) const {
+bool ProgramDriver::onTop(WindowId window) const {
   const std::vector<Window> shown = sichtbareFenster(display_);
   const auto top = std::find_if(shown.rbegin(), shown.rend(),
                                 [&](Window w) { return !istMeldung(display_, w); });
   return top != shown.rend() && *top == window;
 }
 
-bool ProgramDriver::antworten(Fenster meldung, unsigned long keysym) {
+bool ProgramDriver::antworten(WindowId meldung, unsigned long keysym) {
   fokus(meldung);
-  taste(keysym);
+  key(keysym);
   return verschwunden(meldung);
 }
 
 bool ProgramDriver::meldungBestaetigen(std::chrono::milliseconds cap) {
-  const Fenster box = meldung(cap);
+  const WindowId box = meldung(cap);
   return box != 0 && antworten(box, XK_Return);
 }
 
-ProgramDriver::Punkt ProgramDriver::ort(Fenster window) const {
+ProgramDriver::Punkt ProgramDriver::place(WindowId window) const {
   Punkt p;
   Window kind = 0;
   XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &p.x, &p.y, &kind);
   return p;
 }
 
-ProgramDriver::Punkt ProgramDriver::groesse(Fenster window) const {
+ProgramDriver::Punkt ProgramDriver::groesse(WindowId window) const {
   XWindowAttributes a{};
   XGetWindowAttributes(display_, window, &a);
   return {a.width, a.height};
@@ -379,31 +379,31 @@ void ProgramDriver::nachlauf() const {
   std::this_thread::sleep_for(kNachlauf);
 }
 
-void ProgramDriver::zeigen(Fenster window, Punkt punkt) {
-  const Punkt o = ort(window);
-  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + punkt.x, o.y + punkt.y, CurrentTime);
+void ProgramDriver::show(WindowId window, Punkt point) {
+  const Punkt o = place(window);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + point.x, o.y + point.y, CurrentTime);
   nachlauf();
 }
 
-void ProgramDriver::klicken(Fenster window, Punkt punkt, unsigned knopf) {
-  const Punkt o = ort(window);
-  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + punkt.x, o.y + punkt.y, CurrentTime);
-  XTestFakeButtonEvent(display_, knopf, True, CurrentTime);
-  XTestFakeButtonEvent(display_, knopf, False, CurrentTime);
+void ProgramDriver::klicken(WindowId window, Punkt point, unsigned button) {
+  const Punkt o = place(window);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + point.x, o.y + point.y, CurrentTime);
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
   nachlauf();
 }
 
-void ProgramDriver::fokus(Fenster window) {
+void ProgramDriver::fokus(WindowId window) {
   XSetInputFocus(display_, window, RevertToParent, CurrentTime);
   nachlauf();
 }
 
-void ProgramDriver::raiseWindow(Fenster window) {
+void ProgramDriver::raiseWindow(WindowId window) {
   XRaiseWindow(display_, window);
   nachlauf();
 }
 
-void ProgramDriver::taste(unsigned long keysym, unsigned long modifier) {
+void ProgramDriver::key(unsigned long keysym, unsigned long modifier) {
   const auto keycode = [this](unsigned long sym) {
     const KeyCode code = XKeysymToKeycode(display_, sym);
     if (code == 0) throw std::runtime_error("ProgramDriver: no key for keysym " + std::to_string(sym));
@@ -427,7 +427,7 @@ void ProgramDriver::tippen(const std::string& text) {
     const auto zeichen = static_cast<unsigned char>(text[i]);
     // Printable ASCII characters are their own keysyms.
     if (zeichen < 0x80) {
-      taste(zeichen);
+      key(zeichen);
       continue;
     }
     // A Latin-1 letter is two bytes of UTF-8; its keysym is its code point.
@@ -435,7 +435,7 @@ void ProgramDriver::tippen(const std::string& text) {
       throw std::runtime_error("ProgramDriver: cannot type " + text);
     const unsigned long keysym = ((zeichen & 0x1Fu) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3Fu);
     if (XKeysymToKeycode(display_, keysym) != 0)
-      taste(keysym);
+      key(keysym);
     else
       typeOnFreeKey(keysym);
   }
@@ -469,41 +469,41 @@ void ProgramDriver::typeOnFreeKey(unsigned long keysym) {
   nachlauf();
 }
 
-std::string ProgramDriver::pixel(Fenster window, const QRect& bereich) const {
-  XImage* bild = XGetImage(display_, window, bereich.x(), bereich.y(), static_cast<unsigned>(bereich.width()),
-                           static_cast<unsigned>(bereich.height()), AllPlanes, ZPixmap);
-  if (bild == nullptr) return {};
-  std::string daten(bild->data, static_cast<std::size_t>(bild->bytes_per_line) * static_cast<std::size_t>(bild->height));
-  XDestroyImage(bild);
+std::string ProgramDriver::pixel(WindowId window, const QRect& area) const {
+  XImage* picture = XGetImage(display_, window, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  if (picture == nullptr) return {};
+  std::string daten(picture->data, static_cast<std::size_t>(picture->bytes_per_line) * static_cast<std::size_t>(picture->height));
+  XDestroyImage(picture);
   return daten;
 }
 
-bool ProgramDriver::bildSpeichern(Fenster window, const std::filesystem::path& datei) const {
+bool ProgramDriver::bildSpeichern(WindowId window, const std::filesystem::path& file) const {
   // Time for the last input to be painted.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const Punkt o = ort(window);
+  const Punkt o = place(window);
   const Punkt g = groesse(window);
-  const QImage bild = platform::toQImage(platform::XScreenGrabber().grab()).copy(o.x, o.y, g.x, g.y);
-  return !bild.isNull() && bild.save(QString::fromStdString(datei.string()));
+  const QImage picture = platform::toQImage(platform::XScreenGrabber().grab()).copy(o.x, o.y, g.x, g.y);
+  return !picture.isNull() && picture.save(QString::fromStdString(file.string()));
 }
 
-bool ProgramDriver::bisGezeigt(Fenster window, const QRect& bereich, const std::function<void()>& eingabe,
+bool ProgramDriver::bisGezeigt(WindowId window, const QRect& area, const std::function<void()>& eingabe,
                                std::chrono::milliseconds cap) {
-  const std::string vorher = pixel(window, bereich);
+  const std::string before = pixel(window, area);
   eingabe();
-  std::string zuletzt = vorher;
+  std::string zuletzt = before;
   return warten(
       [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string jetzt = pixel(window, bereich);
-        const bool still = jetzt != vorher && jetzt == zuletzt;
-        zuletzt = jetzt;
+        const std::string now = pixel(window, area);
+        const bool still = now != before && now == zuletzt;
+        zuletzt = now;
         return still;
       },
       cap);
 }
 
-void ProgramDriver::schliessen(Fenster window) {
+void ProgramDriver::schliessen(WindowId window) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = window;
@@ -518,13 +518,13 @@ void ProgramDriver::schliessen(Fenster window) {
 std::optional<int> ProgramDriver::status(std::chrono::milliseconds cap) {
   if (pid_ <= 0) return std::nullopt;
   int status = 0;
-  const bool beendet = warten([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, cap);
-  if (!beendet) return std::nullopt;
+  const bool ended = warten([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, cap);
+  if (!ended) return std::nullopt;
   pid_ = -1;
   return status;
 }
 
-int ProgramDriver::ende(std::chrono::milliseconds cap) {
+int ProgramDriver::end(std::chrono::milliseconds cap) {
   const auto s = status(cap);
   return s && WIFEXITED(*s) ? WEXITSTATUS(*s) : -1;
 }
@@ -539,8 +539,8 @@ void ProgramDriver::signal(int nummer) {
 }
 
 pid_t ProgramDriver::waechter() const {
-  for (const auto& eintrag : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = eintrag.path().filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     const auto s = prozessStatus(std::stoi(name));
     if (s && s->eltern == pid_ && s->name == platform::kGuardianName) return std::stoi(name);
@@ -553,9 +553,9 @@ void ProgramDriver::anzeigeSchliessen() {
   display_ = nullptr;
 }
 
-bool laeuft(pid_t process) {
+bool isRunning(pid_t process) {
   const auto s = prozessStatus(process);
-  return s && s->zustand != 'Z';
+  return s && s->state != 'Z';
 }
 
 }  // namespace tolvani::e2e

@@ -19,34 +19,34 @@
 
 namespace tolvani::e2e {
 
-using Fenster = ProgramDriver::Fenster;
+using WindowId = ProgramDriver::WindowId;
 using Punkt = ProgramDriver::Punkt;
 
 // The main window "Tolvani".
 namespace haupt {
 namespace L = ui::main_window_layout;
-inline QRect schemaNeu() { return ui::tw(L::kSchemaNeu); }
-inline QRect schemaLoeschen() { return ui::tw(L::kSchemaLoeschen); }
-inline QRect schemaBox() { return ui::tw(L::kSchemaBox); }
-inline QRect hilfe() { return ui::tw(L::kHilfe); }
-inline QRect linkerStick() { return ui::tw(L::kLinkerStick); }
-inline QRect rechterStick() { return ui::tw(L::kRechterStick); }
-inline QRect schubregler() { return ui::tw(L::kSchubregler); }
-inline QRect buttonBearbeiten() { return ui::tw(L::kButtonBearbeiten); }
-inline QRect achsenKalibrieren() { return ui::tw(L::kAchsenKalibrieren); }
-inline QRect schemaStarten() { return ui::tw(L::kSchemaStarten); }
+inline QRect schemaNeu() { return ui::tw(L::kNewScheme); }
+inline QRect schemaLoeschen() { return ui::tw(L::kDeleteScheme); }
+inline QRect schemeBox() { return ui::tw(L::kSchemeBox); }
+inline QRect help() { return ui::tw(L::kHelp); }
+inline QRect leftStick() { return ui::tw(L::kLeftStick); }
+inline QRect rechterStick() { return ui::tw(L::kRightStick); }
+inline QRect throttle() { return ui::tw(L::kThrottle); }
+inline QRect buttonBearbeiten() { return ui::tw(L::kEditButton); }
+inline QRect achsenKalibrieren() { return ui::tw(L::kCalibrateAxes); }
+inline QRect schemaStarten() { return ui::tw(L::kStartScheme); }
 
 // Whether the window shows everything, or only what lies above the help button.
-bool voll(ProgramDriver& programm, Fenster window);
-bool kompakt(ProgramDriver& programm, Fenster window);
+bool voll(ProgramDriver& programm, WindowId window);
+bool kompakt(ProgramDriver& programm, WindowId window);
 
 // "Schema neu", the name typed into the emptied box, "Schema Speichern"; whether the window
 // went through both phases and the database holds the scheme.
-bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& name);
+bool schemaAnlegen(ProgramDriver& programm, WindowId window, const std::string& name);
 
 // The box's text typed over with name: the window raised, a click into the box, all its text
 // selected, the name typed.
-void typeSchemeName(ProgramDriver& programm, Fenster window, const std::string& name);
+void typeSchemeName(ProgramDriver& programm, WindowId window, const std::string& name);
 }  // namespace haupt
 
 // The run window "Schema gestartet": Command1(0) "Stop".
@@ -58,24 +58,24 @@ inline QRect stop() { return ui::tw(ui::run_window_layout::kCommand1[0]); }
 namespace knopfDialog {
 namespace L = ui::button_dialog_layout;
 inline std::string titel() { return ui::ButtonDialogControls{}.Caption; }
-inline QRect client() { return ui::tw(0, 0, L::kBreite, L::kHoehe); }
+inline QRect client() { return ui::tw(0, 0, L::kWidth, L::kHeight); }
 // The kinds "Taste:" and "Maus" in the frame "Tastenereignis", the frame
 // "Mausdruckeigenschaft" and its mouse option o (0..4), the key capture box, "Speichern".
-inline QRect taste() { return ui::tw(L::kOption1[1]).translated(ui::tw(L::kFraStatus).topLeft()); }
+inline QRect key() { return ui::tw(L::kOption1[1]).translated(ui::tw(L::kFraStatus).topLeft()); }
 // An option's round button at the left of its place: a click beside a short caption hits nothing.
 inline QRect rundKnopf(const QRect& option) { return {option.left(), option.top(), option.height(), option.height()}; }
-inline QRect maus() { return rundKnopf(ui::tw(L::kOption1[5]).translated(ui::tw(L::kFraStatus).topLeft())); }
+inline QRect mouse() { return rundKnopf(ui::tw(L::kOption1[5]).translated(ui::tw(L::kFraStatus).topLeft())); }
 inline QRect mausRahmen() { return ui::tw(L::kFamAusgabe); }
-inline QRect mausOption(int o) {
+inline QRect mouseOption(int o) {
   return rundKnopf(ui::tw(L::kOption2[static_cast<std::size_t>(o)]).translated(ui::tw(L::kFamAusgabe).topLeft()));
 }
 inline QRect fangen() { return ui::tw(L::kText3); }
-inline QRect speichern() { return ui::tw(L::kSpeichern); }
+inline QRect save() { return ui::tw(L::kSave); }
 
-// Pad button knopf pressed alone until the dialog shows it chosen, then let go; whether it did.
-bool waehlen(ProgramDriver& programm, Fenster dialog, int knopf);
+// Pad button button pressed alone until the dialog shows it chosen, then let go; whether it did.
+bool waehlen(ProgramDriver& programm, WindowId dialog, int button);
 // The kind "Maus" for the chosen button, then its mouse option o; whether the frame showed.
-bool mausWaehlen(ProgramDriver& programm, Fenster dialog, int o);
+bool mausWaehlen(ProgramDriver& programm, WindowId dialog, int o);
 }  // namespace knopfDialog
 
 // The throttle dialog "Schubregler konfigurieren".
@@ -85,33 +85,33 @@ inline QRect erstesFeld() {
   const ui::TwipsRect liste = ui::throttle_dialog_layout::kList1;
   return ui::tw({liste.left, liste.top, liste.width, 255});
 }
-inline QRect art(int k) {
+inline QRect kind(int k) {
   namespace L = ui::throttle_dialog_layout;
-  const ui::TwipsRect o = L::kAktion.Option1.down(k * L::kAktion.Option1Step);
+  const ui::TwipsRect o = L::kAction.Option1.down(k * L::kAction.Option1Step);
   return ui::tw({L::kFraAktion.left + o.left, L::kFraAktion.top + o.top, o.width, o.height});
 }
-inline QRect schemaSpeichern() { return ui::tw(ui::throttle_dialog_layout::kSchemaSpeichern); }
+inline QRect schemaSpeichern() { return ui::tw(ui::throttle_dialog_layout::kSaveScheme); }
 }  // namespace schubDialog
 
 // The axis dialog "Achsen zuordnen".
 namespace axisDialog {
-inline QRect uebernehmen() { return ui::tw(ui::axis_dialog_layout::kUebernehmen); }
+inline QRect apply() { return ui::tw(ui::axis_dialog_layout::kApply); }
 }  // namespace axisDialog
 
 // A stick zone editor, titled with its scheme's name: its client area is the stick's square.
 class StickEditor {
  public:
-  StickEditor(ProgramDriver& programm, Fenster window, const store::StickTabelle& stick)
+  StickEditor(ProgramDriver& programm, WindowId window, const store::StickTabelle& stick)
       : programm_(programm), window_(window), stick_(stick) {}
 
-  Fenster fenster() const { return window_; }
+  WindowId window() const { return window_; }
   // The point of the client area at window units (x, y), and back, as the square stands in it.
   Punkt bei(double x, double y) const;
   double einheitX(int x) const;
   double einheitY(int y) const;
 
   // A press on the arrow of a direction's line at position (Rechts: the arrow beside its top end).
-  void pfeilRechts(std::int32_t linie);
+  void pfeilRechts(std::int32_t line);
   // A left press on the zone at point and a right press there: whether the action frame opened.
   bool aktionOeffnen(Punkt zone);
   // In the open frame, the kind "Tastatur drücken": whether its capture box showed.
@@ -128,8 +128,8 @@ class StickEditor {
   bool scrollToBottom();
 
  private:
-  QRect imRahmen(const QRect& platz) const;
-  QRect imEigenschaftsrahmen(const QRect& platz) const;
+  QRect imRahmen(const QRect& place) const;
+  QRect imEigenschaftsrahmen(const QRect& place) const;
   // The kind "Tastatur drücken" in the frame.
   QRect tastatur() const;
   // The colour of the area's pixels; empty where they are not of one colour.
@@ -142,9 +142,9 @@ class StickEditor {
   bool docked() const;
 
   ProgramDriver& programm_;
-  Fenster window_;
+  WindowId window_;
   const store::StickTabelle& stick_;
-  zone_editor::RahmenPlatz rahmen_{};
+  zone_editor::FramePlace rahmen_{};
   // Pixels of the square above the window's top edge.
   int scrolled_ = 0;
 };

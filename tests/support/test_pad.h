@@ -10,7 +10,7 @@
 namespace tolvani::tests {
 
 struct TestPadZustand {
-  std::array<std::int16_t, 6> achsen{};  // X, Y, Z, R, U, V as SDL reports them
+  std::array<std::int16_t, 6> axes{};  // X, Y, Z, R, U, V as SDL reports them
   std::array<std::uint8_t, 12> knoepfe{};
   std::uint8_t hut = 0;  // SDL_HAT_CENTERED, SDL_HAT_UP, ...
 };

@@ -26,7 +26,7 @@
 namespace {
 
 SDL_Joystick* pad = nullptr;
-int datei = -1;
+int file = -1;
 std::string geraet;
 
 // The device node, known by its file; the descriptor the program polls it by, once seen
@@ -64,8 +64,8 @@ void openLooks(const std::string& path) {
 
 void zustandUebernehmen() {
   tolvani::tests::TestPadZustand z;
-  if (pad == nullptr || datei < 0 || pread(datei, &z, sizeof z, 0) != static_cast<ssize_t>(sizeof z)) return;
-  for (int i = 0; i < 6; ++i) SDL_JoystickSetVirtualAxis(pad, i, z.achsen[static_cast<std::size_t>(i)]);
+  if (pad == nullptr || file < 0 || pread(file, &z, sizeof z, 0) != static_cast<ssize_t>(sizeof z)) return;
+  for (int i = 0; i < 6; ++i) SDL_JoystickSetVirtualAxis(pad, i, z.axes[static_cast<std::size_t>(i)]);
   for (int i = 0; i < 12; ++i) SDL_JoystickSetVirtualButton(pad, i, z.knoepfe[static_cast<std::size_t>(i)]);
   SDL_JoystickSetVirtualHat(pad, 0, z.hut);
 }
@@ -81,10 +81,10 @@ extern "C" int SDL_InitSubSystem(Uint32 flags) {
   static const auto weiter = echt<int (*)(Uint32)>("SDL_InitSubSystem");
   const int ergebnis = weiter(flags);
   if (ergebnis == 0 && (flags & SDL_INIT_JOYSTICK) != 0 && pad == nullptr) {
-    if (const char* pfad = std::getenv(tolvani::tests::kTestPadVariable)) {
-      datei = open(pfad, O_RDONLY);
-      geraet = tolvani::tests::geraetPfad(pfad);
-      if (stat(geraet.c_str(), &node) == 0) openLooks(tolvani::tests::looksPath(pfad));
+    if (const char* path = std::getenv(tolvani::tests::kTestPadVariable)) {
+      file = open(path, O_RDONLY);
+      geraet = tolvani::tests::geraetPfad(path);
+      if (stat(geraet.c_str(), &node) == 0) openLooks(tolvani::tests::looksPath(path));
     }
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1);
     if (index >= 0) pad = SDL_JoystickOpen(index);

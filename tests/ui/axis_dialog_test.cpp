@@ -42,7 +42,7 @@ class AxisDialogTest : public testing::WindowFixture {
   }
 
   // The names stored in the record of the scheme called name.
-  Namen gespeichert(const std::string& name) {
+  Namen saved(const std::string& name) {
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");
     for (const auto& row : table.rows) {
       if (row[0] != name) continue;
@@ -58,10 +58,10 @@ class AxisDialogTest : public testing::WindowFixture {
     for (std::size_t i = 0; i < 6; ++i) out[i] = {dlg.c.Auswahl[i].text, dlg.c.Richtung[i].text};
     return out;
   }
-  void eingeben(const Auswahl& auswahl) {
+  void eingeben(const Auswahl& choice) {
     for (int i = 0; i < 6; ++i) {
-      dlg.typeAuswahl(i, auswahl[static_cast<std::size_t>(i)].first);
-      dlg.typeRichtung(i, auswahl[static_cast<std::size_t>(i)].second);
+      dlg.typeAuswahl(i, choice[static_cast<std::size_t>(i)].first);
+      dlg.typeRichtung(i, choice[static_cast<std::size_t>(i)].second);
     }
   }
 
@@ -79,14 +79,14 @@ TEST_F(AxisDialogTest, TheDefaultAssignmentLoadsAsBothSticksAndThrottlesAndPasse
   dlg.Command1_Click(0);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert("Flug"), kStandard);
+  EXPECT_EQ(saved("Flug"), kStandard);
 }
 
 // Each name on raw axis Z, whose boxes start at "Schubregler" and "Links/Rechts".
 TEST_F(AxisDialogTest, LoadShowsEachNameExactlyAndLeavesTheRestAtTheDesignTexts) {
   const struct {
     std::string name;
-    std::string seite, richtung;
+    std::string side, direction;
   } cases[] = {
       {"lx", "Links", LR},        {"ly", "Links", OU},        {"rx", "Rechts", LR},
       {"ry", "Rechts", OU},       {"Z1", "Z-Achse", LR},      {"Z2", "Schubregler", LR},
@@ -98,8 +98,8 @@ TEST_F(AxisDialogTest, LoadShowsEachNameExactlyAndLeavesTheRestAtTheDesignTexts)
   for (const auto& k : cases) {
     storeNames({"ly", "lx", k.name, "", "", ""});
     dlg.Load();
-    EXPECT_EQ(dlg.c.Auswahl[2].text, k.seite) << k.name;
-    EXPECT_EQ(dlg.c.Richtung[2].text, k.richtung) << k.name;
+    EXPECT_EQ(dlg.c.Auswahl[2].text, k.side) << k.name;
+    EXPECT_EQ(dlg.c.Richtung[2].text, k.direction) << k.name;
     // The neighbours show theirs.
     EXPECT_EQ(dlg.c.Richtung[0].text, OU);
     dlg.Unload();
@@ -109,8 +109,8 @@ TEST_F(AxisDialogTest, LoadShowsEachNameExactlyAndLeavesTheRestAtTheDesignTexts)
 TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
   const struct {
     const char* fall;
-    Auswahl auswahl;
-    std::optional<Namen> namen;  // nothing: "Falsche Eingabe"
+    Auswahl choice;
+    std::optional<Namen> names;  // nothing: "Falsche Eingabe"
   } cases[] = {
       {"swapped sticks and throttles",
        {{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", "x"}}},
@@ -145,21 +145,21 @@ TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
     dialogs.shown.clear();
     storeNames(kStandard);
     dlg.Show();
-    eingeben(k.auswahl);
+    eingeben(k.choice);
     dlg.Command1_Click(0);
-    if (k.namen) {
+    if (k.names) {
       EXPECT_TRUE(dialogs.texts().empty());
       EXPECT_FALSE(dlg.loaded());
-      EXPECT_EQ(state.Zuordnung, *k.namen) << "in effect at once";
-      EXPECT_EQ(gespeichert("Flug"), *k.namen);
+      EXPECT_EQ(state.Zuordnung, *k.names) << "in effect at once";
+      EXPECT_EQ(saved("Flug"), *k.names);
     } else {
       EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Falsche Eingabe"});
       EXPECT_EQ(dialogs.shown[0].title, "");
       EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
       EXPECT_TRUE(dlg.loaded());
-      EXPECT_EQ(angezeigt(), k.auswahl) << "the entries stay as they are";
+      EXPECT_EQ(angezeigt(), k.choice) << "the entries stay as they are";
       EXPECT_EQ(state.Zuordnung, kStandard);
-      EXPECT_EQ(gespeichert("Flug"), kStandard);
+      EXPECT_EQ(saved("Flug"), kStandard);
       dlg.Command1_Click(1);
     }
   }
@@ -175,7 +175,7 @@ TEST_F(AxisDialogTest, PickingFromTheListSetsTheTextThatIsStored) {
   EXPECT_EQ(dlg.c.Auswahl[5].text, "Schubregler");
   dlg.Command1_Click(0);
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert("Flug"), (Namen{"rx", "ly", "lx", "ry", "Z1", "Z2"}));
+  EXPECT_EQ(saved("Flug"), (Namen{"rx", "ly", "lx", "ry", "Z1", "Z2"}));
 }
 
 // The dialog shows the record of the scheme it opened on, not the assignment a run or a pick
@@ -188,7 +188,7 @@ TEST_F(AxisDialogTest, ShowsAndWritesTheRecordOfTheSchemeItOpenedOn) {
   eingeben({{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", ""}}});
   state.AktuellesSchema = "Neu";
   dlg.Command1_Click(0);
-  EXPECT_EQ(gespeichert("Flug"), (Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
+  EXPECT_EQ(saved("Flug"), (Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
   EXPECT_EQ(platform::readXmlTable(dir / "Gamepad.xml").rows.size(), 1u);
 }
 
@@ -217,7 +217,7 @@ TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
   dlg.typeRichtung(1, "quer");
   dlg.Command1_Click(1);
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert("Flug"), kSwapped);
+  EXPECT_EQ(saved("Flug"), kSwapped);
   dlg.Show();
   EXPECT_EQ(angezeigt(), kSwappedShown);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -228,7 +228,7 @@ TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
 TEST_F(AxisDialogTest, TheBarsFollowTheRawAxesEvery200Ms) {
   const struct {
     std::uint32_t p;
-    int wert;
+    int value;
   } cases[] = {{0, 0},         {1, 0},         {2, 1},         {3, 1},        {32767, 16383},
                {32768, 16384}, {49151, 24575}, {65533, 32766}, {65534, 32767}, {65535, 32767}};
   dlg.Show();
@@ -237,7 +237,8 @@ TEST_F(AxisDialogTest, TheBarsFollowTheRawAxesEvery200Ms) {
                  .dwVpos = k.p};
     clock.advance(200);
     for (std::size_t i = 0; i < 6; ++i)
-      EXPECT_EQ(dlg.c.VScroll1[i].value, i == 1 ? 32767 - k.wert : k.wert) << k.p << " axis " << i;
+      EXPECT_EQ(dlg.c.VScroll1[i].value, i == 1 ? 32767 - k.value : k.value)
+          << k.p << " axis " << i;
   }
 
   pad.state.dwXpos = 0;

@@ -23,12 +23,12 @@ class TestFenster : public platform::FormWith<platform::Controls> {
  public:
   explicit TestFenster(const store::ProgramState& state) : state_(state) {}
   int ladungen = 0;
-  std::string schema;
+  std::string scheme;
 
  protected:
   void Form_Load() override {
     ++ladungen;
-    schema = state_.AktuellesSchema;
+    scheme = state_.AktuellesSchema;
   }
 
  private:
@@ -51,36 +51,36 @@ class MainWindowFixture : public WindowFixture {
     std::filesystem::current_path(vorher_);
   }
 
-  void schema(const std::string& name, const std::string& path = {}) {
+  void scheme(const std::string& name, const std::string& path = {}) {
     ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, name}, path)) << name;
   }
 
   // Writes the record of name in Gamepad.xml, as the axis and throttle dialogs do.
-  void achsenSpeichern(const std::string& name, const Achsen& achsen, const std::string& schubregler = {}) {
+  void achsenSpeichern(const std::string& name, const Achsen& axes, const std::string& throttle = {}) {
     store::ZuordnungLaden(store, name);
-    state.Zuordnung = achsen;
-    store::ZuordnungSpeichern(store, name, schubregler);
+    state.Zuordnung = axes;
+    store::ZuordnungSpeichern(store, name, throttle);
   }
 
   // The names of the records in Gamepad.xml, in file order.
   std::vector<std::string> recordNames() const {
     std::vector<std::string> out;
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");
-    const auto schema = static_cast<std::size_t>(table.fieldIndex("Schema"));
-    for (const auto& row : table.rows) out.push_back(row[schema].value_or(""));
+    const auto scheme = static_cast<std::size_t>(table.fieldIndex("Schema"));
+    for (const auto& row : table.rows) out.push_back(row[scheme].value_or(""));
     return out;
   }
 
   // The axis names of name's record in Gamepad.xml; empty without one.
-  std::optional<Achsen> achsen(const std::string& name) const {
+  std::optional<Achsen> axes(const std::string& name) const {
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");
-    const auto schema = static_cast<std::size_t>(table.fieldIndex("Schema"));
+    const auto scheme = static_cast<std::size_t>(table.fieldIndex("Schema"));
     for (const auto& row : table.rows) {
-      if (row[schema] != name) continue;
+      if (row[scheme] != name) continue;
       Achsen out;
       for (std::size_t a = 0; a < 6; ++a) {
-        const std::string feld = std::string("dw") + "XYZRUV"[a] + "Pos";
-        out[a] = row[static_cast<std::size_t>(table.fieldIndex(feld))].value_or("");
+        const std::string field = std::string("dw") + "XYZRUV"[a] + "Pos";
+        out[a] = row[static_cast<std::size_t>(table.fieldIndex(field))].value_or("");
       }
       return out;
     }
@@ -89,10 +89,10 @@ class MainWindowFixture : public WindowFixture {
 
   // The scheme names the database holds, in its order.
   std::vector<std::string> gespeicherteSchemas() {
-    std::vector<std::string> namen, pfade;
-    store::SchemaListeLesen(dialogs, state.DatenbankPfad, namen, pfade);
-    namen.pop_back();
-    return namen;
+    std::vector<std::string> names, paths;
+    store::SchemaListeLesen(dialogs, state.DatenbankPfad, names, paths);
+    names.pop_back();
+    return names;
   }
 
   platform::fakes::RecordingFileOpener files;

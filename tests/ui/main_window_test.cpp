@@ -28,13 +28,13 @@ class MainWindowTest : public MainWindowFixture {
  protected:
   // Rennen and Flug with their program paths and axis records, and Boot without either.
   void dreiSchemas() {
-    schema("Rennen", "/spiele/rennen");
-    schema("Flug", "/spiele/flug");
-    schema("Boot");
+    scheme("Rennen", "/spiele/rennen");
+    scheme("Flug", "/spiele/flug");
+    scheme("Boot");
     achsenSpeichern("Rennen", kRennen, "2/0-1-2-0(65,0,)");
     achsenSpeichern("Flug", kFlug);
   }
-  void starten() {
+  void start() {
     mw.Load();
     mw.Show();
   }
@@ -46,9 +46,9 @@ class MainWindowTest : public MainWindowFixture {
   }
   // The messages since the last call are the one that tells of a database failure.
   void fehlerGemeldet() {
-    const Strings texte = meldungen();
-    ASSERT_EQ(texte.size(), 1u);
-    EXPECT_NE(texte[0].find("; es wurde nichts geändert.\r\n"), std::string::npos) << texte[0];
+    const Strings texts = meldungen();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("; es wurde nichts geändert.\r\n"), std::string::npos) << texts[0];
   }
   // "Schema neu", the name typed, "Schema Speichern".
   void anlegen(const std::string& name) {
@@ -78,7 +78,7 @@ class MainWindowTest : public MainWindowFixture {
 TEST_F(MainWindowTest, StartShowsTheFirstSchemeWithItsPathAndAxisAssignment) {
   dreiSchemas();
   state.Zuordnung = {};
-  starten();
+  start();
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(mw.c.Combo1.text, "Rennen");
   EXPECT_EQ(mw.c.Combo1.listIndex, 0);
@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, StartShowsTheFirstSchemeWithItsPathAndAxisAssignment) {
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
   EXPECT_EQ(state.Zuordnung, kRennen);
   EXPECT_EQ(state.SchubreglerText, "2/0-1-2-0(65,0,)");
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
   EXPECT_TRUE(mw.visible());
   EXPECT_EQ(meldungen(), Strings{});
   // The paths are those of the current directory.
@@ -101,15 +101,15 @@ TEST_F(MainWindowTest, StartShowsTheFirstSchemeWithItsPathAndAxisAssignment) {
 }
 
 TEST_F(MainWindowTest, WithoutSchemesTheFirstIsCreatedInTwoPhases) {
-  starten();
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  start();
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
   EXPECT_EQ(mw.c.Combo1.text, "");
 
   mw.Command1_Click(2);
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema Speichern");
   EXPECT_FALSE(mw.c.Command1[3].enabled);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
 
   // Typing names the scheme at every keystroke.
   mw.typeCombo1("N");
@@ -120,23 +120,23 @@ TEST_F(MainWindowTest, WithoutSchemesTheFirstIsCreatedInTwoPhases) {
   mw.Command1_Click(2);
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
   EXPECT_TRUE(mw.c.Command1[3].enabled);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
   EXPECT_EQ(mw.c.Combo1.items, Strings{"Neu"});
   EXPECT_EQ(mw.c.Combo1.text, "Neu");
   EXPECT_EQ(state.AktuellesSchema, "Neu");
   EXPECT_EQ(gespeicherteSchemas(), Strings{"Neu"});
-  EXPECT_EQ(achsen("Neu"), kStandard);
+  EXPECT_EQ(axes("Neu"), kStandard);
   EXPECT_EQ(meldungen(), Strings{});
 }
 
 TEST_F(MainWindowTest, AMissingDatabaseIsCreatedAtStartAndSaidOnce) {
   fs::remove(dir / "Belegung.qmb");
-  starten();
+  start();
   EXPECT_TRUE(fs::exists(dir / "Belegung.qmb"));
-  const Strings texte = meldungen();
-  ASSERT_EQ(texte.size(), 1u);
-  EXPECT_NE(texte[0].find("neu angelegt"), std::string::npos);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  const Strings texts = meldungen();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("neu angelegt"), std::string::npos);
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
 }
 
@@ -145,9 +145,9 @@ TEST_F(MainWindowTest, AMissingDatabaseIsCreatedAtStartAndSaidOnce) {
 TEST_F(MainWindowTest, AnUnreadableDatabaseLeavesAnEmptyUsableWindow) {
   fs::remove(dir / "Belegung.qmb");
   std::ofstream(dir / "Belegung.qmb") << "keine Datenbank";
-  starten();
+  start();
   fehlerGemeldet();
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
 
   // Each act tries the file again and says why it cannot use it: "Schema neu" begins no
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, AnUnreadableDatabaseLeavesAnEmptyUsableWindow) {
   fehlerGemeldet();
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
-  EXPECT_EQ(achsen("Neu"), std::nullopt);
+  EXPECT_EQ(axes("Neu"), std::nullopt);
 
   mw.Command1_Click(5);
   fehlerGemeldet();
@@ -187,27 +187,27 @@ TEST_F(MainWindowTest, AListThatCouldNotBeReadIsReadAgainAtTheNextAct) {
   };
   for (const auto& a : acts) {
     SCOPED_TRACE(a.name);
-    MainWindow fenster{store, engine.runWindow, files};
-    fenster.setDialogs({&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr});
+    MainWindow window{store, engine.runWindow, files};
+    window.setDialogs({&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr});
     db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
-    fenster.Load();
-    fenster.Show();
+    window.Load();
+    window.Show();
     fehlerGemeldet();
-    a.act(fenster);
+    a.act(window);
     fehlerGemeldet();
-    EXPECT_EQ(fenster.c.Hoehe, C::kHoeheKompakt);
-    EXPECT_EQ(fenster.c.Combo1.items, Strings{});
+    EXPECT_EQ(window.c.Height, C::kHeightCompact);
+    EXPECT_EQ(window.c.Combo1.items, Strings{});
 
     db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
     state.Zuordnung = {};
-    a.act(fenster);
+    a.act(window);
     EXPECT_EQ(meldungen(), Strings{});
-    EXPECT_EQ(fenster.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
-    EXPECT_EQ(fenster.c.Combo1.text, "Rennen");
-    EXPECT_EQ(fenster.c.Text1[0].text, "/spiele/rennen");
+    EXPECT_EQ(window.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+    EXPECT_EQ(window.c.Combo1.text, "Rennen");
+    EXPECT_EQ(window.c.Text1[0].text, "/spiele/rennen");
     EXPECT_EQ(state.AktuellesSchema, "Rennen");
     EXPECT_EQ(state.Zuordnung, kRennen);
-    EXPECT_EQ(fenster.c.Hoehe, C::kHoeheVoll);
+    EXPECT_EQ(window.c.Height, C::kHeightFull);
     EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
   }
   EXPECT_FALSE(engine.runWindow.loaded());
@@ -221,40 +221,40 @@ TEST_F(MainWindowTest, AListThatCouldNotBeReadIsReadAgainAtTheNextAct) {
 TEST_F(MainWindowTest, WhatTheUserDidWhileTheListWasUnreadStaysWhenItIsRead) {
   dreiSchemas();
   db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
-  starten();
+  start();
   fehlerGemeldet();
   mw.typeCombo1("flug");
   db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
   mw.Command1_Click(0);
   EXPECT_EQ(meldungen(), Strings{});
   EXPECT_EQ(frmJoyKonfic.ladungen, 1);
-  EXPECT_EQ(frmJoyKonfic.schema, "Flug");
+  EXPECT_EQ(frmJoyKonfic.scheme, "Flug");
   EXPECT_EQ(mw.c.Combo1.text, "Flug");
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
 
-  MainWindow fenster{store, engine.runWindow, files};
+  MainWindow window{store, engine.runWindow, files};
   db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
-  fenster.Load();
+  window.Load();
   fehlerGemeldet();
   db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
-  fenster.Command1_Click(2);
+  window.Command1_Click(2);
   EXPECT_EQ(meldungen(), Strings{});
-  EXPECT_EQ(fenster.c.Command1[2].caption, "Schema Speichern");
-  EXPECT_EQ(fenster.c.Hoehe, C::kHoeheKompakt);
-  EXPECT_EQ(fenster.c.Combo1.text, "");
-  fenster.typeCombo1("Neu");
-  fenster.Command1_Click(2);
+  EXPECT_EQ(window.c.Command1[2].caption, "Schema Speichern");
+  EXPECT_EQ(window.c.Height, C::kHeightCompact);
+  EXPECT_EQ(window.c.Combo1.text, "");
+  window.typeCombo1("Neu");
+  window.Command1_Click(2);
   EXPECT_EQ(meldungen(), Strings{});
-  EXPECT_EQ(fenster.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot", "Neu"}));
-  EXPECT_EQ(fenster.c.Combo1.text, "Neu");
-  EXPECT_EQ(fenster.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(window.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot", "Neu"}));
+  EXPECT_EQ(window.c.Combo1.text, "Neu");
+  EXPECT_EQ(window.c.Height, C::kHeightFull);
   EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot", "Neu"}));
 }
 
 TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
   dreiSchemas();
-  starten();
+  start();
   mw.typeCombo1("Flu");
   mw.typeCombo1("Flug");
   EXPECT_EQ(state.AktuellesSchema, "Flug");
@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
 // every command on a scheme refuses it before its window opens, writes nothing and says why.
 TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
   dreiSchemas();
-  starten();
+  start();
   const auto zeilenZahlen = [this] {
     std::vector<std::size_t> out;
     auto d = db();
@@ -281,7 +281,7 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
       out.push_back(d.select(t).count());
     return out;
   };
-  const std::vector<std::size_t> vorher = zeilenZahlen();
+  const std::vector<std::size_t> before = zeilenZahlen();
   const Strings recorded = recordNames();
   for (const std::string name : {"Gibtsnicht", "", "Flug "}) {
     mw.typeCombo1(name);
@@ -300,7 +300,7 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
   for (const TestFenster* f :
        {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
     EXPECT_EQ(f->ladungen, 0);
-  EXPECT_EQ(zeilenZahlen(), vorher);
+  EXPECT_EQ(zeilenZahlen(), before);
   EXPECT_EQ(recordNames(), recorded);
 }
 
@@ -309,9 +309,9 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
 // Gamepad.xml get that one name.
 TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
   dreiSchemas();
-  schema("Rallye Süd", "/spiele/rallye");
+  scheme("Rallye Süd", "/spiele/rallye");
   achsenSpeichern("Rallye Süd", kRennen, "1/0-1-2-0(65,,)");
-  starten();
+  start();
   for (const std::string name : {"rallye süd", "RALLYE SÜD", "Rallye süd"}) {
     for (const Command& b : schemeCommands()) {
       SCOPED_TRACE(name + ": " + b.name);
@@ -323,11 +323,11 @@ TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
       EXPECT_EQ(state.AktuellesSchema, "Rallye Süd");
       if (b.window != nullptr) {
         EXPECT_TRUE(b.window->visible());
-        EXPECT_EQ(b.window->schema, "Rallye Süd");
+        EXPECT_EQ(b.window->scheme, "Rallye Süd");
         b.window->Unload();
       } else {
         ASSERT_TRUE(engine.runWindow.loaded());
-        EXPECT_EQ(engine.runWindow.schema(), "Rallye Süd");
+        EXPECT_EQ(engine.runWindow.scheme(), "Rallye Süd");
         EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
         mw.Command1_Click(5);
       }
@@ -338,16 +338,16 @@ TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
   // Deleting takes the stored scheme too, with its record.
   mw.typeCombo1("RALLYE SÜD");
   mw.Command1_Click(3);
-  const Strings texte = meldungen();
-  ASSERT_FALSE(texte.empty());
-  EXPECT_EQ(texte[0], "Möchten Sie das Schema wirklich löschen?");
+  const Strings texts = meldungen();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "Möchten Sie das Schema wirklich löschen?");
   EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(recordNames(), (Strings{"Rennen", "Flug"}));
 }
 
 TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
   dreiSchemas();
-  starten();
+  start();
   mw.pickCombo1(1);
   EXPECT_EQ(mw.c.Combo1.text, "Flug");
   EXPECT_EQ(state.AktuellesSchema, "Flug");
@@ -358,7 +358,7 @@ TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
   mw.pickCombo1(2);
   EXPECT_EQ(mw.c.Text1[0].text, "");
   EXPECT_EQ(state.Zuordnung, kStandard);
-  EXPECT_EQ(achsen("Boot"), kStandard);
+  EXPECT_EQ(axes("Boot"), kStandard);
 
   mw.pickCombo1(0);
   EXPECT_EQ(state.Zuordnung, kRennen);
@@ -366,20 +366,20 @@ TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
 }
 
 TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
-  schema("Einzig");
-  starten();
+  scheme("Einzig");
+  start();
   mw.Command1_Click(3);
   // The last scheme is gone: the box is empty and the window keeps its height.
   EXPECT_EQ(gespeicherteSchemas(), Strings{});
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
   EXPECT_EQ(mw.c.Combo1.text, "");
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
   meldungen();
 
   const struct {
     const char* befehl;
     std::function<void()> klick;
-  } befehle[] = {
+  } commands[] = {
       {"Button bearbeiten", [&] { mw.Command1_Click(0); }},
       {"Linken Stick", [&] { mw.Command1_Click(1); }},
       {"Schema löschen", [&] { mw.Command1_Click(3); }},
@@ -389,7 +389,7 @@ TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
       {"Achsen kalibrieren", [&] { mw.Command3_Click(); }},
       {"Schubregler", [&] { mw.Command4_Click(); }},
   };
-  for (const auto& b : befehle) {
+  for (const auto& b : commands) {
     SCOPED_TRACE(b.befehl);
     b.klick();
     ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -397,7 +397,7 @@ TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
     EXPECT_EQ(dialogs.shown[0].title, "Kein Schema!");
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+    EXPECT_EQ(mw.c.Height, C::kHeightCompact);
     dialogs.shown.clear();
   }
   EXPECT_FALSE(engine.runWindow.loaded());
@@ -413,13 +413,13 @@ TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
 
 TEST_F(MainWindowTest, DeletingDropsTheSchemeAndItsRecordAndShowsTheNextOne) {
   dreiSchemas();
-  starten();
+  start();
   mw.Command1_Click(3);
-  const Strings texte = meldungen();
-  ASSERT_FALSE(texte.empty());
-  EXPECT_EQ(texte[0], "Möchten Sie das Schema wirklich löschen?");
+  const Strings texts = meldungen();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "Möchten Sie das Schema wirklich löschen?");
   EXPECT_EQ(gespeicherteSchemas(), (Strings{"Flug", "Boot"}));
-  EXPECT_EQ(achsen("Rennen"), std::nullopt);
+  EXPECT_EQ(axes("Rennen"), std::nullopt);
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Flug", "Boot"}));
   EXPECT_EQ(mw.c.Combo1.text, "Flug");
   EXPECT_EQ(state.AktuellesSchema, "Flug");
@@ -427,19 +427,19 @@ TEST_F(MainWindowTest, DeletingDropsTheSchemeAndItsRecordAndShowsTheNextOne) {
   // The assignment in memory is the shown scheme's, so the dialogs never write the
   // deleted one's into it.
   EXPECT_EQ(state.Zuordnung, kFlug);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
 }
 
 TEST_F(MainWindowTest, AnsweringNoDeletesNothingAndShowsTheFirstScheme) {
   dreiSchemas();
-  starten();
+  start();
   mw.pickCombo1(1);
   dialogs.answers = {Answer::No};
   mw.Command1_Click(3);
   EXPECT_EQ(meldungen(), Strings{"Möchten Sie das Schema wirklich löschen?"});
   EXPECT_EQ(dialogs.shown.size(), 0u);
   EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(achsen("Flug"), kFlug);
+  EXPECT_EQ(axes("Flug"), kFlug);
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(mw.c.Combo1.text, "Rennen");
   EXPECT_EQ(state.AktuellesSchema, "Rennen");
@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
                         Fall{"RENNEN", Answer::No}}) {
     SCOPED_TRACE(std::string(f.name) + (f.antwort == Answer::Yes ? " Ja" : " Nein"));
     mw.Unload();
-    starten();
+    start();
     mw.pickCombo1(1);
     mw.Command1_Click(2);
     mw.typeCombo1(f.name);
@@ -470,10 +470,10 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
     // The box names the scheme as it is stored.
     EXPECT_EQ(mw.c.Combo1.text, "Rennen");
     EXPECT_EQ(state.AktuellesSchema, "Rennen");
-    EXPECT_EQ(achsen("Rennen"), kRennen);
+    EXPECT_EQ(axes("Rennen"), kRennen);
     EXPECT_EQ(recordNames(), (Strings{"Rennen", "Flug"}));
     EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
-    EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+    EXPECT_EQ(mw.c.Height, C::kHeightFull);
   }
 }
 
@@ -481,7 +481,7 @@ TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
 // it again adds no second entry.
 TEST_F(MainWindowTest, ANameTheBoxHoldsIsNeverAddedTwice) {
   dreiSchemas();
-  starten();
+  start();
   db().execute("DELETE FROM tblTastatur WHERE Schemaname = 'Flug'");
   db().execute("DELETE FROM tblSteuerKreuz WHERE Schemaname = 'Flug'");
   anlegen("Flug");
@@ -493,7 +493,7 @@ TEST_F(MainWindowTest, ANameTheBoxHoldsIsNeverAddedTwice) {
 TEST_F(MainWindowTest, AnEmptyNameStoresNothing) {
   // With schemes the window goes back to the first one, whole.
   dreiSchemas();
-  starten();
+  start();
   mw.pickCombo1(1);
   mw.Command1_Click(2);
   mw.Command1_Click(2);
@@ -501,17 +501,17 @@ TEST_F(MainWindowTest, AnEmptyNameStoresNothing) {
   EXPECT_EQ(mw.c.Combo1.listIndex, 0);
   EXPECT_EQ(state.AktuellesSchema, "Rennen");
   EXPECT_EQ(state.Zuordnung, kRennen);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
   EXPECT_TRUE(mw.c.Command1[3].enabled);
   EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(meldungen(), Strings{});
 }
 
 TEST_F(MainWindowTest, AnEmptyNameWithoutSchemesEndsCompact) {
-  starten();
+  start();
   mw.Command1_Click(2);
   mw.Command1_Click(2);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
   EXPECT_TRUE(mw.c.Command1[3].enabled);
   EXPECT_EQ(gespeicherteSchemas(), Strings{});
@@ -519,7 +519,7 @@ TEST_F(MainWindowTest, AnEmptyNameWithoutSchemesEndsCompact) {
 
 TEST_F(MainWindowTest, StartAndStopFollowTheRunWindow) {
   dreiSchemas();
-  starten();
+  start();
   mw.pickCombo1(1);
   mw.Command1_Click(5);
   EXPECT_TRUE(engine.runWindow.loaded());
@@ -549,11 +549,11 @@ TEST_F(MainWindowTest, StartAndStopFollowTheRunWindow) {
 
 TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
   dreiSchemas();
-  starten();
+  start();
   struct Fall {
     const char* name;
     std::function<void()> klick;
-    TestFenster& fenster;
+    TestFenster& window;
   };
   const Fall faelle[] = {
       {"Button bearbeiten", [&] { mw.Command1_Click(0); }, frmJoyKonfic},
@@ -565,11 +565,11 @@ TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
     f.klick();
-    EXPECT_TRUE(f.fenster.visible());
-    f.fenster.Hide();
+    EXPECT_TRUE(f.window.visible());
+    f.window.Hide();
     f.klick();
-    EXPECT_TRUE(f.fenster.visible());
-    EXPECT_EQ(f.fenster.ladungen, 1);
+    EXPECT_TRUE(f.window.visible());
+    EXPECT_EQ(f.window.ladungen, 1);
   }
   EXPECT_TRUE(mw.visible());
   // The editors name themselves when they open; the main window names only the scheme.
@@ -578,7 +578,7 @@ TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
 
 TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
   MainWindow ohne{store, engine.runWindow, files};
-  schema("Rennen");
+  scheme("Rennen");
   ohne.Load();
   ohne.Command1_Click(1);
   EXPECT_EQ(state.AktuellesSchema, "Rennen");
@@ -589,13 +589,13 @@ TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
 }
 
 TEST_F(MainWindowTest, HelpOpensTheHelpPageOfTheCurrentDirectory) {
-  starten();
-  const std::string seite = fs::current_path().string() + "/Beschreibung/Startfenster.htm";
-  const Strings where{"Die Hilfeseite " + seite +
+  start();
+  const std::string side = fs::current_path().string() + "/Beschreibung/Startfenster.htm";
+  const Strings where{"Die Hilfeseite " + side +
                       " kann nicht geöffnet werden: Die Datei fehlt, oder kein Programm ist "
                       "eingerichtet, das sie anzeigt."};
   mw.Command2_Click();
-  EXPECT_EQ(files.opened, Strings{seite});
+  EXPECT_EQ(files.opened, Strings{side});
   EXPECT_EQ(meldungen(), Strings{});
 
   // The opener fails after the click has long returned, as on a desktop without a browser:
@@ -616,7 +616,7 @@ TEST_F(MainWindowTest, HelpOpensTheHelpPageOfTheCurrentDirectory) {
 // half-done and the window goes on working.
 TEST_F(MainWindowTest, DatabaseFailuresInCommandsAreToldAndTheWindowGoesOn) {
   dreiSchemas();
-  starten();
+  start();
   schreibFehler("tblSteuerKreuz", "DELETE");
   mw.Command1_Click(3);
   // The question, then what failed.
@@ -624,7 +624,7 @@ TEST_F(MainWindowTest, DatabaseFailuresInCommandsAreToldAndTheWindowGoesOn) {
   dialogs.shown.erase(dialogs.shown.begin());
   fehlerGemeldet();
   EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(achsen("Rennen"), kRennen);
+  EXPECT_EQ(axes("Rennen"), kRennen);
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
 
   schreibFehler("tblSteuerKreuz", "INSERT");
@@ -632,7 +632,7 @@ TEST_F(MainWindowTest, DatabaseFailuresInCommandsAreToldAndTheWindowGoesOn) {
   fehlerGemeldet();
   EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(achsen("Neu"), std::nullopt);
+  EXPECT_EQ(axes("Neu"), std::nullopt);
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
 
   // The window works on.
@@ -640,7 +640,7 @@ TEST_F(MainWindowTest, DatabaseFailuresInCommandsAreToldAndTheWindowGoesOn) {
   anlegen("Neu");
   EXPECT_EQ(meldungen(), Strings{});
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot", "Neu"}));
-  EXPECT_EQ(achsen("Neu"), kStandard);
+  EXPECT_EQ(axes("Neu"), kStandard);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace tolvani::ui {
 namespace {
 
-constexpr double H = ThrottleDialogControls::kBalkenHoehe;
+constexpr double H = ThrottleDialogControls::kBarHeight;
 using Eingabe = std::function<void(ThrottleDialog&)>;
 
 class ThrottleDialogTest : public testing::WindowFixture {
@@ -31,8 +31,8 @@ class ThrottleDialogTest : public testing::WindowFixture {
   }
 
   // The throttle configuration stored for the scheme.
-  void speichern(const std::string& text) { store::ZuordnungSpeichern(store, kSchema, text); }
-  std::string gespeichert() {
+  void save(const std::string& text) { store::ZuordnungSpeichern(store, kSchema, text); }
+  std::string saved() {
     store::ZuordnungLaden(store, kSchema);
     return state.SchubreglerText;
   }
@@ -50,16 +50,16 @@ class ThrottleDialogTest : public testing::WindowFixture {
   // Lines 0 .. n - 1 shown and evenly spaced, the others hidden.
   void linienPruefen(int n) {
     for (int i = 0; i < 20; ++i) {
-      const auto& linie = dlg.c.Line1[static_cast<std::size_t>(i)];
-      EXPECT_EQ(linie.visible, i < n) << "line " << i;
+      const auto& line = dlg.c.Line1[static_cast<std::size_t>(i)];
+      EXPECT_EQ(line.visible, i < n) << "line " << i;
       if (i < n) {
-        EXPECT_DOUBLE_EQ(linie.y, i * H / n) << "line " << i;
+        EXPECT_DOUBLE_EQ(line.y, i * H / n) << "line " << i;
       }
     }
   }
-  // Picks field index feld, kind k and option m of that kind's group.
-  static void waehlen(ThrottleDialog& d, int feld, int k, int m) {
-    d.pickList1(feld);
+  // Picks field index field, kind k and option m of that kind's group.
+  static void waehlen(ThrottleDialog& d, int field, int k, int m) {
+    d.pickList1(field);
     d.selectOption1(k);
     if (k == 0) d.selectOption2(m);
     if (k == 1) d.selectOptMaus(m);
@@ -85,13 +85,13 @@ TEST_F(ThrottleDialogTest, WithoutAConfigurationTwentyEmptyFieldsAndSavingStores
   EXPECT_EQ(dlg.c.Check2.value, 0);
   dlg.Command3_Click();
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert(), "20");
+  EXPECT_EQ(saved(), "20");
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) {
   const std::string text = "4/0-2-2-1(65,200,)/0-1-3-(,,)";
-  speichern(text);
+  save(text);
   dlg.Show();
   EXPECT_EQ(dlg.LinienAnzahl, 3);
   EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 4));
@@ -113,14 +113,14 @@ TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) 
   EXPECT_EQ(dlg.c.Check2.value, 0);
 
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), text);
+  EXPECT_EQ(saved(), text);
 }
 
 // Load and save without a change. What the reader cannot take falls back the way the
 // run reads it; nothing breaks and nothing is made up.
 TEST_F(ThrottleDialogTest, StoredTextsComeBackAsTheyWereOrAsTheyCanBeRead) {
   const struct {
-    std::string gespeichert, danach;
+    std::string saved, danach;
   } cases[] = {
       {"20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)", "20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)"},
       {"5/0-4-1-1(,,)/0-2-1-0(,,)", "5/0-4-1-1(,,)/0-2-1-0(,,)"},  // the parts keep their order
@@ -137,17 +137,17 @@ TEST_F(ThrottleDialogTest, StoredTextsComeBackAsTheyWereOrAsTheyCanBeRead) {
       {"3/2-1-1-0(,,)", "3/0-1-1-0(,,)"},  // a flag other than 1 is not ticked
   };
   for (const auto& k : cases) {
-    speichern(k.gespeichert);
+    save(k.saved);
     dlg.Show();
     dlg.Command3_Click();
-    EXPECT_EQ(gespeichert(), k.danach) << k.gespeichert;
+    EXPECT_EQ(saved(), k.danach) << k.saved;
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // Adding or deleting a line re-spaces all lines; the entries keep their field numbers.
 TEST_F(ThrottleDialogTest, LineCommandsRespaceTheLinesAndDeletingDropsTheLastFieldsEntry) {
-  speichern("4/0-4-1-0(,,)/0-2-3-(,,)");
+  save("4/0-4-1-0(,,)/0-2-3-(,,)");
   dlg.Show();
   dlg.pickList1(1);
   dlg.Command1_Click(0);
@@ -162,7 +162,7 @@ TEST_F(ThrottleDialogTest, LineCommandsRespaceTheLinesAndDeletingDropsTheLastFie
   EXPECT_EQ(dlg.c.List1.items, feldListe("Feld: ", 3));
   linienPruefen(3);
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "3/0-2-3-(,,)");
+  EXPECT_EQ(saved(), "3/0-2-3-(,,)");
 }
 
 TEST_F(ThrottleDialogTest, NoLineBeyondTwentyFieldsOrBelowOneAndNotEvenAListRebuild) {
@@ -174,7 +174,7 @@ TEST_F(ThrottleDialogTest, NoLineBeyondTwentyFieldsOrBelowOneAndNotEvenAListRebu
   EXPECT_EQ(dlg.c.List1.listIndex, 4);
   dlg.Command4_Click();
 
-  speichern("1/0-1-1-0(,,)");
+  save("1/0-1-1-0(,,)");
   dlg.Show();
   dlg.Command1_Click(1);
   EXPECT_EQ(dlg.LinienAnzahl, 0);
@@ -188,23 +188,23 @@ TEST_F(ThrottleDialogTest, TheMarkerAndTheFieldFollowTheThrottleEvery25Ms) {
   const struct {
     int N;
     std::uint32_t z;
-    int feld;
+    int field;
   } cases[] = {{20, 0, 1},     {20, 3276, 1},  {20, 3277, 2},  {20, 65535, 20}, {4, 16383, 1},
                {4, 16384, 2},  {4, 49151, 3},  {4, 49152, 4},  {4, 65534, 4},   {4, 65535, 4},
                {1, 0, 1},      {1, 65535, 1},  {3, 21844, 1},  {3, 21845, 2},   {3, 43690, 3}};
   for (const auto& k : cases) {
-    speichern(std::to_string(k.N));
+    save(std::to_string(k.N));
     dlg.Show();
     pad.state.dwUpos = k.z;
     clock.advance(24);
     EXPECT_EQ(dlg.c.Label1.caption, "Feld:") << "not before the first tick";
     clock.advance(1);
-    EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(k.feld)) << k.N << " " << k.z;
+    EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(k.field)) << k.N << " " << k.z;
     EXPECT_NEAR(dlg.c.Shape1Top, k.z * H / 65535 - 97.5, 1e-6) << k.z;
     dlg.Command4_Click();
   }
   // At the ends the marker's centre stands on the bar's edges.
-  speichern("20");
+  save("20");
   dlg.Show();
   pad.state.dwUpos = 65535;
   clock.advance(25);
@@ -222,7 +222,7 @@ TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
     // Every field holds an entry that the run starts and that sends nothing.
     std::string text = std::to_string(N);
     for (int f = 1; f <= N; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
-    speichern(text);
+    save(text);
     throttle.Schubregler_erstellen(kSchema);
     dlg.Show();
     // Field F begins at the first whole position not below (F - 1) x 65535 / N.
@@ -233,7 +233,7 @@ TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
         pad.state.dwUpos = static_cast<std::uint32_t>(p);
         clock.advance(25);
         EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(F)) << N << " fields, " << p;
-        throttle.AlleBeenden();
+        throttle.endAll();
         throttle.Schubregler();
         EXPECT_EQ(throttle.LaufendeStufe, F) << N << " fields, " << p;
       }
@@ -254,12 +254,12 @@ TEST_F(ThrottleDialogTest, AThrottleAtRestTellsTheViewNothing) {
   dlg.Show();
   pad.state.dwUpos = 40000;
   clock.advance(50);
-  const int vorher = view.aenderungen;
+  const int before = view.aenderungen;
   clock.advance(1000);
-  EXPECT_EQ(view.aenderungen, vorher) << "40 ticks that find the marker where it stands";
+  EXPECT_EQ(view.aenderungen, before) << "40 ticks that find the marker where it stands";
   pad.state.dwUpos = 41000;
   clock.advance(25);
-  EXPECT_GT(view.aenderungen, vorher);
+  EXPECT_GT(view.aenderungen, before);
   dlg.setListener(nullptr);
 }
 
@@ -280,7 +280,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
   const struct {
     const char* fall;
     Eingabe eingabe;
-    std::string eintrag;
+    std::string entry;
   } cases[] = {
       {"field 3 without action", [](ThrottleDialog& d) { d.pickList1(2); }, "3-3-(,,)"},
       {"right mouse button", [](ThrottleDialog& d) { waehlen(d, 0, 1, 1); }, "1-1-1(,,)"},
@@ -338,10 +338,10 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
     dlg.Show();
     k.eingabe(dlg);
     dlg.Command2_Click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.eintrag});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.entry});
     EXPECT_EQ(dialogs.shown.at(0).title, "");
     ASSERT_EQ(dlg.FeldAktionen.size(), 1u);
-    EXPECT_EQ(store::SchubFeldEintrag(dlg.FeldAktionen[0]), k.eintrag);
+    EXPECT_EQ(store::throttleFieldEntry(dlg.FeldAktionen[0]), k.entry);
     dlg.Command4_Click();
     EXPECT_TRUE(dlg.FeldAktionen.empty()) << "the unload empties the entries";
   }
@@ -388,17 +388,17 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
     dlg.Command4_Click();
   }
 
-  for (const std::string wert : {"", "-5", "+5", " 5", "5 ", "1,5", "1.5", "5)", "(5", "1/2", "1-2",
-                                 "a", "99999999999"}) {
+  for (const std::string value :
+       {"", "-5", "+5", " 5", "5 ", "1,5", "1.5", "5)", "(5", "1/2", "1-2", "a", "99999999999"}) {
     dialogs.shown.clear();
     dlg.Show();
     waehlen(dlg, 0, 0, 0);
-    dlg.typeText(dlg.c.txtSchritt[1], wert);
+    dlg.typeText(dlg.c.txtSchritt[1], value);
     dlg.Command2_Click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"}) << wert;
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"}) << value;
     EXPECT_EQ(dlg.focusedControl(), &dlg.c.txtSchritt[1]);
-    EXPECT_EQ(dlg.c.txtSchritt[1].text, wert) << "the text stays";
-    EXPECT_TRUE(dlg.FeldAktionen.empty()) << wert;
+    EXPECT_EQ(dlg.c.txtSchritt[1].text, value) << "the text stays";
+    EXPECT_TRUE(dlg.FeldAktionen.empty()) << value;
     dlg.Command4_Click();
   }
 }
@@ -406,7 +406,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
 TEST_F(ThrottleDialogTest, AValueBoxThatLosesTheFocusWithoutANumberTakesItBack) {
   const struct {
     const char* fall;
-    std::function<void(ThrottleDialog&)> verlust;
+    std::function<void(ThrottleDialog&)> loss;
     platform::TextBox& (*box)(ThrottleDialog&);
   } cases[] = {
       {"txtSchritt(0)", [](ThrottleDialog& d) { d.txtSchritt_LostFocus(0); },
@@ -426,27 +426,27 @@ TEST_F(ThrottleDialogTest, AValueBoxThatLosesTheFocusWithoutANumberTakesItBack) 
   for (const auto& k : cases) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
-    platform::TextBox& wert = k.box(dlg);
-    dlg.typeText(wert, "12");
-    k.verlust(dlg);
+    platform::TextBox& value = k.box(dlg);
+    dlg.typeText(value, "12");
+    k.loss(dlg);
     EXPECT_TRUE(dialogs.shown.empty());
-    dlg.typeText(wert, "1a");
-    k.verlust(dlg);
+    dlg.typeText(value, "1a");
+    k.loss(dlg);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
-    EXPECT_EQ(dlg.focusedControl(), &wert);
-    EXPECT_EQ(wert.text, "1a");
+    EXPECT_EQ(dlg.focusedControl(), &value);
+    EXPECT_EQ(value.text, "1a");
   }
   // A box that loses the focus to the click that closed the window says nothing.
   dialogs.shown.clear();
   dlg.Command4_Click();
-  for (const auto& k : cases) k.verlust(dlg);
+  for (const auto& k : cases) k.loss(dlg);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // Decision: showing a field sets the repeat tick from the field, so confirming a stored
 // field again keeps its repeat, or its lack of one.
 TEST_F(ThrottleDialogTest, ShowingAKeyFieldTicksTheRepeatWhenItHasOne) {
-  speichern("3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
+  save("3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
   dlg.Show();
   dlg.pickList1(0);
   EXPECT_EQ(dlg.c.Check1.value, 1);
@@ -458,12 +458,12 @@ TEST_F(ThrottleDialogTest, ShowingAKeyFieldTicksTheRepeatWhenItHasOne) {
   dlg.Command2_Click();
   EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"1-2-1(65,100,250)", "2-2-1(66,120,)"}));
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
+  EXPECT_EQ(saved(), "3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
 }
 
 // A kind or option outside its range (a hand-edited file) selects nothing and shows nothing.
 TEST_F(ThrottleDialogTest, AnEntryWithUnknownKindOrOptionSelectsNothing) {
-  speichern("4/0-1-9-7(a,b,c)/0-2-0-9(5,6,)/0-3-2-x(13,,)");
+  save("4/0-1-9-7(a,b,c)/0-2-0-9(5,6,)/0-3-2-x(13,,)");
   dlg.Show();
   dlg.pickList1(0);
   EXPECT_TRUE(dlg.c.Option1[3].value);
@@ -487,7 +487,7 @@ TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDi
   dlg.Command2_Click();
   dlg.setCheck2(1);
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "20/1-3-3-(,,)/1-1-1-1(,,)");
+  EXPECT_EQ(saved(), "20/1-3-3-(,,)/1-1-1-1(,,)");
 
   // Assigning a field again moves its part to the end.
   dlg.Show();
@@ -495,7 +495,7 @@ TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDi
   dlg.pickList1(2);
   dlg.Command2_Click();
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "20/1-1-1-1(,,)/1-3-3-(,,)");
+  EXPECT_EQ(saved(), "20/1-1-1-1(,,)/1-3-3-(,,)");
 }
 
 TEST_F(ThrottleDialogTest, ACapturedKeyIsShownWithItsName) {
@@ -520,7 +520,7 @@ TEST_F(ThrottleDialogTest, ACapturedKeyIsShownWithItsName) {
 }
 
 TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer) {
-  speichern("4/0-2-3-(,,)");
+  save("4/0-2-3-(,,)");
   dlg.Show();
   dlg.Command1_Click(0);
   dlg.pickList1(0);
@@ -531,7 +531,7 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   const int reads = pad.reads;
   clock.advance(100);
   EXPECT_EQ(pad.reads, reads);
-  EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
+  EXPECT_EQ(saved(), "4/0-2-3-(,,)");
 
   dlg.Show();
   EXPECT_EQ(dlg.LinienAnzahl, 3);
@@ -545,7 +545,7 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   dlg.setCheck2(1);
   dlg.Command3_Click();
   EXPECT_EQ(recordNames(), std::vector<std::string>{kSchema});
-  EXPECT_EQ(gespeichert(), "4/1-2-3-(,,)");
+  EXPECT_EQ(saved(), "4/1-2-3-(,,)");
 }
 
 // The dialog writes only for a scheme that is still stored, in whatever letter case it opened:
@@ -579,7 +579,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    speichern("2/0-1-3-(,,)");
+    save("2/0-1-3-(,,)");
     state.AktuellesSchema = c.opened;
     dlg.Show();
     dlg.Command1_Click(0);
@@ -591,7 +591,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
     EXPECT_EQ(dlg.loaded(), !c.message.empty());
     EXPECT_EQ(dlg.LinienAnzahl, 2);
     if (c.stored) {
-      EXPECT_EQ(gespeichert(), *c.stored);
+      EXPECT_EQ(saved(), *c.stored);
     } else {
       EXPECT_EQ(recordNames(), std::vector<std::string>{});
     }
@@ -604,7 +604,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLo
   const Auswahl flug{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
                       {"", ""}, {"", ""}, {"Schubregler", ""}}};
   store::AchsenZuordnen(store, kSchema, flug);
-  speichern("2/0-1-3-(,,)");
+  save("2/0-1-3-(,,)");
   const auto flugAchsen = state.Zuordnung;
   ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, "Zweites"}, ""));
   store::ZuordnungLaden(store, "Zweites");
@@ -635,7 +635,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernAppendsAMissingRecordAndLeavesTheAxesI
                         Auswahl{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
                                  {"", ""}, {"", ""}, {"Schubregler", ""}}});
   const auto flugAchsen = state.Zuordnung;
-  speichern("2/0-1-3-(,,)");
+  save("2/0-1-3-(,,)");
   dlg.Show();
   dlg.Command1_Click(0);
   store::ZuordnungLoeschen(store, kSchema);

@@ -7,29 +7,29 @@
 namespace tolvani::zone_editor {
 namespace {
 
-using testing::ebene;
+using testing::layer;
 
 TEST(LinieUndPfeilPlatzierenTest, ArrowsStandOnTheOuterSideOfEachLine) {
-  const auto linien = ebene({27072, 26072, 0, 24072, -5}, {38399}, {25941, 24941}, {39679, 40679});
-  const LinienPlatz senkrechtVerborgen{false, 0, 0, 0, 65535, 0, 0};
-  const LinienPlatz waagrechtVerborgen{false, 0, 0, 65535, 0, 0, 0};
+  const auto lines = layer({27072, 26072, 0, 24072, -5}, {38399}, {25941, 24941}, {39679, 40679});
+  const LinePlace senkrechtVerborgen{false, 0, 0, 0, 65535, 0, 0};
+  const LinePlace waagrechtVerborgen{false, 0, 0, 65535, 0, 0, 0};
   const struct {
-    int direction, linie;
-    std::optional<LinienPlatz> platz;
+    int direction, line;
+    std::optional<LinePlace> place;
   } cases[] = {
-      {Links, 1, LinienPlatz{true, 27072, 0, 27072, 65535, 26022, 100}},
-      {Links, 2, LinienPlatz{true, 26072, 0, 26072, 65535, 25022, 100}},
+      {Links, 1, LinePlace{true, 27072, 0, 27072, 65535, 26022, 100}},
+      {Links, 2, LinePlace{true, 26072, 0, 26072, 65535, 25022, 100}},
       // An empty slot between lines hides its elements, the lines beyond it are placed.
       {Links, 3, senkrechtVerborgen},
-      {Links, 4, LinienPlatz{true, 24072, 0, 24072, 65535, 23022, 100}},
+      {Links, 4, LinePlace{true, 24072, 0, 24072, 65535, 23022, 100}},
       {Links, 5, senkrechtVerborgen},
-      {Rechts, 1, LinienPlatz{true, 38399, 0, 38399, 65535, 38599, 100}},
+      {Rechts, 1, LinePlace{true, 38399, 0, 38399, 65535, 38599, 100}},
       {Rechts, 2, senkrechtVerborgen},
-      {Oben, 1, LinienPlatz{true, 0, 25941, 65535, 25941, 100, 24441}},
-      {Oben, 2, LinienPlatz{true, 0, 24941, 65535, 24941, 100, 23441}},
+      {Oben, 1, LinePlace{true, 0, 25941, 65535, 25941, 100, 24441}},
+      {Oben, 2, LinePlace{true, 0, 24941, 65535, 24941, 100, 23441}},
       {Oben, 3, waagrechtVerborgen},
-      {Unten, 1, LinienPlatz{true, 0, 39679, 65535, 39679, 100, 39879}},
-      {Unten, 2, LinienPlatz{true, 0, 40679, 65535, 40679, 100, 40879}},
+      {Unten, 1, LinePlace{true, 0, 39679, 65535, 39679, 100, 39879}},
+      {Unten, 2, LinePlace{true, 0, 40679, 65535, 40679, 100, 40879}},
       {Unten, 20, waagrechtVerborgen},
       {4, 1, std::nullopt},
       {-1, 1, std::nullopt},
@@ -37,8 +37,8 @@ TEST(LinieUndPfeilPlatzierenTest, ArrowsStandOnTheOuterSideOfEachLine) {
       {Links, 21, std::nullopt},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(LinieUndPfeilPlatzieren(linien, c.direction, c.linie), c.platz)
-        << "direction " << c.direction << " line " << c.linie;
+    EXPECT_EQ(placeLineAndArrow(lines, c.direction, c.line), c.place)
+        << "direction " << c.direction << " line " << c.line;
 }
 
 }  // namespace

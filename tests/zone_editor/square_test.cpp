@@ -11,7 +11,7 @@ namespace {
 TEST(GanzeEinheitTest, HalvesGoToTheEvenNeighbour) {
   using L = std::numeric_limits<std::int32_t>;
   const struct {
-    double wert;
+    double value;
     std::int32_t erwartet;
   } cases[] = {
       {0.5, 0},
@@ -30,7 +30,7 @@ TEST(GanzeEinheitTest, HalvesGoToTheEvenNeighbour) {
       {-1e12, L::min()},
       {std::numeric_limits<double>::infinity(), L::max()},
   };
-  for (const auto& c : cases) EXPECT_EQ(GanzeEinheit(c.wert), c.erwartet) << c.wert;
+  for (const auto& c : cases) EXPECT_EQ(wholeUnit(c.value), c.erwartet) << c.value;
 }
 
 }  // namespace
