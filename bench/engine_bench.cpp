@@ -23,7 +23,7 @@ class Szene {
       : scheme_(folder_.path(), zonenAktionen) {
     engine =
         std::make_unique<Engine>(scheme_.store(), Platform{pad, injector_, timers_, windowTimers_});
-    engine->runWindow.load(bench::kSchema);
+    engine->runWindow.load(bench::kScheme);
   }
   ~Szene() { engine.reset(); }
 
@@ -60,7 +60,7 @@ BENCHMARK(RuhenderTick);
 // counts the difference (the clock reads cancel out).
 void ZonenwechselTick(benchmark::State& state) {
   constexpr int kPaar = 2;  // the moves alone end where they began
-  using Uhr = std::chrono::steady_clock;
+  using Clock = std::chrono::steady_clock;
   Szene s;
   bool left = false;
   // Between the left strip (a mouse move) and the upper strip (a held key).
@@ -70,16 +70,16 @@ void ZonenwechselTick(benchmark::State& state) {
   };
   std::int64_t wechsel = 0;
   for (auto _ : state) {
-    const auto start = Uhr::now();
+    const auto start = Clock::now();
     for (int i = 0; i < kPaar; ++i) {
       move();
       const auto before = s.engine->sticks.left.ZoneAlt;
       s.engine->runWindow.tmrSpiel_Timer();
       wechsel += s.engine->sticks.left.ZoneAlt != before ? 1 : 0;
     }
-    const auto mitTicks = Uhr::now();
+    const auto mitTicks = Clock::now();
     for (int i = 0; i < kPaar; ++i) move();
-    const std::chrono::duration<double> ticks = (mitTicks - start) - (Uhr::now() - mitTicks);
+    const std::chrono::duration<double> ticks = (mitTicks - start) - (Clock::now() - mitTicks);
     // Not clamped at 0: a pair disturbed either way evens out over the iterations.
     state.SetIterationTime(ticks.count() / kPaar);
   }
@@ -109,19 +109,19 @@ BENCHMARK(Abtastung);
 // 1 ms timer woke up meanwhile (Timer_p99_us, Timer_max_us): a slowest switch near that
 // lateness is the machine taking the processor away, not the switch.
 void Ebenenwechsel(benchmark::State& state) {
-  using Uhr = std::chrono::steady_clock;
+  using Clock = std::chrono::steady_clock;
   Szene s(static_cast<int>(state.range(0)));
   stellen(s, 15000, 32767);
   tests::MachineTimer machine;
   int layer = 0;
-  Uhr::duration laengster{};
+  Clock::duration laengster{};
   for (auto _ : state) {
-    const auto start = Uhr::now();
+    const auto start = Clock::now();
     layer ^= 1;
     s.engine->runZones.load(layer);
     s.engine->sticks.clearUpperBounds();
     s.engine->sticks.StickAuswerten(layer);
-    const auto dauer = Uhr::now() - start;
+    const auto dauer = Clock::now() - start;
     laengster = std::max(laengster, dauer);
     state.SetIterationTime(std::chrono::duration<double>(dauer).count());
   }

@@ -59,7 +59,7 @@ namespace {
 
 using namespace tolvani;
 using namespace std::chrono_literals;
-using Uhr = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
 
 using bench::loadAverage;
 using bench::Round;
@@ -104,8 +104,8 @@ class Subject {
     for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
     if (variable != nullptr) env.push_back(const_cast<char*>(variable));
     env.push_back(nullptr);
-    if (const int fehler = posix_spawn(&pid_, self, nullptr, nullptr, argv, env.data()); fehler != 0)
-      throw std::runtime_error(std::string("cannot start ") + mode + ": " + std::strerror(fehler));
+    if (const int error = posix_spawn(&pid_, self, nullptr, nullptr, argv, env.data()); error != 0)
+      throw std::runtime_error(std::string("cannot start ") + mode + ": " + std::strerror(error));
   }
   ~Subject() {
     kill(pid_, SIGKILL);
@@ -133,8 +133,8 @@ class CountingTimerHost : public platform::TimerHost {
  public:
   struct Calls {
     long count = 0;
-    Uhr::time_point first, last;
-    Uhr::duration longest{};
+    Clock::time_point first, last;
+    Clock::duration longest{};
     // The mean time between calls in ms, 0 when there were not two.
     double periodMs() const {
       return count < 2 ? 0
@@ -149,7 +149,7 @@ class CountingTimerHost : public platform::TimerHost {
   void setTimer(int id, int intervalMs, platform::TimerCallback callback) override {
     host_.setTimer(id, intervalMs, [this, id, callback = std::move(callback)] {
       Calls& c = calls_[id];
-      const auto now = Uhr::now();
+      const auto now = Clock::now();
       if (c.count++ == 0)
         c.first = now;
       else
@@ -188,7 +188,7 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
   CountingTimerHost windowTimers(qtWindowTimers);
   {
     engine::Engine engine(scheme.store(), {reader, injector, timers, windowTimers});
-    engine.runWindow.load(bench::kSchema);
+    engine.runWindow.load(bench::kScheme);
     QTimer::singleShot(dauer, &app, &QCoreApplication::quit);
     app.exec();
   }
@@ -218,9 +218,9 @@ int run(int argc, char** argv) {
   Results bareOwn{"bare Qt timers, Qt's own loop", "bare timers", {}};
   Results cLoop{"C loop on a 1 ms timerfd", "C loop", {}};
   {
-    e2e::ProgramDriver programm(bench::layScheme);
-    bench::startScheme(programm);
-    programm.signal(SIGSTOP);
+    e2e::ProgramDriver glibLoop(bench::layScheme);
+    bench::startScheme(glibLoop);
+    glibLoop.signal(SIGSTOP);
     // The program again on Qt's own loop, on an X server of its own, where the first one's
     // windows never stand in the way of its driver.
     e2e::OwnXServer secondServer({"-screen", "0", "1280x1024x24"});
@@ -231,7 +231,7 @@ int run(int argc, char** argv) {
       bench::startScheme(*ownLoop);
     }
     ownLoop->signal(SIGSTOP);
-    const std::pair<e2e::ProgramDriver*, Results*> programs[] = {{&programm, &program},
+    const std::pair<e2e::ProgramDriver*, Results*> programs[] = {{&glibLoop, &program},
                                                                  {&*ownLoop, &programOwn}};
     for (int r = 0; r < kRunden; ++r) {
       for (const auto& [driver, results] : programs) {
@@ -240,7 +240,7 @@ int run(int argc, char** argv) {
         // A tracer or a shell may stop it too, and then the round counts nothing.
         if (results->rounds.back().wakeupsPerSecond == 0)
           throw std::runtime_error(std::string(results->name) + " did not run in round " +
-                                   std::to_string(r + 1) + ":\n" + driver->protokoll());
+                                   std::to_string(r + 1) + ":\n" + driver->log());
         driver->signal(SIGSTOP);
       }
       for (const auto& [loop, results] : {std::pair{kGlib, &bare}, std::pair{kQtOwn, &bareOwn}}) {

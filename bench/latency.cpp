@@ -32,7 +32,7 @@ namespace {
 
 using namespace tolvani;
 using namespace std::chrono_literals;
-using Uhr = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
 using Type = e2e::XTestClient::Type;
 
 constexpr int kWechselStandard = 1000;
@@ -49,8 +49,8 @@ int run(int argc, char** argv) {
 
   // Made first, so that the program's windows stand above it.
   e2e::XTestClient client;
-  e2e::ProgramDriver programm(bench::layScheme);
-  bench::startScheme(programm);
+  e2e::ProgramDriver program(bench::layScheme);
+  bench::startScheme(program);
   client.focus();
   client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
   client.collect();
@@ -59,30 +59,30 @@ int run(int argc, char** argv) {
       client.keycodeFor(platform::findVirtualKey(bench::kErsteKnopfTaste)->keysym);
   std::mt19937 zufall(std::random_device{}());
   std::uniform_real_distribution<double> pause(kPauseMinMs, kPauseMaxMs);
-  tests::TestPadZustand pad;
+  tests::TestPadState pad;
   std::vector<double> ms;
   tests::MachineTimer machine;
   for (int i = 0; i < wechsel; ++i) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause(zufall)));
-    const bool bottom = i % 2 == 0;
-    pad.knoepfe[0] = bottom ? 1 : 0;
-    const Type erwartet = bottom ? Type::KeyPress : Type::KeyRelease;
-    const auto start = Uhr::now();
-    programm.pad(pad);
+    const bool down = i % 2 == 0;
+    pad.buttons[0] = down ? 1 : 0;
+    const Type expected = down ? Type::KeyPress : Type::KeyRelease;
+    const auto start = Clock::now();
+    program.pad(pad);
     for (;;) {
       const auto e = client.next(
-          std::chrono::ceil<std::chrono::milliseconds>(start + kHoechstens - Uhr::now()));
+          std::chrono::ceil<std::chrono::milliseconds>(start + kHoechstens - Clock::now()));
       if (!e)
         throw std::runtime_error("change " + std::to_string(i) + " did not arrive within " +
                                  std::to_string(kHoechstens.count()) + " s:\n" +
-                                 programm.protokoll());
-      if (e->keycode != keycode || e->type != erwartet) continue;
+                                 program.log());
+      if (e->keycode != keycode || e->type != expected) continue;
       ms.push_back(std::chrono::duration<double, std::milli>(e->arrived - start).count());
       break;
     }
   }
-  pad.knoepfe[0] = 0;
-  programm.pad(pad);
+  pad.buttons[0] = 0;
+  program.pad(pad);
 
   const std::string floor = machine.stop().text();
 

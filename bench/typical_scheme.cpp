@@ -33,7 +33,7 @@ std::array<std::vector<int>, 4> linienAnlegen(int n) {
   return out;
 }
 
-// Makes a fresh database at DatenbankPfad holding the scheme kSchema, and its record
+// Makes a fresh database at DatenbankPfad holding the scheme kScheme, and its record
 // in Gamepad.xml (the scheme box must name the same scheme).
 // zonenAktionen (at most 1521, what 19 lines per side allow) is per stick and layer.
 void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
@@ -41,18 +41,18 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   while (zonenBei(n) < zonenAktionen) ++n;
   if (n > kMaxLines) throw std::invalid_argument("too many zone actions for 19 lines per side");
 
-  const std::string scheme = kSchema;
+  const std::string scheme = kScheme;
   store::createDatabase(store.state.DatenbankPfad);
   auto db = platform::Database::openExisting(store.state.DatenbankPfad);
   store::Transaction tx(db);
   db.insert("Sensible", {{"Schemaname", scheme}});
   db.insert("SensibleR", {{"Schemaname", scheme}});
   db.insert("tblSteuerKreuz", {{"Schemaname", scheme}});
-  std::vector<platform::Condition> tasten{{"Schemaname", scheme}};
+  std::vector<platform::Condition> buttons{{"Schemaname", scheme}};
   for (int b = 1; b <= 12; ++b)
-    tasten.push_back(
+    buttons.push_back(
         {"btn" + std::to_string(b), "1," + std::to_string(kErsteKnopfTaste + b - 1) + ",0-0-0"});
-  db.insert("tblTastatur", tasten);
+  db.insert("tblTastatur", buttons);
 
   // The same lines in layers 0 and 1.
   const auto lines = linienAnlegen(n);
@@ -106,8 +106,8 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   std::string throttle = "20";
   for (int f = 1; f <= 20; ++f)
     throttle += "/0-" + std::to_string(f) + "-2-0(" + std::to_string(64 + f) + ",,)";
-  store::ZuordnungAnlegen(store, kSchema);
-  store::ZuordnungSpeichern(store, kSchema, throttle);
+  store::ZuordnungAnlegen(store, kScheme);
+  store::ZuordnungSpeichern(store, kScheme, throttle);
 }
 
 }  // namespace

@@ -66,21 +66,22 @@ TEST_F(ButtonDialogViewTest, ClickingALabelSelectsItsButtonAndShowsItsMarksAndFr
   ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
   EXPECT_EQ(view->windowTitle(), "Quorvel");
 
-  bool bildDa = false;
-  for (auto* l : view->findChildren<QLabel*>()) bildDa |= l->pixmap().size() == QSize(720, 540);
-  EXPECT_TRUE(bildDa);
+  bool pictureShown = false;
+  for (auto* l : view->findChildren<QLabel*>())
+    pictureShown |= l->pixmap().size() == QSize(720, 540);
+  EXPECT_TRUE(pictureShown);
   EXPECT_EQ(marksShown(), 0);
   ASSERT_NE(frame("Mausdruckeigenschaft"), nullptr);
   EXPECT_FALSE(frame("Mausdruckeigenschaft")->isVisible());
 
-  QLabel* kreuz = label(2);
-  ASSERT_NE(kreuz, nullptr);
-  EXPECT_EQ(kreuz->text(), "Maus");
+  QLabel* dpad = label(2);
+  ASSERT_NE(dpad, nullptr);
+  EXPECT_EQ(dpad->text(), "Maus");
   EXPECT_EQ(label(1)->text(), "Kreis");
-  const QPointF centre(kreuz->width() / 2.0, kreuz->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, centre, kreuz->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+  const QPointF centre(dpad->width() / 2.0, dpad->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, dpad->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
-  QApplication::sendEvent(kreuz, &press);
+  QApplication::sendEvent(dpad, &press);
   EXPECT_EQ(dlg.gewaehlteTaste(), 2);
   // On the pad and on the right arrow cross; the label tells the kind.
   EXPECT_TRUE(waitUntil([&] { return marksShown() == 2; }));
@@ -106,9 +107,9 @@ TEST_F(ButtonDialogViewTest, TheKeyBoxTakesAReleasedKeyAndTabByDoubleClick) {
   }));
   EXPECT_EQ(box->toolTip(), "Mit Doppelklick Tabtaste bestätigen");
   const QPointF centre(box->width() / 2.0, box->height() / 2.0);
-  for (const auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-    QMouseEvent e(typ, centre, box->mapToGlobal(centre), Qt::LeftButton,
-                  typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+    QMouseEvent e(type, centre, box->mapToGlobal(centre), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &e);
   }
   EXPECT_EQ(dlg.tastenBelegung()[0][0][store::Code], "9");
@@ -118,10 +119,10 @@ TEST_F(ButtonDialogViewTest, TheKeyBoxTakesAReleasedKeyAndTabByDoubleClick) {
   view->activateWindow();
   box->setFocus();
   ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == view->windowHandle() && box->hasFocus(); }));
-  platform::XTestInjector tastatur;
+  platform::XTestInjector keyboard;
   const std::uint16_t scan = platform::findVirtualKey(65)->scan;
-  tastatur.key(platform::KeyEvent{65, scan, false, false});
-  tastatur.key(platform::KeyEvent{65, scan, true, false});
+  keyboard.key(platform::KeyEvent{65, scan, false, false});
+  keyboard.key(platform::KeyEvent{65, scan, true, false});
   EXPECT_TRUE(waitUntil([&] { return dlg.tastenBelegung()[0][0][store::Code] == "65"; }));
   EXPECT_TRUE(waitUntil([&] { return box->text() == "65" && label(0)->text() == "A"; }));
 }

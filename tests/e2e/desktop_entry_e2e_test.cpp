@@ -86,14 +86,14 @@ TEST_P(DesktopEntry, IsValidAndStartsTheProgramInItsFolder) {
   const CommandResult launch = runCommand({"gio", "launch", file.string()}, environment, "/");
   ASSERT_EQ(launch.status, 0) << launch.output << contents(file);
   std::optional<pid_t> pid;
-  ASSERT_TRUE(warten([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); }))
+  ASSERT_TRUE(wait([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); }))
       << launch.output << contents(file);
   std::error_code ec;
   EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*pid) + "/cwd", ec), folder);
   // It keeps its schemes there: a fresh database is made in that folder.
-  EXPECT_TRUE(warten([&] { return fs::exists(folder / "Belegung.qmb"); }));
+  EXPECT_TRUE(wait([&] { return fs::exists(folder / "Belegung.qmb"); }));
   kill(*pid, SIGTERM);
-  EXPECT_TRUE(warten([&] { return !isRunning(*pid); }));
+  EXPECT_TRUE(wait([&] { return !isRunning(*pid); }));
   if (isRunning(*pid)) kill(*pid, SIGKILL);
 }
 
@@ -165,13 +165,13 @@ TEST(RunScript, AFolderNameNoEntryCanHoldGetsNoEntryAndTheProgramStartsThereAllT
         environment);
     ASSERT_EQ(start.status, 0) << start.output;
     std::optional<pid_t> pid;
-    EXPECT_TRUE(warten([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); })) << contents(output);
+    EXPECT_TRUE(wait([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); })) << contents(output);
     EXPECT_NE(contents(output).find("Kein Menüeintrag:"), std::string::npos) << contents(output);
     EXPECT_EQ(contents(ran), "install-deps.sh \nbuild.sh tolvani\n");
     EXPECT_FALSE(fs::exists(home.path() / ".local/share/applications/tolvani.desktop"));
     if (!pid) continue;
     kill(*pid, SIGTERM);
-    EXPECT_TRUE(warten([&] { return !isRunning(*pid); }));
+    EXPECT_TRUE(wait([&] { return !isRunning(*pid); }));
     if (isRunning(*pid)) kill(*pid, SIGKILL);
   }
 }

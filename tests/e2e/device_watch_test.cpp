@@ -18,19 +18,19 @@ class DeviceWatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    geraet = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
-    ASSERT_GE(geraet, 0);
+    device = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(device, 0);
   }
   void TearDown() override {
-    if (geraet >= 0) ::close(geraet);
+    if (device >= 0) ::close(device);
   }
-  void report(int berichte = 1) {
-    for (int i = 0; i < berichte; ++i) ASSERT_EQ(::write(geraet, "x", 1), 1);
+  void report(int reports = 1) {
+    for (int i = 0; i < reports; ++i) ASSERT_EQ(::write(device, "x", 1), 1);
   }
 
   tests::TempFolder folder{"device-watch"};
   std::string path = (folder.path() / "event0").string();
-  int geraet = -1;
+  int device = -1;
 };
 
 TEST_F(DeviceWatchTest, NewsOnlyAfterTheDeviceReportedAndEachReportOnce) {
@@ -47,16 +47,16 @@ TEST_F(DeviceWatchTest, NewsOnlyAfterTheDeviceReportedAndEachReportOnce) {
 TEST_F(DeviceWatchTest, ADeviceThatGoesAwayIsNewsForGood) {
   DeviceWatch watch(path);
   report();
-  ::close(geraet);
-  geraet = -1;
+  ::close(device);
+  device = -1;
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(watch.anyNews());
   EXPECT_FALSE(watch.watching());
 }
 
 TEST_F(DeviceWatchTest, ADeviceThatCannotBeOpenedOrStreamsIsNotWatched) {
-  DeviceWatch fehlt((folder.path() / "fehlt").string());
-  EXPECT_TRUE(fehlt.anyNews());
-  EXPECT_FALSE(fehlt.watching());
+  DeviceWatch missing((folder.path() / "fehlt").string());
+  EXPECT_TRUE(missing.anyNews());
+  EXPECT_FALSE(missing.watching());
 
   DeviceWatch watch(path);
   for (int i = 0; i < 1000 && watch.watching(); ++i) {

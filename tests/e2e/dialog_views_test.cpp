@@ -32,7 +32,7 @@ class DialogViewTest : public ui::testing::WindowFixture {
   }
 
   template <typename W>
-  static W* mit(QWidget* view, const QString& text) {
+  static W* with(QWidget* view, const QString& text) {
     for (auto* w : view->findChildren<W*>()) {
       if constexpr (std::is_same_v<W, QGroupBox>) {
         if (w->title() == text) return w;
@@ -66,9 +66,9 @@ TEST_F(DialogViewTest, AxisDialogShowsItsBoxesAndBarsAndTakesPicksAndClicks) {
   // Picking "Rechts" for X makes the assignment incomplete.
   emit boxes[0]->activated(1);
   EXPECT_EQ(dlg.c.Auswahl[0].text, "Rechts");
-  mit<QPushButton>(&view, "Übernehmen")->click();
+  with<QPushButton>(&view, "Übernehmen")->click();
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Falsche Eingabe"});
-  mit<QPushButton>(&view, "Abbrechen")->click();
+  with<QPushButton>(&view, "Abbrechen")->click();
   EXPECT_FALSE(dlg.loaded());
   EXPECT_TRUE(waitUntil([&] { return !view.isVisible(); }));
 }
@@ -85,24 +85,24 @@ TEST_F(DialogViewTest, ThrottleDialogRoutesFieldsKindsKeysAndTheFocusBack) {
 
   list->setCurrentRow(2);
   EXPECT_EQ(dlg.c.List1.listIndex, 2);
-  mit<QRadioButton>(&view, "Tastatur drücken")->click();
-  auto* panel = mit<QGroupBox>(&view, "Taste: 13 - Enter");
+  with<QRadioButton>(&view, "Tastatur drücken")->click();
+  auto* panel = with<QGroupBox>(&view, "Taste: 13 - Enter");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(waitUntil([&] { return panel->isVisible(); }));
 
   // A key released in the capture box reaches the form; the panel names it.
-  auto* key = mit<QLineEdit>(&view, "Hier Klicken");
+  auto* key = with<QLineEdit>(&view, "Hier Klicken");
   ASSERT_NE(key, nullptr);
   emit key->findChild<ui::KeyCapture*>()->released(65);
   EXPECT_TRUE(waitUntil([&] { return panel->title() == "Taste: 65 - A" && key->text() == "65"; }));
 
   // A value typed with a letter: "Aktion übernehmen" refuses and the box gets the focus.
-  mit<QRadioButton>(&view, "Taste bei Tastendruck drücken und loslassen")->click();
-  auto* time = mit<QLineEdit>(panel, "1");  // txtZeit(0), the only box on the panel reading "1"
+  with<QRadioButton>(&view, "Taste bei Tastendruck drücken und loslassen")->click();
+  auto* time = with<QLineEdit>(panel, "1");  // txtZeit(0), the only box on the panel reading "1"
   ASSERT_NE(time, nullptr);
   emit time->textEdited("1x");
   EXPECT_EQ(dlg.c.txtZeit[0].text, "1x");
-  mit<QPushButton>(&view, "Aktion übernehmen")->click();
+  with<QPushButton>(&view, "Aktion übernehmen")->click();
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
   EXPECT_TRUE(waitUntil([&] { return view.focusWidget() == time; }));
 
@@ -110,7 +110,7 @@ TEST_F(DialogViewTest, ThrottleDialogRoutesFieldsKindsKeysAndTheFocusBack) {
   // the box it was taken from is not checked in turn, though it holds no number either.
   view.activateWindow();
   ASSERT_TRUE(waitUntil([&] { return view.isActiveWindow() && time->hasFocus(); }));
-  auto* pause = mit<QLineEdit>(panel, "0");  // txtZeit(1)
+  auto* pause = with<QLineEdit>(panel, "0");  // txtZeit(1)
   ASSERT_NE(pause, nullptr);
   emit pause->textEdited("y");
   dialogs.shown.clear();
@@ -120,7 +120,7 @@ TEST_F(DialogViewTest, ThrottleDialogRoutesFieldsKindsKeysAndTheFocusBack) {
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
   EXPECT_TRUE(time->hasFocus());
 
-  mit<QPushButton>(&view, "Abbrechen")->click();
+  with<QPushButton>(&view, "Abbrechen")->click();
   EXPECT_TRUE(waitUntil([&] { return !view.isVisible(); }));
 }
 

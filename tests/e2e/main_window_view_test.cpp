@@ -38,7 +38,7 @@ class MainWindowViewTest : public ui::testing::MainWindowFixture {
   }
 
   QPushButton* button(const QString& caption) { return buttonWith(*view, caption); }
-  void tippen(const QString& text) {
+  void type(const QString& text) {
     for (const QChar ch : text) {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
       QApplication::sendEvent(combo->lineEdit(), &press);
@@ -76,7 +76,7 @@ TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
   button("Schubregler")->click();
   EXPECT_TRUE(SchubreglerKonfic.visible());
   combo->lineEdit()->selectAll();
-  tippen("Boot");
+  type("Boot");
   EXPECT_EQ(state.AktuellesSchema, "Boot");
   EXPECT_EQ(combo->count(), 2) << "typing adds nothing to the list";
 
@@ -105,14 +105,14 @@ TEST_F(MainWindowViewTest, ClosingTheRunWindowBringsTheMainWindowBackAndTheProgr
   mw.Command1_Click(5);
   ASSERT_TRUE(waitUntil([&] { return runView.isVisible() && !view->isVisible(); }));
 
-  bool laeuftNoch = false;
+  bool stillRunning = false;
   QTimer::singleShot(0, &runView, [&] { runView.close(); });
   QTimer::singleShot(500, view.get(), [&] {
-    laeuftNoch = true;
+    stillRunning = true;
     QCoreApplication::exit(0);
   });
   QApplication::exec();
-  EXPECT_TRUE(laeuftNoch) << "the program ended with the run window";
+  EXPECT_TRUE(stillRunning) << "the program ended with the run window";
   EXPECT_TRUE(view->isVisible());
   EXPECT_FALSE(engine.runWindow.loaded());
   EXPECT_EQ(mw.c.Command1[5].caption, "Schema starten");

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 class PointerEndToEnd : public ProgramEndToEnd {
  protected:
-  static constexpr const char* kSchema = "Zeiger";
+  static constexpr const char* kScheme = "Zeiger";
 
   struct Fall {
     const char* column;  // the zone's key column and the line that keys it
@@ -31,7 +31,7 @@ class PointerEndToEnd : public ProgramEndToEnd {
     std::int16_t value;
     int dx, dy;  // the sign of the pointer's move
   };
-  static constexpr Fall kFaelle[] = {
+  static constexpr Fall kCases[] = {
       {"Links", 27072, store::Links, 0, -32768, -1, 0},
       {"Rechts", 38399, store::Rechts, 0, 32767, 1, 0},
       {"Oben", 25941, store::Oben, 1, -32768, 0, -1},
@@ -41,11 +41,11 @@ class PointerEndToEnd : public ProgramEndToEnd {
   // The left stick's zone beside the centre field in each direction moves the pointer that
   // way by 5 every 20 ms; the scheme started, the pointer in the middle of the screen.
   void startPointerScheme() {
-    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
+    ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, kScheme)) << program->log();
     {
-      auto db = datenbank();
-      for (const Fall& f : kFaelle)
-        db.insert("tblStickAktion", {{"Schemaname", kSchema},
+      auto db = database();
+      for (const Fall& f : kCases)
+        db.insert("tblStickAktion", {{"Schemaname", kScheme},
                                      {f.column, f.line},
                                      {"Aktion", store::writeMouseMove({f.direction, 5, 20})}});
     }
@@ -57,7 +57,7 @@ class PointerEndToEnd : public ProgramEndToEnd {
   bool moved(const Fall& f);
 
   // The pointer comes to rest.
-  bool ruht() {
+  bool rests() {
     XTestClient::Point before = client.pointer();
     for (int i = 0; i < 50; ++i) {
       std::this_thread::sleep_for(60ms);
@@ -68,15 +68,15 @@ class PointerEndToEnd : public ProgramEndToEnd {
     return false;
   }
 
-  bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
+  bool nothingDown() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
 };
 
 bool PointerEndToEnd::moved(const Fall& f) {
   const XTestClient::Point start = client.pointer();
-  tests::TestPadZustand pad;
+  tests::TestPadState pad;
   pad.axes[f.axis] = f.value;
-  programm->pad(pad);
-  return warten([&] {
+  program->pad(pad);
+  return wait([&] {
     const XTestClient::Point p = client.pointer();
     return (p.x - start.x) * f.dx >= 20 * std::abs(f.dx) && (p.y - start.y) * f.dy >= 20 * std::abs(f.dy) &&
            (f.dx != 0 || p.x == start.x) && (f.dy != 0 || p.y == start.y);
@@ -85,31 +85,31 @@ bool PointerEndToEnd::moved(const Fall& f) {
 
 TEST_F(PointerEndToEnd, EachDirectionMovesThePointerThatWayAndTheStopLeavesNothingDown) {
   ASSERT_NO_FATAL_FAILURE(startPointerScheme());
-  for (const Fall& f : kFaelle) {
+  for (const Fall& f : kCases) {
     SCOPED_TRACE(f.column);
-    EXPECT_TRUE(moved(f)) << programm->protokoll();
+    EXPECT_TRUE(moved(f)) << program->log();
     // Back in the centre field.
-    programm->pad({});
-    EXPECT_TRUE(ruht());
+    program->pad({});
+    EXPECT_TRUE(rests());
   }
   // "Stop" while the pointer moves: it stops and nothing is down.
-  ASSERT_TRUE(moved(kFaelle[0]));
-  programm->klicken(lauf, centre(lauf::stop()));
-  EXPECT_TRUE(ruht());
-  EXPECT_TRUE(nichtsUnten());
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
-  beenden();
-  EXPECT_TRUE(nichtsUnten());
+  ASSERT_TRUE(moved(kCases[0]));
+  program->click(runWindow, centre(runWindow::stop()));
+  EXPECT_TRUE(rests());
+  EXPECT_TRUE(nothingDown());
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
+  quit();
+  EXPECT_TRUE(nothingDown());
 }
 
 TEST_F(PointerEndToEnd, AKilledProgramStopsThePointerAndLeavesNothingDown) {
   ASSERT_NO_FATAL_FAILURE(startPointerScheme());
-  ASSERT_TRUE(moved(kFaelle[2]));
-  programm->signal(SIGKILL);
-  EXPECT_EQ(programm->signalEnde(), SIGKILL);
-  EXPECT_TRUE(ruht());
-  EXPECT_TRUE(nichtsUnten());
+  ASSERT_TRUE(moved(kCases[2]));
+  program->signal(SIGKILL);
+  EXPECT_EQ(program->signalEnd(), SIGKILL);
+  EXPECT_TRUE(rests());
+  EXPECT_TRUE(nothingDown());
 }
 
 }  // namespace

@@ -47,15 +47,15 @@ TEST(PrimaryMonitor, PositionsSpanTheMonitorFromEdgeToEdge) {
 }
 
 // An Xvfb of the test's own with a connection to it, where monitors can be laid out.
-class EigenerXServer {
+class OwnXServer {
  public:
-  explicit EigenerXServer(const std::vector<std::string>& argumente)
-      : server_(argumente), display_(XOpenDisplay(server_.name().c_str())) {}
-  ~EigenerXServer() {
+  explicit OwnXServer(const std::vector<std::string>& arguments)
+      : server_(arguments), display_(XOpenDisplay(server_.name().c_str())) {}
+  ~OwnXServer() {
     if (display_ != nullptr) XCloseDisplay(display_);
   }
-  EigenerXServer(const EigenerXServer&) = delete;
-  EigenerXServer& operator=(const EigenerXServer&) = delete;
+  OwnXServer(const OwnXServer&) = delete;
+  OwnXServer& operator=(const OwnXServer&) = delete;
 
   Display* display() const { return display_; }
   const std::string& name() const { return server_.name(); }
@@ -64,7 +64,7 @@ class EigenerXServer {
   // made before under the name goes first; the server replaces none.
   void monitor(const char* name, Monitor m, bool primary) {
     const Atom atom = XInternAtom(display_, name, False);
-    if (!gesetzt_.insert(name).second)
+    if (!set_.insert(name).second)
       XRRDeleteMonitor(display_, DefaultRootWindow(display_), atom);
     XRRMonitorInfo* info = XRRAllocateMonitor(display_, 0);
     info->name = atom;
@@ -83,11 +83,11 @@ class EigenerXServer {
  private:
   e2e::OwnXServer server_;
   Display* display_ = nullptr;
-  std::set<std::string> gesetzt_;
+  std::set<std::string> set_;
 };
 
 TEST(PrimaryMonitor, IsRandRsPrimaryMonitorElseItsFirstElseTheWholeScreen) {
-  EigenerXServer server({"-screen", "0", "1600x1200x24"});
+  OwnXServer server({"-screen", "0", "1600x1200x24"});
   ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
   Display* d = server.display();
 
@@ -117,7 +117,7 @@ TEST(PrimaryMonitor, IsRandRsPrimaryMonitorElseItsFirstElseTheWholeScreen) {
 }
 
 TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
-  EigenerXServer server({"-screen", "0", "1600x1200x24"});
+  OwnXServer server({"-screen", "0", "1600x1200x24"});
   ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
   server.monitor("Links", {0, 0, 800, 1200}, false);
   server.monitor("Rechts", {800, 0, 800, 600}, true);
@@ -128,17 +128,17 @@ TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
     Pixel pixel;
   } cases[] = {{0, 0, {800, 0}}, {65535, 65535, {1599, 599}}, {32768, 32768, {1200, 300}}};
   // The pointer where the server put it, once it has taken the injector's request.
-  auto pointer = [&](Pixel erwartet) {
+  auto pointer = [&](Pixel expected) {
     Pixel p;
-    for (int versuch = 0; versuch < 100; ++versuch) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
       Window root = 0;
       Window kind = 0;
       int x = 0;
       int y = 0;
-      unsigned knoepfe = 0;
+      unsigned buttons = 0;
       XQueryPointer(server.display(), DefaultRootWindow(server.display()), &root, &kind, &p.x, &p.y, &x, &y,
-                    &knoepfe);
-      if (p == erwartet) break;
+                    &buttons);
+      if (p == expected) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return p;
@@ -150,11 +150,11 @@ TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
 }
 
 TEST(PrimaryMonitor, WithoutRandRIsTheWholeScreen) {
-  EigenerXServer server({"-screen", "0", "1024x768x24", "-extension", "RANDR"});
+  OwnXServer server({"-screen", "0", "1024x768x24", "-extension", "RANDR"});
   ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
-  int ereignisse = 0;
-  int fehler = 0;
-  ASSERT_FALSE(XRRQueryExtension(server.display(), &ereignisse, &fehler));
+  int events = 0;
+  int error = 0;
+  ASSERT_FALSE(XRRQueryExtension(server.display(), &events, &error));
   EXPECT_EQ(primaryMonitor(server.display()), (Monitor{0, 0, 1024, 768}));
 }
 

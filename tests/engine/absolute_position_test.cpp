@@ -71,9 +71,9 @@ TEST_F(EgoshooterTest, StepsFollowTheStickAcrossTheZoneInSingleUnits) {
     clock.advance(4);
     EXPECT_EQ(left().EgoZielX, c.target) << c.x;
     const Log unit{std::string("0 move ") + (c.units < 0 ? "-1,0" : "1,0")};
-    Log erwartet;
-    for (int i = 0; i < std::abs(c.units); ++i) erwartet.push_back(unit[0]);
-    EXPECT_EQ(log(clock.nowMs()), erwartet) << c.x;
+    Log expected;
+    for (int i = 0; i < std::abs(c.units); ++i) expected.push_back(unit[0]);
+    EXPECT_EQ(log(clock.nowMs()), expected) << c.x;
   }
 }
 

@@ -169,15 +169,15 @@ TEST_F(ActionChannelsTest, AlleBeendenSendsNoButtonUpForAButtonAlreadyReleased) 
 TEST_F(ActionChannelsTest, AStickRestingInAZoneStartsItsActionInEveryRun) {
   db().insert(
       "tblStickAktion",
-      {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", 27072}, {"Aktion", "2,0,65,0,0"}});
+      {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Links", 27072}, {"Aktion", "2,0,65,0,0"}});
   pad.state.dwXpos = 0;
-  for (int lauf = 0; lauf < 2; ++lauf) {
+  for (int run = 0; run < 2; ++run) {
     load();
     clock.advance(20);
-    EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"})) << lauf;
+    EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"})) << run;
     injector.clear();
     rw().Unload();
-    EXPECT_EQ(keys(), (std::vector<std::string>{"up 65"})) << lauf;
+    EXPECT_EQ(keys(), (std::vector<std::string>{"up 65"})) << run;
   }
 }
 

@@ -27,12 +27,12 @@ class HeldInputRandomTest : public EngineFixture {
 
   static std::string tastenEintrag(Zufall& z) {
     const std::string key = std::to_string(eins(z, {65, 66, 87, 49}));
-    const std::string zeiten = std::to_string(wahl(z, 2)) + "-" + std::to_string(eins(z, {0, 30, 100})) + "-" +
+    const std::string times = std::to_string(wahl(z, 2)) + "-" + std::to_string(eins(z, {0, 30, 100})) + "-" +
                                std::to_string(eins(z, {0, 50}));
     switch (wahl(z, 5)) {
-      case 0: return "0,0," + zeiten;
-      case 1: return "1," + key + "," + zeiten;
-      case 2: return "2,0," + zeiten;
+      case 0: return "0,0," + times;
+      case 1: return "1," + key + "," + times;
+      case 2: return "2,0," + times;
       case 3: return "5,0," + std::to_string(wahl(z, 5)) + "-120-0";
       default: return store::LeereTastenAktion;
     }
@@ -67,12 +67,12 @@ class HeldInputRandomTest : public EngineFixture {
     auto d = db();
     using Key = std::array<std::int32_t, 4>;
     for (const char* lines : {"tblStick", "tblStickR"})
-      store::StandardLinienAnlegen(d, lines, kSchema);
+      store::StandardLinienAnlegen(d, lines, kScheme);
     for (const char* actions : {"tblStickAktion", "tblStickAktionR"})
       for (int layer = 0; layer < 3; ++layer)
         for (const Key& k : {Key{0, 0, 0, 0}, Key{27072, 0, 0, 0}, Key{0, 38399, 0, 0}, Key{0, 0, 25941, 0},
                              Key{0, 0, 0, 39679}, Key{27072, 0, 25941, 0}})
-          if (wahl(z, 4) != 0) d.insertInOrder(actions, {kSchema, layer, k[0], k[1], k[2], k[3], zonenAktion(z)});
+          if (wahl(z, 4) != 0) d.insertInOrder(actions, {kScheme, layer, k[0], k[1], k[2], k[3], zonenAktion(z)});
 
     std::string throttle = "4";
     for (int f = 1; f <= 4; ++f) {
@@ -83,8 +83,8 @@ class HeldInputRandomTest : public EngineFixture {
       if (kind == 2) throttle += std::to_string(wahl(z, 3)) + "(66," + std::to_string(eins(z, {0, 40})) + ",30)";
       if (kind == 3) throttle += "0(,,)";
     }
-    store::ZuordnungAnlegen(store, kSchema);
-    store::ZuordnungSpeichern(store, kSchema, throttle);
+    store::ZuordnungAnlegen(store, kScheme);
+    store::ZuordnungSpeichern(store, kScheme, throttle);
   }
 
   void zufallsPad(Zufall& z) {
@@ -138,7 +138,7 @@ class HeldInputRandomTest : public EngineFixture {
     }
   }
 
-  void nichtsUnten(const char* anlass) {
+  void nothingDown(const char* anlass) {
     verfolgen();
     for (const auto& [key, bottom] : unten_) EXPECT_FALSE(bottom) << key << " still down after " << anlass;
   }
@@ -158,7 +158,7 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
         for (auto rows = d.select(t); !rows.eof();) rows.remove();
     }
     zufallsSchema(z);
-    rw().load(kSchema);
+    rw().load(kScheme);
     for (int step = 0; step < 300; ++step) {
       zufallsPad(z);
       clock.advance(1 + wahl(z, 30));
@@ -168,7 +168,7 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
         case 0: {
           const int button = wahl(z, 2);
           rw().Command1_Click(button);
-          nichtsUnten("the pause");
+          nothingDown("the pause");
           EXPECT_EQ(clock.runningTimers(), 0U);
           clock.advance(wahl(z, 50));
           rw().Command1_Click(button);
@@ -176,28 +176,28 @@ TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
         }
         case 1:
           rw().Unload();
-          nichtsUnten("the unload");
+          nothingDown("the unload");
           EXPECT_EQ(clock.runningTimers(), 0U);
-          rw().load(kSchema);
+          rw().load(kScheme);
           break;
         case 2:
           pad.connected = false;
           clock.advance(5);
-          nichtsUnten("a lost pad");
+          nothingDown("a lost pad");
           clock.advance(wahl(z, 30));
           pad.connected = true;
           break;
         default:
           engine.reset();
-          nichtsUnten("the end of the program");
+          nothingDown("the end of the program");
           EXPECT_EQ(clock.runningTimers(), 0U);
           engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
-          rw().load(kSchema);
+          rw().load(kScheme);
           break;
       }
     }
     rw().Unload();
-    nichtsUnten("the last unload");
+    nothingDown("the last unload");
     pad.state = platform::JoyInfo::neutral();
   }
 }

@@ -16,11 +16,11 @@ class HeldInputTest : public StickFixture {
   // The default lines of both sticks, and zone actions of the left stick in layer 0.
   void linksAktion(std::array<std::int32_t, 4> zone, const std::string& action) {
     auto d = db();
-    if (d.select("tblStick", {{"Schemaname", kSchema}}).eof()) {
-      store::StandardLinienAnlegen(d, "tblStick", kSchema);
-      store::StandardLinienAnlegen(d, "tblStickR", kSchema);
+    if (d.select("tblStick", {{"Schemaname", kScheme}}).eof()) {
+      store::StandardLinienAnlegen(d, "tblStick", kScheme);
+      store::StandardLinienAnlegen(d, "tblStickR", kScheme);
     }
-    d.insertInOrder("tblStickAktion", {kSchema, 0, zone[0], zone[1], zone[2], zone[3], action});
+    d.insertInOrder("tblStickAktion", {kScheme, 0, zone[0], zone[1], zone[2], zone[3], action});
   }
   // Relative mouse moves sent from the moment seit on.
   std::size_t moves(std::int64_t seit) const {
@@ -97,8 +97,8 @@ TEST_F(HeldInputTest, AMouseButtonOfAButtonAndAZoneGoesUpWithTheLastHolder) {
 }
 
 TEST_F(HeldInputTest, AThrottleKeyBetweenItsPressesIsNotLetGoAgainWhenTheRunStops) {
-  store::ZuordnungAnlegen(store, kSchema);
-  store::ZuordnungSpeichern(store, kSchema, "1/0-1-2-1(65,50,100)");
+  store::ZuordnungAnlegen(store, kScheme);
+  store::ZuordnungSpeichern(store, kScheme, "1/0-1-2-1(65,50,100)");
   pad.state.dwUpos = 0;
   load();
   clock.advance(80);

@@ -33,11 +33,11 @@ class RunWindowTest : public EngineFixture {
  protected:
   std::int64_t stored(const std::string& table, const std::string& column) {
     auto d = db();
-    return d.select(table, {{"Schemaname", kSchema}}).get(column).toInt();
+    return d.select(table, {{"Schemaname", kScheme}}).get(column).toInt();
   }
   void setFunktion(int option) {
     auto d = db();
-    auto rs = d.select("tblTastatur", {{"Schemaname", kSchema}});
+    auto rs = d.select("tblTastatur", {{"Schemaname", kScheme}});
     rs.set("Funktion", option);
     rs.update();
   }
@@ -77,9 +77,9 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
 // record is written for that other name.
 TEST_F(RunWindowTest, TheThrottleAndAxesAreThoseOfTheSchemeRun) {
   const std::array<std::string, 6> ownAxes = {"lx", "ly", "rx", "ry", "Z2", "Z1"};
-  store::ZuordnungLaden(store, kSchema);
+  store::ZuordnungLaden(store, kScheme);
   state.Zuordnung = ownAxes;
-  store::ZuordnungSpeichern(store, kSchema, "1/0-1-2-0(65,,)");
+  store::ZuordnungSpeichern(store, kScheme, "1/0-1-2-0(65,,)");
   store::ZuordnungLaden(store, "Andere");
   store::ZuordnungSpeichern(store, "Andere", "1/0-1-2-0(66,,)");
   state.AktuellesSchema = "Neu";
@@ -137,7 +137,7 @@ TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSai
 // starts with the defaults.
 TEST_F(RunWindowTest, TheStopWritesNothingForASchemeDeletedWhileItRan) {
   load();
-  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
+  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kScheme}));
   dialogs.shown.clear();
   rw().setRepeatInterval(120);
   rw().setFilterValue(0, 12);
@@ -180,7 +180,7 @@ TEST_F(RunWindowTest, LoadingALoadedWindowAndUnloadingAnUnloadedOneDoNothing) {
   EXPECT_TRUE(main.calls.empty());
   load();
   setSetting("Sensible", "Wiederholrate", 300);
-  rw().load(kSchema);
+  rw().load(kScheme);
   EXPECT_EQ(rw().c.HScroll2.value, 0);
   EXPECT_EQ(main.calls, (std::vector<std::string>{"hide"}));
   rw().setMainWindow(nullptr);
@@ -331,9 +331,9 @@ TEST_F(RunWindowTest, LostPadCountsAsAPadAtRest) {
 }
 
 TEST_F(RunWindowTest, LostPadEndsStickActionsAndEvaluatesNoStickUntilItIsBack) {
-  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", 27072},
+  db().insert("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Links", 27072},
                                   {"Aktion", "2,0,65,0,0"}});
-  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
+  db().insert("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
   pad.state.dwXpos = 0;
   load();
   clock.advance(100);
@@ -348,8 +348,8 @@ TEST_F(RunWindowTest, LostPadEndsStickActionsAndEvaluatesNoStickUntilItIsBack) {
 
 TEST_F(RunWindowTest, ARunAtRestTellsItsViewNothingUntilWhatItShowsChanges) {
   // A centred stick in a zone that holds a key, a button held: read-outs that stand still.
-  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
-  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", 27072},
+  db().insert("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
+  db().insert("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Links", 27072},
                                   {"Aktion", "2,0,65,0,0"}});
   setEntry(0, 0, "1,66,0-0-0");
   RecordingListener view;

@@ -13,7 +13,7 @@ TEST_F(SamplingTest, AchsenLesenFilesEachRawAxisUnderItsAssignedName) {
   pad.state = {1, 2, 3, 4, 5, 6, 0, 65535};
   struct Case {
     std::array<std::string, 6> assignment;
-    std::array<std::optional<std::int32_t>, 6> erwartet;  // lx, ly, rx, ry, Z1, Z2
+    std::array<std::optional<std::int32_t>, 6> expected;  // lx, ly, rx, ry, Z1, Z2
   };
   const Case cases[] = {
       {{"lx", "ly", "rx", "ry", "Z1", "Z2"}, {1, 2, 3, 4, 5, 6}},
@@ -25,8 +25,8 @@ TEST_F(SamplingTest, AchsenLesenFilesEachRawAxisUnderItsAssignedName) {
     state.Zuordnung = c.assignment;
     engine->sampling.AchsenLesen();
     for (std::size_t i = 0; i < 6; ++i) {
-      EXPECT_EQ(engine->sampling.axis(static_cast<Axis>(i)), c.erwartet[i]) << AchsenName[i];
-      EXPECT_EQ(engine->sampling.axis(std::string(AchsenName[i])), c.erwartet[i]);
+      EXPECT_EQ(engine->sampling.axis(static_cast<Axis>(i)), c.expected[i]) << AchsenName[i];
+      EXPECT_EQ(engine->sampling.axis(std::string(AchsenName[i])), c.expected[i]);
     }
   }
   EXPECT_EQ(engine->sampling.axis("X"), std::nullopt);
@@ -60,9 +60,9 @@ TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
   engine->sampling.RechterStickLesen(x, y);
   engine->sampling.LinkerStickLesen(x, y);
   EXPECT_FALSE(timers.isRunning(timer_id::TimerAbtastung));
-  const int nachher = pad.reads;
+  const int after = pad.reads;
   clock.advance(5);
-  EXPECT_EQ(pad.reads, nachher);
+  EXPECT_EQ(pad.reads, after);
 
   // Ended for good, the next read starts it once more.
   engine->sampling.AbtastungBeenden(false);

@@ -138,7 +138,7 @@ TEST_F(ShiftLayersTest, Label1ShowsTheButtonWordWithoutTheActiveShiftMask) {
 TEST_F(ShiftLayersTest, LayerChangeLoadsThatLayersZoneTables) {
   setEntry(0, 3, "3,0,0-0-0");
   db().insert("tblStickAktion",
-              {{"Schemaname", kSchema}, {"Umschalt", 1}, {"Links", 20000}, {"Aktion", "2,0,65,0,0"}});
+              {{"Schemaname", kScheme}, {"Umschalt", 1}, {"Links", 20000}, {"Aktion", "2,0,65,0,0"}});
   load();
   EXPECT_TRUE(state.leftZones.actions.empty());
   tick(8);

@@ -28,15 +28,15 @@ class StickFixture : public EngineFixture {
   }
 
   // Puts the left (or right) stick at (x, y) and lets the filters take it over.
-  void stick(std::int32_t x, std::int32_t y, bool rechterStick = false) {
-    (rechterStick ? pad.state.dwZpos : pad.state.dwXpos) = static_cast<std::uint32_t>(x);
-    (rechterStick ? pad.state.dwRpos : pad.state.dwYpos) = static_cast<std::uint32_t>(y);
+  void stick(std::int32_t x, std::int32_t y, bool rightStick = false) {
+    (rightStick ? pad.state.dwZpos : pad.state.dwXpos) = static_cast<std::uint32_t>(x);
+    (rightStick ? pad.state.dwRpos : pad.state.dwYpos) = static_cast<std::uint32_t>(y);
     engine->sampling.AchsenAbtasten();
   }
 
   // Moves the stick and evaluates both sticks, as one tick does.
-  void auswerten(std::int32_t x, std::int32_t y, bool rechterStick = false) {
-    stick(x, y, rechterStick);
+  void auswerten(std::int32_t x, std::int32_t y, bool rightStick = false) {
+    stick(x, y, rightStick);
     engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
   }
 

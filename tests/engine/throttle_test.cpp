@@ -14,9 +14,9 @@ class ThrottleTest : public StickFixture {
 
   // Stores the scheme's throttle text and builds its fields, as the run window's load does.
   void throttle(const std::string& text) {
-    store::ZuordnungAnlegen(store, kSchema);
-    store::ZuordnungSpeichern(store, kSchema, text);
-    t().Schubregler_erstellen(kSchema);
+    store::ZuordnungAnlegen(store, kScheme);
+    store::ZuordnungSpeichern(store, kScheme, text);
+    t().Schubregler_erstellen(kScheme);
   }
 
   // Puts the throttle at p and runs one throttle tick.
@@ -55,12 +55,12 @@ TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInTheLast) {
 TEST_F(ThrottleTest, TheEndOfTheTravelStartsTheLastFieldsAction) {
   for (const std::string mode : {"0", "1"}) {
     SCOPED_TRACE("mode " + mode);
-    store::ZuordnungAnlegen(store, kSchema);
-    store::ZuordnungSpeichern(store, kSchema,
+    store::ZuordnungAnlegen(store, kScheme);
+    store::ZuordnungSpeichern(store, kScheme,
                               "4/" + mode + "-1-2-0(65,,)/" + mode + "-4-2-0(68,,)");
     injector.clear();
     pad.state.dwUpos = 65535;
-    rw().load(kSchema);
+    rw().load(kScheme);
     clock.advance(10);
     pad.state.dwUpos = 0;
     clock.advance(10);
@@ -174,11 +174,11 @@ TEST_F(ThrottleTest, BrokenTextsNeverFail) {
 }
 
 TEST_F(ThrottleTest, EachRunTakesTheParametersOfItsOwnScheme) {
-  store::ZuordnungAnlegen(store, kSchema);
+  store::ZuordnungAnlegen(store, kScheme);
   pad.state.dwUpos = 20000;
   for (const char* key : {"65", "66"}) {
-    store::ZuordnungSpeichern(store, kSchema, std::string("4/0-2-2-0(") + key + ",,)");
-    rw().load(kSchema);
+    store::ZuordnungSpeichern(store, kScheme, std::string("4/0-2-2-0(") + key + ",,)");
+    rw().load(kScheme);
     clock.advance(10);
     rw().Unload();
   }

@@ -66,18 +66,18 @@ TEST_F(ZoneEvaluationTest, FindsTheZoneOnBothSidesOfBothSticks) {
       {32767, 65535, {38399, 27072, 65535, 39679}, "Mitte:  ", "Unten:  39679", "3,0/0/0/39679", 1},
       {0, 65535, {5000, 0, 65535, 39679}, "Links:  5000", "Unten:  39679", "3,5000/0/0/39679", 0},
   };
-  for (bool rechterStick : {false, true}) {
-    Stick& s = rechterStick ? right() : left();
-    const std::size_t erg = rechterStick ? 5 : 0;
+  for (bool rightStick : {false, true}) {
+    Stick& s = rightStick ? right() : left();
+    const std::size_t erg = rightStick ? 5 : 0;
     for (const auto& c : cases) {
       SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) +
-                   (rechterStick ? " right" : " left"));
+                   (rightStick ? " right" : " left"));
       s.BereichAuswerten(c.x, c.y);
       EXPECT_EQ(s.Zone, c.bounds);
       EXPECT_EQ(rw().c.Erg[erg].caption, c.h);
       EXPECT_EQ(rw().c.Erg[erg + 1].caption, c.v);
-      EXPECT_EQ(rw().c.Erg[erg + (rechterStick ? 2 : 3)].caption, c.action);
-      EXPECT_EQ(rw().c.Erg[erg + (rechterStick ? 3 : 4)].caption, "");
+      EXPECT_EQ(rw().c.Erg[erg + (rightStick ? 2 : 3)].caption, c.action);
+      EXPECT_EQ(rw().c.Erg[erg + (rightStick ? 3 : 4)].caption, "");
       EXPECT_EQ(s.LaufendeAktion[static_cast<std::size_t>(c.channel)], c.action);
     }
   }

@@ -9,13 +9,13 @@ class ZoneKeysTest : public StickFixture {
  protected:
   // Presses in a channel, lets time pass, then leaves the zone after `verlassen` ms.
   Log press(Stick& s, int channel, const std::string& action, std::int64_t verlassen,
-            std::int64_t danach = 1000) {
+            std::int64_t after = 1000) {
     injector.clear();
     const auto start = clock.nowMs();
     s.TasteDruecken(channel, action);
     clock.advance(verlassen);
     s.TasteLoslassen(channel, action);
-    clock.advance(danach);
+    clock.advance(after);
     return log(start);
   }
 };

@@ -92,11 +92,11 @@ TEST_F(ZoneMouseTest, ButtonsAreHeldAndTheWheelTurnsOnce) {
       {"1,9", {}, {}},
       {"1,3", {}, {}},
   };
-  for (bool rechterStick : {false, true})
+  for (bool rightStick : {false, true})
     for (int channel : {Stick::kChannel1, Stick::kChannel2})
       for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
-        Stick& s = rechterStick ? right() : left();
+        Stick& s = rightStick ? right() : left();
         injector.clear();
         s.MausTasteDruecken(channel, c.action);
         EXPECT_EQ(log(), c.press);

@@ -29,14 +29,14 @@ std::optional<int> nachAnheben(int start) {
 TEST(ProcessPriority, BetterWhereAllowedAndNeverWorse) {
   for (const int start : {10, 0, -5, -10}) {
     SCOPED_TRACE(start);
-    const auto nachher = nachAnheben(start);
-    if (!nachher) continue;
+    const auto after = nachAnheben(start);
+    if (!after) continue;
     if (start <= -5)
-      EXPECT_EQ(*nachher, start) << "a better priority stays";
+      EXPECT_EQ(*after, start) << "a better priority stays";
     else if (geteuid() == 0)
-      EXPECT_EQ(*nachher, -5);
+      EXPECT_EQ(*after, -5);
     else
-      EXPECT_LE(*nachher, start);
+      EXPECT_LE(*after, start);
   }
 }
 

@@ -190,14 +190,14 @@ TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
 // The attached file's table has the name of the connection's own: every operation reaches
 // the file of the Database it goes through, and one transaction holds both.
 TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWithTheConnection) {
-  const std::string zweite = (dir / "zweite.db").string();
+  const std::string second = (dir / "zweite.db").string();
   {
     auto d = Database::createInMemory();
     d.execute(
         "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
         " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
     d.insert("t", {{"name", "dort"}});
-    d.saveAsNewFile(zweite);
+    d.saveAsNewFile(second);
   }
   const auto namenIn = [](const std::string& file) {
     std::vector<std::string> out;
@@ -218,22 +218,22 @@ TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWith
   };
   {
     auto db = open();
-    Database other = db.attach(zweite, "zweite");
+    Database other = db.attach(second, "zweite");
     db.execute("BEGIN IMMEDIATE");
     change(db, other);
     db.execute("ROLLBACK");
   }
   EXPECT_EQ(names(), std::vector<std::string>{});
-  EXPECT_EQ(namenIn(zweite), std::vector<std::string>{"dort"});
+  EXPECT_EQ(namenIn(second), std::vector<std::string>{"dort"});
   {
     auto db = open();
-    Database other = db.attach(zweite, "zweite");
+    Database other = db.attach(second, "zweite");
     db.execute("BEGIN IMMEDIATE");
     change(db, other);
     db.execute("COMMIT");
   }
   EXPECT_EQ(names(), std::vector<std::string>{"hier"});
-  EXPECT_EQ(namenIn(zweite), (std::vector<std::string>{"dort", "auch"}));
+  EXPECT_EQ(namenIn(second), (std::vector<std::string>{"dort", "auch"}));
 }
 
 TEST_F(RecordSetTest, InsertInOrderFillsLeadingColumnsAndLeavesDefaults) {

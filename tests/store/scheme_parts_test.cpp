@@ -68,7 +68,7 @@ class SchemeParts : public ::testing::Test {
       fs::remove(file);
       createDatabase(file);
     }
-    for (const auto& place : schemata) schemaAnlegen(place);
+    for (const auto& place : schemata) createScheme(place);
     dialogs.shown.clear();
   }
 
@@ -77,17 +77,17 @@ class SchemeParts : public ::testing::Test {
   // A scheme as the main window and the zone editors leave it, with a distinct value in
   // every field: lines in all 20 rows (row 20 included), 3, 0 and 2 zone actions in the
   // layers of the left stick, 1, 3 and 0 in those of the right, and every entry.
-  void schemaAnlegen(const SchemaOrt& place, bool mitLinien = true) {
+  void createScheme(const SchemaOrt& place, bool mitLinien = true) {
     auto d = db(place.file);
     d.insert("tblTastatur", {{"Schemaname", place.scheme}});
     d.insert("tblSteuerKreuz", {{"Schemaname", place.scheme}});
-    auto tasten = d.select("tblTastatur", {{"Schemaname", place.scheme}});
+    auto keys = d.select("tblTastatur", {{"Schemaname", place.scheme}});
     for (int p = 1; p < 39; ++p)
-      if (p % 13 != 0) tasten.set(p, "1," + std::to_string(++wert_) + ",0-0-0");
-    tasten.update();
-    auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", place.scheme}});
-    for (int p = 1; p <= 12; ++p) kreuz.set(p, "1," + std::to_string(++wert_) + ",1-0-0");
-    kreuz.update();
+      if (p % 13 != 0) keys.set(p, "1," + std::to_string(++wert_) + ",0-0-0");
+    keys.update();
+    auto dpad = d.select("tblSteuerKreuz", {{"Schemaname", place.scheme}});
+    for (int p = 1; p <= 12; ++p) dpad.set(p, "1," + std::to_string(++wert_) + ",1-0-0");
+    dpad.update();
     if (!mitLinien) return;
     const int count[2][3] = {{3, 0, 2}, {1, 3, 0}};
     for (std::size_t s = 0; s < 2; ++s) {
@@ -109,12 +109,12 @@ class SchemeParts : public ::testing::Test {
     const int layer = part % 3;
     Inhalt out;
     if (part / 3 == 1) {
-      auto tasten = d.select("tblTastatur", {{"Schemaname", place.scheme}});
-      for (int p = 13 * layer + 1; !tasten.eof() && p <= 13 * layer + 12; ++p)
-        out.push_back(tasten.get(p).toText());
-      auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", place.scheme}});
-      for (int p = 4 * layer + 1; !kreuz.eof() && p <= 4 * layer + 4; ++p)
-        out.push_back(kreuz.get(p).toText());
+      auto keys = d.select("tblTastatur", {{"Schemaname", place.scheme}});
+      for (int p = 13 * layer + 1; !keys.eof() && p <= 13 * layer + 12; ++p)
+        out.push_back(keys.get(p).toText());
+      auto dpad = d.select("tblSteuerKreuz", {{"Schemaname", place.scheme}});
+      for (int p = 4 * layer + 1; !dpad.eof() && p <= 4 * layer + 4; ++p)
+        out.push_back(dpad.get(p).toText());
       return out;
     }
     auto rows = d.select(kLinien[stick(part)], {{"Schemaname", place.scheme}}, "Index");
@@ -221,11 +221,11 @@ TEST_F(SchemeParts, ExchangeSwapsTheTwoPartsAndNothingElseAndTwiceGivesAllBack) 
     const auto a = std::make_tuple(eins, f.source.scheme, f.part);
     const auto b =
         std::make_tuple(f.target.file == zwei ? zwei : eins, f.target.scheme, f.zielTeil);
-    Abbild erwartet = before;
-    std::swap(erwartet[a], erwartet[b]);
+    Abbild expected = before;
+    std::swap(expected[a], expected[b]);
 
     SchemaTeilTauschen(dialogs, f.source, f.part, f.target, angekreuzt({f.zielTeil}));
-    EXPECT_EQ(abbild(), erwartet);
+    EXPECT_EQ(abbild(), expected);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
     EXPECT_EQ(dialogs.shown.at(0).icon, platform::Icon::None);
     EXPECT_EQ(dialogs.shown.at(0).title, "");
@@ -245,10 +245,10 @@ TEST_F(SchemeParts, ExchangeTakesTheLowestTickedTargetOfTheSameKind) {
   EXPECT_EQ(rows(eins), before);
   EXPECT_TRUE(dialogs.shown.empty());
 
-  Abbild erwartet = abbild();
-  std::swap(erwartet[{eins, "Flug", 0}], erwartet[{eins, "Renn", 7}]);
+  Abbild expected = abbild();
+  std::swap(expected[{eins, "Flug", 0}], expected[{eins, "Renn", 7}]);
   SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({7, 8}));
-  EXPECT_EQ(abbild(), erwartet);
+  EXPECT_EQ(abbild(), expected);
 }
 
 TEST_F(SchemeParts, ExchangeWithItselfChangesNothing) {
@@ -290,11 +290,11 @@ TEST_F(SchemeParts, CopyWritesTheSourceLayerIntoEveryTickedStickLayer) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     dateienAnlegen();
-    Abbild erwartet = abbild();
-    const Inhalt source = erwartet.at({eins, f.source.scheme, f.part});
-    for (int k : f.targets) erwartet[{f.target.file, f.target.scheme, k}] = source;
+    Abbild expected = abbild();
+    const Inhalt source = expected.at({eins, f.source.scheme, f.part});
+    for (int k : f.targets) expected[{f.target.file, f.target.scheme, k}] = source;
     SchemaTeilKopieren(dialogs, f.source, f.part, f.target, f.angekreuzt);
-    EXPECT_EQ(abbild(), erwartet);
+    EXPECT_EQ(abbild(), expected);
     EXPECT_TRUE(dialogs.shown.empty());
   }
 }
@@ -312,7 +312,7 @@ TEST_F(SchemeParts, DeleteEmptiesThePartAndLeavesTheOtherLayers) {
   const struct {
     const char* fall;
     int part;
-    Answer antwort;
+    Answer answer;
     bool linienWeg;
   } faelle[] = {
       {"rechts Umschalt 1, Nein", 7, Answer::No, false},
@@ -323,17 +323,17 @@ TEST_F(SchemeParts, DeleteEmptiesThePartAndLeavesTheOtherLayers) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.fall);
     dateienAnlegen();
-    Abbild erwartet = abbild();
-    Inhalt& part = erwartet[{eins, "Flug", f.part}];
+    Abbild expected = abbild();
+    Inhalt& part = expected[{eins, "Flug", f.part}];
     if (f.part / 3 == 1) {
       part.assign(16, "10,0,0-0-0");
     } else {
       part.resize(20);  // the zone actions go
       if (f.linienWeg) part = mittelzone();
     }
-    dialogs.answers = {f.antwort};
+    dialogs.answers = {f.answer};
     SchemaTeilLoeschen(dialogs, flug1, f.part);
-    EXPECT_EQ(abbild(), erwartet);
+    EXPECT_EQ(abbild(), expected);
     if (f.part / 3 == 1) {
       EXPECT_TRUE(dialogs.shown.empty());
     } else {
@@ -408,9 +408,9 @@ TEST_F(SchemeParts, AButtonTableWithoutTheSchemesRowIsPassedOver) {
   ASSERT_EQ(ohneKreuz.size(), 12u);
 
   SchemaTeilTauschen(dialogs, flug1, 3, flug2, angekreuzt({4}));
-  Inhalt erwartet(ohneKreuz);
-  erwartet.insert(erwartet.end(), flug.begin() + 12, flug.end());
-  EXPECT_EQ(content(flug1, 3), erwartet);
+  Inhalt expected(ohneKreuz);
+  expected.insert(expected.end(), flug.begin() + 12, flug.end());
+  EXPECT_EQ(content(flug1, 3), expected);
   EXPECT_EQ(content(flug2, 4), Inhalt(flug.begin(), flug.begin() + 12));
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
 
@@ -421,34 +421,34 @@ TEST_F(SchemeParts, AButtonTableWithoutTheSchemesRowIsPassedOver) {
 
 TEST_F(SchemeParts, AWrittenSchemeWithoutLineRowsGetsTheRowsOfANewScheme) {
   const SchemaOrt neu2{zwei, "Neu"};
-  schemaAnlegen(neu2, false);
+  createScheme(neu2, false);
   schemata.push_back(neu2);
   const Abbild before = abbild();
   ASSERT_TRUE(before.at({zwei, "Neu", 7}).empty());
 
   // As a source it has the lines of a new scheme, and it is not written.
   SchemaTeilKopieren(dialogs, neu2, 0, flug2, angekreuzt({1}));
-  Abbild erwartet = before;
-  erwartet[{zwei, "Flug", 1}] = mittelzone();
-  EXPECT_EQ(abbild(), erwartet);
+  Abbild expected = before;
+  expected[{zwei, "Flug", 1}] = mittelzone();
+  EXPECT_EQ(abbild(), expected);
 
   SchemaTeilKopieren(dialogs, flug1, 0, neu2, angekreuzt({7}));
-  erwartet[{zwei, "Neu", 7}] = before.at({eins, "Flug", 0});
-  erwartet[{zwei, "Neu", 6}] = erwartet[{zwei, "Neu", 8}] = mittelzone();
-  EXPECT_EQ(abbild(), erwartet);
+  expected[{zwei, "Neu", 7}] = before.at({eins, "Flug", 0});
+  expected[{zwei, "Neu", 6}] = expected[{zwei, "Neu", 8}] = mittelzone();
+  EXPECT_EQ(abbild(), expected);
 
   // The exchange gives it the rows of the left stick too; Flug's layer 2 gets the bare
   // centre field of the new rows.
   SchemaTeilTauschen(dialogs, neu2, 0, flug1, angekreuzt({2}));
-  erwartet[{zwei, "Neu", 0}] = before.at({eins, "Flug", 2});
-  erwartet[{eins, "Flug", 2}] = erwartet[{zwei, "Neu", 1}] = erwartet[{zwei, "Neu", 2}] =
+  expected[{zwei, "Neu", 0}] = before.at({eins, "Flug", 2});
+  expected[{eins, "Flug", 2}] = expected[{zwei, "Neu", 1}] = expected[{zwei, "Neu", 2}] =
       mittelzone();
-  EXPECT_EQ(abbild(), erwartet);
+  EXPECT_EQ(abbild(), expected);
 }
 
 TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
-  const std::string fehlt = (temp.path() / "fehlt.qmb").string();
-  const SchemaOrt weg{fehlt, "Flug"};
+  const std::string missing = (temp.path() / "fehlt.qmb").string();
+  const SchemaOrt weg{missing, "Flug"};
   const struct {
     const char* fall;
     std::function<void()> op;
@@ -470,13 +470,13 @@ TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
     SCOPED_TRACE(f.fall);
     dialogs.shown.clear();
     f.op();
-    EXPECT_FALSE(fs::exists(fehlt));
+    EXPECT_FALSE(fs::exists(missing));
     EXPECT_EQ(rows(eins), before);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, std::string(f.operation) +
                                          "; es wurde nichts geändert.\r\n"
                                          "Die Datenbank " +
-                                         fehlt + " ist nicht vorhanden.");
+                                         missing + " ist nicht vorhanden.");
     EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
   }
 }
@@ -492,7 +492,7 @@ TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
   const struct {
     const char* fall;
     std::function<void()> op;
-    SchemaOrt fehlt;
+    SchemaOrt missing;
   } faelle[] = {
       {"Löschen", [&] { SchemaTeilLoeschen(dialogs, gibtsNicht, 7); }, gibtsNicht},
       {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, gibtsNicht, 0, flug1, angekreuzt({1})); },
@@ -519,9 +519,10 @@ TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
     f.op();
     EXPECT_EQ(rows(eins), vorher1);
     EXPECT_EQ(rows(zwei), vorher2);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
-                                   "Das Schema „" + f.fehlt.scheme + "“ gibt es in der Datenbank " +
-                                   f.fehlt.file + " nicht.\r\nEs wurde nichts geändert."});
+    EXPECT_EQ(
+        dialogs.texts(),
+        std::vector<std::string>{"Das Schema „" + f.missing.scheme + "“ gibt es in der Datenbank " +
+                                 f.missing.file + " nicht.\r\nEs wurde nichts geändert."});
   }
 
   // For its left stick the scheme is there: the copy goes ahead.
@@ -535,7 +536,7 @@ TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
 // operation works on its rows, under the spelling they are stored with.
 TEST_F(SchemeParts, ANameInAnotherLetterCaseWorksOnTheSchemesOwnRows) {
   const SchemaOrt aerger{zwei, "Ärger"};
-  schemaAnlegen(aerger);
+  createScheme(aerger);
   const Inhalt flugLinks = content(flug1, 0);
   const Inhalt flugTasten = content(flug1, 3);
   const Inhalt aergerTasten = content(aerger, 4);
@@ -565,7 +566,7 @@ TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
     std::string file;
     const char* table;
     const char* op;
-    std::function<void()> lauf;
+    std::function<void()> run;
   } faelle[] = {
       {"Stick tauschen, zweite Datei", zwei, "tblStickAktionR", "INSERT",
        [&] { SchemaTeilTauschen(dialogs, flug1, 0, zug2, angekreuzt({6})); }},
@@ -586,7 +587,7 @@ TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
     schreibFehler(f.file, f.table, f.op);
     const std::vector<std::string> vorher1 = rows(eins);
     const std::vector<std::string> vorher2 = rows(zwei);
-    f.lauf();
+    f.run();
     EXPECT_EQ(rows(eins), vorher1);
     EXPECT_EQ(rows(zwei), vorher2);
     ASSERT_FALSE(dialogs.shown.empty());
@@ -612,7 +613,7 @@ class SchemePartsWhileRead : public SchemeParts, public ::testing::WithParamInte
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  std::vector<std::string> dateien() const {
+  std::vector<std::string> files() const {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(temp.path())) out.push_back(e.path().filename());
     std::sort(out.begin(), out.end());
@@ -637,7 +638,7 @@ TEST_P(SchemePartsWhileRead, AnExchangeThatAReaderRefusesLeavesBothFilesByteForB
                                      "\r\ndatabase is locked"});
   EXPECT_TRUE(bytes(eins) == vorher1) << "the source file changed";
   EXPECT_TRUE(bytes(zwei) == vorher2) << "the target file changed";
-  EXPECT_EQ(dateien(), (std::vector<std::string>{"eins.qmb", "zwei.qmb"})) << "a journal stayed";
+  EXPECT_EQ(files(), (std::vector<std::string>{"eins.qmb", "zwei.qmb"})) << "a journal stayed";
 
   // Once the reader is done, the same exchange goes through in both files.
   dialogs.shown.clear();

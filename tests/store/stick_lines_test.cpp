@@ -165,9 +165,9 @@ TEST_F(StickLinesTest, IncompleteRowSetReadsMissingRowsAsEmptyAndIsNeverRefilled
   mask = 3;
   Linien l = gefuellt(9);
   StickLinienLesen(dialogs, place(), *stick, l, mask);
-  Linien erwartet = standard();
-  erwartet[0][4][0] = 12000;
-  EXPECT_EQ(l, erwartet);
+  Linien expected = standard();
+  expected[0][4][0] = 12000;
+  EXPECT_EQ(l, expected);
   EXPECT_EQ(mask, 0);
 
   l[0][3][0] = 15000;

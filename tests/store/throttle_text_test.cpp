@@ -81,10 +81,10 @@ TEST(throttleFieldIndex, FollowsTheRuleForEveryPosition) {
   for (int N = 1; N <= 20; ++N) {
     const double width = 65535.0 / N;
     for (std::int32_t p = 0; p <= 65535; ++p) {
-      int erwartet = N;
-      for (int i = 1; i <= N && erwartet == N; ++i)
-        if (p < static_cast<double>(i) * width) erwartet = i;
-      ASSERT_EQ(throttleFieldIndex(N, p), erwartet) << N << " " << p;
+      int expected = N;
+      for (int i = 1; i <= N && expected == N; ++i)
+        if (p < static_cast<double>(i) * width) expected = i;
+      ASSERT_EQ(throttleFieldIndex(N, p), expected) << N << " " << p;
     }
     EXPECT_EQ(throttleFieldIndex(N, 65535), N) << N;
   }

@@ -109,9 +109,9 @@ TEST_F(ZoneActionsTest, LineIsUnusedWhenOnlyClearedActionsUseIt) {
     for (const auto& a : c.amStrich) hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, a});
 
     EXPECT_EQ(GrenzeUnbenutzt(dialogs, place(), *stick, 0, 0, 27072), c.unused);
-    std::vector<Row> erwartet = unbeteiligt;
-    for (const auto& a : c.bleiben) erwartet.push_back({"Flug", 0, 27072, 0, 25941, 0, a});
-    EXPECT_EQ(rows("tblStickAktion"), erwartet);
+    std::vector<Row> expected = unbeteiligt;
+    for (const auto& a : c.bleiben) expected.push_back({"Flug", 0, 27072, 0, 25941, 0, a});
+    EXPECT_EQ(rows("tblStickAktion"), expected);
     EXPECT_EQ(rows("tblStickAktionR").size(), 1u);
   }
   // A direction that names no key column leaves the line where it is.
@@ -131,12 +131,12 @@ TEST_F(ZoneActionsTest, MovedLineTakesTheKeysOfItsOldPosition) {
     hinzu("tblStickAktion", z);
 
     GrenzeVerschieben(dialogs, place(), *stick, 2, d, 31000, 30000);
-    std::vector<Row> erwartet;
+    std::vector<Row> expected;
     *column[d] = 31000;
-    erwartet.push_back(z);
+    expected.push_back(z);
     *column[d] = 30002;
-    erwartet.push_back(z);
-    EXPECT_EQ(rows("tblStickAktion"), erwartet);
+    expected.push_back(z);
+    EXPECT_EQ(rows("tblStickAktion"), expected);
   }
 }
 
@@ -153,17 +153,17 @@ TEST_F(ZoneActionsTest, WithoutExactKeyMoveTakesNearKeysButNotOtherLines) {
 
   GrenzeVerschieben(dialogs, place(), *stick, 0, 0, 19000, 20000);
 
-  std::vector<Row> erwartet;
+  std::vector<Row> expected;
   for (std::int64_t v : {std::int64_t{19000}, std::int64_t{19000}, a + 10, a - 10, a + 5,
                          std::int64_t{0}})
-    erwartet.push_back({"Flug", 0, v, 0, 25941, 0, "1,1"});
-  erwartet.push_back({"Flug", 1, a + 2, 0, 0, 0, "1,1"});
-  EXPECT_EQ(rows("tblStickAktion"), erwartet);
+    expected.push_back({"Flug", 0, v, 0, 25941, 0, "1,1"});
+  expected.push_back({"Flug", 1, a + 2, 0, 0, 0, "1,1"});
+  EXPECT_EQ(rows("tblStickAktion"), expected);
   EXPECT_EQ(rows("tblStickAktionR"), (std::vector<Row>{{"Flug", 0, a + 2, 0, 0, 0, "1,1"}}));
 
   // A key part of 0 is the centre column: a line near 0 never takes it.
   GrenzeVerschieben(dialogs, place(), *stick, 0, 0, 100, 5);
-  EXPECT_EQ(rows("tblStickAktion"), erwartet);
+  EXPECT_EQ(rows("tblStickAktion"), expected);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

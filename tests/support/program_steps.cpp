@@ -24,78 +24,78 @@ int height(int outer) { return ui::px(outer - ui::kFrameHeight); }
 
 }  // namespace
 
-namespace haupt {
+namespace mainWindow {
 
-bool voll(ProgramDriver& programm, WindowId window) {
-  return warten([&] { return programm.groesse(window).y == height(ui::MainWindowControls::kHeightFull); });
+bool full(ProgramDriver& program, WindowId window) {
+  return wait([&] { return program.size(window).y == height(ui::MainWindowControls::kHeightFull); });
 }
 
-bool kompakt(ProgramDriver& programm, WindowId window) {
-  return warten([&] { return programm.groesse(window).y == height(ui::MainWindowControls::kHeightCompact); });
+bool compact(ProgramDriver& program, WindowId window) {
+  return wait([&] { return program.size(window).y == height(ui::MainWindowControls::kHeightCompact); });
 }
 
-bool schemaAnlegen(ProgramDriver& programm, WindowId window, const std::string& name) {
-  programm.klicken(window, centre(schemaNeu()));
-  if (!kompakt(programm, window)) return false;
-  programm.fokus(window);
-  programm.tippen(name);
-  programm.klicken(window, centre(schemaNeu()));
-  if (!voll(programm, window)) return false;
-  return warten([&] {
+bool createScheme(ProgramDriver& program, WindowId window, const std::string& name) {
+  program.click(window, centre(newScheme()));
+  if (!compact(program, window)) return false;
+  program.focus(window);
+  program.type(name);
+  program.click(window, centre(newScheme()));
+  if (!full(program, window)) return false;
+  return wait([&] {
     auto db =
-        platform::Database::openExisting((programm.programFolder() / "Belegung.qmb").string());
+        platform::Database::openExisting((program.programFolder() / "Belegung.qmb").string());
     return db.select("tblTastatur", {{"Schemaname", name}}).count() == 1;
   });
 }
 
-void typeSchemeName(ProgramDriver& programm, WindowId window, const std::string& name) {
-  programm.raiseWindow(window);
-  programm.klicken(window, centre(schemeBox()));
-  programm.fokus(window);
-  programm.key(XK_a, XK_Control_L);
-  programm.tippen(name);
+void typeSchemeName(ProgramDriver& program, WindowId window, const std::string& name) {
+  program.raiseWindow(window);
+  program.click(window, centre(schemeBox()));
+  program.focus(window);
+  program.key(XK_a, XK_Control_L);
+  program.type(name);
 }
 
-}  // namespace haupt
+}  // namespace mainWindow
 
-namespace knopfDialog {
+namespace buttonDialog {
 
-bool waehlen(ProgramDriver& programm, WindowId dialog, int button) {
-  tests::TestPadZustand pad;
-  pad.knoepfe[static_cast<std::size_t>(button)] = 1;
-  const bool gewaehlt = programm.bisGezeigt(dialog, client(), [&] { programm.pad(pad); });
-  programm.pad({});
-  return gewaehlt;
+bool choose(ProgramDriver& program, WindowId dialog, int button) {
+  tests::TestPadState pad;
+  pad.buttons[static_cast<std::size_t>(button)] = 1;
+  const bool chosen = program.untilShown(dialog, client(), [&] { program.pad(pad); });
+  program.pad({});
+  return chosen;
 }
 
-bool mausWaehlen(ProgramDriver& programm, WindowId dialog, int o) {
-  if (!programm.bisGezeigt(dialog, mausRahmen(),
-                           [&] { programm.klicken(dialog, centre(mouse())); }))
+bool chooseMouse(ProgramDriver& program, WindowId dialog, int o) {
+  if (!program.untilShown(dialog, mouseFrame(),
+                          [&] { program.click(dialog, centre(mouse())); }))
     return false;
-  programm.klicken(dialog, centre(mouseOption(o)));
+  program.click(dialog, centre(mouseOption(o)));
   return true;
 }
 
-}  // namespace knopfDialog
+}  // namespace buttonDialog
 
-Punkt StickEditor::bei(double x, double y) const {
+Point StickEditor::at(double x, double y) const {
   return {static_cast<int>(x * ui::px(stick_.clientWidth) / kUnits),
           static_cast<int>(y * ui::px(C::kClientHeight) / kUnits) - scrolled_};
 }
 
-double StickEditor::einheitX(int x) const { return x * kUnits / ui::px(stick_.clientWidth); }
-double StickEditor::einheitY(int y) const { return (y + scrolled_) * kUnits / ui::px(C::kClientHeight); }
+double StickEditor::unitX(int x) const { return x * kUnits / ui::px(stick_.clientWidth); }
+double StickEditor::unitY(int y) const { return (y + scrolled_) * kUnits / ui::px(C::kClientHeight); }
 
 bool StickEditor::scrollToBottom() {
-  const Punkt size = programm_.groesse(window_);
+  const Point size = program_.size(window_);
   // Room for the bar beside the square, else a bar below it takes some of the height.
   if (size.x <= ui::px(stick_.clientWidth)) return false;
   scrolled_ = std::max(0, ui::px(C::kClientHeight) - size.y);
   // The wheel turns on until the docked panels show their top edges where they lie with the
   // bottom edge in sight; a turn there moves nothing. A pause in the picture proves nothing:
   // on a busy machine turns arrive late.
-  const auto turnDown = [&] { programm_.klicken(window_, {size.x / 2, size.y / 2}, 5); };
-  return warten([&] {
+  const auto turnDown = [&] { program_.click(window_, {size.x / 2, size.y / 2}, 5); };
+  return wait([&] {
     if (docked()) return true;
     turnDown();
     return false;
@@ -103,7 +103,7 @@ bool StickEditor::scrollToBottom() {
 }
 
 std::string StickEditor::colour(const QRect& area) const {
-  const std::string pixel = programm_.pixel(window_, area);
+  const std::string pixel = program_.pixel(window_, area);
   for (std::size_t i = 4; i + 4 <= pixel.size(); i += 4)
     if (pixel.compare(i, 4, pixel, 0, 4) != 0) return {};
   return pixel.substr(0, 4);
@@ -114,14 +114,14 @@ std::string StickEditor::rowColour(int x, int y) const {
 }
 
 std::string StickEditor::dockedEdge() const {
-  return rowColour(ui::px(L::kShiftPanelLeft), bei(0, C::kDocked).y);
+  return rowColour(ui::px(L::kShiftPanelLeft), at(0, C::kDocked).y);
 }
 
 bool StickEditor::docked() const {
   // Both panels' top edges in one colour, and their left edges below it, which the square
   // with its lines and grid does not show in that shape; above them the square, not that
   // colour, as in a window that is not painted yet.
-  const int top = bei(0, C::kDocked).y;
+  const int top = at(0, C::kDocked).y;
   const std::string edge = dockedEdge();
   const auto leftEdge = [&](int x) { return colour(QRect(x, top, 1, 4)); };
   return !edge.empty() && rowColour(ui::px(L::kButtonPanelLeft), top) == edge &&
@@ -130,56 +130,56 @@ bool StickEditor::docked() const {
          rowColour(ui::px(L::kShiftPanelLeft), top - 1) != edge;
 }
 
-void StickEditor::pfeilRechts(std::int32_t line) {
+void StickEditor::arrowRight(std::int32_t line) {
   // The arrow of the layer's first line at that position.
   zone_editor::EbenenLinien lines{};
   lines[1][zone_editor::Rechts] = line;
   const auto place = zone_editor::placeLineAndArrow(lines, zone_editor::Rechts, 1);
   const int side = ui::px(C::kArrowSize);
-  programm_.klicken(window_,
-                    bei(place->arrowLeft, place->arrowTop) + Punkt{side / 2, side / 2});
+  program_.click(window_,
+                 at(place->arrowLeft, place->arrowTop) + Point{side / 2, side / 2});
 }
 
-QRect StickEditor::imRahmen(const QRect& place) const {
-  const Punkt ecke = bei(rahmen_.left, rahmen_.top);
-  return place.translated(ecke.x, ecke.y);
+QRect StickEditor::inFrame(const QRect& place) const {
+  const Point corner = at(frame_.left, frame_.top);
+  return place.translated(corner.x, corner.y);
 }
 
-QRect StickEditor::imEigenschaftsrahmen(const QRect& place) const {
-  return imRahmen(place.translated(ui::tw(L::kAction.Frame1).topLeft()));
+QRect StickEditor::inPropertyFrame(const QRect& place) const {
+  return inFrame(place.translated(ui::tw(L::kAction.Frame1).topLeft()));
 }
 
-QRect StickEditor::tastatur() const {
-  return imRahmen(ui::tw(L::kAction.Option1.down(2 * L::kAction.Option1Step)));
+QRect StickEditor::keyboard() const {
+  return inFrame(ui::tw(L::kAction.Option1.down(2 * L::kAction.Option1Step)));
 }
 
-bool StickEditor::aktionOeffnen(Punkt zone) {
-  programm_.klicken(window_, zone);
-  rahmen_ = zone_editor::placeActionFrame(einheitX(zone.x), einheitY(zone.y),
-                                          C::kActionWidth * kUnits / stick_.clientWidth,
-                                          C::kActionHeight * kUnits / C::kClientHeight);
-  return programm_.bisGezeigt(window_, tastatur(), [&] { programm_.klicken(window_, zone, 3); });
+bool StickEditor::openAction(Point zone) {
+  program_.click(window_, zone);
+  frame_ = zone_editor::placeActionFrame(unitX(zone.x), unitY(zone.y),
+                                         C::kActionWidth * kUnits / stick_.clientWidth,
+                                         C::kActionHeight * kUnits / C::kClientHeight);
+  return program_.untilShown(window_, keyboard(), [&] { program_.click(window_, zone, 3); });
 }
 
-bool StickEditor::tastaturWaehlen() {
-  return programm_.bisGezeigt(window_, imEigenschaftsrahmen(ui::tw(L::kAction.txtTaste)),
-                              [&] { programm_.klicken(window_, centre(tastatur())); });
+bool StickEditor::chooseKeyboard() {
+  return program_.untilShown(window_, inPropertyFrame(ui::tw(L::kAction.txtTaste)),
+                             [&] { program_.click(window_, centre(keyboard())); });
 }
 
-void StickEditor::tasteFangen(unsigned long keysym) {
-  programm_.klicken(window_, centre(imEigenschaftsrahmen(ui::tw(L::kAction.txtTaste))));
-  programm_.fokus(window_);
-  programm_.key(keysym);
+void StickEditor::captureKey(unsigned long keysym) {
+  program_.click(window_, centre(inPropertyFrame(ui::tw(L::kAction.txtTaste))));
+  program_.focus(window_);
+  program_.key(keysym);
 }
 
-void StickEditor::befehl(int n) {
+void StickEditor::command(int n) {
   const int left = ui::px(L::kButtonPanelLeft);
   // The pointer on the docked strip, clear of the commands once the panel is out; at one
   // of two points a pixel apart, so that each call moves it.
   int jiggle = 0;
-  const auto show = [&] {
-    programm_.show(window_, {left + ui::px(L::kPanelWidth / 2) + jiggle++ % 2,
-                             bei(0, C::kDocked + C::kButtonPanelHeight).y - 2});
+  const auto hover = [&] {
+    program_.pointAt(window_, {left + ui::px(L::kPanelWidth / 2) + jiggle++ % 2,
+                               at(0, C::kDocked + C::kButtonPanelHeight).y - 2});
   };
   double top = C::kDocked;
   for (double h = C::kButtonPanelHeight; h <= C::kButtonPanelLimit; h += C::kSlideStep) top -= C::kSlideStep;
@@ -189,13 +189,13 @@ void StickEditor::befehl(int n) {
   // where it ends, which it does only after the last step, however late the steps come:
   // there a line of the colour of the panels' frames shows, as the docked panel
   // "Umschalten" shows it along its top, where the square shows its picture, lines and zones.
-  warten([&] {
+  wait([&] {
     const std::string frame = dockedEdge();
-    if (!frame.empty() && rowColour(left, bei(0, top).y) == frame) return true;
-    show();
+    if (!frame.empty() && rowColour(left, at(0, top).y) == frame) return true;
+    hover();
     return false;
   });
-  programm_.klicken(window_, Punkt{left, bei(0, top).y} +
+  program_.click(window_, Point{left, at(0, top).y} +
                                  centre(ui::tw(L::kCommand1[static_cast<std::size_t>(n)])));
 }
 

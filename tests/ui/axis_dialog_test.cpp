@@ -25,20 +25,20 @@ const Auswahl kSwappedShown = {
 
 class AxisDialogTest : public testing::WindowFixture {
  protected:
-  static constexpr const char* kSchema = "Flug";
+  static constexpr const char* kScheme = "Flug";
 
   // The main window names the stored scheme the dialog opens on; its load made the scheme's
   // record.
   void SetUp() override {
     WindowFixture::SetUp();
-    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kSchema}, ""));
-    state.AktuellesSchema = kSchema;
-    store::ZuordnungLaden(store, kSchema);
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kScheme}, ""));
+    state.AktuellesSchema = kScheme;
+    store::ZuordnungLaden(store, kScheme);
   }
   // The scheme's record holds names.
   void storeNames(const Namen& names) {
     state.Zuordnung = names;
-    store::ZuordnungSpeichern(store, kSchema);
+    store::ZuordnungSpeichern(store, kScheme);
   }
 
   // The names stored in the record of the scheme called name.
@@ -198,8 +198,8 @@ TEST_F(AxisDialogTest, ShowsAndWritesTheRecordOfTheSchemeItOpenedOn) {
 TEST_F(AxisDialogTest, UebernehmenForASchemeDeletedMeanwhileSaysSoAndWritesNothing) {
   dlg.Show();
   eingeben(kSwappedShown);
-  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
-  store::ZuordnungLoeschen(store, kSchema);
+  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kScheme}));
+  store::ZuordnungLoeschen(store, kScheme);
   dialogs.shown.clear();
   dlg.Command1_Click(0);
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Das Schema \"Flug\" gibt es nicht.\n"

@@ -18,18 +18,18 @@ namespace {
 
 using store::EntryFields;
 
-constexpr const char* kSchema = "Probe";
+constexpr const char* kScheme = "Probe";
 constexpr const char* kKeineZahl = "Sie haben keine Zahl eingegeben!";
 
 class ButtonDialogTest : public testing::WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kSchema}, ""));
-    state.AktuellesSchema = kSchema;
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kScheme}, ""));
+    state.AktuellesSchema = kScheme;
   }
 
-  store::TastenBelegung saved(const std::string& name = kSchema) {
+  store::TastenBelegung saved(const std::string& name = kScheme) {
     store::TastenBelegung t;
     store::TastaturLesen(dialogs, {state.DatenbankPfad, name}, t);
     return t;
@@ -41,12 +41,12 @@ class ButtonDialogTest : public testing::WindowFixture {
   void save(int n, int layer, const std::string& text) {
     auto t = saved();
     t[static_cast<std::size_t>(n)][static_cast<std::size_t>(layer)] = store::readButtonEntry(text);
-    store::TastaturSpeichern(dialogs, {state.DatenbankPfad, kSchema}, t);
+    store::TastaturSpeichern(dialogs, {state.DatenbankPfad, kScheme}, t);
   }
   // Writes one stored column of the scheme's row as it is, for texts the dialog never writes.
   void spalteSetzen(const char* table, const std::string& column, const std::string& text) {
     auto d = db();
-    auto rs = d.select(table, {{"Schemaname", kSchema}});
+    auto rs = d.select(table, {{"Schemaname", kScheme}});
     rs.set(column, text);
     rs.update();
   }
@@ -88,7 +88,7 @@ TEST_F(ButtonDialogTest, OpensOnTheStandardLayerWithNothingSelected) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(label(i), ButtonDialog::kKeyNames[static_cast<std::size_t>(i)]);
   EXPECT_EQ(label(4), "L 1");
   EXPECT_EQ(label(7), "R 2");
-  EXPECT_EQ(dlg.c.lblSchemaName[0].caption, kSchema);
+  EXPECT_EQ(dlg.c.lblSchemaName[0].caption, kScheme);
   EXPECT_EQ(dlg.c.lblSchemaName[1].caption, "Standart");
   EXPECT_EQ(dlg.gewaehlteTaste(), -1);
   EXPECT_EQ(dlg.aktUmschalt(), 0);
@@ -422,7 +422,7 @@ TEST_F(ButtonDialogTest, NumberBoxesStoreWholeNumbersAndRefuseEverythingElse) {
       SCOPED_TRACE(b.entry + " <- '" + c.typed + "'");
       dialogs.shown.clear();
       dlg.typeNumberBox(b.box, "17");
-      const void* fokus = dlg.focusedControl();
+      const void* focus = dlg.focusedControl();
       dlg.typeNumberBox(b.box, c.typed);
       const auto& fields = dlg.tastenBelegung()[8][0];
       if (c.stored.empty()) {
@@ -435,7 +435,7 @@ TEST_F(ButtonDialogTest, NumberBoxesStoreWholeNumbersAndRefuseEverythingElse) {
       } else {
         EXPECT_TRUE(dialogs.shown.empty());
         EXPECT_EQ(fields[b.field], c.stored);
-        EXPECT_EQ(dlg.focusedControl(), fokus);
+        EXPECT_EQ(dlg.focusedControl(), focus);
       }
     }
     dlg.Unload();
@@ -691,7 +691,7 @@ TEST_F(ButtonDialogTest, NeuResetsThePadButtonsOfTheShownLayerOnly) {
   store::TastenBelegung t;
   for (std::size_t n = 0; n < 16; ++n)
     for (std::size_t l = 0; l < 3; ++l) t[n][l] = {"1", std::to_string(65 + n), "1", "10", "0"};
-  store::TastaturSpeichern(dialogs, {state.DatenbankPfad, kSchema}, t);
+  store::TastaturSpeichern(dialogs, {state.DatenbankPfad, kScheme}, t);
   dlg.Show();
   dlg.Command1_Click(2);
   dlg.lblInfo_Click(4);
@@ -749,7 +749,7 @@ TEST_F(ButtonDialogTest, SpeichernWritesAllLayersUnderTheSchemeReadAtLoad) {
 
   // Reopened, it reads the scheme named now; shown again while loaded, it reads nothing.
   dlg.Unload();
-  state.AktuellesSchema = kSchema;
+  state.AktuellesSchema = kScheme;
   dlg.Show();
   EXPECT_EQ(label(0), "A");
   EXPECT_EQ(label(9), "Umschalt 1");

@@ -377,8 +377,8 @@ TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
   meldungen();
 
   const struct {
-    const char* befehl;
-    std::function<void()> klick;
+    const char* command;
+    std::function<void()> click;
   } commands[] = {
       {"Button bearbeiten", [&] { mw.Command1_Click(0); }},
       {"Linken Stick", [&] { mw.Command1_Click(1); }},
@@ -390,8 +390,8 @@ TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
       {"Schubregler", [&] { mw.Command4_Click(); }},
   };
   for (const auto& b : commands) {
-    SCOPED_TRACE(b.befehl);
-    b.klick();
+    SCOPED_TRACE(b.command);
+    b.click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Es muß ein Schema erstellt werden");
     EXPECT_EQ(dialogs.shown[0].title, "Kein Schema!");
@@ -451,19 +451,19 @@ TEST_F(MainWindowTest, AnsweringNoDeletesNothingAndShowsTheFirstScheme) {
 TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
   struct Fall {
     const char* name;
-    Answer antwort;
+    Answer answer;
   };
   dreiSchemas();
   for (const Fall& f : {Fall{"Rennen", Answer::No}, Fall{"Rennen", Answer::Yes}, Fall{"rennen", Answer::Yes},
                         Fall{"RENNEN", Answer::No}}) {
-    SCOPED_TRACE(std::string(f.name) + (f.antwort == Answer::Yes ? " Ja" : " Nein"));
+    SCOPED_TRACE(std::string(f.name) + (f.answer == Answer::Yes ? " Ja" : " Nein"));
     mw.Unload();
     start();
     mw.pickCombo1(1);
     mw.Command1_Click(2);
     mw.typeCombo1(f.name);
     dialogs.shown.clear();
-    dialogs.answers = {f.antwort};
+    dialogs.answers = {f.answer};
     mw.Command1_Click(2);
     EXPECT_EQ(meldungen(), Strings{"Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern"});
     EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
@@ -552,7 +552,7 @@ TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
   start();
   struct Fall {
     const char* name;
-    std::function<void()> klick;
+    std::function<void()> click;
     TestFenster& window;
   };
   const Fall faelle[] = {
@@ -564,10 +564,10 @@ TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
-    f.klick();
+    f.click();
     EXPECT_TRUE(f.window.visible());
     f.window.Hide();
-    f.klick();
+    f.click();
     EXPECT_TRUE(f.window.visible());
     EXPECT_EQ(f.window.ladungen, 1);
   }

@@ -41,8 +41,8 @@ class SchemeDatabaseDialogTest : public zone_editor::testing::EditorFixture {
     auto row = d.select("tblStickR", {{"Schemaname", "Flug"}, {"Index", 2}});
     row.set("Links3", 20000);
     row.update();
-    store::createDatabase(zweite);
-    auto z = Database::openExisting(zweite);
+    store::createDatabase(second);
+    auto z = Database::openExisting(second);
     for (const char* table : {"tblTastatur", "tblSteuerKreuz"})
       z.insert(table, {{"Schemaname", "Flug"}});
   }
@@ -96,10 +96,10 @@ class SchemeDatabaseDialogTest : public zone_editor::testing::EditorFixture {
     return !db().select(table, {{"Schemaname", name}}).eof();
   }
 
-  const std::string zweite = (dir / "Zweite.qmb").string();
+  const std::string second = (dir / "Zweite.qmb").string();
   ButtonDialog frmJoyKonfic{store, clock.makeHost(), pad};
-  platform::fakes::ScriptedFileDialog dateien;
-  SchemeDatabaseDialog dlg{store, dateien, left, right, frmJoyKonfic};
+  platform::fakes::ScriptedFileDialog files;
+  SchemeDatabaseDialog dlg{store, files, left, right, frmJoyKonfic};
 };
 
 TEST_F(SchemeDatabaseDialogTest, LoadStartsNeutralOnTheFirstSourcePartAndTheProgramsSchemes) {
@@ -132,7 +132,7 @@ TEST_F(SchemeDatabaseDialogTest, LoadStartsNeutralOnTheFirstSourcePartAndTheProg
 TEST_F(SchemeDatabaseDialogTest, CopyAndExchangeModesOpenTheTargetFramesThatFitTheSource) {
   const struct {
     int source;
-    int befehl;
+    int command;
     const char* mode;
     const char* frame;
   } faelle[] = {
@@ -144,7 +144,7 @@ TEST_F(SchemeDatabaseDialogTest, CopyAndExchangeModesOpenTheTargetFramesThatFitT
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.source);
     dlg.selectOption1(f.source);
-    dlg.Command1_Click(f.befehl);
+    dlg.Command1_Click(f.command);
     EXPECT_EQ(mode(), f.mode);
     EXPECT_EQ(targetFrame(), f.frame);
     // Choosing another source goes back to the neutral mode.
@@ -226,12 +226,12 @@ TEST_F(SchemeDatabaseDialogTest, OkCopiesInCopyModeAndExchangesInExchangeModeThe
   EXPECT_EQ(mode(), kNeutral);
 
   // Into the other file, chosen with "...": only its row changes.
-  dateien.answers.push_back(zweite);
+  files.answers.push_back(second);
   dlg.Command2_Click(1);
   dlg.Command1_Click(C::kSwap);
   dlg.clickCheck1(5);
   dlg.Command1_Click(C::kOK);
-  EXPECT_EQ(key(zweite, "btn1001"), "5,0,1-0-0");
+  EXPECT_EQ(key(second, "btn1001"), "5,0,1-0-0");
   EXPECT_EQ(key(state.DatenbankPfad, "btn1"), store::LeereTastenAktion);
   EXPECT_EQ(key(state.DatenbankPfad, "btn101"), "1,65,0-0-0");
 }
@@ -268,14 +268,14 @@ TEST_F(SchemeDatabaseDialogTest,
   open();
   dlg.Command1_Click(C::kCopy);
   dlg.clickCheck1(1);
-  dateien.answers.push_back(zweite);
+  files.answers.push_back(second);
   dlg.Command2_Click(0);
-  EXPECT_EQ(dlg.c.Text1[0].text, zweite);
+  EXPECT_EQ(dlg.c.Text1[0].text, second);
   EXPECT_EQ(dlg.c.Text1[1].text, state.DatenbankPfad);
-  ASSERT_EQ(dateien.asked.size(), 1u);
-  EXPECT_EQ(dateien.asked[0].title, "Datenbank öffnen");
+  ASSERT_EQ(files.asked.size(), 1u);
+  EXPECT_EQ(files.asked[0].title, "Datenbank öffnen");
   std::vector<std::string> filter;
-  for (const auto& f : dateien.asked[0].filters) filter.push_back(f.name + " " + f.pattern);
+  for (const auto& f : files.asked[0].filters) filter.push_back(f.name + " " + f.pattern);
   EXPECT_EQ(filter,
             (std::vector<std::string>{"Datenbank *.qmb", "Datenbank *.mdb", "Alle Dateien *"}));
   // "..." resets the mode, also when the dialog is cancelled.
@@ -284,19 +284,19 @@ TEST_F(SchemeDatabaseDialogTest,
 
   dlg.Command1_Click(C::kSwap);
   dlg.Command2_Click(1);
-  EXPECT_EQ(dateien.asked.size(), 2u);
+  EXPECT_EQ(files.asked.size(), 2u);
   EXPECT_EQ(dlg.c.Text1[1].text, state.DatenbankPfad);
   EXPECT_EQ(mode(), kNeutral);
 
   // A path typed by hand is used as it stands: a missing file is named and never made.
-  const std::string fehlt = (dir / "fehlt.qmb").string();
-  dlg.typeText1(1, fehlt);
+  const std::string missing = (dir / "fehlt.qmb").string();
+  dlg.typeText1(1, missing);
   dlg.Command1_Click(C::kSwap);
   dlg.clickCheck1(1);
   dlg.Command1_Click(C::kOK);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_NE(dialogs.shown[0].text.find("fehlt.qmb"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(fehlt));
+  EXPECT_FALSE(std::filesystem::exists(missing));
   EXPECT_EQ(mode(), kNeutral);
 }
 

@@ -19,21 +19,21 @@ using Eingabe = std::function<void(ThrottleDialog&)>;
 
 class ThrottleDialogTest : public testing::WindowFixture {
  protected:
-  static constexpr const char* kSchema = "Flug";
+  static constexpr const char* kScheme = "Flug";
 
   // The main window names the stored scheme the dialog opens on; its load made the scheme's
   // record.
   void SetUp() override {
     WindowFixture::SetUp();
-    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kSchema}, ""));
-    state.AktuellesSchema = kSchema;
-    store::ZuordnungLaden(store, kSchema);
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kScheme}, ""));
+    state.AktuellesSchema = kScheme;
+    store::ZuordnungLaden(store, kScheme);
   }
 
   // The throttle configuration stored for the scheme.
-  void save(const std::string& text) { store::ZuordnungSpeichern(store, kSchema, text); }
+  void save(const std::string& text) { store::ZuordnungSpeichern(store, kScheme, text); }
   std::string saved() {
-    store::ZuordnungLaden(store, kSchema);
+    store::ZuordnungLaden(store, kScheme);
     return state.SchubreglerText;
   }
   // The names of the records in Gamepad.xml.
@@ -58,7 +58,7 @@ class ThrottleDialogTest : public testing::WindowFixture {
     }
   }
   // Picks field index field, kind k and option m of that kind's group.
-  static void waehlen(ThrottleDialog& d, int field, int k, int m) {
+  static void choose(ThrottleDialog& d, int field, int k, int m) {
     d.pickList1(field);
     d.selectOption1(k);
     if (k == 0) d.selectOption2(m);
@@ -120,7 +120,7 @@ TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) 
 // run reads it; nothing breaks and nothing is made up.
 TEST_F(ThrottleDialogTest, StoredTextsComeBackAsTheyWereOrAsTheyCanBeRead) {
   const struct {
-    std::string saved, danach;
+    std::string saved, after;
   } cases[] = {
       {"20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)", "20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)"},
       {"5/0-4-1-1(,,)/0-2-1-0(,,)", "5/0-4-1-1(,,)/0-2-1-0(,,)"},  // the parts keep their order
@@ -140,7 +140,7 @@ TEST_F(ThrottleDialogTest, StoredTextsComeBackAsTheyWereOrAsTheyCanBeRead) {
     save(k.saved);
     dlg.Show();
     dlg.Command3_Click();
-    EXPECT_EQ(saved(), k.danach) << k.saved;
+    EXPECT_EQ(saved(), k.after) << k.saved;
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -223,7 +223,7 @@ TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
     std::string text = std::to_string(N);
     for (int f = 1; f <= N; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
     save(text);
-    throttle.Schubregler_erstellen(kSchema);
+    throttle.Schubregler_erstellen(kScheme);
     dlg.Show();
     // Field F begins at the first whole position not below (F - 1) x 65535 / N.
     const auto start = [N](int F) { return ((F - 1) * 65535 + N - 1) / N; };
@@ -279,36 +279,36 @@ TEST_F(ThrottleDialogTest, WithoutAThrottleAxisTheMarkerStaysWhereItIs) {
 TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
   const struct {
     const char* fall;
-    Eingabe eingabe;
+    Eingabe input;
     std::string entry;
   } cases[] = {
       {"field 3 without action", [](ThrottleDialog& d) { d.pickList1(2); }, "3-3-(,,)"},
-      {"right mouse button", [](ThrottleDialog& d) { waehlen(d, 0, 1, 1); }, "1-1-1(,,)"},
+      {"right mouse button", [](ThrottleDialog& d) { choose(d, 0, 1, 1); }, "1-1-1(,,)"},
       {"wheel up",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 1, 3);
+         choose(d, 0, 1, 3);
          d.typeText(d.c.txtScrollPlus, "5");
          d.typeText(d.c.txtScrollMinus, "x");
        },
        "1-1-3(5,,)"},
       {"wheel down",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 1, 4);
+         choose(d, 0, 1, 4);
          d.typeText(d.c.txtScrollMinus, "7");
        },
        "1-1-4(7,,)"},
       // The wheel step box starts at one notch.
-      {"wheel down as the box starts", [](ThrottleDialog& d) { waehlen(d, 0, 1, 4); }, "1-1-4(120,,)"},
+      {"wheel down as the box starts", [](ThrottleDialog& d) { choose(d, 0, 1, 4); }, "1-1-4(120,,)"},
       {"mouse movement up",
        [](ThrottleDialog& d) {
-         waehlen(d, 19, 0, 2);
+         choose(d, 19, 0, 2);
          d.typeText(d.c.txtSchritt[0], "50");
          d.typeText(d.c.txtSchritt[1], "10");
        },
        "20-0-2(50,10,)"},
       {"key held in the field",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 2, 0);
+         choose(d, 0, 2, 0);
          d.txtTaste_KeyUp(65);
          d.setCheck1(1);
          d.typeText(d.c.txtZeit[1], "x");
@@ -316,7 +316,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
        "1-2-0(65,,)"},
       {"key pressed and released",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 2, 1);
+         choose(d, 0, 2, 1);
          d.txtTaste_KeyUp(65);
          d.typeText(d.c.txtZeit[0], "100");
          d.typeText(d.c.txtZeit[1], "x");
@@ -324,7 +324,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
        "1-2-1(65,100,)"},
       {"key repeated",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 2, 1);
+         choose(d, 0, 2, 1);
          d.txtTaste_KeyUp(32);
          d.typeText(d.c.txtZeit[0], "100");
          d.setCheck1(1);
@@ -336,7 +336,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
     dlg.Show();
-    k.eingabe(dlg);
+    k.input(dlg);
     dlg.Command2_Click();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.entry});
     EXPECT_EQ(dialogs.shown.at(0).title, "");
@@ -351,24 +351,24 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
 TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
   const struct {
     const char* fall;
-    Eingabe eingabe;
-    std::string meldung;
-    const void* (*fokus)(const ThrottleDialog&);
+    Eingabe input;
+    std::string message;
+    const void* (*focus)(const ThrottleDialog&);
   } cases[] = {
       {"no field", [](ThrottleDialog&) {}, "Es wurde kein Feld in der Liste makiert!",
        [](const ThrottleDialog&) -> const void* { return nullptr; }},
-      {"no key", [](ThrottleDialog& d) { waehlen(d, 0, 2, 0); }, "Sie müssen eine Taste drücken!",
+      {"no key", [](ThrottleDialog& d) { choose(d, 0, 2, 0); }, "Sie müssen eine Taste drücken!",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtTaste; }},
       {"no interval",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 0, 0);
+         choose(d, 0, 0, 0);
          d.typeText(d.c.txtSchritt[0], "");
        },
        "Sie müssen eine Zahl eingeben",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtSchritt[0]; }},
       {"no repeat pause",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 2, 1);
+         choose(d, 0, 2, 1);
          d.txtTaste_KeyUp(65);
          d.setCheck1(1);
          d.typeText(d.c.txtZeit[1], "2a");
@@ -380,10 +380,10 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
     dlg.Show();
-    k.eingabe(dlg);
+    k.input(dlg);
     dlg.Command2_Click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.meldung});
-    EXPECT_EQ(dlg.focusedControl(), k.fokus(dlg));
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.message});
+    EXPECT_EQ(dlg.focusedControl(), k.focus(dlg));
     EXPECT_TRUE(dlg.FeldAktionen.empty());
     dlg.Command4_Click();
   }
@@ -392,7 +392,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
        {"", "-5", "+5", " 5", "5 ", "1,5", "1.5", "5)", "(5", "1/2", "1-2", "a", "99999999999"}) {
     dialogs.shown.clear();
     dlg.Show();
-    waehlen(dlg, 0, 0, 0);
+    choose(dlg, 0, 0, 0);
     dlg.typeText(dlg.c.txtSchritt[1], value);
     dlg.Command2_Click();
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"}) << value;
@@ -483,7 +483,7 @@ TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDi
   dlg.Show();
   dlg.pickList1(2);
   dlg.Command2_Click();
-  waehlen(dlg, 0, 1, 1);
+  choose(dlg, 0, 1, 1);
   dlg.Command2_Click();
   dlg.setCheck2(1);
   dlg.Command3_Click();
@@ -544,7 +544,7 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   state.AktuellesSchema = "Auto";
   dlg.setCheck2(1);
   dlg.Command3_Click();
-  EXPECT_EQ(recordNames(), std::vector<std::string>{kSchema});
+  EXPECT_EQ(recordNames(), std::vector<std::string>{kScheme});
   EXPECT_EQ(saved(), "4/1-2-3-(,,)");
 }
 
@@ -562,7 +562,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
     std::optional<std::string> stored;  // the scheme's throttle afterwards; none: no record
   } cases[] = {
       {"in anderer Schreibung", "FLUG", [] {}, "", "3/0-1-3-(,,)"},
-      {"Datei belegt", kSchema,
+      {"Datei belegt", kScheme,
        [&] {
          other = db();
          other->execute("BEGIN EXCLUSIVE");
@@ -570,10 +570,10 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
        std::string("Die Schemaliste konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
            std::string(platform::faultSentence(platform::FileFault::Busy)) + "\r\ndatabase is locked",
        "2/0-1-3-(,,)"},
-      {"gelöscht", kSchema,
+      {"gelöscht", kScheme,
        [&] {
-         ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
-         store::ZuordnungLoeschen(store, kSchema);
+         ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kScheme}));
+         store::ZuordnungLoeschen(store, kScheme);
        },
        "Das Schema \"Flug\" gibt es nicht.\nDer Schubregler wurde nicht gespeichert.", std::nullopt},
   };
@@ -603,7 +603,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLo
   using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
   const Auswahl flug{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
                       {"", ""}, {"", ""}, {"Schubregler", ""}}};
-  store::AchsenZuordnen(store, kSchema, flug);
+  store::AchsenZuordnen(store, kScheme, flug);
   save("2/0-1-3-(,,)");
   const auto flugAchsen = state.Zuordnung;
   ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, "Zweites"}, ""));
@@ -611,14 +611,14 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLo
   const auto zweitesAchsen = state.Zuordnung;
   ASSERT_NE(flugAchsen, zweitesAchsen);
 
-  store::ZuordnungLaden(store, kSchema);
+  store::ZuordnungLaden(store, kScheme);
   dlg.Show();
   dlg.Command1_Click(0);
   // The main window picks the other scheme while the dialog stays open.
   store::ZuordnungLaden(store, "Zweites");
   dlg.Command3_Click();
 
-  store::ZuordnungLaden(store, kSchema);
+  store::ZuordnungLaden(store, kScheme);
   EXPECT_EQ(state.Zuordnung, flugAchsen);
   EXPECT_EQ(state.SchubreglerText, "3/0-1-3-(,,)");
   store::ZuordnungLaden(store, "Zweites");
@@ -631,20 +631,20 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLo
 // those of the scheme the main window shows, which the axis dialog opened next shows and stores.
 TEST_F(ThrottleDialogTest, SchemaSpeichernAppendsAMissingRecordAndLeavesTheAxesInMemory) {
   using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
-  store::AchsenZuordnen(store, kSchema,
+  store::AchsenZuordnen(store, kScheme,
                         Auswahl{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
                                  {"", ""}, {"", ""}, {"Schubregler", ""}}});
   const auto flugAchsen = state.Zuordnung;
   save("2/0-1-3-(,,)");
   dlg.Show();
   dlg.Command1_Click(0);
-  store::ZuordnungLoeschen(store, kSchema);
+  store::ZuordnungLoeschen(store, kScheme);
   ASSERT_EQ(recordNames(), std::vector<std::string>{});
   dlg.Command3_Click();
 
   EXPECT_EQ(state.Zuordnung, flugAchsen);
-  EXPECT_EQ(recordNames(), std::vector<std::string>{kSchema});
-  store::ZuordnungLaden(store, kSchema);
+  EXPECT_EQ(recordNames(), std::vector<std::string>{kScheme});
+  store::ZuordnungLaden(store, kScheme);
   EXPECT_EQ(state.Zuordnung, (std::array<std::string, 6>{"lx", "ly", "rx", "ry", "Z1", "Z2"}));
   EXPECT_EQ(state.SchubreglerText, "3/0-1-3-(,,)");
 }

@@ -23,11 +23,11 @@ class ActionFrame : public EditorFixture {
 
   // A right press on the centre field, selected first.
   void oeffnenMitte() {
-    klick(left, 30000, 30000);
-    klick(left, 30000, 30000, kRightButton);
+    click(left, 30000, 30000);
+    click(left, 30000, 30000, kRightButton);
   }
   // A left press closes the frame, which stores, and clears the selection.
-  void schliessen() { klick(left, 30000, 30000); }
+  void closeWindow() { click(left, 30000, 30000); }
 
   std::vector<Aktion> centre(const std::string& action) { return {{"Flug", 0, {0, 0, 0, 0}, action}}; }
 };
@@ -134,7 +134,7 @@ TEST_F(ActionFrame, StoresTheTextOfEveryKindAndSetting) {
     oeffnenMitte();
     ASSERT_TRUE(left.c.fraAktion.visible);
     c.bearbeiten(left);
-    schliessen();
+    closeWindow();
     EXPECT_FALSE(left.c.fraAktion.visible);
     EXPECT_EQ(actions(kLeftStick), centre(c.text));
     EXPECT_EQ(left.c.Drawing.size(), 1u);
@@ -143,16 +143,16 @@ TEST_F(ActionFrame, StoresTheTextOfEveryKindAndSetting) {
 }
 
 TEST_F(ActionFrame, AZoneWithoutActionOpensAsEmptyFieldAndStaysWithoutARow) {
-  hauptfenster.Show();
-  klick(left, 10000, 50000);
-  klick(left, 10000, 50000, kRightButton);
-  EXPECT_FALSE(hauptfenster.visible());
+  mainWindow.Show();
+  click(left, 10000, 50000);
+  click(left, 10000, 50000, kRightButton);
+  EXPECT_FALSE(mainWindow.visible());
   EXPECT_TRUE(left.c.Option1[3].value);
   EXPECT_TRUE(left.c.Frame1[3].visible);
   EXPECT_FALSE(left.c.Frame1[0].visible || left.c.Frame1[2].visible);
   // "Egoshooter" is for the centre field only.
   EXPECT_FALSE(left.c.Option3[2].visible);
-  klick(left, 10000, 50000);
+  click(left, 10000, 50000);
   EXPECT_TRUE(actions(kLeftStick).empty());
   EXPECT_TRUE(left.c.Drawing.empty());
   oeffnenMitte();
@@ -161,13 +161,13 @@ TEST_F(ActionFrame, AZoneWithoutActionOpensAsEmptyFieldAndStaysWithoutARow) {
 }
 
 TEST_F(ActionFrame, FramePlacementFollowsThePointer) {
-  klick(left, 60000, 50000);
-  klick(left, 60000, 50000, kRightButton);
+  click(left, 60000, 50000);
+  click(left, 60000, 50000, kRightButton);
   EXPECT_DOUBLE_EQ(left.c.fraAktion.left, 65535 - left.actionWidth());
   EXPECT_DOUBLE_EQ(left.c.fraAktion.top, 50000 - left.actionHeight());
-  klick(left, 60000, 50000);
-  klick(left, 5000, 5000);
-  klick(left, 5000, 5000, kRightButton);
+  click(left, 60000, 50000);
+  click(left, 5000, 5000);
+  click(left, 5000, 5000, kRightButton);
   EXPECT_EQ(left.c.fraAktion.left, 0);
   EXPECT_EQ(left.c.fraAktion.top, 5000);
 }
@@ -191,12 +191,12 @@ TEST_F(ActionFrame, AFrameCentredNearAnEdgeStaysWholeOnTheSquare) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
-    klick(left, c.x, 20000);
-    klick(left, c.x, 20000, kRightButton);
+    click(left, c.x, 20000);
+    click(left, c.x, 20000, kRightButton);
     ASSERT_TRUE(left.c.fraAktion.visible);
     EXPECT_DOUBLE_EQ(left.c.fraAktion.left, c.left);
     EXPECT_DOUBLE_EQ(left.c.fraAktion.top, 20000);
-    klick(left, c.x, 20000);
+    click(left, c.x, 20000);
   }
 }
 
@@ -258,7 +258,7 @@ TEST_F(ActionFrame, OpensStoredActionsAndStoresThemAgainUnchanged) {
     aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, c.text});
     oeffnenMitte();
     c.check(left.c);
-    schliessen();
+    closeWindow();
     EXPECT_EQ(actions(kLeftStick), centre(c.text));
   }
   EXPECT_TRUE(dialogs.shown.empty());
@@ -282,7 +282,7 @@ TEST_F(ActionFrame, StoredTextsOutOfRangeOpenWithTheNearestValidSetting) {
     open(left);
     aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, c.saved});
     oeffnenMitte();
-    schliessen();
+    closeWindow();
     EXPECT_EQ(actions(kLeftStick), centre(c.wieder));
   }
   EXPECT_TRUE(dialogs.shown.empty());
@@ -296,7 +296,7 @@ TEST_F(ActionFrame, ABoxWithoutANumberKeepsTheOldActionAndSaysWhy) {
   EXPECT_EQ(left.c.txtSchritt[1].text, "");
   left.typeTxtSchritt(0, "12a3");
   EXPECT_EQ(left.c.txtSchritt[0].text, "123");
-  schliessen();
+  closeWindow();
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
                                  "Im Feld \"Schrittlänge\" steht keine Zahl. Die Aktion der Zone bleibt, wie sie war."});
   EXPECT_EQ(actions(kLeftStick), centre("4"));
@@ -305,7 +305,7 @@ TEST_F(ActionFrame, ABoxWithoutANumberKeepsTheOldActionAndSaysWhy) {
   left.selectOption1(0);
   left.typeTxtSchritt(1, "99999999999999999999");
   EXPECT_EQ(left.c.txtSchritt[1].text, "32767");
-  schliessen();
+  closeWindow();
   EXPECT_EQ(actions(kLeftStick), centre("0,0,32767,123"));
 }
 
@@ -344,7 +344,7 @@ TEST_F(ActionFrame, ARightPressReloadsTheFrameAndALayerSwitchStoresIntoTheLayerI
   aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
   oeffnenMitte();
   left.selectOption1(4);
-  klick(left, 30000, 30000, kRightButton);
+  click(left, 30000, 30000, kRightButton);
   EXPECT_TRUE(left.c.optMaus[2].value && left.c.Option1[1].value);
 
   left.selectOption1(4);
@@ -356,14 +356,14 @@ TEST_F(ActionFrame, ARightPressReloadsTheFrameAndALayerSwitchStoresIntoTheLayerI
 
 TEST_F(ActionFrame, AnActionThatCannotBeReadOpensNoFrame) {
   aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
-  klick(left, 30000, 30000);
+  click(left, 30000, 30000);
   const std::string path = state.DatenbankPfad;
   state.DatenbankPfad = (dir / "weg.qmb").string();
-  klick(left, 30000, 30000, kRightButton);
+  click(left, 30000, 30000, kRightButton);
   EXPECT_FALSE(left.c.fraAktion.visible);
   EXPECT_EQ(dialogs.shown.size(), 1u);
   state.DatenbankPfad = path;
-  schliessen();
+  closeWindow();
   EXPECT_EQ(actions(kLeftStick), centre("1,2"));
 }
 

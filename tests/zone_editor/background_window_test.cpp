@@ -71,10 +71,10 @@ class BackgroundWindowTest : public EditorFixture {
   platform::fakes::ScriptedScreenGrabber screen;
   platform::fakes::RecordingTonePlayer tones;
   BackgroundWindow window{store, pad, clock.makeHost(), screen, tones, pictures};
-  ZoneEditor frmJust{store,        kLeftStick,     engine.sampling, engine.runWindow,
-                     hauptfenster, clock.makeHost(), pictures,        &window};
-  ZoneEditor frmJustr{store,        kRightStick,    engine.sampling, engine.runWindow,
-                      hauptfenster, clock.makeHost(), pictures,        &window};
+  ZoneEditor frmJust{store,      kLeftStick,       engine.sampling, engine.runWindow,
+                     mainWindow, clock.makeHost(), pictures,        &window};
+  ZoneEditor frmJustr{store,      kRightStick,      engine.sampling, engine.runWindow,
+                      mainWindow, clock.makeHost(), pictures,        &window};
 };
 
 TEST_F(BackgroundWindowTest, LoadShowsTheSchemesSixPicturesAndTheDefaultWhereAFileIsMissing) {
@@ -88,9 +88,9 @@ TEST_F(BackgroundWindowTest, LoadShowsTheSchemesSixPicturesAndTheDefaultWhereAFi
   EXPECT_EQ(window.bildDateien(),
             (std::array<std::string, 6>{"Flug0L.BMP", "Flug0R.BMP", "Flug1L.BMP", "Flug1R.BMP",
                                         "Flug2L.BMP", "Flug2R.BMP"}));
-  const std::array<platform::Image, 6> erwartet{picture(2), standard, standard,
+  const std::array<platform::Image, 6> expected{picture(2), standard, standard,
                                                 picture(3), standard, standard};
-  EXPECT_EQ(window.c.Image1, erwartet);
+  EXPECT_EQ(window.c.Image1, expected);
   EXPECT_FALSE(window.c.Frame1.visible);
   EXPECT_EQ(window.gewaehltesBild(), 0);
   EXPECT_EQ(window.tauschQuelle(), BackgroundWindow::kNoSwap);

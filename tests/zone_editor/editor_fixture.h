@@ -21,7 +21,7 @@
 namespace tolvani::zone_editor::testing {
 
 // The main window as the editors see it.
-class Hauptfenster : public platform::FormWith<platform::Controls> {};
+class MainWindowForm : public platform::FormWith<platform::Controls> {};
 
 // What the run window does to the main window, done to the test's form.
 class HauptfensterVerbindung : public engine::MainWindowLink {
@@ -70,7 +70,7 @@ class EditorFixture : public ui::testing::WindowFixture {
       for (const char* table : {"tblTastatur", "tblSteuerKreuz", "Sensible", "SensibleR"})
         db().insert(table, {{"Schemaname", name}});
     state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
-    hauptfenster.Show();
+    mainWindow.Show();
     engine.runWindow.setMainWindow(&verbindung);
   }
 
@@ -110,18 +110,18 @@ class EditorFixture : public ui::testing::WindowFixture {
   }
 
   // A click on the square, in window units.
-  static void klick(ZoneEditor& editor, double x, double y, int button = kLeftButton) {
+  static void click(ZoneEditor& editor, double x, double y, int button = kLeftButton) {
     editor.Form_MouseDown(button, x, y);
   }
 
   platform::fakes::MemoryPictures pictures;
-  Hauptfenster hauptfenster;
-  HauptfensterVerbindung verbindung{hauptfenster};
+  MainWindowForm mainWindow;
+  HauptfensterVerbindung verbindung{mainWindow};
   HintergrundAttrappe background;
-  ZoneEditor left{store,       store::kLeftStick, engine.sampling, engine.runWindow,
-                  hauptfenster, clock.makeHost(),   pictures,        &background};
-  ZoneEditor right{store,       store::kRightStick, engine.sampling, engine.runWindow,
-                   hauptfenster, clock.makeHost(),    pictures,        &background};
+  ZoneEditor left{store,      store::kLeftStick, engine.sampling, engine.runWindow,
+                  mainWindow, clock.makeHost(),  pictures,        &background};
+  ZoneEditor right{store,      store::kRightStick, engine.sampling, engine.runWindow,
+                   mainWindow, clock.makeHost(),   pictures,        &background};
 };
 
 }  // namespace tolvani::zone_editor::testing

@@ -19,7 +19,7 @@ using store::kLeftStick;
 using store::kRightStick;
 
 TEST_F(EditorWindow, LoadReadsTheSchemeAndShowsLayerZeroAndUnloadGivesTheMainWindowBack) {
-  hauptfenster.Hide();
+  mainWindow.Hide();
   open(left);
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Es wird ein neues Schema erstellen!"});
   EXPECT_EQ(left.c.Caption, "Flug");
@@ -41,7 +41,7 @@ TEST_F(EditorWindow, LoadReadsTheSchemeAndShowsLayerZeroAndUnloadGivesTheMainWin
 
   left.Unload();
   EXPECT_EQ(state.OffenerStickEditor, 0);
-  EXPECT_TRUE(hauptfenster.visible());
+  EXPECT_TRUE(mainWindow.visible());
   EXPECT_EQ(clock.runningTimers(), 0u);
 }
 
@@ -136,7 +136,7 @@ TEST_F(EditorWindow, LayerSwitchShowsTheLayersLinesClearsTheSelectionAndMirrorsT
   linieSetzen("tblStick", 20, "Links", 2);
   left.Unload();
   open(left);
-  klick(left, 30000, 30000);
+  click(left, 30000, 30000);
   ASSERT_TRUE(left.c.RechteckB.visible);
 
   left.selectUschalt(1);
@@ -177,13 +177,13 @@ TEST_F(EditorWindow, PanelsSlideOutOnAMoveAndCollapseTwoSecondsAfterTheLast) {
   // A click into the square docks and locks both; a locked panel stays docked.
   left.ShiftPanel_MouseMove();
   clock.advance(50);
-  klick(left, 30000, 30000);
+  click(left, 30000, 30000);
   EXPECT_FALSE(left.c.ShiftPanel.enabled);
   EXPECT_EQ(left.c.ShiftPanel.height, 1000);
   left.ShiftPanel_MouseMove();
   clock.advance(500);
   EXPECT_EQ(left.c.ShiftPanel.height, 1000);
-  klick(left, 30000, 30000);
+  click(left, 30000, 30000);
   EXPECT_TRUE(left.c.ShiftPanel.enabled && left.c.ButtonPanel.enabled);
 }
 
@@ -196,7 +196,7 @@ TEST_F(EditorWindow, TestRunsTheEditorsSchemeAndEndClosesRunAndEditor) {
   // The main window names another scheme meanwhile, its record loaded.
   state.AktuellesSchema = "Auto";
   left.Command1_Click(1);
-  EXPECT_FALSE(hauptfenster.visible());
+  EXPECT_FALSE(mainWindow.visible());
   left.Command1_Click(1);
   EXPECT_TRUE(engine.runWindow.loaded());
   EXPECT_TRUE(engine.runWindow.visible());
@@ -205,12 +205,12 @@ TEST_F(EditorWindow, TestRunsTheEditorsSchemeAndEndClosesRunAndEditor) {
   EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
   // The run's stop leaves the main window hidden while the editor is open.
   engine.runWindow.Unload();
-  EXPECT_FALSE(hauptfenster.visible());
+  EXPECT_FALSE(mainWindow.visible());
   left.Command1_Click(1);
   left.Command1_Click(0);
   EXPECT_FALSE(engine.runWindow.loaded());
   EXPECT_FALSE(left.loaded());
-  EXPECT_TRUE(hauptfenster.visible());
+  EXPECT_TRUE(mainWindow.visible());
 }
 
 TEST_F(EditorWindow, HintergrundOpensThePictureWindowForThisEditorAndHidesIt) {
@@ -224,7 +224,7 @@ TEST_F(EditorWindow, HintergrundOpensThePictureWindowForThisEditorAndHidesIt) {
   EXPECT_FALSE(right.enabled());
 
   // Without the window the command changes nothing else.
-  ZoneEditor ohne{store, kLeftStick, engine.sampling, engine.runWindow, hauptfenster, clock.makeHost(), pictures,
+  ZoneEditor ohne{store, kLeftStick, engine.sampling, engine.runWindow, mainWindow, clock.makeHost(), pictures,
                   nullptr};
   open(ohne);
   ohne.Command1_Click(2);
@@ -250,10 +250,10 @@ TEST_F(EditorWindow, BothEditorsKeepTheirOwnSchemeAndStickWhateverTheOthersSet) 
   for (ZoneEditor* e : {&left, &right}) {
     state.AktuellesSchema = "Anders";
     state.StickFensterName = e == &left ? "frmJustr" : "frmJust";
-    klick(*e, 30000, 30000);
-    klick(*e, 30000, 30000, kRightButton);
+    click(*e, 30000, 30000);
+    click(*e, 30000, 30000, kRightButton);
     e->selectOption1(4);
-    klick(*e, 30000, 30000);
+    click(*e, 30000, 30000);
   }
   EXPECT_EQ(actions(kLeftStick), (std::vector<Aktion>{{"Flug", 0, {0, 0, 0, 0}, "4"}}));
   EXPECT_EQ(actions(kRightStick), (std::vector<Aktion>{{"Auto", 0, {0, 0, 0, 0}, "4"}}));
@@ -275,10 +275,10 @@ TEST_F(EditorWindow, AnEditorWhoseSchemeWasDeletedSaysSoAndWritesNothing) {
   left.Pfeil_MouseDown(Links, kLeftButton);
   EXPECT_EQ(left.lines()[0][2][Links], 0);
   EXPECT_FALSE(left.c.LLinks[1].visible);
-  klick(left, 30000, 30000);
-  klick(left, 30000, 30000, kRightButton);
+  click(left, 30000, 30000);
+  click(left, 30000, 30000, kRightButton);
   left.selectOption1(4);
-  klick(left, 30000, 30000);
+  click(left, 30000, 30000);
   left.Command1_Click(1);
   EXPECT_FALSE(engine.runWindow.loaded());
 

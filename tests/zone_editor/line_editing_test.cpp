@@ -80,13 +80,13 @@ TEST_F(LineEditing, ALineUsedByActionsStaysButItsEmptyFieldsGo) {
 }
 
 TEST_F(LineEditing, ArrowsRestWhileAZoneIsSelectedTheFrameIsOpenOrALineIsPickedUp) {
-  klick(left, 30000, 30000);
+  click(left, 30000, 30000);
   left.Pfeil_MouseDown(Links, kLeftButton);
-  klick(left, 30000, 30000, kRightButton);
+  click(left, 30000, 30000, kRightButton);
   left.Pfeil_MouseDown(Links, kLeftButton);
-  klick(left, 30000, 30000);
+  click(left, 30000, 30000);
   ASSERT_FALSE(left.c.RechteckB.visible || left.c.fraAktion.visible);
-  klick(left, 27072, 30000);
+  click(left, 27072, 30000);
   ASSERT_EQ(left.auswahlLinie(Links), 1);
   left.Pfeil_MouseDown(Rechts, kLeftButton);
   left.Pfeil_MouseDown(Oben, kRightButton);
@@ -102,11 +102,11 @@ TEST_F(LineEditing, PickUpMoveAndDropReKeysTheActionsOfTheOldPosition) {
   aktionHinzu(kLeftStick, {"Flug", 1, {26072, 0, 0, 0}, "4"});
 
   // 199 units beside the line picks it up; 200 would not.
-  klick(left, 26072 + 200, 30000);
+  click(left, 26072 + 200, 30000);
   EXPECT_EQ(left.auswahlLinie(Links), 0);
   EXPECT_TRUE(left.c.RechteckB.visible);
-  klick(left, 26072 + 200, 30000);
-  klick(left, 26072 + 199, 30000);
+  click(left, 26072 + 200, 30000);
+  click(left, 26072 + 199, 30000);
   EXPECT_EQ(left.auswahlLinie(Links), 2);
   EXPECT_EQ(left.c.LLinks[1].BorderColor, kRed);
   EXPECT_FALSE(left.c.RechteckB.visible);
@@ -119,7 +119,7 @@ TEST_F(LineEditing, PickUpMoveAndDropReKeysTheActionsOfTheOldPosition) {
   EXPECT_EQ(left.c.LPfeil[1].left, 20000 - 1050);
   EXPECT_EQ(saved(kLeftStick, 0, 2, Links), 26072);
 
-  klick(left, 20100, 30000);
+  click(left, 20100, 30000);
   EXPECT_EQ(left.auswahlLinie(Links), 0);
   EXPECT_EQ(left.c.LLinks[1].BorderColor, 0);
   EXPECT_EQ(saved(kLeftStick, 0, 2, Links), 20000);
@@ -135,40 +135,40 @@ TEST_F(LineEditing, PickUpMoveAndDropReKeysTheActionsOfTheOldPosition) {
 
 TEST_F(LineEditing, APressNearACrossingMovesBothLinesAndEachIsReKeyedOnItsOwnSide) {
   aktionHinzu(kLeftStick, {"Flug", 0, {27072, 0, 25941, 0}, "4"});
-  klick(left, 27000, 26000);
+  click(left, 27000, 26000);
   EXPECT_EQ(left.auswahlLinie(Links), 1);
   EXPECT_EQ(left.auswahlLinie(Oben), 1);
   left.Form_MouseMove(25000, 24000);
-  klick(left, 25000, 24000);
+  click(left, 25000, 24000);
   EXPECT_EQ(actions(kLeftStick), (std::vector<Aktion>{{"Flug", 0, {25000, 0, 24000, 0}, "4"}}));
   EXPECT_EQ(saved(kLeftStick, 0, 1, Links), 25000);
   EXPECT_EQ(saved(kLeftStick, 0, 1, Oben), 24000);
 }
 
 TEST_F(LineEditing, ALineHeldAtALimitIgnoresPressesUntilItFollowsThePointerAgain) {
-  klick(left, 27072, 30000);
+  click(left, 27072, 30000);
   left.Form_MouseMove(38000, 30000);
   EXPECT_EQ(line(1, Links), 38399 - 501);
   EXPECT_TRUE(left.sperreWaagrecht());
-  klick(left, 38000, 30000);
-  klick(left, 38000, 30000, kRightButton);
+  click(left, 38000, 30000);
+  click(left, 38000, 30000, kRightButton);
   EXPECT_EQ(left.auswahlLinie(Links), 1);
   EXPECT_EQ(saved(kLeftStick, 0, 1, Links), 27072);
   left.Form_MouseMove(37899, 30000);
   EXPECT_FALSE(left.sperreWaagrecht());
-  klick(left, 37899, 30000);
+  click(left, 37899, 30000);
   EXPECT_EQ(saved(kLeftStick, 0, 1, Links), 37899);
 
   // The outermost lines stop short of the edges.
   left.Pfeil_MouseDown(Unten, kLeftButton);
-  klick(left, 30000, 40679);
+  click(left, 30000, 40679);
   left.Form_MouseMove(30000, 65000);
   EXPECT_EQ(line(2, Unten), 64534);
   EXPECT_TRUE(left.sperreSenkrecht());
 }
 
 TEST_F(LineEditing, AReopenedEditorHasNoLinePickedUpAndNoLock) {
-  klick(left, 27072, 30000);
+  click(left, 27072, 30000);
   left.Form_MouseMove(38000, 30000);
   ASSERT_TRUE(left.sperreWaagrecht());
   left.Unload();
@@ -178,7 +178,7 @@ TEST_F(LineEditing, AReopenedEditorHasNoLinePickedUpAndNoLock) {
   EXPECT_EQ(line(1, Links), 27072);
   left.Form_MouseMove(20000, 30000);
   EXPECT_EQ(line(1, Links), 27072);
-  klick(left, 30000, 30000);
+  click(left, 30000, 30000);
   EXPECT_TRUE(left.c.RechteckB.visible);
 }
 
@@ -188,15 +188,15 @@ TEST_F(LineEditing, EveryPressButTheDropPutsAPickedUpLineBack) {
   aktionHinzu(kLeftStick, {"Flug", 0, {0, 38399, 0, 0}, "4"});
   for (const int button : {kRightButton, kMiddleButton, kLeftButton}) {
     SCOPED_TRACE(button);
-    klick(left, 38399, 30000);
+    click(left, 38399, 30000);
     ASSERT_EQ(left.auswahlLinie(Rechts), 1);
     left.Form_MouseMove(45000, 30000);
-    klick(left, 55000, 10000, button);
+    click(left, 55000, 10000, button);
     EXPECT_EQ(left.auswahlLinie(Rechts), 0);
     EXPECT_EQ(line(1, Rechts), 38399);
     EXPECT_EQ(left.c.LRechts[0].x1, 38399);
     EXPECT_EQ(left.c.LRechts[0].BorderColor, 0);
-    if (left.c.RechteckB.visible) klick(left, 30000, 30000);
+    if (left.c.RechteckB.visible) click(left, 30000, 30000);
     // A later line store keeps the line where the actions have it.
     left.Pfeil_MouseDown(Oben, kLeftButton);
     left.Pfeil_MouseDown(Oben, kRightButton);
@@ -205,7 +205,7 @@ TEST_F(LineEditing, EveryPressButTheDropPutsAPickedUpLineBack) {
   EXPECT_EQ(actions(kLeftStick), (std::vector<Aktion>{{"Flug", 0, {0, 38399, 0, 0}, "4"}}));
 
   // So does a layer switch from outside.
-  klick(left, 38399, 30000);
+  click(left, 38399, 30000);
   left.Form_MouseMove(45000, 30000);
   left.selectUschalt(1);
   left.Form_MouseMove(50000, 30000);
@@ -214,7 +214,7 @@ TEST_F(LineEditing, EveryPressButTheDropPutsAPickedUpLineBack) {
 }
 
 TEST_F(LineEditing, APressOffTheLinesTogglesTheZoneSelectionAtTheNearestWholeUnit) {
-  klick(left, 10000, 10000);
+  click(left, 10000, 10000);
   EXPECT_TRUE(left.c.RechteckB.visible);
   EXPECT_EQ(left.area(), (std::array<std::int32_t, 4>{27072, 0, 25941, 0}));
   EXPECT_EQ((std::array{left.c.RechteckB.left, left.c.RechteckB.top, left.c.RechteckB.width,
@@ -222,14 +222,14 @@ TEST_F(LineEditing, APressOffTheLinesTogglesTheZoneSelectionAtTheNearestWholeUni
             (std::array<std::int32_t, 4>{0, 0, 27072, 25941}));
   // While a zone is selected a press meets no line: it clears the selection and keys the
   // zone of its point, halves going to the even unit (27072, 25940).
-  klick(left, 27071.5, 25940.5);
+  click(left, 27071.5, 25940.5);
   EXPECT_FALSE(left.c.RechteckB.visible);
   EXPECT_EQ(left.area(), (std::array<std::int32_t, 4>{0, 0, 25941, 0}));
   EXPECT_EQ(left.auswahlLinie(Links), 0);
   // A right press without a selection does nothing.
-  klick(left, 10000, 10000, kRightButton);
+  click(left, 10000, 10000, kRightButton);
   EXPECT_FALSE(left.c.fraAktion.visible);
-  EXPECT_TRUE(hauptfenster.visible());
+  EXPECT_TRUE(mainWindow.visible());
 }
 
 TEST_F(LineEditing, AFailedStoreLeavesTheLinesAsTheDatabaseHasThem) {
@@ -241,9 +241,9 @@ TEST_F(LineEditing, AFailedStoreLeavesTheLinesAsTheDatabaseHasThem) {
   EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
 
   aktionHinzu(kLeftStick, {"Flug", 0, {27072, 0, 0, 0}, "4"});
-  klick(left, 27072, 30000);
+  click(left, 27072, 30000);
   left.Form_MouseMove(20000, 30000);
-  klick(left, 20000, 30000);
+  click(left, 20000, 30000);
   EXPECT_EQ(line(1, Links), 27072);
   EXPECT_EQ(left.c.LLinks[0].x1, 27072);
   EXPECT_EQ(actions(kLeftStick), (std::vector<Aktion>{{"Flug", 0, {27072, 0, 0, 0}, "4"}}));

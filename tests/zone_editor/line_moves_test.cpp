@@ -105,9 +105,9 @@ TEST(LinieZiehenTest, InnerTestComesFirstAndLineNineteenMeetsTheEdge) {
   // Lines closer than the rules allow: both tests hold, the inner one wins.
   EXPECT_EQ(dragLine(layer({2000, 1600, 1200}, {38399}, {25941}, {39679}), Links, 2, 1600),
             (LineDrag{1499, true}));
-  const auto voll = layer({27072}, neunzehn(28000, 2000), {25941}, {39679});
-  EXPECT_EQ(dragLine(voll, Rechts, 19, 65200), (LineDrag{64999, true}));
-  EXPECT_EQ(dragLine(voll, Rechts, 19, 64500), (LineDrag{64500, false}));
+  const auto full = layer({27072}, neunzehn(28000, 2000), {25941}, {39679});
+  EXPECT_EQ(dragLine(full, Rechts, 19, 65200), (LineDrag{64999, true}));
+  EXPECT_EQ(dragLine(full, Rechts, 19, 64500), (LineDrag{64500, false}));
 }
 
 }  // namespace

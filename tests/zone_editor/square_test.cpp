@@ -12,7 +12,7 @@ TEST(GanzeEinheitTest, HalvesGoToTheEvenNeighbour) {
   using L = std::numeric_limits<std::int32_t>;
   const struct {
     double value;
-    std::int32_t erwartet;
+    std::int32_t expected;
   } cases[] = {
       {0.5, 0},
       {1.5, 2},
@@ -30,7 +30,7 @@ TEST(GanzeEinheitTest, HalvesGoToTheEvenNeighbour) {
       {-1e12, L::min()},
       {std::numeric_limits<double>::infinity(), L::max()},
   };
-  for (const auto& c : cases) EXPECT_EQ(wholeUnit(c.value), c.erwartet) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(wholeUnit(c.value), c.expected) << c.value;
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(ZoneDrawing, ThreePassesDrawEveryActionAndDeleteTheEmptyFields) {
   // A symbol drawn before is gone with the next drawing.
   std::vector<Symbol> drawing{*buildSymbol("4", Box{0, 0, 1, 1})};
   const Box mitteZeile{27072, 25941, 38399, 39679};
-  const std::vector<Symbol> erwartet{
+  const std::vector<Symbol> expected{
       // Pass Links, by Links: the corner zone first, then the zone beside the centre field.
       *buildSymbol("4", Box{0, 0, 20000, 25941}),
       *buildSymbol("0,0,1,1", Box{20000, mitteZeile.y0, 27072, mitteZeile.y1}),
@@ -70,7 +70,7 @@ TEST_F(ZoneDrawing, ThreePassesDrawEveryActionAndDeleteTheEmptyFields) {
     SCOPED_TRACE(s->actions);
     stick = s;
     BereicheZeichnen(dialogs, place(), *stick, 0, drawing);
-    EXPECT_EQ(drawing, erwartet);
+    EXPECT_EQ(drawing, expected);
     EXPECT_EQ(texts(s->actions), bleiben);
   }
   EXPECT_EQ(drawing[0].colour, kRed);
