@@ -15,7 +15,7 @@ class HeldMouseButtons {
   explicit HeldMouseButtons(platform::Injector& injector) : injector_(injector) {}
 
   // A holder presses the button of mouse option 0..2, or turns the wheel of option 3
-  // or 4 by rad. False for any other option: nothing happened.
+  // or 4 by wheel. False for any other option: nothing happened.
   bool press(std::int32_t option, std::int32_t wheel = 0);
   // A holder lets go of the button of option; nothing when no holder holds it.
   void release(std::int32_t option);

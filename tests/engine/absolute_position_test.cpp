@@ -81,7 +81,7 @@ TEST_F(EgoshooterTest, LockedAxesStayStill) {
   stick(20000, 20000);
   left().AbsolutePosition("5,2,10,10");
   struct Case {
-    std::uint8_t sperre;
+    std::uint8_t lock;
     Log log;
   };
   const Case cases[] = {
@@ -92,12 +92,12 @@ TEST_F(EgoshooterTest, LockedAxesStayStill) {
   std::int32_t pos = 20000;
   for (const auto& c : cases) {
     injector.clear();
-    left().AchsenSperre = c.sperre;
+    left().AchsenSperre = c.lock;
     pos += 2000;
     stick(pos, pos);
     const auto start = clock.nowMs();
     clock.advance(4);
-    EXPECT_EQ(log(start), c.log) << int{c.sperre};
+    EXPECT_EQ(log(start), c.log) << int{c.lock};
   }
 }
 

@@ -9,7 +9,7 @@ using Bounds = std::array<std::int32_t, 4>;
 
 class ActionChannelsTest : public StickFixture {
  protected:
-  ActionChannelsTest() { standardLinien(); }
+  ActionChannelsTest() { defaultLines(); }
   // Zones of the left stick used below: centre, left strip, upper strip, lower strip.
   static constexpr std::array<std::int32_t, 4> kCentreZone{0, 0, 0, 0};
   static constexpr std::array<std::int32_t, 4> Links{27072, 0, 0, 0};
@@ -74,7 +74,7 @@ TEST_F(ActionChannelsTest, EgoshooterLocksTheAxesThatTheNewZoneLeaves) {
   struct Case {
     std::int32_t x, y;    // a point of the new zone
     std::int32_t x2, y2;  // where the stick goes next in that zone
-    std::uint8_t sperre;
+    std::uint8_t lock;
     Log steps;
   };
   const Case cases[] = {
@@ -90,9 +90,9 @@ TEST_F(ActionChannelsTest, EgoshooterLocksTheAxesThatTheNewZoneLeaves) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     left().endAll();
-    auswerten(32767, 32767);
-    auswerten(c.x, c.y);
-    EXPECT_EQ(left().AchsenSperre, c.sperre);
+    evaluate(32767, 32767);
+    evaluate(c.x, c.y);
+    EXPECT_EQ(left().AchsenSperre, c.lock);
     injector.clear();
     const auto start = clock.nowMs();
     stick(c.x2, c.y2);
@@ -119,21 +119,21 @@ TEST_F(ActionChannelsTest, CornerPairWithASperrfeldStripStopsWhatStillMoves) {
   action(state.leftZones, kCentreZone, "5,2,10,10");
   action(state.leftZones, Links, "4");
   action(state.leftZones, Unten, "0,3,4,40");
-  auswerten(32767, 32767);
-  auswerten(0, 65535);
+  evaluate(32767, 32767);
+  evaluate(0, 65535);
   EXPECT_FALSE(timers.isRunning(timer_id::TimerAbsolutLinks));
   // The other strip's move still starts.
   EXPECT_TRUE(timers.isRunning(timer_id::TimerMaus2Links));
   EXPECT_EQ(log().back(), "0 move 0,4");
 }
 
-TEST_F(ActionChannelsTest, AlleBeendenReleasesEverythingAndStartsAfresh) {
+TEST_F(ActionChannelsTest, EndAllReleasesEverythingAndStartsAfresh) {
   action(state.leftZones, Links, "2,0,65,0,0");
   action(state.leftZones, Unten, "1,1");
   action(state.rightZones, Oben, "2,1,66,100,1,400");
   action(state.rightZones, Links, "0,0,5,20");
-  auswerten(0, 65535);        // left: key 65 (channel 1) and right button (channel 2)
-  auswerten(32767, 0, true);  // right: timed key 66 in channel 2
+  evaluate(0, 65535);        // left: key 65 (channel 1) and right button (channel 2)
+  evaluate(32767, 0, true);  // right: timed key 66 in channel 2
   engine->sticks.left.BereichAuswerten(0, 65535);
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-65,20-66,");
   injector.clear();
@@ -156,7 +156,7 @@ TEST_F(ActionChannelsTest, AlleBeendenReleasesEverythingAndStartsAfresh) {
   EXPECT_EQ(log(), (Log{"1000 down 65", "1000 mouse 8", "1000 down 66"}));
 }
 
-TEST_F(ActionChannelsTest, AlleBeendenSendsNoButtonUpForAButtonAlreadyReleased) {
+TEST_F(ActionChannelsTest, EndAllSendsNoButtonUpForAButtonAlreadyReleased) {
   action(state.leftZones, Links, "1,0");
   left().BereichAuswerten(0, 32767);
   left().BereichAuswerten(32767, 32767);

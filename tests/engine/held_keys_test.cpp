@@ -23,14 +23,14 @@ TEST_F(HeldKeysTest, AddingKeepsOrderAndRefusesAnIdenticalItem) {
 }
 
 TEST_F(HeldKeysTest, ReleasingGoesBySourceAndTheKeyGoesUpWithItsLastHolder) {
-  struct Halter {
+  struct Holder {
     int source;
     std::int32_t key;
   };
   struct Case {
     const char* name;
-    std::vector<Halter> held;
-    Halter released;
+    std::vector<Holder> held;
+    Holder released;
     std::string left;
     std::vector<std::string> sent;
   };
@@ -87,7 +87,7 @@ TEST_F(HeldKeysTest, KeyEventsCarryScanCodeAndExtendedFlag) {
   }
 }
 
-TEST_F(HeldKeysTest, AlleLoslassenReleasesEveryHeldKeyOnceAndForgetsTheList) {
+TEST_F(HeldKeysTest, ReleaseAllReleasesEveryHeldKeyOnceAndForgetsTheList) {
   auto& h = engine->heldKeys;
   h.hold(3, 65);
   h.hold(5, 65);

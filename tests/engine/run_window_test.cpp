@@ -35,7 +35,7 @@ class RunWindowTest : public EngineFixture {
     auto d = db();
     return d.select(table, {{"Schemaname", kScheme}}).get(column).toInt();
   }
-  void setFunktion(int option) {
+  void setFunction(int option) {
     auto d = db();
     auto rs = d.select("tblTastatur", {{"Schemaname", kScheme}});
     rs.set("Funktion", option);
@@ -56,7 +56,7 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
   setSetting("Sensible", "FensterLY", 12);
   setSetting("SensibleR", "ToleranzRY", 650);
   setSetting("Sensible", "Wiederholrate", 250);
-  setFunktion(2);
+  setFunction(2);
   load();
   EXPECT_EQ(rw().c.Caption, "Schema gestartet");
   EXPECT_EQ(rw().c.HScroll1[0].value, 12);
@@ -112,7 +112,7 @@ TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {
 TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSaidOnce) {
   setSetting("Sensible", "FensterLY", 12);
   setSetting("Sensible", "Wiederholrate", 250);
-  setFunktion(2);
+  setFunction(2);
   refuseWrites();
   load();
   // The option picked as it is, a bar moved and moved back: as the file holds them.
@@ -357,12 +357,12 @@ TEST_F(RunWindowTest, ARunAtRestTellsItsViewNothingUntilWhatItShowsChanges) {
   load();
   pad.state.dwButtons = 1;
   clock.advance(200);
-  for (const bool testfeld : {false, true}) {
-    SCOPED_TRACE(testfeld ? "with the test panel" : "compact");
+  for (const bool testPanel : {false, true}) {
+    SCOPED_TRACE(testPanel ? "with the test panel" : "compact");
     const int before = view.changes;
     clock.advance(1000);
     EXPECT_EQ(view.changes, before) << "200 ticks and 1,000 samplings that change nothing";
-    if (!testfeld) {
+    if (!testPanel) {
       // The panel pauses the run; "Stop" twice runs it on with the panel shown.
       rw().Command1_Click(1);
       rw().Command1_Click(0);
@@ -370,10 +370,10 @@ TEST_F(RunWindowTest, ARunAtRestTellsItsViewNothingUntilWhatItShowsChanges) {
       clock.advance(200);
     }
   }
-  const int ruhig = view.changes;
+  const int quiet = view.changes;
   pad.state.dwXpos = 0;
   clock.advance(20);
-  EXPECT_GT(view.changes, ruhig) << "the stick in another zone";
+  EXPECT_GT(view.changes, quiet) << "the stick in another zone";
   EXPECT_EQ(rw().c.Erg[0].caption.substr(0, 6), "Links:");
   rw().setListener(nullptr);
 }

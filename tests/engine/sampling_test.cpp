@@ -73,8 +73,8 @@ TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
 
 TEST_F(SamplingTest, EachFilterUsesItsOwnAxisScrollBarsAndReportBox) {
   pad.state = {100, 200, 300, 400, 32767, 32767, 0, 65535};
-  const int balken[12] = {7, 0, 2, 0, 0, 0, 3, 0, 4, 0, 0, 0};  // windows: ly 7, lx 2, rx 3, ry 4
-  for (std::size_t i = 0; i < 12; ++i) rw().c.HScroll1[i].value = balken[i];
+  const int bars[12] = {7, 0, 2, 0, 0, 0, 3, 0, 4, 0, 0, 0};  // windows: ly 7, lx 2, rx 3, ry 4
+  for (std::size_t i = 0; i < 12; ++i) rw().c.HScroll1[i].value = bars[i];
   rw().c.Height = RunWindowControls::kHeightTestPanel;  // the test panel shows the reports
   engine->sampling.AchsenAbtasten();
   EXPECT_EQ(rw().c.Text3[0].text, "0 --- 2\r\n\r\n0 --- 0");  // lx

@@ -18,7 +18,7 @@ class StickFixture : public EngineFixture {
   Stick& right() { return engine->sticks.right; }
 
   // The lines of the default centre field on every side of both sticks.
-  void standardLinien() {
+  void defaultLines() {
     for (auto* z : {&state.leftZones, &state.rightZones})
       z->bounds = {{{27072}, {38399}, {25941}, {39679}}};
   }
@@ -35,17 +35,17 @@ class StickFixture : public EngineFixture {
   }
 
   // Moves the stick and evaluates both sticks, as one tick does.
-  void auswerten(std::int32_t x, std::int32_t y, bool rightStick = false) {
+  void evaluate(std::int32_t x, std::int32_t y, bool rightStick = false) {
     stick(x, y, rightStick);
     engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
   }
 
-  // Every injected event as "<ms> <event>", the time counted from seit: "0 down 65",
+  // Every injected event as "<ms> <event>", the time counted from since: "0 down 65",
   // "20 move -5,0", "0 abs 20000,30000", "0 mouse 2", "0 wheel -120", "0 repeat 65 100".
-  std::vector<std::string> log(std::int64_t seit = 0) const {
+  std::vector<std::string> log(std::int64_t since = 0) const {
     std::vector<std::string> out;
     for (const auto& e : injector.entries) {
-      std::string text = std::to_string(e.timeMs - seit) + " ";
+      std::string text = std::to_string(e.timeMs - since) + " ";
       if (const auto* k = std::get_if<platform::KeyEvent>(&e.event)) {
         text += (k->up ? "up " : "down ") + std::to_string(k->vk);
       } else if (const auto* r = std::get_if<platform::fakes::Repeat>(&e.event)) {

@@ -20,7 +20,7 @@ class ThrottleTest : public StickFixture {
   }
 
   // Puts the throttle at p and runs one throttle tick.
-  void hebel(std::int32_t p) {
+  void lever(std::int32_t p) {
     pad.state.dwUpos = static_cast<std::uint32_t>(p);
     t().Schubregler();
   }
@@ -43,8 +43,8 @@ TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInTheLast) {
     for (int f = 1; f <= c.n; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
     throttle(text);
     t().endAll();
-    hebel(c.field == 1 ? 65535 : 0);  // the lever jumps from the other end of the travel
-    hebel(c.p);
+    lever(c.field == 1 ? 65535 : 0);  // the lever jumps from the other end of the travel
+    lever(c.p);
     EXPECT_EQ(t().LaufendeStufe, c.field) << c.n << " fields, " << c.p;
   }
   EXPECT_TRUE(injector.entries.empty());
@@ -74,38 +74,38 @@ TEST_F(ThrottleTest, TheEndOfTheTravelStartsTheLastFieldsAction) {
 
 TEST_F(ThrottleTest, EnteringAFieldEndsTheLastOneAndStartsItsOwn) {
   throttle("4/0-2-1-0(,,)/0-4-1-3(120,,)");
-  hebel(20000);  // field 2: left button
-  hebel(40000);  // field 3 has no entry: button up, nothing starts
-  hebel(20000);
-  hebel(60000);  // field 4: wheel forward once
-  hebel(65535);  // still field 4: the wheel does not step again
-  hebel(40000);  // a wheel step has no end
+  lever(20000);  // field 2: left button
+  lever(40000);  // field 3 has no entry: button up, nothing starts
+  lever(20000);
+  lever(60000);  // field 4: wheel forward once
+  lever(65535);  // still field 4: the wheel does not step again
+  lever(40000);  // a wheel step has no end
   EXPECT_EQ(log(), (Log{"0 mouse 2", "0 mouse 4", "0 mouse 2", "0 mouse 4", "0 wheel 120"}));
 }
 
 TEST_F(ThrottleTest, ModeOneFiresOnlyMovingAwayFromTheCentreOrNearAnEnd) {
   throttle("4/1-3-2-0(65,,)/1-4-2-0(66,,)/1-2-2-0(67,,)");
   // The first tick after program start compares with the centre.
-  hebel(40000);
-  hebel(40000);
-  hebel(50000);  // away from the centre: field 4 starts
-  hebel(45000);  // back towards it: field 4 ends, field 3 does not start
-  hebel(35000);
-  hebel(32767);  // the centre itself never fires
+  lever(40000);
+  lever(40000);
+  lever(50000);  // away from the centre: field 4 starts
+  lever(45000);  // back towards it: field 4 ends, field 3 does not start
+  lever(35000);
+  lever(32767);  // the centre itself never fires
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65", "down 66", "up 66"}));
   injector.clear();
   // Near an end the lever fires without moving.
-  hebel(65450);
+  lever(65450);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 66"}));
   // Resting in a field with a running action keeps it.
-  hebel(65450);
+  lever(65450);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 66"}));
 }
 
 TEST_F(ThrottleTest, KeyFieldsHoldOrPressAndRepeat) {
   struct Case {
     std::string entry;
-    std::int64_t verlassen;
+    std::int64_t leaveAfter;
     Log log;
   };
   const Case cases[] = {
@@ -132,19 +132,19 @@ TEST_F(ThrottleTest, KeyFieldsHoldOrPressAndRepeat) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     throttle("4/0-2-" + c.entry);
-    hebel(0);
+    lever(0);
     injector.clear();
     const auto start = clock.nowMs();
-    hebel(20000);
-    clock.advance(c.verlassen);
-    hebel(0);
+    lever(20000);
+    clock.advance(c.leaveAfter);
+    lever(0);
     clock.advance(1000);
     EXPECT_EQ(log(start), c.log);
     EXPECT_FALSE(timers.isRunning(timer_id::TimerSchub));
   }
   // Throttle keys stay out of the held-key list.
   throttle("4/0-2-2-0(65,,)");
-  hebel(20000);
+  lever(20000);
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
 }
 
@@ -166,9 +166,9 @@ TEST_F(ThrottleTest, BrokenTextsNeverFail) {
     throttle(c.text);
     t().endAll();
     injector.clear();
-    hebel(0);
-    hebel(20000);
-    hebel(40000);
+    lever(0);
+    lever(20000);
+    lever(40000);
     EXPECT_EQ(keys(), c.keys) << c.text;
   }
 }
@@ -188,7 +188,7 @@ TEST_F(ThrottleTest, EachRunTakesTheParametersOfItsOwnScheme) {
 // A lever resting below the centre fires in the first run after program start too.
 TEST_F(ThrottleTest, ModeOneFiresForALeverRestingBelowTheCentreOnTheFirstTick) {
   throttle("4/1-2-2-0(67,,)");
-  hebel(20000);
+  lever(20000);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 67"}));
 }
 
@@ -196,25 +196,25 @@ TEST_F(ThrottleTest, AnUnassignedThrottleStaysAtRest) {
   throttle("4/1-3-2-0(65,,)");
   state.Zuordnung[4] = "";
   const std::int32_t before = t().SchubVorher;
-  hebel(40000);
+  lever(40000);
   EXPECT_TRUE(injector.entries.empty());
   EXPECT_EQ(t().SchubVorher, before);
 }
 
-TEST_F(ThrottleTest, AlleBeendenLetsGoAndTheRestingFieldStartsAgain) {
+TEST_F(ThrottleTest, EndAllLetsGoAndTheRestingFieldStartsAgain) {
   for (const std::string mode : {"0", "1"}) {
     SCOPED_TRACE("mode " + mode);
     throttle("4/" + mode + "-3-2-1(65,100,250)/" + mode + "-4-1-0(,,)");
     t().endAll();
     injector.clear();
-    hebel(40000);
-    hebel(40000);
+    lever(40000);
+    lever(40000);
     t().endAll();
     EXPECT_FALSE(timers.isRunning(timer_id::TimerSchub));
-    hebel(40000);
-    hebel(60000);
+    lever(40000);
+    lever(60000);
     t().endAll();
-    hebel(60000);
+    lever(60000);
     t().endAll();
     EXPECT_EQ(log(), (Log{"0 down 65", "0 up 65", "0 down 65", "0 up 65", "0 mouse 2", "0 mouse 4",
                           "0 mouse 2", "0 mouse 4"}));

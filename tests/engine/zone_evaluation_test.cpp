@@ -12,7 +12,7 @@ class ZoneEvaluationTest : public StickFixture {
  protected:
   // Three lines on the left, two on the right, two above, one below, on both sticks;
   // every zone of the cases below has a Leerfeld action named after it.
-  void linienUndAktionen() {
+  void linesAndActions() {
     for (auto* z : {&state.leftZones, &state.rightZones}) {
       z->bounds = {{{27072, 15000, 5000}, {38399, 50000}, {25941, 10000}, {39679}}};
       for (const Key& k :
@@ -27,7 +27,7 @@ class ZoneEvaluationTest : public StickFixture {
 };
 
 TEST_F(ZoneEvaluationTest, FindsTheZoneOnBothSidesOfBothSticks) {
-  linienUndAktionen();
+  linesAndActions();
   struct Case {
     std::int32_t x, y;
     Bounds bounds;
@@ -110,7 +110,7 @@ TEST_F(ZoneEvaluationTest, ASideWithoutLinesNeverApplies) {
 }
 
 TEST_F(ZoneEvaluationTest, KeysMatchAllFourNumbersNotTheirGluedText) {
-  standardLinien();
+  defaultLines();
   // 2707|20|0|0 and 27072|0|0|0 glue to the same text.
   action(state.leftZones, {2707, 20, 0, 0}, "2,0,65,0,0");
   left().BereichAuswerten(20000, 32767);
@@ -123,7 +123,7 @@ TEST_F(ZoneEvaluationTest, KeysMatchAllFourNumbersNotTheirGluedText) {
 }
 
 TEST_F(ZoneEvaluationTest, CornerWithoutOwnActionBorrowsFromItsStrips) {
-  standardLinien();
+  defaultLines();
   struct Case {
     std::string horizontal, vertical;  // strip actions, "" for none
     bool diagonal;
@@ -155,7 +155,7 @@ TEST_F(ZoneEvaluationTest, CornerWithoutOwnActionBorrowsFromItsStrips) {
 }
 
 TEST_F(ZoneEvaluationTest, ACornerWithItsOwnActionRunsItAloneInChannelOne) {
-  standardLinien();
+  defaultLines();
   action(state.leftZones, {27072, 0, 0, 0}, "0,0,5,20");
   action(state.leftZones, {27072, 0, 0, 39679}, "2,0,65,0,0");
   left().BereichAuswerten(0, 65535);
@@ -164,13 +164,13 @@ TEST_F(ZoneEvaluationTest, ACornerWithItsOwnActionRunsItAloneInChannelOne) {
 }
 
 TEST_F(ZoneEvaluationTest, StickAuswertenSearchesOnlyWhenThePositionLeavesTheZone) {
-  standardLinien();
+  defaultLines();
   action(state.leftZones, {0, 0, 0, 0}, "2,0,65,0,0");
-  auswerten(32767, 32767);
+  evaluate(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   rw().c.Erg[0].caption = "unberührt";
   // On the bounds: still inside.
-  auswerten(38399, 25941);
+  evaluate(38399, 25941);
   EXPECT_EQ(rw().c.Erg[0].caption, "unberührt");
   // A forced search of the same zone rewrites the labels and starts nothing.
   engine->sticks.clearUpperBounds();
@@ -178,29 +178,29 @@ TEST_F(ZoneEvaluationTest, StickAuswertenSearchesOnlyWhenThePositionLeavesTheZon
   EXPECT_EQ(rw().c.Erg[0].caption, "Mitte:  ");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   // Out of it: the centre's key goes up.
-  auswerten(38400, 25941);
+  evaluate(38400, 25941);
   EXPECT_EQ(rw().c.Erg[0].caption, "Rechts:  38399");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
   EXPECT_EQ(rw().c.Erg[3].caption, "");
   // Back to the centre starts its action again.
-  auswerten(32767, 32767);
+  evaluate(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65", "down 65"}));
 }
 
 TEST_F(ZoneEvaluationTest, AStickSwitchedOffInTheActiveLayerIsNotEvaluated) {
-  standardLinien();
+  defaultLines();
   action(state.leftZones, {27072, 0, 0, 0}, "2,0,65,0,0");
   action(state.rightZones, {27072, 0, 0, 0}, "2,0,66,0,0");
-  auswerten(0, 32767);
+  evaluate(0, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   state.StickAusLinks = 2;  // off in layer 1 only
   engine->shiftLayers.Ebene = 1;
   // The running action goes on, the bounds stay.
-  auswerten(32767, 32767);
+  evaluate(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   EXPECT_EQ(left().Zone, (Bounds{27072, 0, 39679, 25941}));
   // The right stick is evaluated all the same.
-  auswerten(0, 32767, true);
+  evaluate(0, 32767, true);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 66"}));
   engine->shiftLayers.Ebene = 0;
   engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
@@ -208,12 +208,12 @@ TEST_F(ZoneEvaluationTest, AStickSwitchedOffInTheActiveLayerIsNotEvaluated) {
 }
 
 TEST_F(ZoneEvaluationTest, ALayerWithoutActionsEndsTheRunningOnesAndEmptiesTheLabels) {
-  standardLinien();
+  defaultLines();
   action(state.leftZones, {27072, 0, 0, 0}, "1,0");
-  auswerten(0, 32767);
+  evaluate(0, 32767);
   EXPECT_EQ(rw().c.Erg[3].caption, "1,0");
   state.leftZones.actions.clear();
-  auswerten(32767, 32767);
+  evaluate(32767, 32767);
   EXPECT_EQ(rw().c.Erg[3].caption, "");
   EXPECT_EQ(rw().c.Erg[4].caption, "");
   EXPECT_EQ(log(), (Log{"0 mouse 2", "0 mouse 4"}));

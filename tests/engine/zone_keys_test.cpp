@@ -7,13 +7,13 @@ namespace {
 
 class ZoneKeysTest : public StickFixture {
  protected:
-  // Presses in a channel, lets time pass, then leaves the zone after `verlassen` ms.
-  Log press(Stick& s, int channel, const std::string& action, std::int64_t verlassen,
+  // Presses in a channel, lets time pass, then leaves the zone after `leaveAfter` ms.
+  Log press(Stick& s, int channel, const std::string& action, std::int64_t leaveAfter,
             std::int64_t after = 1000) {
     injector.clear();
     const auto start = clock.nowMs();
     s.TasteDruecken(channel, action);
-    clock.advance(verlassen);
+    clock.advance(leaveAfter);
     s.TasteLoslassen(channel, action);
     clock.advance(after);
     return log(start);
@@ -30,16 +30,16 @@ TEST_F(ZoneKeysTest, RealKeyIsHeldUnderTheChannelsSourceUntilTheStickLeaves) {
   EXPECT_EQ(rw().c.Caption, "");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 
-  const std::pair<Stick*, int> kanaele[] = {
+  const std::pair<Stick*, int> channels[] = {
       {&left(), 0}, {&left(), 1}, {&right(), 0}, {&right(), 1}};
-  for (auto [s, k] : kanaele) s->TasteDruecken(k, "2,0,70,0,0");
+  for (auto [s, k] : channels) s->TasteDruecken(k, "2,0,70,0,0");
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-70,18-70,19-70,20-70,");
 }
 
 TEST_F(ZoneKeysTest, PressAndReleasePatterns) {
   struct Case {
     std::string action;
-    std::int64_t verlassen;
+    std::int64_t leaveAfter;
     Log log;
   };
   const Case cases[] = {
@@ -60,8 +60,8 @@ TEST_F(ZoneKeysTest, PressAndReleasePatterns) {
       {"2", 300, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.action + " left after " + std::to_string(c.verlassen));
-    EXPECT_EQ(press(left(), Stick::kChannel1, c.action, c.verlassen), c.log);
+    SCOPED_TRACE(c.action + " left after " + std::to_string(c.leaveAfter));
+    EXPECT_EQ(press(left(), Stick::kChannel1, c.action, c.leaveAfter), c.log);
     EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
     EXPECT_FALSE(timers.isRunning(timer_id::TimerTaste1Links));
   }

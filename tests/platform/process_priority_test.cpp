@@ -14,7 +14,7 @@ namespace {
 // The nice value after raiseProcessPriority, from a thread that started at start; on
 // Linux the value belongs to the thread, so the test process keeps its own. Empty
 // when the start value itself was refused (a better one needs rights).
-std::optional<int> nachAnheben(int start) {
+std::optional<int> afterRaise(int start) {
   std::optional<int> out;
   std::thread([&] {
     if (setpriority(PRIO_PROCESS, 0, start) != 0) return;
@@ -29,7 +29,7 @@ std::optional<int> nachAnheben(int start) {
 TEST(ProcessPriority, BetterWhereAllowedAndNeverWorse) {
   for (const int start : {10, 0, -5, -10}) {
     SCOPED_TRACE(start);
-    const auto after = nachAnheben(start);
+    const auto after = afterRaise(start);
     if (!after) continue;
     if (start <= -5)
       EXPECT_EQ(*after, start) << "a better priority stays";

@@ -199,7 +199,7 @@ TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWith
     d.insert("t", {{"name", "dort"}});
     d.saveAsNewFile(second);
   }
-  const auto namenIn = [](const std::string& file) {
+  const auto namesIn = [](const std::string& file) {
     std::vector<std::string> out;
     for (auto rs = Database::openExisting(file).select("t"); !rs.eof(); rs.moveNext())
       out.push_back(rs.get("name").toText());
@@ -224,7 +224,7 @@ TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWith
     db.execute("ROLLBACK");
   }
   EXPECT_EQ(names(), std::vector<std::string>{});
-  EXPECT_EQ(namenIn(second), std::vector<std::string>{"dort"});
+  EXPECT_EQ(namesIn(second), std::vector<std::string>{"dort"});
   {
     auto db = open();
     Database other = db.attach(second, "zweite");
@@ -233,7 +233,7 @@ TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWith
     db.execute("COMMIT");
   }
   EXPECT_EQ(names(), std::vector<std::string>{"hier"});
-  EXPECT_EQ(namenIn(second), (std::vector<std::string>{"dort", "auch"}));
+  EXPECT_EQ(namesIn(second), (std::vector<std::string>{"dort", "auch"}));
 }
 
 TEST_F(RecordSetTest, InsertInOrderFillsLeadingColumnsAndLeavesDefaults) {

@@ -96,16 +96,16 @@ TEST_F(AxisFileTest, EachNameFindsOnlyItsOwnRecord) {
     state.Zuordnung[0] = "n" + std::to_string(i);
     ZuordnungSpeichern(store, box, std::to_string(i + 1));
   }
-  std::string langerText = "20";
-  while (langerText.size() <= 1000) langerText += "/0-1-1-0(,,)";
+  std::string longText = "20";
+  while (longText.size() <= 1000) longText += "/0-1-1-0(,,)";
   select(names.back());
-  ZuordnungSpeichern(store, box, langerText);  // longer than the declared 1000 characters
+  ZuordnungSpeichern(store, box, longText);  // longer than the declared 1000 characters
 
   ASSERT_EQ(records().size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     select(names[i]);
     EXPECT_EQ(state.Zuordnung[0], "n" + std::to_string(i)) << names[i];
-    EXPECT_EQ(state.SchubreglerText, i + 1 == names.size() ? langerText : std::to_string(i + 1))
+    EXPECT_EQ(state.SchubreglerText, i + 1 == names.size() ? longText : std::to_string(i + 1))
         << names[i];
   }
 

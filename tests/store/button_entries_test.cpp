@@ -196,7 +196,7 @@ TEST_F(ButtonEntriesTest, StoredOutputOptionIsShownAndWrittenBack) {
 }
 
 TEST_F(ButtonEntriesTest, ASaveThatFailsHalfwayWritesNoEntry) {
-  schreibFehler("tblSteuerKreuz", "UPDATE");
+  writeFault("tblSteuerKreuz", "UPDATE");
   TastaturSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, distinctTable());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);

@@ -75,7 +75,7 @@ TEST_F(DatabaseTest, FreshDatabaseNamesEveryKey) {
   }
 }
 
-TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
+TEST_F(DatabaseTest, PrepareCreatesAMissingFileOnceAndSaysSo) {
   state.DatenbankPfad = (dir / "Neu.qmb").string();
   EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
 // Starts at the same moment in one folder (Tolvani on two displays) make one file between
 // them: the start that made it says so, and every other goes on with it as one that found
 // it, none saying that the file is there already.
-TEST_F(DatabaseTest, VorbereitenGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
+TEST_F(DatabaseTest, PrepareGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
   constexpr std::size_t kStarts = 8;
   for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
@@ -123,7 +123,7 @@ TEST_F(DatabaseTest, VorbereitenGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
 
 // What a start cut short may leave, or another program made: no database to keep. The
 // fresh file takes its place whole, and the user hears of it as of a missing file.
-TEST_F(DatabaseTest, VorbereitenMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) {
+TEST_F(DatabaseTest, PrepareMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) {
   const std::string file = (dir / "Neu.qmb").string();
   const std::string journal = file + "-journal";
   const struct {
@@ -175,7 +175,7 @@ TEST_F(DatabaseTest, VorbereitenMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) 
 }
 
 // A database with tables of its own is someone else's: refused by every operation, never replaced.
-TEST_F(DatabaseTest, VorbereitenLeavesAnotherDatabaseAsItIs) {
+TEST_F(DatabaseTest, PrepareLeavesAnotherDatabaseAsItIs) {
   state.DatenbankPfad = (dir / "Fremd.qmb").string();
   {
     auto d = platform::Database::createInMemory();
@@ -194,7 +194,7 @@ TEST_F(DatabaseTest, VorbereitenLeavesAnotherDatabaseAsItIs) {
   EXPECT_EQ(d.select("sqlite_master", {{"type", "table"}}).count(), 1u);
 }
 
-TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {
+TEST_F(DatabaseTest, PrepareNeverAltersAFileThatIsNoDatabase) {
   state.DatenbankPfad = (dir / "Text.qmb").string();
   std::ofstream(state.DatenbankPfad) << "kein Inhalt";
   EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
@@ -203,7 +203,7 @@ TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kein Inhalt");
 }
 
-TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
+TEST_F(DatabaseTest, PrepareReportsAFileThatCannotBeMade) {
   state.DatenbankPfad = (dir / "fehlt" / "Belegung.qmb").string();
   EXPECT_FALSE(prepareDatabase(dialogs, state.DatenbankPfad));
   ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -212,7 +212,7 @@ TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
   EXPECT_FALSE(fs::exists(state.DatenbankPfad));
 }
 
-TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
+TEST_F(DatabaseTest, OpenReportsWhatCannotBeOpenedAndCreatesNothing) {
   EXPECT_TRUE(
       openDatabase(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
           .has_value());
@@ -245,15 +245,15 @@ TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
   const std::string probe = (dir / "Probe.qmb").string();
   std::optional<tests::ReadOnlyFile> readOnly;
   std::optional<platform::Database> other;
-  const auto schreiben = [](platform::Database& d) { d.insert("tblTastatur", {{"Schemaname", "Neu"}}); };
+  const auto write = [](platform::Database& d) { d.insert("tblTastatur", {{"Schemaname", "Neu"}}); };
   const struct {
     const char* fall;
-    std::function<void()> ursache;
+    std::function<void()> cause;
     std::function<void(platform::Database&)> work;
     platform::FileFault fault;
     std::string words;
   } cases[] = {
-      {"schreibgeschützt", [&] { readOnly.emplace(probe); }, schreiben, platform::FileFault::ReadOnly,
+      {"schreibgeschützt", [&] { readOnly.emplace(probe); }, write, platform::FileFault::ReadOnly,
        "attempt to write a readonly database"},
       // The file may grow by no page, as on a disk without room.
       {"voll", [] {},
@@ -267,8 +267,8 @@ TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
          other = platform::Database::openExisting(probe);
          other->execute("BEGIN EXCLUSIVE");
        },
-       schreiben, platform::FileFault::Busy, "database is locked"},
-      {"beschädigt", [&] { std::ofstream(probe, std::ios::trunc) << "kein Inhalt"; }, schreiben,
+       write, platform::FileFault::Busy, "database is locked"},
+      {"beschädigt", [&] { std::ofstream(probe, std::ios::trunc) << "kein Inhalt"; }, write,
        platform::FileFault::Damaged, "Die Datei " + probe + " ist keine lesbare Datenbank: file is not a database"},
       // Nothing a user can mend: SQLite's words alone.
       {"Tabelle fehlt", [] {}, [](platform::Database& d) { d.select("fehlt"); }, platform::FileFault::Unknown,
@@ -277,7 +277,7 @@ TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fall);
     createDatabase(probe);
-    c.ursache();
+    c.cause();
     if (readOnly && readOnly->writable()) GTEST_SKIP() << "the file system cannot keep the superuser from writing";
     dialogs.shown.clear();
     EXPECT_FALSE(withDatabase(dialogs, probe, "Die Probe konnte nicht gespeichert werden", c.work));

@@ -231,7 +231,7 @@ TEST_F(FilterSettingsTest, BothTablesAreWrittenInOneTransactionAndAFailureIsSaid
   FakeBars bars;
   const StoredSettings stored = load(bars);
   for (const Twin& twin : kTwins) bars.values[static_cast<std::size_t>(twin.bars[0])] = 1;
-  schreibFehler("SensibleR", "UPDATE");
+  writeFault("SensibleR", "UPDATE");
   store(bars, stored);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(
@@ -253,7 +253,7 @@ TEST_F(FilterSettingsTest, AFailedWriteNamesWhatWasNotSaved) {
   const Case cases[] = {
       {true, false, kFilterNotSaved}, {false, true, kRepeatNotSaved}, {true, true, kBothNotSaved}};
   for (const Twin& twin : kTwins) storeRow(twin, {10, 11, 5, 6, 300, 301, 100});
-  schreibFehler("Sensible", "UPDATE");
+  writeFault("Sensible", "UPDATE");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     dialogs.shown.clear();

@@ -171,7 +171,7 @@ TEST_F(SchemeDbTest, AFailedCreationIsReportedAndLeavesNoHalfScheme) {
 TEST_F(SchemeDbTest, AFailedCompletionOfAnExistingNameKeepsItsPath) {
   ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/alt"));
   db().execute("DELETE FROM tblSteuerKreuz");
-  schreibFehler("tblSteuerKreuz", "INSERT");
+  writeFault("tblSteuerKreuz", "INSERT");
   dialogs.answers = {Answer::Yes};
   EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/neu"));
   ASSERT_EQ(dialogs.shown.size(), 2u);

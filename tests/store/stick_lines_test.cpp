@@ -32,7 +32,7 @@ class StickLinesTest : public StoreFixture {
     return rows.get(column).toInt();
   }
 
-  static Linien gefuellt(std::int32_t v) {
+  static Linien filled(std::int32_t v) {
     Linien l;
     for (auto& layer : l)
       for (auto& row : layer) row.fill(v);
@@ -45,7 +45,7 @@ class StickLinesTest : public StoreFixture {
     return l;
   }
 
-  std::vector<std::int64_t> alleIndices() {
+  std::vector<std::int64_t> allIndices() {
     std::vector<std::int64_t> out;
     for (std::int64_t i = 1; i <= 20; ++i) out.push_back(i);
     return out;
@@ -55,7 +55,7 @@ class StickLinesTest : public StoreFixture {
 TEST_F(StickLinesTest, FirstReadCreatesDefaultRowsOncePerStick) {
   scheme = "O'Brien";
   mask = 7;
-  Linien l = gefuellt(99);
+  Linien l = filled(99);
   StickLinienLesen(dialogs, place(), *stick, l, mask);
 
   ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -64,26 +64,26 @@ TEST_F(StickLinesTest, FirstReadCreatesDefaultRowsOncePerStick) {
   EXPECT_EQ(dialogs.shown[0].buttons, platform::Buttons::Ok);
   EXPECT_EQ(l, standard());
   EXPECT_EQ(mask, 0);
-  EXPECT_EQ(indices("tblStick"), alleIndices());
+  EXPECT_EQ(indices("tblStick"), allIndices());
   EXPECT_TRUE(indices("tblStickR").empty());
 
-  l = gefuellt(5);
+  l = filled(5);
   StickLinienLesen(dialogs, place(), *stick, l, mask);
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(l, standard());
-  EXPECT_EQ(indices("tblStick"), alleIndices());
+  EXPECT_EQ(indices("tblStick"), allIndices());
 
   // The right stick gets its own rows; the left ones stay as they are.
   stick = &kRightStick;
   StickLinienLesen(dialogs, place(), *stick, l, mask);
   EXPECT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(indices("tblStickR"), alleIndices());
-  EXPECT_EQ(indices("tblStick"), alleIndices());
+  EXPECT_EQ(indices("tblStickR"), allIndices());
+  EXPECT_EQ(indices("tblStick"), allIndices());
 }
 
 TEST_F(StickLinesTest, ALookOnlyReadGivesTheDefaultLinesWithoutWritingOrTelling) {
   mask = 7;
-  Linien l = gefuellt(99);
+  Linien l = filled(99);
   StickLinienLesen(dialogs, place(), *stick, l, mask, WithoutRows::Default);
   EXPECT_EQ(l, standard());
   EXPECT_EQ(mask, 0);
@@ -91,21 +91,21 @@ TEST_F(StickLinesTest, ALookOnlyReadGivesTheDefaultLinesWithoutWritingOrTelling)
   EXPECT_TRUE(dialogs.shown.empty());
 
   // Stored lines are read as they are.
-  standardZeilen("tblStick");
-  linieSetzen("tblStick", 2, "Oben2", 12345);
+  defaultRows("tblStick");
+  setLine("tblStick", 2, "Oben2", 12345);
   StickLinienLesen(dialogs, place(), *stick, l, mask, WithoutRows::Default);
   EXPECT_EQ(l[1][2][2], 12345);
 }
 
 TEST_F(StickLinesTest, TheStickChoosesTablesAndMask) {
-  standardZeilen("tblStick");
-  standardZeilen("tblStickR");
-  linieSetzen("tblStick", 1, "Links", 11111);
-  linieSetzen("tblStick", 20, "Links", 1);
-  linieSetzen("tblStickR", 1, "Links", 22222);
-  linieSetzen("tblStickR", 20, "Links", 2);
+  defaultRows("tblStick");
+  defaultRows("tblStickR");
+  setLine("tblStick", 1, "Links", 11111);
+  setLine("tblStick", 20, "Links", 1);
+  setLine("tblStickR", 1, "Links", 22222);
+  setLine("tblStickR", 20, "Links", 2);
 
-  int wert2 = 1000;
+  int value2 = 1000;
   for (const StickTabelle* s : {&kLeftStick, &kRightStick}) {
     SCOPED_TRACE(s->lines);
     const bool left = s == &kLeftStick;
@@ -116,10 +116,10 @@ TEST_F(StickLinesTest, TheStickChoosesTablesAndMask) {
     EXPECT_EQ(l[0][1][0], left ? 11111 : 22222);
     EXPECT_EQ(mask, left ? 1 : 2);
 
-    l[0][2][0] = ++wert2;
+    l[0][2][0] = ++value2;
     StickLinienSpeichern(dialogs, place(), *stick, l, mask);
-    EXPECT_EQ(value(left ? "tblStick" : "tblStickR", 2, "Links"), wert2);
-    EXPECT_NE(value(left ? "tblStickR" : "tblStick", 2, "Links"), wert2);
+    EXPECT_EQ(value(left ? "tblStick" : "tblStickR", 2, "Links"), value2);
+    EXPECT_NE(value(left ? "tblStickR" : "tblStick", 2, "Links"), value2);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -147,10 +147,10 @@ TEST_F(StickLinesTest, SaveWritesLinesOfRows1To19AndTheMask) {
   for (int layer = 0; layer < 3; ++layer)
     for (int d = layer == 0 ? 1 : 0; d < 4; ++d)
       EXPECT_EQ(value("tblStick", 20, lineColumn(layer, d)), 0);
-  EXPECT_EQ(indices("tblStick"), alleIndices());
+  EXPECT_EQ(indices("tblStick"), allIndices());
 
   mask = 0;
-  Linien read = gefuellt(1);
+  Linien read = filled(1);
   StickLinienLesen(dialogs, place(), *stick, read, mask);
   l[0][0][0] = 0;
   l[2][20][1] = 0;
@@ -159,11 +159,11 @@ TEST_F(StickLinesTest, SaveWritesLinesOfRows1To19AndTheMask) {
 }
 
 TEST_F(StickLinesTest, IncompleteRowSetReadsMissingRowsAsEmptyAndIsNeverRefilled) {
-  standardZeilen("tblStick");
+  defaultRows("tblStick");
   deleteRows("tblStick", {3, 20});
-  linieSetzen("tblStick", 4, "Links", 12000);
+  setLine("tblStick", 4, "Links", 12000);
   mask = 3;
-  Linien l = gefuellt(9);
+  Linien l = filled(9);
   StickLinienLesen(dialogs, place(), *stick, l, mask);
   Linien expected = standard();
   expected[0][4][0] = 12000;
@@ -182,11 +182,11 @@ TEST_F(StickLinesTest, DefaultRowsAreAddedAllOrNone) {
       "CREATE TRIGGER voll BEFORE INSERT ON tblStick WHEN NEW.\"Index\" = 10 "
       "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
   mask = 3;
-  Linien l = gefuellt(9);
+  Linien l = filled(9);
   StickLinienLesen(dialogs, place(), *stick, l, mask);
 
   EXPECT_TRUE(indices("tblStick").empty());
-  EXPECT_EQ(l, gefuellt(9));
+  EXPECT_EQ(l, filled(9));
   EXPECT_EQ(mask, 3);
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
@@ -199,7 +199,7 @@ TEST_F(StickLinesTest, ASaveThatFailsHalfwayWritesNoLine) {
   l[0][1][0] = 20000;
   l[2][5][3] = 60000;
   mask = 2;
-  schreibFehler("tblStick", "UPDATE", "NEW.\"Index\" = 20");
+  writeFault("tblStick", "UPDATE", "NEW.\"Index\" = 20");
   EXPECT_FALSE(StickLinienSpeichern(dialogs, place(), *stick, l, mask));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
@@ -208,12 +208,12 @@ TEST_F(StickLinesTest, ASaveThatFailsHalfwayWritesNoLine) {
 }
 
 TEST_F(StickLinesTest, DatabaseFailuresAreReportedAndChangeNothing) {
-  standardZeilen("tblStick");
+  defaultRows("tblStick");
   withUnusableDatabase("DROP TABLE tblStick", [&] {
     mask = 3;
-    Linien l = gefuellt(9);
+    Linien l = filled(9);
     StickLinienLesen(dialogs, place(), *stick, l, mask);
-    EXPECT_EQ(l, gefuellt(9));
+    EXPECT_EQ(l, filled(9));
     EXPECT_EQ(mask, 3);
     EXPECT_FALSE(StickLinienSpeichern(dialogs, place(), *stick, l, mask));
     ASSERT_EQ(dialogs.shown.size(), 2u);

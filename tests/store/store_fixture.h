@@ -23,8 +23,8 @@ namespace tolvani::store {
 
 // Lets the SQL operation op (INSERT, UPDATE, DELETE) on table of db fail for the rows where
 // the condition holds, as a full disk would, after the statements before it succeeded.
-inline void schreibFehlerEinbauen(platform::Database& db, const std::string& table,
-                                  const std::string& op, const std::string& condition = "1") {
+inline void injectWriteFault(platform::Database& db, const std::string& table,
+                             const std::string& op, const std::string& condition = "1") {
   db.execute("CREATE TRIGGER \"fehler_" + table + "_" + op + "\" BEFORE " + op + " ON \"" + table +
              "\" WHEN " + condition + " BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
 }
@@ -56,15 +56,15 @@ class StoreFixture : public ::testing::Test {
     check();
   }
 
-  // schreibFehlerEinbauen on the scheme database.
-  void schreibFehler(const std::string& table, const std::string& op,
-                     const std::string& condition = "1") {
+  // injectWriteFault on the scheme database.
+  void writeFault(const std::string& table, const std::string& op,
+                  const std::string& condition = "1") {
     auto d = db();
-    schreibFehlerEinbauen(d, table, op, condition);
+    injectWriteFault(d, table, op, condition);
   }
 
   // The scheme's default rows in a line table (tblStick, tblStickR).
-  void standardZeilen(const std::string& table) {
+  void defaultRows(const std::string& table) {
     auto d = db();
     StandardLinienAnlegen(d, table, scheme);
   }
@@ -79,7 +79,7 @@ class StoreFixture : public ::testing::Test {
   }
 
   // Sets one line of the scheme's row `index` in a line table.
-  void linieSetzen(const std::string& table, int index, const std::string& column, std::int64_t value) {
+  void setLine(const std::string& table, int index, const std::string& column, std::int64_t value) {
     auto d = db();
     auto rows = d.select(table, {{"Schemaname", scheme}, {"Index", index}});
     rows.set(column, value);

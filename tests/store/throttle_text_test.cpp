@@ -27,7 +27,7 @@ TEST(readThrottle, ReadsTheWrittenForms) {
 
 // A broken text never stops the reader: what breaks the grammar is left out, the rest stays.
 TEST(readThrottle, LeavesOutWhatBreaksTheGrammar) {
-  const ThrottleField feld1{0, 1, "1", "0", "", "", ""};
+  const ThrottleField field1{0, 1, "1", "0", "", "", ""};
   const struct {
     std::string text;
     ThrottleConfig config;
@@ -37,8 +37,8 @@ TEST(readThrottle, LeavesOutWhatBreaksTheGrammar) {
       {" 4/0-1-1-0(,,)", {0, {}}},
       {"99999999999/0-1-1-0(,,)", {0, {}}},
       {"4/0-1-1", {4, {}}},
-      {"4/0-1-1-0(,,)/", {4, {feld1}}},
-      {"4//0-1-1-0(,,)", {4, {feld1}}},
+      {"4/0-1-1-0(,,)/", {4, {field1}}},
+      {"4//0-1-1-0(,,)", {4, {field1}}},
       {"4/0-0-1-0(,,)/0-5-1-0(,,)/0-a-1-0(,,)/0--1-0(,,)", {4, {}}},
       {"4/0-1-1-0(-1,,)", {4, {}}},  // a sign is a separator
       {"4/0-1-1-0(,,", {4, {}}},
@@ -50,7 +50,7 @@ TEST(readThrottle, LeavesOutWhatBreaksTheGrammar) {
       {"4/0-1-1-0((1,2,3)", {4, {}}},
       {"4/0-1-1-0,1(1,2,3)", {4, {}}},
       {"4/0-1-1-0(,,)/0-9-1-0(,,)/1-2-2-1(65,100,)",
-       {4, {feld1, {1, 2, "2", "1", "65", "100", ""}}}},
+       {4, {field1, {1, 2, "2", "1", "65", "100", ""}}}},
       // A repeated field is kept in text order; readers take the first.
       {"4/0-2-1-0(,,)/1-2-2-0(65,,)",
        {4, {{0, 2, "1", "0", "", "", ""}, {1, 2, "2", "0", "65", "", ""}}}},

@@ -30,7 +30,7 @@ class ZoneActionsTest : public StoreFixture {
     stick = &kLeftStick;
   }
 
-  void hinzu(const std::string& table, const Row& z) {
+  void add(const std::string& table, const Row& z) {
     db().insertInOrder(table, {z.scheme, z.layer, z.left, z.right, z.top, z.bottom, z.action});
   }
 
@@ -44,7 +44,7 @@ class ZoneActionsTest : public StoreFixture {
     return out;
   }
 
-  void leeren() {
+  void clear() {
     db().execute("DELETE FROM tblStickAktion; DELETE FROM tblStickAktionR;");
   }
 };
@@ -84,7 +84,7 @@ TEST_F(ZoneActionsTest, StoreAddsOrReplacesAndReadFindsByLayerAndKey) {
 }
 
 TEST_F(ZoneActionsTest, LineIsUnusedWhenOnlyClearedActionsUseIt) {
-  const std::vector<Row> unbeteiligt{
+  const std::vector<Row> untouched{
       {"Flug", 1, 27072, 0, 0, 0, "3"},      // other layer
       {"Flug", 0, 0, 27072, 0, 0, "3"},      // other direction
       {"Andere", 0, 27072, 0, 0, 0, "3"},    // other scheme
@@ -92,9 +92,9 @@ TEST_F(ZoneActionsTest, LineIsUnusedWhenOnlyClearedActionsUseIt) {
   };
   const struct {
     const char* name;
-    std::vector<std::string> amStrich;
+    std::vector<std::string> onLine;
     bool unused;
-    std::vector<std::string> bleiben;
+    std::vector<std::string> kept;
   } cases[] = {
       {"nichts", {}, true, {}},
       {"nur geleerte", {"3", "3"}, true, {}},
@@ -103,14 +103,14 @@ TEST_F(ZoneActionsTest, LineIsUnusedWhenOnlyClearedActionsUseIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    leeren();
-    for (const auto& z : unbeteiligt) hinzu("tblStickAktion", z);
-    hinzu("tblStickAktionR", {"Flug", 0, 27072, 0, 25941, 0, "3"});
-    for (const auto& a : c.amStrich) hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, a});
+    clear();
+    for (const auto& z : untouched) add("tblStickAktion", z);
+    add("tblStickAktionR", {"Flug", 0, 27072, 0, 25941, 0, "3"});
+    for (const auto& a : c.onLine) add("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, a});
 
     EXPECT_EQ(GrenzeUnbenutzt(dialogs, place(), *stick, 0, 0, 27072), c.unused);
-    std::vector<Row> expected = unbeteiligt;
-    for (const auto& a : c.bleiben) expected.push_back({"Flug", 0, 27072, 0, 25941, 0, a});
+    std::vector<Row> expected = untouched;
+    for (const auto& a : c.kept) expected.push_back({"Flug", 0, 27072, 0, 25941, 0, a});
     EXPECT_EQ(rows("tblStickAktion"), expected);
     EXPECT_EQ(rows("tblStickAktionR").size(), 1u);
   }
@@ -122,13 +122,13 @@ TEST_F(ZoneActionsTest, LineIsUnusedWhenOnlyClearedActionsUseIt) {
 TEST_F(ZoneActionsTest, MovedLineTakesTheKeysOfItsOldPosition) {
   for (std::int16_t d = 0; d < 4; ++d) {
     SCOPED_TRACE(d);
-    leeren();
+    clear();
     Row z{"Flug", 2, 0, 0, 0, 0, "4"};
     std::int64_t* column[] = {&z.left, &z.right, &z.top, &z.bottom};
     *column[d] = 30000;
-    hinzu("tblStickAktion", z);
+    add("tblStickAktion", z);
     *column[d] = 30002;  // near, but an exact key exists
-    hinzu("tblStickAktion", z);
+    add("tblStickAktion", z);
 
     GrenzeVerschieben(dialogs, place(), *stick, 2, d, 31000, 30000);
     std::vector<Row> expected;
@@ -141,15 +141,15 @@ TEST_F(ZoneActionsTest, MovedLineTakesTheKeysOfItsOldPosition) {
 }
 
 TEST_F(ZoneActionsTest, WithoutExactKeyMoveTakesNearKeysButNotOtherLines) {
-  standardZeilen("tblStick");
+  defaultRows("tblStick");
   // Lines of layer 0 after the drop: the moved line now at 19000, a neighbour at 20005.
-  linieSetzen("tblStick", 2, "Links", 19000);
-  linieSetzen("tblStick", 3, "Links", 20005);
+  setLine("tblStick", 2, "Links", 19000);
+  setLine("tblStick", 3, "Links", 20005);
   const std::int64_t a = 20000;
   const std::vector<std::int64_t> before{a + 2, a - 9, a + 10, a - 10, a + 5, 0};
-  for (std::int64_t v : before) hinzu("tblStickAktion", {"Flug", 0, v, 0, 25941, 0, "1,1"});
-  hinzu("tblStickAktion", {"Flug", 1, a + 2, 0, 0, 0, "1,1"});
-  hinzu("tblStickAktionR", {"Flug", 0, a + 2, 0, 0, 0, "1,1"});
+  for (std::int64_t v : before) add("tblStickAktion", {"Flug", 0, v, 0, 25941, 0, "1,1"});
+  add("tblStickAktion", {"Flug", 1, a + 2, 0, 0, 0, "1,1"});
+  add("tblStickAktionR", {"Flug", 0, a + 2, 0, 0, 0, "1,1"});
 
   GrenzeVerschieben(dialogs, place(), *stick, 0, 0, 19000, 20000);
 
@@ -172,9 +172,9 @@ TEST_F(ZoneActionsTest, LineOperationsThatFailHalfwayChangeNoRow) {
   const std::vector<Row> before{{"Flug", 0, 30000, 0, 0, 0, "3"},
                                 {"Flug", 0, 30000, 0, 0, 0, "1,0"},
                                 {"Flug", 0, 30000, 0, 0, 0, "3"}};
-  for (const auto& z : before) hinzu("tblStickAktion", z);
-  schreibFehler("tblStickAktion", "DELETE", "OLD.rowid = 3");
-  schreibFehler("tblStickAktion", "UPDATE", "OLD.rowid = 3");
+  for (const auto& z : before) add("tblStickAktion", z);
+  writeFault("tblStickAktion", "DELETE", "OLD.rowid = 3");
+  writeFault("tblStickAktion", "UPDATE", "OLD.rowid = 3");
 
   EXPECT_FALSE(GrenzeUnbenutzt(dialogs, place(), *stick, 0, 0, 30000));
   GrenzeVerschieben(dialogs, place(), *stick, 0, 0, 31000, 30000);
@@ -183,7 +183,7 @@ TEST_F(ZoneActionsTest, LineOperationsThatFailHalfwayChangeNoRow) {
 }
 
 TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
-  hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "3"});
+  add("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "3"});
   withUnusableDatabase("ALTER TABLE tblStickAktion RENAME TO weg", [&] {
     bool read = true;
     EXPECT_EQ(ZonenAktionLesen(dialogs, place(), *stick, {0, 27072, 0, 0, 0}, &read),
@@ -201,7 +201,7 @@ TEST_F(ZoneActionsTest, DatabaseFailuresAreReportedAndChangeNothing) {
 }
 
 TEST_F(ZoneActionsTest, ReadsTellAZoneWithoutActionFromAFailure) {
-  hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "4"});
+  add("tblStickAktion", {"Flug", 0, 27072, 0, 0, 0, "4"});
   bool read = false;
   EXPECT_EQ(ZonenAktionLesen(dialogs, place(), *stick, {0, 0, 0, 0, 0}, &read), std::nullopt);
   EXPECT_TRUE(read);
@@ -217,14 +217,14 @@ TEST_F(ZoneActionsTest, DroppedLinesAreStoredWithTheirReKeyedActionsAllOrNothing
   std::int32_t mask = 0;
   StickLinienLesen(dialogs, place(), *stick, l, mask);
   dialogs.shown.clear();
-  hinzu("tblStickAktion", {"Flug", 1, 27072, 0, 25941, 0, "4"});
-  hinzu("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, "1,0"});
+  add("tblStickAktion", {"Flug", 1, 27072, 0, 25941, 0, "4"});
+  add("tblStickAktion", {"Flug", 0, 27072, 0, 25941, 0, "1,0"});
   l[1][1][0] = 25000;
   l[1][1][2] = 24000;
-  const LineMove beide[] = {{0, 25000, 27072}, {2, 24000, 25941}};
+  const LineMove both[] = {{0, 25000, 27072}, {2, 24000, 25941}};
 
-  schreibFehler("tblStickAktion", "UPDATE", "NEW.Oben = 24000");
-  EXPECT_FALSE(dropLines(dialogs, place(), *stick, l, mask, 1, beide));
+  writeFault("tblStickAktion", "UPDATE", "NEW.Oben = 24000");
+  EXPECT_FALSE(dropLines(dialogs, place(), *stick, l, mask, 1, both));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   Linien saved{};
   StickLinienLesen(dialogs, place(), *stick, saved, mask);
@@ -232,7 +232,7 @@ TEST_F(ZoneActionsTest, DroppedLinesAreStoredWithTheirReKeyedActionsAllOrNothing
   EXPECT_EQ(rows("tblStickAktion")[0].left, 27072);
 
   db().execute("DROP TRIGGER \"fehler_tblStickAktion_UPDATE\"");
-  EXPECT_TRUE(dropLines(dialogs, place(), *stick, l, mask, 1, beide));
+  EXPECT_TRUE(dropLines(dialogs, place(), *stick, l, mask, 1, both));
   StickLinienLesen(dialogs, place(), *stick, saved, mask);
   EXPECT_EQ(saved, l);
   EXPECT_EQ(rows("tblStickAktion"), (std::vector<Row>{{"Flug", 1, 25000, 0, 24000, 0, "4"},

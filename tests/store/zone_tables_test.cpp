@@ -14,12 +14,12 @@
 namespace tolvani::store {
 namespace {
 
-using Grenzen = std::array<std::vector<std::int32_t>, 4>;
+using Bounds = std::array<std::vector<std::int32_t>, 4>;
 
-const Grenzen kStandardGrenzen{{{27072}, {38399}, {25941}, {39679}}};
+const Bounds kDefaultBounds{{{27072}, {38399}, {25941}, {39679}}};
 
 bool empty(const StickZones& z) {
-  return z.actions.empty() && z.bounds == Grenzen{};
+  return z.actions.empty() && z.bounds == Bounds{};
 }
 
 class ZoneTablesTest : public StoreFixture {
@@ -39,7 +39,7 @@ class ZoneTablesTest : public StoreFixture {
   }
 
   // Something a load must replace.
-  void altlast() {
+  void leftover() {
     state.leftZones = {{{{1, 2, 3, 4}, "4"}}, {{{1}, {2}, {3}, {4}}}};
     state.rightZones = state.leftZones;
     state.StickAusLinks = 7;
@@ -61,14 +61,14 @@ class ZoneTablesTest : public StoreFixture {
 // A run only reads: a scheme without line rows runs on the default lines, and the file
 // stays as it was (it may be one the user cannot write).
 TEST_F(ZoneTablesTest, FirstLoadRunsOnDefaultLinesForBothSticksAndWritesNothing) {
-  altlast();
+  leftover();
   EXPECT_FALSE(loader.ZonenDatenbankOffen());
   load(0);
 
   EXPECT_TRUE(loader.ZonenDatenbankOffen());
   for (const StickZones* z : {&state.leftZones, &state.rightZones}) {
     EXPECT_TRUE(z->actions.empty());
-    EXPECT_EQ(z->bounds, kStandardGrenzen);
+    EXPECT_EQ(z->bounds, kDefaultBounds);
   }
   EXPECT_EQ(state.StickAusLinks, 0);
   EXPECT_EQ(state.StickAusRechts, 0);
@@ -94,7 +94,7 @@ TEST_F(ZoneTablesTest, LoadsTheActionsOfTheLayerSortedByLinks) {
   load(0);
   EXPECT_EQ(state.leftZones.actions, (std::vector<ZoneAction>{{{20000, 0, 0, 0}, "1,1"}}));
   EXPECT_TRUE(state.rightZones.actions.empty());
-  EXPECT_EQ(state.rightZones.bounds, kStandardGrenzen);
+  EXPECT_EQ(state.rightZones.bounds, kDefaultBounds);
 
   // What an editor stores during a run is seen by the next load.
   ZonenAktionSpeichern(dialogs, place(), kRightStick, {0, 0, 38399, 0, 0, "0,1,5,20"});
@@ -113,35 +113,35 @@ TEST_F(ZoneTablesTest, ActionsWithEqualLinksKeepTheOrderTheyWereStoredIn) {
 }
 
 TEST_F(ZoneTablesTest, LoadsTheLinesOfTheLayerUpToTheFirstEmptyRowAndTheMask) {
-  standardZeilen("tblStick");
-  linieSetzen("tblStick", 1, "Links3", 27000);
-  linieSetzen("tblStick", 1, "Rechts3", 38000);
-  linieSetzen("tblStick", 1, "Oben3", 0);
-  linieSetzen("tblStick", 1, "Unten3", 39000);
-  linieSetzen("tblStick", 2, "Links3", 20000);
-  linieSetzen("tblStick", 3, "Links3", 10000);
-  linieSetzen("tblStick", 5, "Links3", 5000);  // behind the first row without lines
-  linieSetzen("tblStick", 20, "Links", 6);
-  altlast();
+  defaultRows("tblStick");
+  setLine("tblStick", 1, "Links3", 27000);
+  setLine("tblStick", 1, "Rechts3", 38000);
+  setLine("tblStick", 1, "Oben3", 0);
+  setLine("tblStick", 1, "Unten3", 39000);
+  setLine("tblStick", 2, "Links3", 20000);
+  setLine("tblStick", 3, "Links3", 10000);
+  setLine("tblStick", 5, "Links3", 5000);  // behind the first row without lines
+  setLine("tblStick", 20, "Links", 6);
+  leftover();
 
   load(2);
-  EXPECT_EQ(state.leftZones.bounds, (Grenzen{{{27000, 20000, 10000}, {38000}, {}, {39000}}}));
+  EXPECT_EQ(state.leftZones.bounds, (Bounds{{{27000, 20000, 10000}, {38000}, {}, {39000}}}));
   EXPECT_EQ(state.StickAusLinks, 6);
-  EXPECT_EQ(state.rightZones.bounds, kStandardGrenzen);
+  EXPECT_EQ(state.rightZones.bounds, kDefaultBounds);
   EXPECT_EQ(state.StickAusRechts, 0);
 
   load(0);
-  EXPECT_EQ(state.leftZones.bounds, kStandardGrenzen);
+  EXPECT_EQ(state.leftZones.bounds, kDefaultBounds);
   EXPECT_EQ(state.StickAusLinks, 6);
 }
 
 TEST_F(ZoneTablesTest, IncompleteRowSetGetsNoSecondSet) {
-  standardZeilen("tblStick");
+  defaultRows("tblStick");
   deleteRows("tblStick", {2, 20});
-  linieSetzen("tblStick", 3, "Links", 20000);
-  altlast();
+  setLine("tblStick", 3, "Links", 20000);
+  leftover();
   load(0);
-  EXPECT_EQ(state.leftZones.bounds, kStandardGrenzen);
+  EXPECT_EQ(state.leftZones.bounds, kDefaultBounds);
   EXPECT_EQ(state.StickAusLinks, 0);
   EXPECT_EQ(rows("tblStick"), 18u);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -154,9 +154,9 @@ TEST_F(ZoneTablesTest, KeepsItsConnectionWithoutHoldingAReadOpen) {
   // Later loads, also of another scheme, use the connection of the first.
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
   scheme = "Zweites";
-  altlast();
+  leftover();
   load(1);
-  EXPECT_EQ(state.leftZones.bounds, kStandardGrenzen);
+  EXPECT_EQ(state.leftZones.bounds, kDefaultBounds);
   EXPECT_EQ(state.StickAusLinks, 0);
   EXPECT_TRUE(dialogs.shown.empty());
   state.DatenbankPfad = path;
@@ -199,7 +199,7 @@ TEST_F(ZoneTablesTest, ALoadAfterAnotherProgramChangedTheFileReadsItAgain) {
 TEST_F(ZoneTablesTest, FailedLoadLeavesNoZonesAndReportsOnce) {
   const std::string path = state.DatenbankPfad;
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
-  altlast();
+  leftover();
   load(0);
   EXPECT_TRUE(empty(state.leftZones));
   EXPECT_TRUE(empty(state.rightZones));
@@ -212,20 +212,20 @@ TEST_F(ZoneTablesTest, FailedLoadLeavesNoZonesAndReportsOnce) {
   // Once the file is there, the next load opens it.
   state.DatenbankPfad = path;
   load(0);
-  EXPECT_EQ(state.leftZones.bounds, kStandardGrenzen);
+  EXPECT_EQ(state.leftZones.bounds, kDefaultBounds);
   EXPECT_EQ(dialogs.shown.size(), 1u);
 
   // A damaged right stick leaves the left one working; still one message per load.
   db().execute("DROP TABLE tblStickAktionR");
-  altlast();
+  leftover();
   load(0);
-  EXPECT_EQ(state.leftZones.bounds, kStandardGrenzen);
+  EXPECT_EQ(state.leftZones.bounds, kDefaultBounds);
   EXPECT_TRUE(empty(state.rightZones));
   EXPECT_EQ(state.StickAusRechts, 0);
   EXPECT_EQ(dialogs.shown.size(), 2u);
 
   db().execute("DROP TABLE tblStick");
-  altlast();
+  leftover();
   load(0);
   EXPECT_TRUE(empty(state.leftZones));
   EXPECT_TRUE(empty(state.rightZones));
@@ -240,10 +240,10 @@ namespace tolvani::store {
 namespace {
 
 TEST_F(ZoneTablesTest, PositionsOfADamagedDatabaseAreHeldToTheSquare) {
-  standardZeilen("tblStick");
-  standardZeilen("tblStickR");
-  linieSetzen("tblStick", 2, "Links", -5);
-  linieSetzen("tblStick", 2, "Rechts", 3000000000);
+  defaultRows("tblStick");
+  defaultRows("tblStickR");
+  setLine("tblStick", 2, "Links", -5);
+  setLine("tblStick", 2, "Rechts", 3000000000);
   db().insertInOrder("tblStickAktion", {"Flug", 0, 0, std::int64_t{3000000000}, 0, 0, "4"});
   load(0);
   // A line at 0 is no line.
@@ -292,8 +292,8 @@ std::chrono::milliseconds timeOf(const std::function<void()>& work) {
 TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesKeepsWhatTheRunHoldsAndAsksAgainNextTime) {
   action("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
   action("tblStickAktionR", 2, {0, 38399, 0, 0}, "2,0,66,0,0");
-  standardZeilen("tblStick");
-  linieSetzen("tblStick", 20, "Links", 4);
+  defaultRows("tblStick");
+  setLine("tblStick", 20, "Links", 4);
   load(0);  // the run's start
   loader.preload(place());
   load(1, BusyFile::Keep);
@@ -305,11 +305,11 @@ TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesKeepsWhatTheRunHoldsAndAs
   {
     ForeignWrite foreign(state.DatenbankPfad);
     foreign.db().insertInOrder("tblStickAktion", {"Flug", 1, 0, 0, 0, 0, "4"});
-    altlast();
+    leftover();
     EXPECT_LT(timeOf([&] { load(1, BusyFile::Keep); }), std::chrono::seconds(1));
     EXPECT_EQ(state.leftZones, left1);
     EXPECT_EQ(state.StickAusLinks, 4);
-    EXPECT_EQ(state.rightZones.bounds, kStandardGrenzen);
+    EXPECT_EQ(state.rightZones.bounds, kDefaultBounds);
     EXPECT_TRUE(state.rightZones.actions.empty());
     EXPECT_LT(timeOf([&] { load(2, BusyFile::Keep); }), std::chrono::seconds(1));
     EXPECT_EQ(state.rightZones, right2);
@@ -328,7 +328,7 @@ TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesGivesNoZonesWhereTheRunHo
   action("tblStickAktion", 1, {27072, 0, 0, 0}, "2,0,65,0,0");
   load(0);  // without reading ahead
   ForeignWrite foreign(state.DatenbankPfad);
-  altlast();
+  leftover();
   load(1, BusyFile::Keep);
   EXPECT_TRUE(empty(state.leftZones));
   EXPECT_TRUE(empty(state.rightZones));
@@ -343,8 +343,8 @@ TEST_F(ZoneTablesTest, ASwitchWhileAnotherProgramWritesGivesNoZonesWhereTheRunHo
 // line rows during the run takes the lines a new scheme has.
 TEST_F(ZoneTablesTest, ASwitchOnlyReadsAndTakesTheLinesOfANewSchemeWhereRowsAreMissing) {
   load(0, BusyFile::Keep);
-  EXPECT_EQ(state.leftZones.bounds, kStandardGrenzen);
-  EXPECT_EQ(state.rightZones.bounds, kStandardGrenzen);
+  EXPECT_EQ(state.leftZones.bounds, kDefaultBounds);
+  EXPECT_EQ(state.rightZones.bounds, kDefaultBounds);
   EXPECT_EQ(rows("tblStick"), 0u);
   EXPECT_EQ(rows("tblStickR"), 0u);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -383,12 +383,12 @@ TEST_F(ZoneTablesTest, WhileNoFileCarriesTheNameASwitchKeepsWhatTheRunHoldsAndTh
   const fs::path gone = dir / "weg.qmb";
   fs::rename(state.DatenbankPfad, gone);
 
-  altlast();
+  leftover();
   load(1, BusyFile::Keep);
   EXPECT_EQ(state.leftZones, left1);
   EXPECT_TRUE(dialogs.shown.empty());
 
-  altlast();
+  leftover();
   load(1);
   EXPECT_TRUE(empty(state.leftZones));
   ASSERT_EQ(dialogs.shown.size(), 1u);

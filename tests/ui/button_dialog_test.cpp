@@ -19,7 +19,7 @@ namespace {
 using store::EntryFields;
 
 constexpr const char* kScheme = "Probe";
-constexpr const char* kKeineZahl = "Sie haben keine Zahl eingegeben!";
+constexpr const char* kNoNumber = "Sie haben keine Zahl eingegeben!";
 
 class ButtonDialogTest : public testing::WindowFixture {
  protected:
@@ -44,13 +44,13 @@ class ButtonDialogTest : public testing::WindowFixture {
     store::TastaturSpeichern(dialogs, {state.DatenbankPfad, kScheme}, t);
   }
   // Writes one stored column of the scheme's row as it is, for texts the dialog never writes.
-  void spalteSetzen(const char* table, const std::string& column, const std::string& text) {
+  void setColumn(const char* table, const std::string& column, const std::string& text) {
     auto d = db();
     auto rs = d.select(table, {{"Schemaname", kScheme}});
     rs.set(column, text);
     rs.update();
   }
-  void tastennameSetzen(int code, const std::string& name) {
+  void setKeyName(int code, const std::string& name) {
     auto d = db();
     auto rs = d.select("tblKeyCode", {{"Keyc", std::to_string(code)}});
     rs.set("Keye", name);
@@ -62,7 +62,7 @@ class ButtonDialogTest : public testing::WindowFixture {
         dlg.tastenBelegung()[static_cast<std::size_t>(n)][static_cast<std::size_t>(dlg.aktUmschalt())]);
   }
   const std::string& label(int n) const { return dlg.c.lblInfo[static_cast<std::size_t>(n)].caption; }
-  std::vector<int> marken() const {
+  std::vector<int> marks() const {
     std::vector<int> out;
     for (std::size_t i = 0; i < dlg.c.Shape2.size(); ++i)
       if (dlg.c.Shape2[i].visible) out.push_back(static_cast<int>(i));
@@ -72,9 +72,9 @@ class ButtonDialogTest : public testing::WindowFixture {
     return {dlg.c.famAusgabe[0].visible, dlg.c.famAusgabe[1].visible, dlg.c.famAusgabe[2].visible};
   }
   int kind() const { return platform::selectedOption(dlg.c.Option1); }
-  std::pair<bool, bool> umschaltarten() const { return {dlg.c.Option1[3].enabled, dlg.c.Option1[4].enabled}; }
-  std::pair<int, int> umschaltTasten() const { return {state.UmschaltTasten[0], state.UmschaltTasten[1]}; }
-  void drueckeTick(std::uint32_t word) {
+  std::pair<bool, bool> shiftKinds() const { return {dlg.c.Option1[3].enabled, dlg.c.Option1[4].enabled}; }
+  std::pair<int, int> shiftButtons() const { return {state.UmschaltTasten[0], state.UmschaltTasten[1]}; }
+  void pressTick(std::uint32_t word) {
     pad.state.dwButtons = word;
     clock.advance(ButtonDialog::kTimer1Interval);
   }
@@ -96,14 +96,14 @@ TEST_F(ButtonDialogTest, OpensOnTheStandardLayerWithNothingSelected) {
   EXPECT_EQ(frame(), (std::vector<bool>{false, false, false}));
   EXPECT_FALSE(dlg.c.txtTaste.visible);
   EXPECT_FALSE(dlg.c.Text3[0].visible);
-  EXPECT_TRUE(marken().empty());
-  EXPECT_EQ(umschaltTasten(), std::make_pair(-1, -1));
-  EXPECT_EQ(umschaltarten(), std::make_pair(true, true));
+  EXPECT_TRUE(marks().empty());
+  EXPECT_EQ(shiftButtons(), std::make_pair(-1, -1));
+  EXPECT_EQ(shiftKinds(), std::make_pair(true, true));
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ButtonDialogTest, LabelsAfterLoadFollowKindAndKey) {
-  tastennameSetzen(13, "  Eingabe ");
+  setKeyName(13, "  Eingabe ");
   struct Case {
     std::string stored;  // in tblTastatur btn6: button 5 "R 1", layer 0
     std::string label;
@@ -128,11 +128,11 @@ TEST_F(ButtonDialogTest, LabelsAfterLoadFollowKindAndKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    spalteSetzen("tblTastatur", "btn6", c.stored);
-    spalteSetzen("tblTastatur", "btn106", "1,65,0-0-0");  // the same button in layer 1
+    setColumn("tblTastatur", "btn6", c.stored);
+    setColumn("tblTastatur", "btn106", "1,65,0-0-0");  // the same button in layer 1
     dlg.Show();
     EXPECT_EQ(label(5), c.label);
-    EXPECT_EQ(umschaltTasten(), c.layer);
+    EXPECT_EQ(shiftButtons(), c.layer);
     EXPECT_EQ(kind(), -1);
     dlg.Unload();
   }
@@ -140,8 +140,8 @@ TEST_F(ButtonDialogTest, LabelsAfterLoadFollowKindAndKey) {
 }
 
 TEST_F(ButtonDialogTest, LeerEntriesLoadAsUnassignedAndAreSavedSo) {
-  spalteSetzen("tblTastatur", "btn1", "leer");
-  spalteSetzen("tblSteuerKreuz", "KreuzLinks3", "");
+  setColumn("tblTastatur", "btn1", "leer");
+  setColumn("tblSteuerKreuz", "KreuzLinks3", "");
   dlg.Show();
   EXPECT_EQ(entry(0), store::LeereTastenAktion);
   EXPECT_EQ(store::writeButtonEntry(dlg.tastenBelegung()[15][2]), store::LeereTastenAktion);
@@ -166,7 +166,7 @@ TEST_F(ButtonDialogTest, ShortStoredEntriesShowTheirMissingNumbersAsZeroAndSaveW
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    spalteSetzen("tblTastatur", "btn6", c.stored);
+    setColumn("tblTastatur", "btn6", c.stored);
     dlg.Show();
     dlg.lblInfo_Click(5);
     EXPECT_EQ(kind(), c.kind);
@@ -185,9 +185,9 @@ TEST_F(ButtonDialogTest, TheShiftButtonsOfTheShownLayerAreTheHighestOfTheirKind)
   save(4, 0, "4,0,0-0-0");
   save(6, 1, "3,0,0-0-0");
   dlg.Show();
-  EXPECT_EQ(umschaltTasten(), std::make_pair(9, 4));
+  EXPECT_EQ(shiftButtons(), std::make_pair(9, 4));
   dlg.Command1_Click(1);
-  EXPECT_EQ(umschaltTasten(), std::make_pair(6, -1));
+  EXPECT_EQ(shiftButtons(), std::make_pair(6, -1));
   EXPECT_EQ(label(6), "Umschalt 1");
   EXPECT_EQ(label(9), "Start");
 }
@@ -199,7 +199,7 @@ TEST_F(ButtonDialogTest, SelectingByLabelShowsTheKindAndItsProperties) {
     std::string stored;
     int kind;  // selected kind option
     std::vector<bool> frames;
-    int eig, mouse, shiftMode;  // selected key mode, mouse option, shift mode
+    int keyMode, mouse, shiftMode;  // selected key mode, mouse option, shift mode
     std::string text1, text2;
     int check;
     bool text1On, checkOn, text2On;
@@ -230,12 +230,12 @@ TEST_F(ButtonDialogTest, SelectingByLabelShowsTheKindAndItsProperties) {
     dlg.Show();
     dlg.lblInfo_Click(5);
     EXPECT_EQ(dlg.gewaehlteTaste(), 5);
-    EXPECT_EQ(marken(), std::vector<int>{5});
+    EXPECT_EQ(marks(), std::vector<int>{5});
     EXPECT_EQ(kind(), c.kind);
     EXPECT_EQ(frame(), c.frames);
     EXPECT_EQ(dlg.c.Text3[0].visible, c.kind == 1);
     EXPECT_EQ(dlg.c.txtTaste.visible, c.kind == 1);
-    EXPECT_EQ(platform::selectedOption(dlg.c.optEig), c.eig);
+    EXPECT_EQ(platform::selectedOption(dlg.c.optEig), c.keyMode);
     EXPECT_EQ(platform::selectedOption(dlg.c.Option2), c.mouse);
     EXPECT_EQ(platform::selectedOption(dlg.c.Option3), c.shiftMode);
     EXPECT_EQ(dlg.c.Text1[0].text, c.text1);
@@ -256,7 +256,7 @@ TEST_F(ButtonDialogTest, MouseWheelOptionsShowTheirStepInTheirOwnBox) {
   save(2, 0, "5,0,4-7-0");
   dlg.Show();
   dlg.lblInfo_Click(1);
-  EXPECT_EQ(marken(), (std::vector<int>{1, 21}));
+  EXPECT_EQ(marks(), (std::vector<int>{1, 21}));
   EXPECT_EQ(dlg.c.txtScrollPlus.text, "4");
   EXPECT_TRUE(dlg.c.txtScrollPlus.enabled);
   EXPECT_FALSE(dlg.c.txtScrollMinus.enabled);
@@ -313,7 +313,7 @@ TEST_F(ButtonDialogTest, AWheelOptionStoresTheStepItsBoxShows) {
   dlg.typeNumberBox(NumberBox::ScrollMinus, "viel");
   EXPECT_EQ(dlg.c.txtScrollMinus.text, "120");
   EXPECT_EQ(entry(6), "5,0,4-120-0");
-  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kKeineZahl});
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kNoNumber});
 }
 
 TEST_F(ButtonDialogTest, ChoosingAnotherKindStartsTheEntryAfresh) {
@@ -355,7 +355,7 @@ TEST_F(ButtonDialogTest, AKindChosenWithNoButtonSelectedStoresNothing) {
   dlg.Command10_Click();
   EXPECT_EQ(dlg.tastenBelegung(), before);
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_EQ(umschaltTasten(), std::make_pair(-1, -1));
+  EXPECT_EQ(shiftButtons(), std::make_pair(-1, -1));
 }
 
 TEST_F(ButtonDialogTest, KeyModeAndRepeatSetTheTimeBoxes) {
@@ -427,7 +427,7 @@ TEST_F(ButtonDialogTest, NumberBoxesStoreWholeNumbersAndRefuseEverythingElse) {
       const auto& fields = dlg.tastenBelegung()[8][0];
       if (c.stored.empty()) {
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text, kKeineZahl);
+        EXPECT_EQ(dialogs.shown[0].text, kNoNumber);
         EXPECT_EQ(dialogs.shown[0].title, "");
         EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
         EXPECT_EQ(fields[b.field], b.reset);
@@ -455,13 +455,13 @@ TEST_F(ButtonDialogTest, ANumberBoxResetToOneAsksForTheFocusAndKeepsTheBoxText) 
   dlg.Show();
   dialogs.shown.clear();
   dlg.lblInfo_Click(9);
-  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kKeineZahl});
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kNoNumber});
   EXPECT_EQ(entry(9), "1,65,1-1-0");
   EXPECT_EQ(dlg.focusedControl(), &dlg.Box(NumberBox::Text1));
 }
 
 TEST_F(ButtonDialogTest, TheKeyCaptureBoxTakesReleasedKeysAndTabByDoubleClick) {
-  tastennameSetzen(13, " Eingabe ");
+  setKeyName(13, " Eingabe ");
   save(10, 0, "1,0,0-0-0");
   dlg.Show();
   dlg.lblInfo_Click(10);
@@ -524,33 +524,33 @@ TEST_F(ButtonDialogTest, ShiftKindsStayWithOnePadButtonOfTheStandardLayer) {
   dlg.Show();
   dlg.lblInfo_Click(5);
   dlg.selectOption1(3);
-  EXPECT_EQ(umschaltTasten(), std::make_pair(5, -1));
+  EXPECT_EQ(shiftButtons(), std::make_pair(5, -1));
   EXPECT_EQ(label(5), "Umschalt 1");
   EXPECT_EQ(frame(), (std::vector<bool>{false, false, true}));
 
   dlg.lblInfo_Click(7);
-  EXPECT_EQ(umschaltarten(), std::make_pair(false, true));
+  EXPECT_EQ(shiftKinds(), std::make_pair(false, true));
   dlg.selectOption1(3);  // not offered
   EXPECT_EQ(entry(7), store::LeereTastenAktion);
   dlg.selectOption1(4);
-  EXPECT_EQ(umschaltTasten(), std::make_pair(5, 7));
+  EXPECT_EQ(shiftButtons(), std::make_pair(5, 7));
   dlg.lblInfo_Click(5);
-  EXPECT_EQ(umschaltarten(), std::make_pair(true, false));
+  EXPECT_EQ(shiftKinds(), std::make_pair(true, false));
 
   // Giving the shift button another kind frees its shift kind.
   dlg.selectOption1(5);
-  EXPECT_EQ(umschaltTasten(), std::make_pair(-1, 7));
+  EXPECT_EQ(shiftButtons(), std::make_pair(-1, 7));
 
   // The d-pad never gets one.
   dlg.lblInfo_Click(12);
-  EXPECT_EQ(umschaltarten(), std::make_pair(false, false));
+  EXPECT_EQ(shiftKinds(), std::make_pair(false, false));
   dlg.lblInfo_Click(0);
-  EXPECT_EQ(umschaltarten(), std::make_pair(true, false));
+  EXPECT_EQ(shiftKinds(), std::make_pair(true, false));
 
   // A button pressed on the pad leaves the offer as it is.
-  drueckeTick(1u << 7);
+  pressTick(1u << 7);
   EXPECT_EQ(dlg.gewaehlteTaste(), 7);
-  EXPECT_EQ(umschaltarten(), std::make_pair(true, false));
+  EXPECT_EQ(shiftKinds(), std::make_pair(true, false));
 }
 
 TEST_F(ButtonDialogTest, ShiftKindsAreOfferedInTheStandardLayerOnly) {
@@ -569,7 +569,7 @@ TEST_F(ButtonDialogTest, ShiftKindsAreOfferedInTheStandardLayerOnly) {
       dlg.lblInfo_Click(3);
     else
       dlg.Command1_Click(steps[i].command);
-    EXPECT_EQ(umschaltarten(), steps[i].offered);
+    EXPECT_EQ(shiftKinds(), steps[i].offered);
   }
 }
 
@@ -581,13 +581,13 @@ TEST_F(ButtonDialogTest, TasteNeuOnAShiftButtonKeepsItsShiftKindUntilTheNextFull
   EXPECT_EQ(entry(6), store::LeereTastenAktion);
   EXPECT_EQ(label(6), "L 2");
   EXPECT_EQ(kind(), -1);
-  EXPECT_EQ(umschaltTasten(), std::make_pair(6, -1));
+  EXPECT_EQ(shiftButtons(), std::make_pair(6, -1));
   dlg.lblInfo_Click(1);
-  EXPECT_EQ(umschaltarten(), std::make_pair(false, true));
+  EXPECT_EQ(shiftKinds(), std::make_pair(false, true));
   dlg.Command1_Click(5);  // "Neu" relabels all
-  EXPECT_EQ(umschaltTasten(), std::make_pair(-1, -1));
+  EXPECT_EQ(shiftButtons(), std::make_pair(-1, -1));
   dlg.lblInfo_Click(1);
-  EXPECT_EQ(umschaltarten(), std::make_pair(true, true));
+  EXPECT_EQ(shiftKinds(), std::make_pair(true, true));
 }
 
 TEST_F(ButtonDialogTest, APadButtonPressedAloneIsMarkedAndSelected) {
@@ -608,23 +608,23 @@ TEST_F(ButtonDialogTest, APadButtonPressedAloneIsMarkedAndSelected) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
-    drueckeTick(c.word);
+    pressTick(c.word);
     EXPECT_EQ(dlg.gewaehlteTaste(), c.selected);
-    EXPECT_EQ(marken(), c.markers);
+    EXPECT_EQ(marks(), c.markers);
   }
   // Selected on the pad: its kind and properties show as after a label click.
-  drueckeTick(1u << 2);
+  pressTick(1u << 2);
   EXPECT_EQ(kind(), 5);
   EXPECT_EQ(frame(), (std::vector<bool>{false, true, false}));
   EXPECT_EQ(platform::selectedOption(dlg.c.Option2), 1);
-  drueckeTick(1u << 4);
+  pressTick(1u << 4);
   EXPECT_EQ(kind(), 1);
   EXPECT_EQ(dlg.c.Text1[0].text, "100");
   EXPECT_EQ(dlg.c.txtTaste.caption, "A");
   // Released: it stays selected and marked.
-  drueckeTick(0);
+  pressTick(0);
   EXPECT_EQ(dlg.gewaehlteTaste(), 4);
-  EXPECT_EQ(marken(), std::vector<int>{4});
+  EXPECT_EQ(marks(), std::vector<int>{4});
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -633,12 +633,12 @@ TEST_F(ButtonDialogTest, WhileButtonsAreHeldTheSelectedButtonIsRewrittenEveryTic
   dlg.Show();
   dlg.lblInfo_Click(12);
   dlg.c.lblInfo[12].caption = "alt";
-  drueckeTick(0);
+  pressTick(0);
   EXPECT_EQ(label(12), "alt");
-  drueckeTick(3);  // two buttons at once: d-pad "Oben" stays selected and is relabelled
+  pressTick(3);  // two buttons at once: d-pad "Oben" stays selected and is relabelled
   EXPECT_EQ(dlg.gewaehlteTaste(), 12);
   EXPECT_EQ(label(12), "A");
-  EXPECT_EQ(marken(), std::vector<int>{12});
+  EXPECT_EQ(marks(), std::vector<int>{12});
 }
 
 TEST_F(ButtonDialogTest, ThePadIsReadEveryTenMillisecondsFromLoadToUnload) {
@@ -670,7 +670,7 @@ TEST_F(ButtonDialogTest, LayerButtonsShowTheirLayerWithNothingSelected) {
   EXPECT_EQ(dlg.gewaehlteTaste(), -1);
   EXPECT_EQ(label(0), "Maus");
   EXPECT_EQ(kind(), -1);
-  EXPECT_TRUE(marken().empty());
+  EXPECT_TRUE(marks().empty());
   EXPECT_EQ(frame(), (std::vector<bool>{false, false, false}));
   EXPECT_FALSE(dlg.c.Text3[0].visible);
   dlg.Command1_Click(1);
@@ -790,7 +790,7 @@ TEST_F(ButtonDialogTest, DatabaseFailuresAreShownAndTheWindowStaysUsable) {
 
 TEST_F(ButtonDialogTest, ASaveThatFailsChangesNothingStored) {
   save(0, 0, "1,65,0-0-0");
-  schreibFehler("tblSteuerKreuz", "UPDATE");
+  writeFault("tblSteuerKreuz", "UPDATE");
   dlg.Show();
   dlg.lblInfo_Click(0);
   dlg.Command10_Click();

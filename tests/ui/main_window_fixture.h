@@ -19,15 +19,15 @@
 namespace tolvani::ui::testing {
 
 // A window the main window opens; it counts its loads and keeps the scheme each was for.
-class TestFenster : public platform::FormWith<platform::Controls> {
+class TestWindow : public platform::FormWith<platform::Controls> {
  public:
-  explicit TestFenster(const store::ProgramState& state) : state_(state) {}
-  int ladungen = 0;
+  explicit TestWindow(const store::ProgramState& state) : state_(state) {}
+  int loads = 0;
   std::string scheme;
 
  protected:
   void Form_Load() override {
-    ++ladungen;
+    ++loads;
     scheme = state_.AktuellesSchema;
   }
 
@@ -41,14 +41,14 @@ class MainWindowFixture : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    vorher_ = std::filesystem::current_path();
+    before_ = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     mw.setDialogs({&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr});
     engine.runWindow.setMainWindow(&mw);
   }
   void TearDown() override {
     engine.runWindow.setMainWindow(nullptr);
-    std::filesystem::current_path(vorher_);
+    std::filesystem::current_path(before_);
   }
 
   void scheme(const std::string& name, const std::string& path = {}) {
@@ -56,7 +56,7 @@ class MainWindowFixture : public WindowFixture {
   }
 
   // Writes the record of name in Gamepad.xml, as the axis and throttle dialogs do.
-  void achsenSpeichern(const std::string& name, const Achsen& axes, const std::string& throttle = {}) {
+  void saveAxes(const std::string& name, const Achsen& axes, const std::string& throttle = {}) {
     store::ZuordnungLaden(store, name);
     state.Zuordnung = axes;
     store::ZuordnungSpeichern(store, name, throttle);
@@ -88,7 +88,7 @@ class MainWindowFixture : public WindowFixture {
   }
 
   // The scheme names the database holds, in its order.
-  std::vector<std::string> gespeicherteSchemas() {
+  std::vector<std::string> savedSchemes() {
     std::vector<std::string> names, paths;
     store::SchemaListeLesen(dialogs, state.DatenbankPfad, names, paths);
     names.pop_back();
@@ -96,12 +96,12 @@ class MainWindowFixture : public WindowFixture {
   }
 
   platform::fakes::RecordingFileOpener files;
-  TestFenster frmJoyKonfic{state}, AchzenKalib{state}, SchubreglerKonfic{state}, frmJust{state},
+  TestWindow frmJoyKonfic{state}, AchzenKalib{state}, SchubreglerKonfic{state}, frmJust{state},
       frmJustr{state};
   MainWindow mw{store, engine.runWindow, files};
 
  private:
-  std::filesystem::path vorher_;
+  std::filesystem::path before_;
 };
 
 }  // namespace tolvani::ui::testing

@@ -25,9 +25,9 @@ using zone_editor::testing::Aktion;
 
 // The enabled command buttons "Kopieren", "Wechsel", "Löschen", "Info", "OK", "Abbrechen".
 constexpr const char* kNeutral = "111101";
-constexpr const char* kKopierModus = "100001";
-constexpr const char* kWechselModus = "010001";
-constexpr const char* kFertig = "Aktion Wechsel ist durchgeführt!";
+constexpr const char* kCopyMode = "100001";
+constexpr const char* kSwapMode = "010001";
+constexpr const char* kSwapDone = "Aktion Wechsel ist durchgeführt!";
 
 class SchemeDatabaseDialogTest : public zone_editor::testing::EditorFixture {
  protected:
@@ -60,12 +60,12 @@ class SchemeDatabaseDialogTest : public zone_editor::testing::EditorFixture {
     return out;
   }
   // The nine target boxes: ticked, or enabled.
-  std::string haken() const {
+  std::string ticks() const {
     std::string out;
     for (const auto& b : dlg.c.Check1) out += b.value != 0 ? '1' : '0';
     return out;
   }
-  std::string freieHaken() const {
+  std::string enabledTicks() const {
     std::string out;
     for (const auto& b : dlg.c.Check1) out += b.enabled ? '1' : '0';
     return out;
@@ -85,14 +85,14 @@ class SchemeDatabaseDialogTest : public zone_editor::testing::EditorFixture {
         .get(column)
         .toText();
   }
-  void tasteSetzen(const std::string& file, const char* column, const std::string& text,
-                   const std::string& name = "Flug") {
+  void setKey(const std::string& file, const char* column, const std::string& text,
+              const std::string& name = "Flug") {
     auto d = Database::openExisting(file);
     auto row = d.select("tblTastatur", {{"Schemaname", name}});
     row.set(column, text);
     row.update();
   }
-  bool linienZeilen(const char* table, const std::string& name) {
+  bool lineRows(const char* table, const std::string& name) {
     return !db().select(table, {{"Schemaname", name}}).eof();
   }
 
@@ -107,7 +107,7 @@ TEST_F(SchemeDatabaseDialogTest, LoadStartsNeutralOnTheFirstSourcePartAndTheProg
   EXPECT_EQ(platform::selectedOption(dlg.c.Option1), 0);
   EXPECT_EQ(mode(), kNeutral);
   EXPECT_EQ(targetFrame(), "000");
-  EXPECT_EQ(haken(), "000000000");
+  EXPECT_EQ(ticks(), "000000000");
   for (int i = 0; i < 2; ++i) {
     const auto& box = dlg.c.Combo1[static_cast<std::size_t>(i)];
     EXPECT_EQ(dlg.c.Text1[static_cast<std::size_t>(i)].text, state.DatenbankPfad);
@@ -135,13 +135,13 @@ TEST_F(SchemeDatabaseDialogTest, CopyAndExchangeModesOpenTheTargetFramesThatFitT
     int command;
     const char* mode;
     const char* frame;
-  } faelle[] = {
-      {0, C::kCopy, kKopierModus, "110"}, {2, C::kSwap, kWechselModus, "110"},
-      {3, C::kCopy, kKopierModus, "001"}, {5, C::kSwap, kWechselModus, "001"},
-      {7, C::kCopy, kKopierModus, "110"}, {8, C::kSwap, kWechselModus, "110"},
+  } cases[] = {
+      {0, C::kCopy, kCopyMode, "110"}, {2, C::kSwap, kSwapMode, "110"},
+      {3, C::kCopy, kCopyMode, "001"}, {5, C::kSwap, kSwapMode, "001"},
+      {7, C::kCopy, kCopyMode, "110"}, {8, C::kSwap, kSwapMode, "110"},
   };
   open();
-  for (const auto& f : faelle) {
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.source);
     dlg.selectOption1(f.source);
     dlg.Command1_Click(f.command);
@@ -160,7 +160,7 @@ TEST_F(SchemeDatabaseDialogTest, CopyTicksAnyStickTargetsExchangeOnlyOne) {
   dlg.clickCheck1(0);
   dlg.clickCheck1(8);
   dlg.clickCheck1(4);  // in the closed button frame
-  EXPECT_EQ(haken(), "100000001");
+  EXPECT_EQ(ticks(), "100000001");
   EXPECT_EQ(mode(), "100011");
   // Commands of the other modes take no click.
   dlg.Command1_Click(C::kDelete);
@@ -169,35 +169,35 @@ TEST_F(SchemeDatabaseDialogTest, CopyTicksAnyStickTargetsExchangeOnlyOne) {
   EXPECT_EQ(mode(), "100011");
   // "Kopieren" again keeps the ticks.
   dlg.Command1_Click(C::kCopy);
-  EXPECT_EQ(haken(), "100000001");
+  EXPECT_EQ(ticks(), "100000001");
 
   dlg.Command1_Click(C::kCancel);
   EXPECT_EQ(mode(), kNeutral);
-  EXPECT_EQ(haken(), "000000000");
+  EXPECT_EQ(ticks(), "000000000");
   EXPECT_EQ(targetFrame(), "000");
 
   dlg.Command1_Click(C::kSwap);
   dlg.clickCheck1(6);
-  EXPECT_EQ(freieHaken(), "000000100");
+  EXPECT_EQ(enabledTicks(), "000000100");
   EXPECT_EQ(mode(), "010011");
   dlg.clickCheck1(1);
-  EXPECT_EQ(haken(), "000000100");
+  EXPECT_EQ(ticks(), "000000100");
   // Unticked, the others stay disabled and "OK" enabled until the next reset.
   dlg.clickCheck1(6);
-  EXPECT_EQ(haken(), "000000000");
-  EXPECT_EQ(freieHaken(), "000000100");
+  EXPECT_EQ(ticks(), "000000000");
+  EXPECT_EQ(enabledTicks(), "000000100");
   EXPECT_EQ(mode(), "010011");
   dlg.clickCheck1(6);
   // Picking a scheme resets, whichever box it is.
   dlg.pickCombo1(1, 1);
   EXPECT_EQ(mode(), kNeutral);
-  EXPECT_EQ(haken(), "000000000");
-  EXPECT_EQ(freieHaken(), "111111111");
+  EXPECT_EQ(ticks(), "000000000");
+  EXPECT_EQ(enabledTicks(), "111111111");
 }
 
 TEST_F(SchemeDatabaseDialogTest, OkCopiesInCopyModeAndExchangesInExchangeModeThenResets) {
-  aktionHinzu(store::kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
-  aktionHinzu(store::kRightStick, {"Auto", 1, {0, 0, 0, 0}, "1,0"});
+  addAction(store::kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
+  addAction(store::kRightStick, {"Auto", 1, {0, 0, 0, 0}, "1,0"});
   open();
 
   // Layer 0 of the left stick of "Flug" to layers 1 and 2 of the right stick of "Auto".
@@ -210,11 +210,11 @@ TEST_F(SchemeDatabaseDialogTest, OkCopiesInCopyModeAndExchangesInExchangeModeThe
             (std::vector<Aktion>{{"Auto", 1, {0, 0, 0, 0}, "4"}, {"Auto", 2, {0, 0, 0, 0}, "4"}}));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(mode(), kNeutral);
-  EXPECT_EQ(haken(), "000000000");
+  EXPECT_EQ(ticks(), "000000000");
 
   // Button layers 0 and 1 of "Flug" change places.
-  tasteSetzen(state.DatenbankPfad, "btn1", "1,65,0-0-0");
-  tasteSetzen(state.DatenbankPfad, "btn101", "5,0,1-0-0");
+  setKey(state.DatenbankPfad, "btn1", "1,65,0-0-0");
+  setKey(state.DatenbankPfad, "btn101", "5,0,1-0-0");
   dlg.selectOption1(3);
   dlg.typeCombo1(1, "Flug");
   dlg.Command1_Click(C::kSwap);
@@ -222,7 +222,7 @@ TEST_F(SchemeDatabaseDialogTest, OkCopiesInCopyModeAndExchangesInExchangeModeThe
   dlg.Command1_Click(C::kOK);
   EXPECT_EQ(key(state.DatenbankPfad, "btn1"), "5,0,1-0-0");
   EXPECT_EQ(key(state.DatenbankPfad, "btn101"), "1,65,0-0-0");
-  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kSwapDone});
   EXPECT_EQ(mode(), kNeutral);
 
   // Into the other file, chosen with "...": only its row changes.
@@ -237,12 +237,12 @@ TEST_F(SchemeDatabaseDialogTest, OkCopiesInCopyModeAndExchangesInExchangeModeThe
 }
 
 TEST_F(SchemeDatabaseDialogTest, DeleteEmptiesTheSourcePartAndKeepsTheMode) {
-  tasteSetzen(state.DatenbankPfad, "btn1001", "1,65,0-0-0");
-  tasteSetzen(state.DatenbankPfad, "btn1", "1,66,0-0-0");
+  setKey(state.DatenbankPfad, "btn1001", "1,65,0-0-0");
+  setKey(state.DatenbankPfad, "btn1", "1,66,0-0-0");
   scheme = "Flug";
-  linieSetzen("tblStickR", 2, "Links2", 21000);
-  aktionHinzu(store::kRightStick, {"Flug", 1, {0, 0, 0, 0}, "4"});
-  aktionHinzu(store::kRightStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
+  setLine("tblStickR", 2, "Links2", 21000);
+  addAction(store::kRightStick, {"Flug", 1, {0, 0, 0, 0}, "4"});
+  addAction(store::kRightStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
   open();
 
   dlg.selectOption1(5);
@@ -280,7 +280,7 @@ TEST_F(SchemeDatabaseDialogTest,
             (std::vector<std::string>{"Datenbank *.qmb", "Datenbank *.mdb", "Alle Dateien *"}));
   // "..." resets the mode, also when the dialog is cancelled.
   EXPECT_EQ(mode(), kNeutral);
-  EXPECT_EQ(haken(), "000000000");
+  EXPECT_EQ(ticks(), "000000000");
 
   dlg.Command1_Click(C::kSwap);
   dlg.Command2_Click(1);
@@ -340,19 +340,19 @@ TEST_F(SchemeDatabaseDialogTest, APreviewOfASchemeWithoutLinesShowsTheDefaultLin
   EXPECT_EQ(left.lines()[1][1], store::StandardMittelzone);
   dlg.Unload();
   EXPECT_FALSE(left.loaded());
-  EXPECT_FALSE(linienZeilen("tblStick", "Auto"));
+  EXPECT_FALSE(lineRows("tblStick", "Auto"));
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SchemeDatabaseDialogTest, ClosingThePreviewsUnloadsWhatTheyLoadedAndGivesBackWhatWasOpen) {
   // The user's own windows: the left editor and the button dialog with an unsaved edit.
-  tasteSetzen(state.DatenbankPfad, "btn1", "1,65,0-0-0");
+  setKey(state.DatenbankPfad, "btn1", "1,65,0-0-0");
   open(left, "Flug");
   state.AktuellesSchema = "Flug";
   frmJoyKonfic.Load();
   frmJoyKonfic.Show();
   frmJoyKonfic.Command1_Click(5);  // "Neu", not saved
-  const auto bearbeitet = frmJoyKonfic.tastenBelegung();
+  const auto edited = frmJoyKonfic.tastenBelegung();
   // Without a preview "Abbrechen" closes nothing.
   open();
   dlg.Command1_Click(C::kCancel);
@@ -361,9 +361,9 @@ TEST_F(SchemeDatabaseDialogTest, ClosingThePreviewsUnloadsWhatTheyLoadedAndGives
 
   const struct {
     const char* was;
-    bool schliessenMitAbbrechen;
-  } faelle[] = {{"Abbrechen", true}, {"Schließen", false}};
-  for (const auto& f : faelle) {
+    bool closeWithCancel;
+  } cases[] = {{"Abbrechen", true}, {"Schließen", false}};
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.was);
     open();
     dlg.typeCombo1(0, "Auto");
@@ -380,14 +380,14 @@ TEST_F(SchemeDatabaseDialogTest, ClosingThePreviewsUnloadsWhatTheyLoadedAndGives
     EXPECT_EQ(right.scheme(), "Auto");
     EXPECT_EQ(frmJoyKonfic.aktUmschalt(), 1);
 
-    if (f.schliessenMitAbbrechen)
+    if (f.closeWithCancel)
       dlg.Command1_Click(C::kCancel);
     else
       dlg.Unload();
     EXPECT_TRUE(left.loaded() && left.enabled() && left.visible());
     EXPECT_FALSE(right.loaded());
     EXPECT_TRUE(frmJoyKonfic.loaded() && frmJoyKonfic.enabled() && frmJoyKonfic.visible());
-    EXPECT_EQ(frmJoyKonfic.tastenBelegung(), bearbeitet);
+    EXPECT_EQ(frmJoyKonfic.tastenBelegung(), edited);
     dlg.Unload();
   }
   EXPECT_EQ(mode(), "000000");
@@ -404,7 +404,7 @@ TEST_F(SchemeDatabaseDialogTest, ClosingThePreviewsUnloadsWhatTheyLoadedAndGives
 }
 
 TEST_F(SchemeDatabaseDialogTest, InfoOnAButtonLayerLoadsTheButtonDialogOnTheSourceScheme) {
-  tasteSetzen(state.DatenbankPfad, "btn1001", "1,65,0-0-0", "Auto");
+  setKey(state.DatenbankPfad, "btn1001", "1,65,0-0-0", "Auto");
   open();
   state.AktuellesSchema = "Flug";
   state.StickFensterName = "frmJust";

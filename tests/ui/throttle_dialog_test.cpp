@@ -15,7 +15,7 @@ namespace tolvani::ui {
 namespace {
 
 constexpr double H = ThrottleDialogControls::kBarHeight;
-using Eingabe = std::function<void(ThrottleDialog&)>;
+using Input = std::function<void(ThrottleDialog&)>;
 
 class ThrottleDialogTest : public testing::WindowFixture {
  protected:
@@ -42,13 +42,13 @@ class ThrottleDialogTest : public testing::WindowFixture {
     for (const auto& row : platform::readXmlTable(dir / "Gamepad.xml").rows) out.push_back(row[0].value_or(""));
     return out;
   }
-  static std::vector<std::string> feldListe(const std::string& vorsatz, int n) {
+  static std::vector<std::string> fieldList(const std::string& prefix, int n) {
     std::vector<std::string> out;
-    for (int i = 1; i <= n; ++i) out.push_back(vorsatz + std::to_string(i));
+    for (int i = 1; i <= n; ++i) out.push_back(prefix + std::to_string(i));
     return out;
   }
   // Lines 0 .. n - 1 shown and evenly spaced, the others hidden.
-  void linienPruefen(int n) {
+  void checkLines(int n) {
     for (int i = 0; i < 20; ++i) {
       const auto& line = dlg.c.Line1[static_cast<std::size_t>(i)];
       EXPECT_EQ(line.visible, i < n) << "line " << i;
@@ -65,7 +65,7 @@ class ThrottleDialogTest : public testing::WindowFixture {
     if (k == 1) d.selectOptMaus(m);
     if (k == 2) d.selectOptEig(m);
   }
-  int sichtbaresPanel() const {
+  int visiblePanel() const {
     int out = -1;
     for (int k = 0; k < 4; ++k)
       if (dlg.c.Frame1[static_cast<std::size_t>(k)].visible) out = out == -1 ? k : -2;
@@ -78,10 +78,10 @@ class ThrottleDialogTest : public testing::WindowFixture {
 TEST_F(ThrottleDialogTest, WithoutAConfigurationTwentyEmptyFieldsAndSavingStoresTwenty) {
   dlg.Show();
   EXPECT_EQ(dlg.LinienAnzahl, 19);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 20));
-  linienPruefen(20);
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld:", 20));
+  checkLines(20);
   EXPECT_TRUE(dlg.FeldAktionen.empty());
-  EXPECT_EQ(sichtbaresPanel(), -1);
+  EXPECT_EQ(visiblePanel(), -1);
   EXPECT_EQ(dlg.c.Check2.value, 0);
   dlg.Command3_Click();
   EXPECT_FALSE(dlg.loaded());
@@ -94,12 +94,12 @@ TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) 
   save(text);
   dlg.Show();
   EXPECT_EQ(dlg.LinienAnzahl, 3);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 4));
-  linienPruefen(4);
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld:", 4));
+  checkLines(4);
 
   dlg.pickList1(1);
   EXPECT_TRUE(dlg.c.Option1[2].value);
-  EXPECT_EQ(sichtbaresPanel(), 2);
+  EXPECT_EQ(visiblePanel(), 2);
   EXPECT_EQ(dlg.c.txtTaste.text, "65");
   EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 65 - A");
   EXPECT_TRUE(dlg.c.optEig[1].value);
@@ -109,7 +109,7 @@ TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) 
 
   dlg.pickList1(0);
   EXPECT_TRUE(dlg.c.Option1[3].value);
-  EXPECT_EQ(sichtbaresPanel(), 3);
+  EXPECT_EQ(visiblePanel(), 3);
   EXPECT_EQ(dlg.c.Check2.value, 0);
 
   dlg.Command3_Click();
@@ -152,15 +152,15 @@ TEST_F(ThrottleDialogTest, LineCommandsRespaceTheLinesAndDeletingDropsTheLastFie
   dlg.pickList1(1);
   dlg.Command1_Click(0);
   EXPECT_EQ(dlg.LinienAnzahl, 4);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld: ", 5));
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld: ", 5));
   EXPECT_EQ(dlg.c.List1.listIndex, -1);
-  linienPruefen(5);
+  checkLines(5);
 
   dlg.Command1_Click(1);  // field 5 has no entry
   dlg.Command1_Click(1);  // field 4's entry goes
   EXPECT_EQ(dlg.LinienAnzahl, 2);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld: ", 3));
-  linienPruefen(3);
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld: ", 3));
+  checkLines(3);
   dlg.Command3_Click();
   EXPECT_EQ(saved(), "3/0-2-3-(,,)");
 }
@@ -170,7 +170,7 @@ TEST_F(ThrottleDialogTest, NoLineBeyondTwentyFieldsOrBelowOneAndNotEvenAListRebu
   dlg.pickList1(4);
   dlg.Command1_Click(0);
   EXPECT_EQ(dlg.LinienAnzahl, 19);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 20));
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld:", 20));
   EXPECT_EQ(dlg.c.List1.listIndex, 4);
   dlg.Command4_Click();
 
@@ -178,7 +178,7 @@ TEST_F(ThrottleDialogTest, NoLineBeyondTwentyFieldsOrBelowOneAndNotEvenAListRebu
   dlg.Show();
   dlg.Command1_Click(1);
   EXPECT_EQ(dlg.LinienAnzahl, 0);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 1));
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld:", 1));
   EXPECT_EQ(dlg.FeldAktionen.size(), 1u);
 }
 
@@ -244,22 +244,22 @@ TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
 }
 
 TEST_F(ThrottleDialogTest, AThrottleAtRestTellsTheViewNothing) {
-  struct Zaehler : platform::FormListener {
+  struct Counter : platform::FormListener {
     void formLoaded() override {}
     void formUnloaded() override {}
-    void formChanged() override { ++aenderungen; }
-    int aenderungen = 0;
+    void formChanged() override { ++changes; }
+    int changes = 0;
   } view;
   dlg.setListener(&view);
   dlg.Show();
   pad.state.dwUpos = 40000;
   clock.advance(50);
-  const int before = view.aenderungen;
+  const int before = view.changes;
   clock.advance(1000);
-  EXPECT_EQ(view.aenderungen, before) << "40 ticks that find the marker where it stands";
+  EXPECT_EQ(view.changes, before) << "40 ticks that find the marker where it stands";
   pad.state.dwUpos = 41000;
   clock.advance(25);
-  EXPECT_GT(view.aenderungen, before);
+  EXPECT_GT(view.changes, before);
   dlg.setListener(nullptr);
 }
 
@@ -279,7 +279,7 @@ TEST_F(ThrottleDialogTest, WithoutAThrottleAxisTheMarkerStaysWhereItIs) {
 TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
   const struct {
     const char* fall;
-    Eingabe input;
+    Input input;
     std::string entry;
   } cases[] = {
       {"field 3 without action", [](ThrottleDialog& d) { d.pickList1(2); }, "3-3-(,,)"},
@@ -351,7 +351,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
 TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
   const struct {
     const char* fall;
-    Eingabe input;
+    Input input;
     std::string message;
     const void* (*focus)(const ThrottleDialog&);
   } cases[] = {
@@ -467,14 +467,14 @@ TEST_F(ThrottleDialogTest, AnEntryWithUnknownKindOrOptionSelectsNothing) {
   dlg.Show();
   dlg.pickList1(0);
   EXPECT_TRUE(dlg.c.Option1[3].value);
-  EXPECT_EQ(sichtbaresPanel(), -1);
+  EXPECT_EQ(visiblePanel(), -1);
   dlg.pickList1(1);
-  EXPECT_EQ(sichtbaresPanel(), 0);
+  EXPECT_EQ(visiblePanel(), 0);
   EXPECT_TRUE(dlg.c.Option2[0].value);
   EXPECT_EQ(dlg.c.txtSchritt[0].text, "5");
   EXPECT_EQ(dlg.c.txtSchritt[1].text, "6");
   dlg.pickList1(2);
-  EXPECT_EQ(sichtbaresPanel(), 2);
+  EXPECT_EQ(visiblePanel(), 2);
   EXPECT_TRUE(dlg.c.optEig[0].value);
   EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 13 - Eingabe");
 }
@@ -601,15 +601,15 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
 
 TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLoadedAnother) {
   using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
-  const Auswahl flug{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
-                      {"", ""}, {"", ""}, {"Schubregler", ""}}};
-  store::AchsenZuordnen(store, kScheme, flug);
+  const Auswahl flight{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
+                        {"", ""}, {"", ""}, {"Schubregler", ""}}};
+  store::AchsenZuordnen(store, kScheme, flight);
   save("2/0-1-3-(,,)");
-  const auto flugAchsen = state.Zuordnung;
+  const auto flightAxes = state.Zuordnung;
   ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, "Zweites"}, ""));
   store::ZuordnungLaden(store, "Zweites");
-  const auto zweitesAchsen = state.Zuordnung;
-  ASSERT_NE(flugAchsen, zweitesAchsen);
+  const auto secondAxes = state.Zuordnung;
+  ASSERT_NE(flightAxes, secondAxes);
 
   store::ZuordnungLaden(store, kScheme);
   dlg.Show();
@@ -619,10 +619,10 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLo
   dlg.Command3_Click();
 
   store::ZuordnungLaden(store, kScheme);
-  EXPECT_EQ(state.Zuordnung, flugAchsen);
+  EXPECT_EQ(state.Zuordnung, flightAxes);
   EXPECT_EQ(state.SchubreglerText, "3/0-1-3-(,,)");
   store::ZuordnungLaden(store, "Zweites");
-  EXPECT_EQ(state.Zuordnung, zweitesAchsen);
+  EXPECT_EQ(state.Zuordnung, secondAxes);
   EXPECT_EQ(state.SchubreglerText, "");
 }
 
@@ -634,7 +634,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernAppendsAMissingRecordAndLeavesTheAxesI
   store::AchsenZuordnen(store, kScheme,
                         Auswahl{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
                                  {"", ""}, {"", ""}, {"Schubregler", ""}}});
-  const auto flugAchsen = state.Zuordnung;
+  const auto flightAxes = state.Zuordnung;
   save("2/0-1-3-(,,)");
   dlg.Show();
   dlg.Command1_Click(0);
@@ -642,7 +642,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernAppendsAMissingRecordAndLeavesTheAxesI
   ASSERT_EQ(recordNames(), std::vector<std::string>{});
   dlg.Command3_Click();
 
-  EXPECT_EQ(state.Zuordnung, flugAchsen);
+  EXPECT_EQ(state.Zuordnung, flightAxes);
   EXPECT_EQ(recordNames(), std::vector<std::string>{kScheme});
   store::ZuordnungLaden(store, kScheme);
   EXPECT_EQ(state.Zuordnung, (std::array<std::string, 6>{"lx", "ly", "rx", "ry", "Z1", "Z2"}));

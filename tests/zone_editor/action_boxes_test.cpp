@@ -5,7 +5,7 @@
 namespace tolvani::zone_editor {
 namespace {
 
-TEST(ZiffernfeldTest, KeepsTheDigitsHeldToTheRange) {
+TEST(DigitsOnlyTest, KeepsTheDigitsHeldToTheRange) {
   const struct {
     const char* typed;
     const char* box;
@@ -17,7 +17,7 @@ TEST(ZiffernfeldTest, KeepsTheDigitsHeldToTheRange) {
   for (const auto& c : cases) EXPECT_EQ(digitsOnly(c.typed), c.box) << c.typed;
 }
 
-TEST(FeldAusAktionTest, StoredFieldsBecomeNumbersInRangeOrNothing) {
+TEST(FieldFromActionTest, StoredFieldsBecomeNumbersInRangeOrNothing) {
   EXPECT_EQ(fieldFromAction("200"), "200");
   EXPECT_EQ(fieldFromAction("-20"), "0");
   EXPECT_EQ(fieldFromAction("40000"), "32767");
@@ -26,7 +26,7 @@ TEST(FeldAusAktionTest, StoredFieldsBecomeNumbersInRangeOrNothing) {
   EXPECT_EQ(fieldFromAction(" 3"), std::nullopt);
 }
 
-TEST(FeldZahlTest, OnlyABoxOfDigitsHoldsANumber) {
+TEST(FieldNumberTest, OnlyABoxOfDigitsHoldsANumber) {
   EXPECT_EQ(fieldNumber("0"), 0);
   EXPECT_EQ(fieldNumber("0007"), 7);
   EXPECT_EQ(fieldNumber("32767"), 32767);

@@ -22,7 +22,7 @@ class ActionFrame : public EditorFixture {
   }
 
   // A right press on the centre field, selected first.
-  void oeffnenMitte() {
+  void openCentre() {
     click(left, 30000, 30000);
     click(left, 30000, 30000, kRightButton);
   }
@@ -35,7 +35,7 @@ class ActionFrame : public EditorFixture {
 TEST_F(ActionFrame, StoresTheTextOfEveryKindAndSetting) {
   const struct {
     const char* name;
-    std::function<void(ZoneEditor&)> bearbeiten;
+    std::function<void(ZoneEditor&)> edit;
     const char* text;
   } cases[] = {
       {"Sperrfeld", [](ZoneEditor& e) { e.selectOption1(4); }, "4"},
@@ -131,9 +131,9 @@ TEST_F(ActionFrame, StoresTheTextOfEveryKindAndSetting) {
     left.Unload();
     db().execute("DELETE FROM tblStickAktion");
     open(left);
-    oeffnenMitte();
+    openCentre();
     ASSERT_TRUE(left.c.fraAktion.visible);
-    c.bearbeiten(left);
+    c.edit(left);
     closeWindow();
     EXPECT_FALSE(left.c.fraAktion.visible);
     EXPECT_EQ(actions(kLeftStick), centre(c.text));
@@ -155,7 +155,7 @@ TEST_F(ActionFrame, AZoneWithoutActionOpensAsEmptyFieldAndStaysWithoutARow) {
   click(left, 10000, 50000);
   EXPECT_TRUE(actions(kLeftStick).empty());
   EXPECT_TRUE(left.c.Drawing.empty());
-  oeffnenMitte();
+  openCentre();
   EXPECT_TRUE(left.c.Option3[2].visible);
   EXPECT_EQ(right.stick().egoshooter, std::string("Ego Shooter"));
 }
@@ -255,8 +255,8 @@ TEST_F(ActionFrame, OpensStoredActionsAndStoresThemAgainUnchanged) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     db().execute("DELETE FROM tblStickAktion");
-    aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, c.text});
-    oeffnenMitte();
+    addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, c.text});
+    openCentre();
     c.check(left.c);
     closeWindow();
     EXPECT_EQ(actions(kLeftStick), centre(c.text));
@@ -268,7 +268,7 @@ TEST_F(ActionFrame, OpensStoredActionsAndStoresThemAgainUnchanged) {
 TEST_F(ActionFrame, StoredTextsOutOfRangeOpenWithTheNearestValidSetting) {
   const struct {
     const char* saved;
-    const char* wieder;
+    const char* resaved;
   } cases[] = {
       {"0,7,5,20", "0,3,5,20"},         {"0,-1,5,20", "0,0,5,20"},   {"0,1,abc,-20", "0,1,1,0"},
       {"1,9", "1,4,120"},                 {"1,3,99999", "1,3,32767"},  {"2,4,65,100,1,20", "2,1,65,100,1,20"},
@@ -280,17 +280,17 @@ TEST_F(ActionFrame, StoredTextsOutOfRangeOpenWithTheNearestValidSetting) {
     left.Unload();
     db().execute("DELETE FROM tblStickAktion");
     open(left);
-    aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, c.saved});
-    oeffnenMitte();
+    addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, c.saved});
+    openCentre();
     closeWindow();
-    EXPECT_EQ(actions(kLeftStick), centre(c.wieder));
+    EXPECT_EQ(actions(kLeftStick), centre(c.resaved));
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ActionFrame, ABoxWithoutANumberKeepsTheOldActionAndSaysWhy) {
-  aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
-  oeffnenMitte();
+  addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
+  openCentre();
   left.selectOption1(0);
   left.typeTxtSchritt(1, "abc");
   EXPECT_EQ(left.c.txtSchritt[1].text, "");
@@ -301,7 +301,7 @@ TEST_F(ActionFrame, ABoxWithoutANumberKeepsTheOldActionAndSaysWhy) {
                                  "Im Feld \"Schrittlänge\" steht keine Zahl. Die Aktion der Zone bleibt, wie sie war."});
   EXPECT_EQ(actions(kLeftStick), centre("4"));
 
-  oeffnenMitte();
+  openCentre();
   left.selectOption1(0);
   left.typeTxtSchritt(1, "99999999999999999999");
   EXPECT_EQ(left.c.txtSchritt[1].text, "32767");
@@ -310,7 +310,7 @@ TEST_F(ActionFrame, ABoxWithoutANumberKeepsTheOldActionAndSaysWhy) {
 }
 
 TEST_F(ActionFrame, KeyCaptureTakesEveryKeyAndTabByDoubleClick) {
-  oeffnenMitte();
+  openCentre();
   left.selectOption1(2);
   EXPECT_EQ(left.c.Frame1[2].caption, "Taste: 13 - Enter");
   EXPECT_EQ(left.focusedControl(), &left.c.txtTaste) << "choosing the key kind puts the focus into the key box";
@@ -341,8 +341,8 @@ TEST_F(ActionFrame, KeyCaptureTakesEveryKeyAndTabByDoubleClick) {
 }
 
 TEST_F(ActionFrame, ARightPressReloadsTheFrameAndALayerSwitchStoresIntoTheLayerItWasOpenedFor) {
-  aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
-  oeffnenMitte();
+  addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
+  openCentre();
   left.selectOption1(4);
   click(left, 30000, 30000, kRightButton);
   EXPECT_TRUE(left.c.optMaus[2].value && left.c.Option1[1].value);
@@ -355,7 +355,7 @@ TEST_F(ActionFrame, ARightPressReloadsTheFrameAndALayerSwitchStoresIntoTheLayerI
 }
 
 TEST_F(ActionFrame, AnActionThatCannotBeReadOpensNoFrame) {
-  aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
+  addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
   click(left, 30000, 30000);
   const std::string path = state.DatenbankPfad;
   state.DatenbankPfad = (dir / "weg.qmb").string();

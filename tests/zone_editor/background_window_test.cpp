@@ -21,9 +21,9 @@ using store::kRightStick;
 using Tone = platform::fakes::RecordingTonePlayer::Tone;
 using Tones = std::vector<Tone>;
 
-constexpr Tone kEbene{500, 100};
-constexpr Tone kSchuss{250, 100};
-constexpr Tone kFehler{300, 500};
+constexpr Tone kLayerTone{500, 100};
+constexpr Tone kShotTone{250, 100};
+constexpr Tone kErrorTone{300, 500};
 
 // Button words with one button down.
 constexpr std::uint32_t kCircle = 1u << 1;
@@ -49,7 +49,7 @@ class BackgroundWindowTest : public EditorFixture {
   }
 
   // Opens the window from an editor on a scheme, as its command "Hintergrund" does.
-  void ausEditor(ZoneEditor& editor, const std::string& name = "Flug") {
+  void fromEditor(ZoneEditor& editor, const std::string& name = "Flug") {
     open(editor, name);
     editor.Command1_Click(2);
     ASSERT_TRUE(window.loaded() && window.visible());
@@ -64,7 +64,7 @@ class BackgroundWindowTest : public EditorFixture {
   }
 
   // The wait before the screen is read.
-  void schussAbwarten() { clock.advance(50); }
+  void awaitShot() { clock.advance(50); }
 
   const platform::Image standard = picture(1);
   const platform::Image screenPicture = picture(99);
@@ -81,7 +81,7 @@ TEST_F(BackgroundWindowTest, LoadShowsTheSchemesSixPicturesAndTheDefaultWhereAFi
   pictures.files[programFolder() + "Flug0L.BMP"] = picture(2);
   pictures.files[programFolder() + "flug1r.bmp"] = picture(3);
   pictures.files[programFolder() + "Auto2L.BMP"] = picture(4);
-  ausEditor(frmJust);
+  fromEditor(frmJust);
   EXPECT_FALSE(frmJust.visible());
   EXPECT_FALSE(frmJust.enabled());
   EXPECT_EQ(window.c.Caption, "Shote the Screen");
@@ -98,30 +98,30 @@ TEST_F(BackgroundWindowTest, LoadShowsTheSchemesSixPicturesAndTheDefaultWhereAFi
   // The pad is not polled before "Start".
   EXPECT_EQ(tick(kCross), Tones{});
   EXPECT_EQ(tick(kLStick), Tones{});
-  schussAbwarten();
+  awaitShot();
   EXPECT_EQ(screen.grabs, 0);
 }
 
 TEST_F(BackgroundWindowTest,
        LayerButtonsActOnlyPressedAloneRepeatWhileHeldAndStartChoosesLayerZero) {
-  ausEditor(frmJust);
+  fromEditor(frmJust);
   window.Command1_Click(0);
   struct Fall {
     std::uint32_t word;
     int bildBasis;
     Tones tones;
   };
-  const Fall faelle[] = {
-      {kCross, 2, {kEbene}},
-      {kCross, 2, {kEbene}},  // held: again on every tick
-      {kCircle, 4, {kEbene}},
+  const Fall cases[] = {
+      {kCross, 2, {kLayerTone}},
+      {kCross, 2, {kLayerTone}},  // held: again on every tick
+      {kCircle, 4, {kLayerTone}},
       {kSquare | kL1, 4, {}},  // with another button: nothing
       {0, 4, {}},
       {kL1, 4, {}},
-      {kSquare, 0, {kEbene}},
+      {kSquare, 0, {kLayerTone}},
       {kCircle | kCross, 0, {}},
   };
-  for (const Fall& f : faelle) {
+  for (const Fall& f : cases) {
     SCOPED_TRACE(f.word);
     EXPECT_EQ(tick(f.word), f.tones);
     EXPECT_EQ(window.bildBasis(), f.bildBasis);
@@ -132,7 +132,7 @@ TEST_F(BackgroundWindowTest,
   tick(kCircle);
   window.Command1_Click(0);
   EXPECT_EQ(window.bildBasis(), 0);
-  EXPECT_EQ(tick(kCross), Tones{kEbene});
+  EXPECT_EQ(tick(kCross), Tones{kLayerTone});
   EXPECT_EQ(window.ebenenNummer(), 1);
 
   // "Stop" ends the poll and keeps the layer.
@@ -151,17 +151,17 @@ TEST_F(BackgroundWindowTest,
        AStickButtonTakesTheScreenAfterAShortWaitIntoTheChosenLayersPictureAndFile) {
   // A file of that name in another spelling gives way to the one written.
   pictures.files[programFolder() + "flug1r.bmp"] = picture(3);
-  ausEditor(frmJust);
+  fromEditor(frmJust);
   window.Command1_Click(0);
   tick(kCross);
 
   EXPECT_EQ(tick(kRStick), Tones{});
   EXPECT_EQ(screen.grabs, 0);
   tones.tones.clear();
-  schussAbwarten();
+  awaitShot();
   EXPECT_EQ(screen.grabs, 1);
   EXPECT_EQ(window.c.Image1[3], screenPicture);
-  EXPECT_EQ(tones.tones, Tones{kSchuss});
+  EXPECT_EQ(tones.tones, Tones{kShotTone});
   EXPECT_EQ(file("Flug1R.BMP"), screenPicture);
   EXPECT_TRUE(file("flug1r.bmp").empty());
   for (const int k : {0, 1, 2, 4, 5})
@@ -173,7 +173,7 @@ TEST_F(BackgroundWindowTest,
   screen.grabs = 0;
   clock.advance(500);
   EXPECT_EQ(screen.grabs, 5);
-  EXPECT_EQ(tones.tones, Tones(5, kSchuss));
+  EXPECT_EQ(tones.tones, Tones(5, kShotTone));
   EXPECT_EQ(window.c.Image1[2], screenPicture);
   EXPECT_EQ(file("Flug1L.BMP"), screenPicture);
 }
@@ -184,27 +184,27 @@ TEST_F(BackgroundWindowTest, AFailedGrabOrSaveSoundsTheErrorToneAndThePollGoesOn
   struct Fall {
     const char* name;
     bool screenPicture;
-    bool schreibbar;
-    bool bildNeu;
+    bool writable;
+    bool pictureNew;
     bool schemeDeleted = false;
   };
   for (const Fall f : {Fall{"kein Bildschirm", false, true, false}, Fall{"Ordner fehlt", true, false, true},
                        Fall{"Schema gelöscht", true, true, true, true}}) {
     SCOPED_TRACE(f.name);
     screen.screen = f.screenPicture ? screenPicture : platform::Image{};
-    pictures.writable = f.schreibbar;
-    ausEditor(frmJust);
+    pictures.writable = f.writable;
+    fromEditor(frmJust);
     if (f.schemeDeleted) {
       ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, "Flug"}));
     }
     window.Command1_Click(0);
     tick(kLStick);
     tones.tones.clear();
-    schussAbwarten();
-    EXPECT_EQ(tones.tones, (Tones{kSchuss, kFehler}));
-    EXPECT_EQ(window.c.Image1[0], f.bildNeu ? screenPicture : standard);
+    awaitShot();
+    EXPECT_EQ(tones.tones, (Tones{kShotTone, kErrorTone}));
+    EXPECT_EQ(window.c.Image1[0], f.pictureNew ? screenPicture : standard);
     EXPECT_TRUE(file("Flug0L.BMP").empty());
-    EXPECT_EQ(tick(kCircle), Tones{kEbene});
+    EXPECT_EQ(tick(kCircle), Tones{kLayerTone});
     window.Unload();
   }
 }
@@ -214,14 +214,14 @@ TEST_F(BackgroundWindowTest, SchemeNamesThatNameNoFileShowTheDefaultPicturesAndW
     SCOPED_TRACE(name);
     pictures.files[programFolder() + "a..b0L.BMP"] = picture(2);
     const auto before = pictures.files;
-    ausEditor(frmJust, name);
+    fromEditor(frmJust, name);
     for (const auto& box : window.c.Image1) EXPECT_EQ(box, standard);
 
     window.Command1_Click(0);
     tick(kLStick);
     tones.tones.clear();
-    schussAbwarten();
-    EXPECT_EQ(tones.tones, (Tones{kSchuss, kFehler}));
+    awaitShot();
+    EXPECT_EQ(tones.tones, (Tones{kShotTone, kErrorTone}));
     window.Image1_MouseDown(1, kRightButton);
     window.Command2_Click(0);
     window.Image1_MouseDown(2, kRightButton);
@@ -236,7 +236,7 @@ TEST_F(BackgroundWindowTest, SchemeNamesThatNameNoFileShowTheDefaultPicturesAndW
 TEST_F(BackgroundWindowTest, NeuPutsTheDefaultPictureInThePictureAndItsFile) {
   pictures.files[programFolder() + "Flug2L.BMP"] = picture(2);
   pictures.files[programFolder() + "Flug2R.BMP"] = picture(3);
-  ausEditor(frmJust);
+  fromEditor(frmJust);
   // A left press only marks the picture.
   window.Image1_MouseDown(5, kLeftButton);
   EXPECT_EQ(window.c.Shape1, 5);
@@ -264,7 +264,7 @@ TEST_F(BackgroundWindowTest, NeuPutsTheDefaultPictureInThePictureAndItsFile) {
 
 TEST_F(BackgroundWindowTest, WechselnExchangesTwoPicturesAndRewritesBothFiles) {
   pictures.files[programFolder() + "Flug0L.BMP"] = picture(2);
-  ausEditor(frmJust);
+  fromEditor(frmJust);
   window.Image1_MouseDown(0, kRightButton);
   window.Command2_Click(1);
   EXPECT_EQ(window.tauschQuelle(), 0);
@@ -303,7 +303,7 @@ TEST_F(BackgroundWindowTest, ClosingGivesBackTheEditorThatOpenedItOnLayerZeroWit
   frmJust.Command1_Click(2);
   window.Command1_Click(0);
   tick(kLStick);
-  schussAbwarten();
+  awaitShot();
   ASSERT_EQ(file("Flug0L.BMP"), screenPicture);
 
   // Closed while the next screenshot waits: it is not taken, and the poll ends.
@@ -321,8 +321,8 @@ TEST_F(BackgroundWindowTest, ClosingGivesBackTheEditorThatOpenedItOnLayerZeroWit
 }
 
 TEST_F(BackgroundWindowTest, EveryEditorThatOpenedTheOpenWindowComesBackAndAClosedOneStaysClosed) {
-  ausEditor(frmJust);
-  ausEditor(frmJustr, "Auto");
+  fromEditor(frmJust);
+  fromEditor(frmJustr, "Auto");
   // Opened once: the pictures stay those of the scheme it opened for.
   EXPECT_EQ(window.bildDateien()[0], "Flug0L.BMP");
   ASSERT_FALSE(frmJust.visible() || frmJustr.visible());

@@ -14,9 +14,9 @@ using List = std::vector<std::int32_t>;
 inline EbenenLinien layer(const List& left, const List& right, const List& top,
                           const List& bottom) {
   EbenenLinien e{};
-  const List* seiten[] = {&left, &right, &top, &bottom};
+  const List* sides[] = {&left, &right, &top, &bottom};
   for (std::size_t d = 0; d < 4; ++d)
-    for (std::size_t i = 0; i < seiten[d]->size(); ++i) e[i + 1][d] = (*seiten[d])[i];
+    for (std::size_t i = 0; i < sides[d]->size(); ++i) e[i + 1][d] = (*sides[d])[i];
   return e;
 }
 

@@ -24,9 +24,9 @@ namespace tolvani::zone_editor::testing {
 class MainWindowForm : public platform::FormWith<platform::Controls> {};
 
 // What the run window does to the main window, done to the test's form.
-class HauptfensterVerbindung : public engine::MainWindowLink {
+class MainWindowStub : public engine::MainWindowLink {
  public:
-  explicit HauptfensterVerbindung(platform::Form& form) : form_(form) {}
+  explicit MainWindowStub(platform::Form& form) : form_(form) {}
   void show() override { form_.Show(); }
   void hide() override { form_.Hide(); }
 
@@ -39,10 +39,10 @@ inline platform::Image picture(int width) {
   return {width, 1, std::vector<std::uint32_t>(static_cast<std::size_t>(width), 0xff000000u)};
 }
 
-class HintergrundAttrappe : public BackgroundOpener {
+class BackgroundStub : public BackgroundOpener {
  public:
-  void openBackground(ZoneEditor& opener) override { geoeffnetVon.push_back(&opener); }
-  std::vector<ZoneEditor*> geoeffnetVon;
+  void openBackground(ZoneEditor& opener) override { openedBy.push_back(&opener); }
+  std::vector<ZoneEditor*> openedBy;
 };
 
 // One zone action row: layer, key (Links, Rechts, Oben, Unten), action.
@@ -71,7 +71,7 @@ class EditorFixture : public ui::testing::WindowFixture {
         db().insert(table, {{"Schemaname", name}});
     state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
     mainWindow.Show();
-    engine.runWindow.setMainWindow(&verbindung);
+    engine.runWindow.setMainWindow(&link);
   }
 
   void TearDown() override { engine.runWindow.setMainWindow(nullptr); }
@@ -84,7 +84,7 @@ class EditorFixture : public ui::testing::WindowFixture {
     editor.Show();
   }
 
-  void aktionHinzu(const store::StickTabelle& table, const Aktion& a) {
+  void addAction(const store::StickTabelle& table, const Aktion& a) {
     db().insertInOrder(table.actions, {a.scheme, a.layer, a.key[0], a.key[1],
                                        a.key[2], a.key[3], a.action});
   }
@@ -116,8 +116,8 @@ class EditorFixture : public ui::testing::WindowFixture {
 
   platform::fakes::MemoryPictures pictures;
   MainWindowForm mainWindow;
-  HauptfensterVerbindung verbindung{mainWindow};
-  HintergrundAttrappe background;
+  MainWindowStub link{mainWindow};
+  BackgroundStub background;
   ZoneEditor left{store,      store::kLeftStick, engine.sampling, engine.runWindow,
                   mainWindow, clock.makeHost(),  pictures,        &background};
   ZoneEditor right{store,      store::kRightStick, engine.sampling, engine.runWindow,

@@ -74,9 +74,9 @@ TEST_F(EditorWindow, TheDotFollowsTheStickEvenHiddenAndAReopenedEditorPlacesTheL
   EXPECT_EQ(right.c.Punkt.left, 60000);
   EXPECT_EQ(right.c.Punkt.top, 50000);
   // The outermost upper left zone, and the outermost lower right one.
-  const RectShape obenLinks{0, 0, 27072, 25941, true};
+  const RectShape topLeft{0, 0, 27072, 25941, true};
   EXPECT_EQ(std::tie(left.c.RechteckC.left, left.c.RechteckC.top, left.c.RechteckC.width, left.c.RechteckC.height),
-            std::tie(obenLinks.left, obenLinks.top, obenLinks.width, obenLinks.height));
+            std::tie(topLeft.left, topLeft.top, topLeft.width, topLeft.height));
   EXPECT_EQ(right.c.RechteckC.left, 38399);
   EXPECT_EQ(right.c.RechteckC.height, 66000 - 39679);
 
@@ -132,8 +132,8 @@ TEST_F(EditorWindow, PicturesOfTheLayerElseTheDefaultPictureMatchedWithoutCase) 
 
 TEST_F(EditorWindow, LayerSwitchShowsTheLayersLinesClearsTheSelectionAndMirrorsTheMask) {
   open(left);
-  linieSetzen("tblStick", 2, "Oben2", 20000);
-  linieSetzen("tblStick", 20, "Links", 2);
+  setLine("tblStick", 2, "Oben2", 20000);
+  setLine("tblStick", 20, "Links", 2);
   left.Unload();
   open(left);
   click(left, 30000, 30000);
@@ -218,18 +218,18 @@ TEST_F(EditorWindow, HintergrundOpensThePictureWindowForThisEditorAndHidesIt) {
   state.AktuellesSchema = "Flug";
   right.Command1_Click(2);
   // The window gets the editor, and with it the editor's scheme, not the one named meanwhile.
-  EXPECT_EQ(background.geoeffnetVon, std::vector<ZoneEditor*>{&right});
-  EXPECT_EQ(background.geoeffnetVon.front()->scheme(), "Auto");
+  EXPECT_EQ(background.openedBy, std::vector<ZoneEditor*>{&right});
+  EXPECT_EQ(background.openedBy.front()->scheme(), "Auto");
   EXPECT_FALSE(right.visible());
   EXPECT_FALSE(right.enabled());
 
   // Without the window the command changes nothing else.
-  ZoneEditor ohne{store, kLeftStick, engine.sampling, engine.runWindow, mainWindow, clock.makeHost(), pictures,
-                  nullptr};
-  open(ohne);
-  ohne.Command1_Click(2);
-  EXPECT_TRUE(ohne.visible());
-  EXPECT_TRUE(ohne.enabled());
+  ZoneEditor without{store, kLeftStick, engine.sampling, engine.runWindow, mainWindow, clock.makeHost(), pictures,
+                     nullptr};
+  open(without);
+  without.Command1_Click(2);
+  EXPECT_TRUE(without.visible());
+  EXPECT_TRUE(without.enabled());
 }
 
 TEST_F(EditorWindow, BothEditorsKeepTheirOwnSchemeAndStickWhateverTheOthersSet) {
@@ -295,7 +295,7 @@ TEST_F(EditorWindow, AnEditorWhoseSchemeWasDeletedSaysSoAndWritesNothing) {
 
 TEST_F(EditorWindow, EachEditorKeepsItsOwnLayerOffMaskAwayFromARunOfAnotherScheme) {
   open(left);
-  linieSetzen("tblStick", 20, "Links", 4);
+  setLine("tblStick", 20, "Links", 4);
   left.Unload();
   open(left);
   // A run of another scheme has put its mask where the run reads it.

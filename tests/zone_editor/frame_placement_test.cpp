@@ -5,7 +5,7 @@
 namespace tolvani::zone_editor {
 namespace {
 
-TEST(AktionsrahmenPlatzierenTest, FrameStaysNearThePointerAndWholeOnTheSquare) {
+TEST(PlaceActionFrameTest, FrameStaysNearThePointerAndWholeOnTheSquare) {
   const struct {
     double width, height, x, y;
     FramePlace place;

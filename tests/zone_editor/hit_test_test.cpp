@@ -10,41 +10,41 @@ namespace {
 using testing::layer;
 using testing::standard;
 
-struct Klick {
+struct Click {
   std::int32_t x, y;
   ZoneHit hit;
 };
 
-void check(const EbenenLinien& lines, const std::vector<Klick>& klicks) {
-  for (const auto& k : klicks)
+void check(const EbenenLinien& lines, const std::vector<Click>& clicks) {
+  for (const auto& k : clicks)
     EXPECT_EQ(findZone(lines, k.x, k.y), k.hit) << "x " << k.x << " y " << k.y;
 }
 
-TEST(BereichSuchenTest, DefaultLinesOnBothSidesAndOnTheLines) {
+TEST(FindZoneTest, DefaultLinesOnBothSidesAndOnTheLines) {
   const ZoneHit centre{{0, 0, 0, 0}, {27072, 38399 - 27072, 25941, 39679 - 25941}};
-  const ZoneHit obenLinks{{27072, 0, 25941, 0}, {0, 27072, 0, 25941}};
-  const ZoneHit untenRechts{{0, 38399, 0, 39679},
+  const ZoneHit topLeft{{27072, 0, 25941, 0}, {0, 27072, 0, 25941}};
+  const ZoneHit bottomRight{{0, 38399, 0, 39679},
                             {38399, 66000 - 38399, 39679, 66000 - 39679}};
   check(standard(), {
                           {30000, 30000, centre},
                           // Line 1 of the near sides belongs to the centre field...
                           {27072, 25941, centre},
                           {38398, 39678, centre},
-                          {100, 100, obenLinks},
-                          {0, 0, obenLinks},
-                          {27071, 25940, obenLinks},
+                          {100, 100, topLeft},
+                          {0, 0, topLeft},
+                          {27071, 25940, topLeft},
                           // A point off the square lies in the outermost zone, never in none.
-                          {-1, -40, obenLinks},
+                          {-1, -40, topLeft},
                           // ...line 1 of the far sides to the zone beyond it.
-                          {38399, 39679, untenRechts},
-                          {65535, 65535, untenRechts},
+                          {38399, 39679, bottomRight},
+                          {65535, 65535, bottomRight},
                           {38399, 30000, {{0, 38399, 0, 0}, {38399, 27601, 25941, 13738}}},
                           {30000, 39679, {{0, 0, 0, 39679}, {27072, 11327, 39679, 26321}}},
                           {100, 65535, {{27072, 0, 0, 39679}, {0, 27072, 39679, 26321}}},
                       });
 }
 
-TEST(BereichSuchenTest, SeveralLinesPerSide) {
+TEST(FindZoneTest, SeveralLinesPerSide) {
   const auto lines =
       layer({27072, 20000, 10000}, {38399, 45000, 55000}, {25941, 15000, 5000}, {39679, 50000});
   // The centre row, for the horizontal cases.
@@ -75,23 +75,23 @@ TEST(BereichSuchenTest, SeveralLinesPerSide) {
                   });
 }
 
-TEST(AchseDurchsuchenTest, WalkPastTheLastSlotEndsAtTheEdge) {
+TEST(SearchAxisTest, WalkPastTheLastSlotEndsAtTheEdge) {
   SideLines near{};
   SideLines far{};
   for (std::int32_t k = 1; k <= 20; ++k) {
     near[k] = 42000 - 2000 * k;
     far[k] = 40000 + 1000 * k;
   }
-  SideLines nurEins{};
-  nurEins[1] = 30000;
+  SideLines onlyOne{};
+  onlyOne[1] = 30000;
   EXPECT_EQ(searchAxis(1000, near, far), (AxisStrip{0, 2000, 2000, 0}));
   EXPECT_EQ(searchAxis(-1, near, far), (AxisStrip{0, 2000, 2000, 0}));
   EXPECT_EQ(searchAxis(2000, near, far), (AxisStrip{2000, 2000, 4000, 0}));
-  EXPECT_EQ(searchAxis(65535, nurEins, far), (AxisStrip{60000, 6000, 0, 60000}));
-  EXPECT_EQ(searchAxis(60000, nurEins, far), (AxisStrip{59000, 1000, 0, 59000}));
+  EXPECT_EQ(searchAxis(65535, onlyOne, far), (AxisStrip{60000, 6000, 0, 60000}));
+  EXPECT_EQ(searchAxis(60000, onlyOne, far), (AxisStrip{59000, 1000, 0, 59000}));
 }
 
-TEST(LiveHervorhebungTest, MovesOnlyWhenTheZoneChanges) {
+TEST(LiveHighlightTest, MovesOnlyWhenTheZoneChanges) {
   LiveHighlight live;
   const auto lines = standard();
   const Rect centre{27072, 11327, 25941, 13738};

@@ -57,10 +57,10 @@ TEST_F(LineEditing, ArrowsAddLinesWithinTheLimitsAndRemoveAllButTheCentreLine) {
 TEST_F(LineEditing, ALineUsedByActionsStaysButItsEmptyFieldsGo) {
   left.Pfeil_MouseDown(Unten, kLeftButton);
   left.Pfeil_MouseDown(Unten, kLeftButton);
-  aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 40679}, "3"});
-  aktionHinzu(kLeftStick, {"Flug", 0, {0, 0, 0, 41679}, "3"});
-  aktionHinzu(kLeftStick, {"Flug", 0, {27072, 0, 0, 41679}, "1,0"});
-  aktionHinzu(kLeftStick, {"Flug", 1, {0, 0, 0, 41679}, "4"});
+  addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 40679}, "3"});
+  addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 41679}, "3"});
+  addAction(kLeftStick, {"Flug", 0, {27072, 0, 0, 41679}, "1,0"});
+  addAction(kLeftStick, {"Flug", 1, {0, 0, 0, 41679}, "4"});
 
   left.Pfeil_MouseDown(Unten, kRightButton);
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kLineHasActions});
@@ -97,9 +97,9 @@ TEST_F(LineEditing, ArrowsRestWhileAZoneIsSelectedTheFrameIsOpenOrALineIsPickedU
 
 TEST_F(LineEditing, PickUpMoveAndDropReKeysTheActionsOfTheOldPosition) {
   left.Pfeil_MouseDown(Links, kLeftButton);
-  aktionHinzu(kLeftStick, {"Flug", 0, {26072, 0, 25941, 0}, "1,1"});
-  aktionHinzu(kLeftStick, {"Flug", 0, {26072, 0, 0, 0}, "2,0,65,0,0"});
-  aktionHinzu(kLeftStick, {"Flug", 1, {26072, 0, 0, 0}, "4"});
+  addAction(kLeftStick, {"Flug", 0, {26072, 0, 25941, 0}, "1,1"});
+  addAction(kLeftStick, {"Flug", 0, {26072, 0, 0, 0}, "2,0,65,0,0"});
+  addAction(kLeftStick, {"Flug", 1, {26072, 0, 0, 0}, "4"});
 
   // 199 units beside the line picks it up; 200 would not.
   click(left, 26072 + 200, 30000);
@@ -134,7 +134,7 @@ TEST_F(LineEditing, PickUpMoveAndDropReKeysTheActionsOfTheOldPosition) {
 }
 
 TEST_F(LineEditing, APressNearACrossingMovesBothLinesAndEachIsReKeyedOnItsOwnSide) {
-  aktionHinzu(kLeftStick, {"Flug", 0, {27072, 0, 25941, 0}, "4"});
+  addAction(kLeftStick, {"Flug", 0, {27072, 0, 25941, 0}, "4"});
   click(left, 27000, 26000);
   EXPECT_EQ(left.auswahlLinie(Links), 1);
   EXPECT_EQ(left.auswahlLinie(Oben), 1);
@@ -185,7 +185,7 @@ TEST_F(LineEditing, AReopenedEditorHasNoLinePickedUpAndNoLock) {
 // Any press but the drop puts a picked-up line back, so its moved position never reaches
 // the database without its actions.
 TEST_F(LineEditing, EveryPressButTheDropPutsAPickedUpLineBack) {
-  aktionHinzu(kLeftStick, {"Flug", 0, {0, 38399, 0, 0}, "4"});
+  addAction(kLeftStick, {"Flug", 0, {0, 38399, 0, 0}, "4"});
   for (const int button : {kRightButton, kMiddleButton, kLeftButton}) {
     SCOPED_TRACE(button);
     click(left, 38399, 30000);
@@ -233,14 +233,14 @@ TEST_F(LineEditing, APressOffTheLinesTogglesTheZoneSelectionAtTheNearestWholeUni
 }
 
 TEST_F(LineEditing, AFailedStoreLeavesTheLinesAsTheDatabaseHasThem) {
-  schreibFehler("tblStick", "UPDATE");
+  writeFault("tblStick", "UPDATE");
   left.Pfeil_MouseDown(Links, kLeftButton);
   EXPECT_EQ(line(2, Links), 0);
   EXPECT_FALSE(left.c.LLinks[1].visible);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
 
-  aktionHinzu(kLeftStick, {"Flug", 0, {27072, 0, 0, 0}, "4"});
+  addAction(kLeftStick, {"Flug", 0, {27072, 0, 0, 0}, "4"});
   click(left, 27072, 30000);
   left.Form_MouseMove(20000, 30000);
   click(left, 20000, 30000);
@@ -252,7 +252,7 @@ TEST_F(LineEditing, AFailedStoreLeavesTheLinesAsTheDatabaseHasThem) {
 
 TEST_F(LineEditing, AFailedRemovalKeepsTheLine) {
   left.Pfeil_MouseDown(Links, kLeftButton);
-  schreibFehler("tblStick", "UPDATE");
+  writeFault("tblStick", "UPDATE");
   left.Pfeil_MouseDown(Links, kRightButton);
   EXPECT_EQ(line(2, Links), 26072);
   EXPECT_TRUE(left.c.LLinks[1].visible);

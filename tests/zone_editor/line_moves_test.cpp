@@ -10,13 +10,13 @@ namespace {
 using testing::layer;
 using testing::List;
 
-List neunzehn(std::int32_t first, std::int32_t step) {
+List nineteen(std::int32_t first, std::int32_t step) {
   List l;
   for (std::int32_t k = 0; k < 19; ++k) l.push_back(first + k * step);
   return l;
 }
 
-TEST(NeueLinieTest, ANewLineKeepsToTheLimits) {
+TEST(NewLineTest, ANewLineKeepsToTheLimits) {
   const struct {
     EbenenLinien lines;
     Richtung direction;
@@ -31,21 +31,21 @@ TEST(NeueLinieTest, ANewLineKeepsToTheLimits) {
       {layer({27072}, {38399}, {25941}, {39679, 64034}), Unten, 65034},
       {layer({27072}, {38399}, {25941}, {39679, 64035}), Unten, std::nullopt},
       {layer({27072}, {38399}, {25941}, {39679}), Rechts, 39399},
-      {layer({27072}, neunzehn(28000, 1000), {25941}, {39679}), Rechts, std::nullopt},
+      {layer({27072}, nineteen(28000, 1000), {25941}, {39679}), Rechts, std::nullopt},
       {layer({27072}, {}, {25941}, {39679}), Rechts, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(newLine(c.lines, c.direction), c.added) << c.direction;
 }
 
-TEST(LinienZaehlenTest, CountsUpToTheFirstEmptySlot) {
-  const auto lines = layer({27072, 0, 20000}, {}, {1, 2, 3}, neunzehn(40000, 1000));
+TEST(CountLinesTest, CountsUpToTheFirstEmptySlot) {
+  const auto lines = layer({27072, 0, 20000}, {}, {1, 2, 3}, nineteen(40000, 1000));
   EXPECT_EQ(countLines(lines, Links), 1);
   EXPECT_EQ(countLines(lines, Rechts), 0);
   EXPECT_EQ(countLines(lines, Oben), 3);
   EXPECT_EQ(countLines(lines, Unten), 19);
 }
 
-TEST(LinieGetroffenTest, WithinTwoHundredAndAwayFromTheEdge) {
+TEST(LineHitTest, WithinTwoHundredAndAwayFromTheEdge) {
   const struct {
     std::int32_t position;
     double pointer;
@@ -59,7 +59,7 @@ TEST(LinieGetroffenTest, WithinTwoHundredAndAwayFromTheEdge) {
     EXPECT_EQ(lineHit(c.position, c.pointer), c.hit) << c.position << " " << c.pointer;
 }
 
-TEST(LinieZiehenTest, NeighboursAndEdgesHoldTheLine) {
+TEST(DragLineTest, NeighboursAndEdgesHoldTheLine) {
   const auto lines = layer({27072, 20000, 10000}, {38399, 45000}, {25941}, {39679, 50000});
   const struct {
     Richtung direction;
@@ -101,11 +101,11 @@ TEST(LinieZiehenTest, NeighboursAndEdgesHoldTheLine) {
         << c.direction << " line " << c.line << " at " << c.pointer;
 }
 
-TEST(LinieZiehenTest, InnerTestComesFirstAndLineNineteenMeetsTheEdge) {
+TEST(DragLineTest, InnerTestComesFirstAndLineNineteenMeetsTheEdge) {
   // Lines closer than the rules allow: both tests hold, the inner one wins.
   EXPECT_EQ(dragLine(layer({2000, 1600, 1200}, {38399}, {25941}, {39679}), Links, 2, 1600),
             (LineDrag{1499, true}));
-  const auto full = layer({27072}, neunzehn(28000, 2000), {25941}, {39679});
+  const auto full = layer({27072}, nineteen(28000, 2000), {25941}, {39679});
   EXPECT_EQ(dragLine(full, Rechts, 19, 65200), (LineDrag{64999, true}));
   EXPECT_EQ(dragLine(full, Rechts, 19, 64500), (LineDrag{64500, false}));
 }

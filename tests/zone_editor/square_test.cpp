@@ -8,7 +8,7 @@
 namespace tolvani::zone_editor {
 namespace {
 
-TEST(GanzeEinheitTest, HalvesGoToTheEvenNeighbour) {
+TEST(WholeUnitTest, HalvesGoToTheEvenNeighbour) {
   using L = std::numeric_limits<std::int32_t>;
   const struct {
     double value;

@@ -9,9 +9,9 @@ namespace {
 
 using D = Pass;
 
-TEST(ZonenKastenTest, ZonesOfEveryPassReachTheEdges) {
+TEST(ZoneBoxTest, ZonesOfEveryPassReachTheEdges) {
   const LineLists lines{{{27072, 20000, 10000}, {38399, 45000}, {25941, 15000}, {39679}}};
-  const LineLists nurMitte{{{27072}, {38399}, {25941}, {39679}}};
+  const LineLists centreOnly{{{27072}, {38399}, {25941}, {39679}}};
   const Box centre{27072, 25941, 38399, 39679};
   const struct {
     LineLists lines;
@@ -23,7 +23,7 @@ TEST(ZonenKastenTest, ZonesOfEveryPassReachTheEdges) {
       // Beside the centre field a zone spans from upper to lower line 1.
       {lines, D::Left, {27072, 0, 0, 0}, Box{20000, 25941, 27072, 39679}},
       {lines, D::Left, {10000, 0, 0, 0}, Box{0, 25941, 10000, 39679}},
-      {nurMitte, D::Left, {27072, 0, 0, 0}, Box{0, 25941, 27072, 39679}},
+      {centreOnly, D::Left, {27072, 0, 0, 0}, Box{0, 25941, 27072, 39679}},
       {lines, D::Right, {0, 38399, 0, 0}, Box{38399, 25941, 45000, 39679}},
       {lines, D::Right, {0, 45000, 0, 0}, Box{45000, 25941, 65535, 39679}},
       // A side key that matches no line is drawn as that side's outermost zone.
@@ -52,7 +52,7 @@ TEST(ZonenKastenTest, ZonesOfEveryPassReachTheEdges) {
   }
 }
 
-TEST(LinienlistenLesenTest, EachDirectionEndsAtItsFirstEmptyRowAndTheMaskRowIsNoLine) {
+TEST(ReadLineListsTest, EachDirectionEndsAtItsFirstEmptyRowAndTheMaskRowIsNoLine) {
   store::LineRows rows{};
   for (std::size_t k = 1; k <= 19; ++k) rows[k][1] = {50000 - static_cast<std::int32_t>(k), 0, 0, 0};
   rows[1][1] = {27000, 38000, 25000, 39000};
@@ -69,7 +69,7 @@ TEST(LinienlistenLesenTest, EachDirectionEndsAtItsFirstEmptyRowAndTheMaskRowIsNo
   EXPECT_TRUE(readLineLists(rows, 3)[0].empty());
 }
 
-TEST(SymbolBildenTest, KindColourAndRoundedSizes) {
+TEST(BuildSymbolTest, KindColourAndRoundedSizes) {
   // w 11327, h 13738: centre (32735.5, 32810) and r 2831.75, qw 2831.75, qh 3434.5.
   const Box centre{27072, 25941, 38399, 39679};
   const Circle circle{32736, 32810, 2832};
