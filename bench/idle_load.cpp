@@ -65,8 +65,8 @@ using bench::loadAverage;
 using bench::Round;
 using bench::Spread;
 
-constexpr int kRunden = 5;
-constexpr int kSekundenStandard = 4;
+constexpr int kRounds = 5;
+constexpr int kDefaultSeconds = 4;
 
 // One round of process.
 Round measure(pid_t process, std::chrono::seconds length) { return bench::measure({process}, length).front(); }
@@ -122,7 +122,7 @@ class Subject {
 
 struct Results {
   const char* name;
-  const char* kurz;  // in the ratios
+  const char* shortName;  // in the ratios
   std::vector<Round> rounds;
   Spread wakeups() const { return bench::spread(bench::figures(rounds, &Round::wakeupsPerSecond)); }
   Spread cpu() const { return bench::spread(bench::figures(rounds, &Round::cpuShare)); }
@@ -172,9 +172,9 @@ class CountingTimerHost : public platform::TimerHost {
   std::map<int, Calls> calls_;
 };
 
-// The engine running the typical scheme in this process for dauer; prints its
+// The engine running the typical scheme in this process for duration; prints its
 // timers' mean periods and longest gaps.
-void periods(int argc, char** argv, std::chrono::seconds dauer) {
+void periods(int argc, char** argv, std::chrono::seconds duration) {
   QCoreApplication app(argc, argv);
   tests::TempFolder folder("tolvani-idle");
   bench::SchemeFolder scheme(folder.path());
@@ -189,13 +189,13 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
   {
     engine::Engine engine(scheme.store(), {reader, injector, timers, windowTimers});
     engine.runWindow.load(bench::kScheme);
-    QTimer::singleShot(dauer, &app, &QCoreApplication::quit);
+    QTimer::singleShot(duration, &app, &QCoreApplication::quit);
     app.exec();
   }
   std::printf(
       "\nPeriods in this process (the engine on the same host, an SDL virtual pad at rest, %lld "
       "s):\n",
-      static_cast<long long>(dauer.count()));
+      static_cast<long long>(duration.count()));
   const std::pair<const char*, CountingTimerHost::Calls> rows[] = {
       {"sampling (1 ms)", timers.calls(engine::timer_id::TimerAbtastung)},
       {"tick (5 ms)", windowTimers.calls(engine::window_timer_id::tmrSpiel)},
@@ -207,9 +207,9 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
 }
 
 int run(int argc, char** argv) {
-  const int sekunden = argc > 1 ? std::atoi(argv[1]) : kSekundenStandard;
-  if (sekunden <= 0) throw std::runtime_error("usage: idle_load [seconds per round]");
-  const std::chrono::seconds wakeup(sekunden);
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : kDefaultSeconds;
+  if (seconds <= 0) throw std::runtime_error("usage: idle_load [seconds per round]");
+  const std::chrono::seconds wakeup(seconds);
   std::printf("Load at the start: %s\n", loadAverage().c_str());
 
   Results program{"program, GLib's loop", "program", {}};
@@ -233,7 +233,7 @@ int run(int argc, char** argv) {
     ownLoop->signal(SIGSTOP);
     const std::pair<e2e::ProgramDriver*, Results*> programs[] = {{&glibLoop, &program},
                                                                  {&*ownLoop, &programOwn}};
-    for (int r = 0; r < kRunden; ++r) {
+    for (int r = 0; r < kRounds; ++r) {
       for (const auto& [driver, results] : programs) {
         driver->signal(SIGCONT);
         results->rounds.push_back(measure(driver->pid(), wakeup));
@@ -254,7 +254,7 @@ int run(int argc, char** argv) {
     }
   }
 
-  std::printf("\n%d rounds of %d s per subject, one subject at a time\n", kRunden, sekunden);
+  std::printf("\n%d rounds of %d s per subject, one subject at a time\n", kRounds, seconds);
   std::printf("%-30s %27s   %27s\n", "", "wake-ups a second", "CPU, % of one core");
   std::printf("%-30s %9s%9s%9s   %9s%9s%9s\n", "", "min", "median", "max", "min", "median", "max");
   for (const Results* s : {&program, &programOwn, &bare, &bareOwn, &cLoop}) {
@@ -270,8 +270,8 @@ int run(int argc, char** argv) {
     const Results* const floors[] = {&timers, &cLoop};
     for (const Results* s : floors)
       std::printf("  program / %-12s wake-ups %.2f, CPU %.2f (medians)\n",
-                  (std::string(s->kurz) + ":").c_str(), prog.wakeups().median / s->wakeups().median,
-                  prog.cpu().median / s->cpu().median);
+                  (std::string(s->shortName) + ":").c_str(),
+                  prog.wakeups().median / s->wakeups().median, prog.cpu().median / s->cpu().median);
   }
 
   periods(argc, argv, 2 * wakeup);

@@ -19,26 +19,26 @@ namespace {
 constexpr int kMaxLines = 19;
 
 // Zones that n lines per side make: the centre, 4n strips and 4n² corners.
-int zonenBei(int lines) { return 1 + 4 * lines + 4 * lines * lines; }
+int zonesAt(int lines) { return 1 + 4 * lines + 4 * lines * lines; }
 
 // n lines per direction (Links, Rechts, Oben, Unten), innermost first, spread
 // evenly between the default centre line and the stick's edge.
-std::array<std::vector<int>, 4> linienAnlegen(int n) {
-  constexpr std::array<std::array<int, 2>, 4> spanne{
+std::array<std::vector<int>, 4> makeLines(int n) {
+  constexpr std::array<std::array<int, 2>, 4> spans{
       {{27072, 4000}, {38399, 61000}, {25941, 3000}, {39679, 62000}}};
   std::array<std::vector<int>, 4> out;
   for (std::size_t d = 0; d < 4; ++d)
     for (int k = 0; k < n; ++k)
-      out[d].push_back(spanne[d][0] + k * (spanne[d][1] - spanne[d][0]) / (n - 1));
+      out[d].push_back(spans[d][0] + k * (spans[d][1] - spans[d][0]) / (n - 1));
   return out;
 }
 
 // Makes a fresh database at DatenbankPfad holding the scheme kScheme, and its record
 // in Gamepad.xml (the scheme box must name the same scheme).
-// zonenAktionen (at most 1521, what 19 lines per side allow) is per stick and layer.
-void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
+// zoneActions (at most 1521, what 19 lines per side allow) is per stick and layer.
+void createTypicalScheme(store::Store& store, int zoneActions) {
   int n = 4;
-  while (zonenBei(n) < zonenAktionen) ++n;
+  while (zonesAt(n) < zoneActions) ++n;
   if (n > kMaxLines) throw std::invalid_argument("too many zone actions for 19 lines per side");
 
   const std::string scheme = kScheme;
@@ -51,11 +51,11 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   std::vector<platform::Condition> buttons{{"Schemaname", scheme}};
   for (int b = 1; b <= 12; ++b)
     buttons.push_back(
-        {"btn" + std::to_string(b), "1," + std::to_string(kErsteKnopfTaste + b - 1) + ",0-0-0"});
+        {"btn" + std::to_string(b), "1," + std::to_string(kFirstButtonKey + b - 1) + ",0-0-0"});
   db.insert("tblTastatur", buttons);
 
   // The same lines in layers 0 and 1.
-  const auto lines = linienAnlegen(n);
+  const auto lines = makeLines(n);
   for (const char* table : {"tblStick", "tblStickR"}) {
     for (int k = 1; k <= 20; ++k) {
       std::vector<platform::Condition> row{{"Schemaname", scheme}, {"Index", k}};
@@ -71,10 +71,10 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
   // The centre, the strips of every line (a mouse move left and right, a held key
   // up, a timed key down), then corners (a mouse button) until there are enough.
   for (const char* table : {"tblStickAktion", "tblStickAktionR"}) {
-    int angelegt = 0;
+    int created = 0;
     auto action = [&](int left, int right, int top, int bottom, const std::string& text) {
-      if (angelegt == zonenAktionen) return;
-      ++angelegt;
+      if (created == zoneActions) return;
+      ++created;
       const std::array<int, 4> keys{left, right, top, bottom};
       for (int layer : {0, 1}) {
         std::vector<platform::Condition> row{{"Schemaname", scheme}, {"Umschalt", layer}};
@@ -112,11 +112,11 @@ void TypischesSchemaAnlegen(store::Store& store, int zonenAktionen) {
 
 }  // namespace
 
-SchemeFolder::SchemeFolder(const std::filesystem::path& folder, int zonenAktionen) {
+SchemeFolder::SchemeFolder(const std::filesystem::path& folder, int zoneActions) {
   state_.DatenbankPfad = (folder / "Belegung.qmb").string();
   state_.BilderPfad = (folder / "Bilder").string() + "/";
   store_.programFolder = folder;
-  TypischesSchemaAnlegen(store_, zonenAktionen);
+  createTypicalScheme(store_, zoneActions);
 }
 
 }  // namespace tolvani::bench
