@@ -207,16 +207,16 @@ class HelpEndToEnd : public ProgramEndToEnd {
  protected:
   // xdg-open as a shell script that runs body; PATH names only the test's folder.
   void writeOpener(const std::string& body) {
-    const fs::path file = programme.path() / "xdg-open";
+    const fs::path file = programs.path() / "xdg-open";
     std::ofstream(file) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << body;
     fs::permissions(file, fs::perms::owner_all);
   }
 
   // An opener that waits, as xdg-open in its generic mode waits for the browser it started: it
-  // writes its process id into gestartet, waits until the test makes further (for a minute at
-  // most), then writes done and ends in failure.
+  // writes its process id into gestartet, waits until the test makes weiter (for a minute at
+  // most), then writes fertig and ends in failure.
   void writeWaitingOpener() {
-    const auto in = [&](const char* name) { return "'" + (programme.path() / name).string() + "'"; };
+    const auto in = [&](const char* name) { return "'" + (programs.path() / name).string() + "'"; };
     writeOpener("echo $$ > " + in("neu") + " && mv " + in("neu") + " " + in("gestartet") +
                 "\ni=0\nwhile [ $i -lt 1200 ] && [ ! -e " + in("weiter") +
                 " ]; do sleep 0.05; i=$((i + 1)); done\n: > " + in("fertig") + "\nexit 1\n");
@@ -224,14 +224,14 @@ class HelpEndToEnd : public ProgramEndToEnd {
   // The waiting opener's process once it started, -1 when it did not within the cap.
   pid_t openerStarted() {
     pid_t pid = -1;
-    wait([&] { return static_cast<bool>(std::ifstream(programme.path() / "gestartet") >> pid); });
+    wait([&] { return static_cast<bool>(std::ifstream(programs.path() / "gestartet") >> pid); });
     return pid;
   }
-  void letOpenerEnd() { std::ofstream{programme.path() / "weiter"}; }
-  bool openerDone() { return wait([&] { return fs::exists(programme.path() / "fertig"); }); }
+  void letOpenerEnd() { std::ofstream{programs.path() / "weiter"}; }
+  bool openerDone() { return wait([&] { return fs::exists(programs.path() / "fertig"); }); }
 
-  tests::TempFolder programme{"tolvani-pfad"};
-  ScopedEnv path{"PATH", programme.path().string()};
+  tests::TempFolder programs{"tolvani-pfad"};
+  ScopedEnv path{"PATH", programs.path().string()};
 };
 
 TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
@@ -265,7 +265,7 @@ TEST_F(HelpEndToEnd, TheProgramEndsAtOnceWhileTheOpenerWaitsAndLeavesItRunning) 
       program->restart();
       mainWindow = program->window("Tolvani");
       ASSERT_NE(mainWindow, 0u) << program->log();
-      for (const char* name : {"gestartet", "weiter", "fertig"}) fs::remove(programme.path() / name);
+      for (const char* name : {"gestartet", "weiter", "fertig"}) fs::remove(programs.path() / name);
     }
     program->click(mainWindow, centre(mainWindow::help()));
     const pid_t openerProcess = openerStarted();
@@ -282,7 +282,7 @@ TEST_F(HelpEndToEnd, TheProgramEndsAtOnceWhileTheOpenerWaitsAndLeavesItRunning) 
 }
 
 TEST_F(HelpEndToEnd, AnOpenerOnThePathGetsThePageAndNoMessageComes) {
-  const fs::path received = programme.path() / "bekommen";
+  const fs::path received = programs.path() / "bekommen";
   writeOpener("echo \"$1\" > '" + received.string() + "'\n");
   program->click(mainWindow, centre(mainWindow::help()));
   std::string side;

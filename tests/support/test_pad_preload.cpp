@@ -78,8 +78,8 @@ F real(const char* name) {
 }  // namespace
 
 extern "C" int SDL_InitSubSystem(Uint32 flags) {
-  static const auto further = real<int (*)(Uint32)>("SDL_InitSubSystem");
-  const int result = further(flags);
+  static const auto original = real<int (*)(Uint32)>("SDL_InitSubSystem");
+  const int result = original(flags);
   if (result == 0 && (flags & SDL_INIT_JOYSTICK) != 0 && pad == nullptr) {
     if (const char* path = std::getenv(tolvani::tests::kTestPadVariable)) {
       file = open(path, O_RDONLY);
@@ -93,20 +93,20 @@ extern "C" int SDL_InitSubSystem(Uint32 flags) {
 }
 
 extern "C" void SDL_JoystickUpdate(void) {
-  static const auto further = real<void (*)(void)>("SDL_JoystickUpdate");
+  static const auto original = real<void (*)(void)>("SDL_JoystickUpdate");
   applyState();
-  further();
+  original();
 }
 
 extern "C" const char* SDL_JoystickPath(SDL_Joystick* joystick) {
-  static const auto further = real<const char* (*)(SDL_Joystick*)>("SDL_JoystickPath");
+  static const auto original = real<const char* (*)(SDL_Joystick*)>("SDL_JoystickPath");
   if (joystick != nullptr && joystick == pad && !device.empty()) return device.c_str();
-  return further(joystick);
+  return original(joystick);
 }
 
 // The pad reader looks at the node without waiting, one descriptor at a time.
 extern "C" int poll(pollfd* fds, nfds_t count, int timeout) {
-  static const auto further = real<int (*)(pollfd*, nfds_t, int)>("poll");
+  static const auto original = real<int (*)(pollfd*, nfds_t, int)>("poll");
   if (looks != nullptr && count == 1 && timeout == 0 && isNode(fds[0].fd)) noteLook();
-  return further(fds, count, timeout);
+  return original(fds, count, timeout);
 }

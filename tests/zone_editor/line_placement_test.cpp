@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/zone_editor/ebene.h"
+#include "tests/zone_editor/layer.h"
 
 namespace tolvani::zone_editor {
 namespace {

@@ -82,7 +82,7 @@ ActionPanelView::ActionPanelView(QWidget* action, std::size_t kinds,
   }
   Check1 = placed(new QCheckBox(kRepeatCaption, f), tw(layout.Check1));
   QObject::connect(Check1, &QCheckBox::clicked, Check1,
-                   [click = handlers.Check1](bool an) { click(an ? 1 : 0); });
+                   [click = handlers.Check1](bool on) { click(on ? 1 : 0); });
 }
 
 void ActionPanelView::display(std::span<const platform::OptionButton> option1,

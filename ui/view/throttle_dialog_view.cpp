@@ -70,7 +70,7 @@ ThrottleDialogView::ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent)
 
   check2_ = placed(new QCheckBox("Deaktiviert beim loslassen das nochmalige auslösen der Aktionen !", this),
                    tw(120, 120, L::kWidth - 240, 255));
-  connect(check2_, &QCheckBox::clicked, this, [this](bool an) { dlg_.setCheck2(an ? 1 : 0); });
+  connect(check2_, &QCheckBox::clicked, this, [this](bool on) { dlg_.setCheck2(on ? 1 : 0); });
   // Option3(0): the one throttle the dialog configures.
   auto* option3 = placed(new QRadioButton("Schubregler 1", this), tw(120, 420, 1800, 255));
   option3->setChecked(true);
