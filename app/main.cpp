@@ -14,7 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/fenster.h"
+#include "app/windows.h"
 #include "engine/engine.h"
 #include "platform/linux/guardian.h"
 #include "platform/linux/qt_dialogs.h"
@@ -38,8 +38,8 @@ using namespace tolvani;
 // The pad and the injector need SDL and the X display's XTest extension. The
 // injector tells log (the guardian, when there is one) what it holds down, and takes in
 // what its connection hears (the desktop's changes of the key repeat) as it comes.
-struct Ausgabe {
-  explicit Ausgabe(platform::HeldInputLog* log) : injector(log) {
+struct Output {
+  explicit Output(platform::HeldInputLog* log) : injector(log) {
     QObject::connect(&events, &QSocketNotifier::activated, [this] { injector.takeEvents(); });
   }
   platform::SdlPadReader pad;
@@ -64,7 +64,7 @@ int cannotStart(const std::runtime_error& e) {
   return 1;
 }
 
-int laufen(QApplication& anwendung, Ausgabe& ausgabe, platform::SignalWatch& signale) {
+int run(QApplication& app, Output& output, platform::SignalWatch& signalWatch) {
   platform::QtTimerHost runTimers;
   platform::QtTimerHost runWindowTimers;
   platform::QtDialogService dialogs;
@@ -74,21 +74,21 @@ int laufen(QApplication& anwendung, Ausgabe& ausgabe, platform::SignalWatch& sig
   store::Store store{.state = state,
                      .dialogs = dialogs,
                      .programFolder = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())};
-  engine::Engine engine{store, {ausgabe.pad, ausgabe.injector, runTimers, runWindowTimers}};
-  app::Fenster fenster{store, engine, ausgabe.pad, files};
-  bool beendet = false;
-  const auto wache = signale.watch([&] {
-    beendet = true;
+  engine::Engine engine{store, {output.pad, output.injector, runTimers, runWindowTimers}};
+  app::Windows window{store, engine, output.pad, files};
+  bool ended = false;
+  const auto watch = signalWatch.watch([&] {
+    ended = true;
     // Nobody may be there to answer a box: what fails is said on stderr.
     dialogs.unattended();
-    fenster.alleEntladen();
+    window.unloadAll();
     // Every loop ends, a message box's included; quit() would wait for the main loop.
     QApplication::exit(0);
   });
   // A message box at the start runs a loop of its own before the main loop runs.
-  fenster.frmHaupt.Load();
-  fenster.frmHaupt.Show();
-  return beendet ? 0 : anwendung.exec();
+  window.frmHaupt.Load();
+  window.frmHaupt.Show();
+  return ended ? 0 : app.exec();
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
   // A closed connection is an error to handle, not the end: the X connections.
   std::signal(SIGPIPE, SIG_IGN);
-  platform::SignalWatch signale;
+  platform::SignalWatch signalWatch;
   QApplication app(argc, argv);
   // Qt's own texts (the buttons of a question, the file dialog) in German, as every window is.
   platform::loadGermanQtTexts(app);
@@ -130,11 +130,11 @@ int main(int argc, char** argv) {
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) /
           platform::kGuardianName,
       showNotice);
-  std::unique_ptr<Ausgabe> ausgabe;
+  std::unique_ptr<Output> output;
   try {
-    ausgabe = std::make_unique<Ausgabe>(&guardian);
+    output = std::make_unique<Output>(&guardian);
   } catch (const std::runtime_error& e) {
     return cannotStart(e);
   }
-  return laufen(app, *ausgabe, signale);
+  return run(app, *output, signalWatch);
 }

@@ -59,14 +59,14 @@ namespace {
 
 using namespace tolvani;
 using namespace std::chrono_literals;
-using Uhr = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
 
 using bench::loadAverage;
 using bench::Round;
 using bench::Spread;
 
-constexpr int kRunden = 5;
-constexpr int kSekundenStandard = 4;
+constexpr int kRounds = 5;
+constexpr int kDefaultSeconds = 4;
 
 // One round of process.
 Round measure(pid_t process, std::chrono::seconds length) { return bench::measure({process}, length).front(); }
@@ -104,8 +104,8 @@ class Subject {
     for (char** e = environ; *e != nullptr; ++e) env.push_back(*e);
     if (variable != nullptr) env.push_back(const_cast<char*>(variable));
     env.push_back(nullptr);
-    if (const int fehler = posix_spawn(&pid_, self, nullptr, nullptr, argv, env.data()); fehler != 0)
-      throw std::runtime_error(std::string("cannot start ") + mode + ": " + std::strerror(fehler));
+    if (const int error = posix_spawn(&pid_, self, nullptr, nullptr, argv, env.data()); error != 0)
+      throw std::runtime_error(std::string("cannot start ") + mode + ": " + std::strerror(error));
   }
   ~Subject() {
     kill(pid_, SIGKILL);
@@ -122,7 +122,7 @@ class Subject {
 
 struct Results {
   const char* name;
-  const char* kurz;  // in the ratios
+  const char* shortName;  // in the ratios
   std::vector<Round> rounds;
   Spread wakeups() const { return bench::spread(bench::figures(rounds, &Round::wakeupsPerSecond)); }
   Spread cpu() const { return bench::spread(bench::figures(rounds, &Round::cpuShare)); }
@@ -133,8 +133,8 @@ class CountingTimerHost : public platform::TimerHost {
  public:
   struct Calls {
     long count = 0;
-    Uhr::time_point first, last;
-    Uhr::duration longest{};
+    Clock::time_point first, last;
+    Clock::duration longest{};
     // The mean time between calls in ms, 0 when there were not two.
     double periodMs() const {
       return count < 2 ? 0
@@ -149,12 +149,12 @@ class CountingTimerHost : public platform::TimerHost {
   void setTimer(int id, int intervalMs, platform::TimerCallback callback) override {
     host_.setTimer(id, intervalMs, [this, id, callback = std::move(callback)] {
       Calls& c = calls_[id];
-      const auto jetzt = Uhr::now();
+      const auto now = Clock::now();
       if (c.count++ == 0)
-        c.first = jetzt;
+        c.first = now;
       else
-        c.longest = std::max(c.longest, jetzt - c.last);
-      c.last = jetzt;
+        c.longest = std::max(c.longest, now - c.last);
+      c.last = now;
       callback();
     });
   }
@@ -172,9 +172,9 @@ class CountingTimerHost : public platform::TimerHost {
   std::map<int, Calls> calls_;
 };
 
-// The engine running the typical scheme in this process for dauer; prints its
+// The engine running the typical scheme in this process for duration; prints its
 // timers' mean periods and longest gaps.
-void periods(int argc, char** argv, std::chrono::seconds dauer) {
+void periods(int argc, char** argv, std::chrono::seconds duration) {
   QCoreApplication app(argc, argv);
   tests::TempFolder folder("tolvani-idle");
   bench::SchemeFolder scheme(folder.path());
@@ -188,28 +188,28 @@ void periods(int argc, char** argv, std::chrono::seconds dauer) {
   CountingTimerHost windowTimers(qtWindowTimers);
   {
     engine::Engine engine(scheme.store(), {reader, injector, timers, windowTimers});
-    engine.runWindow.Laden(bench::kSchema);
-    QTimer::singleShot(dauer, &app, &QCoreApplication::quit);
+    engine.runWindow.load(bench::kScheme);
+    QTimer::singleShot(duration, &app, &QCoreApplication::quit);
     app.exec();
   }
   std::printf(
       "\nPeriods in this process (the engine on the same host, an SDL virtual pad at rest, %lld "
       "s):\n",
-      static_cast<long long>(dauer.count()));
-  const std::pair<const char*, CountingTimerHost::Calls> zeilen[] = {
+      static_cast<long long>(duration.count()));
+  const std::pair<const char*, CountingTimerHost::Calls> rows[] = {
       {"sampling (1 ms)", timers.calls(engine::timer_id::TimerAbtastung)},
       {"tick (5 ms)", windowTimers.calls(engine::window_timer_id::tmrSpiel)},
       {"Egoshooter left (4 ms)", timers.calls(engine::timer_id::TimerAbsolutLinks)},
       {"Egoshooter right (4 ms)", timers.calls(engine::timer_id::TimerAbsolutRechts)}};
-  for (const auto& [name, calls] : zeilen)
+  for (const auto& [name, calls] : rows)
     std::printf("  %-24s mean %.4f ms, longest %.3f ms, %ld calls\n", name, calls.periodMs(),
                 calls.longestMs(), calls.count);
 }
 
 int run(int argc, char** argv) {
-  const int sekunden = argc > 1 ? std::atoi(argv[1]) : kSekundenStandard;
-  if (sekunden <= 0) throw std::runtime_error("usage: idle_load [seconds per round]");
-  const std::chrono::seconds runde(sekunden);
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : kDefaultSeconds;
+  if (seconds <= 0) throw std::runtime_error("usage: idle_load [seconds per round]");
+  const std::chrono::seconds wakeup(seconds);
   std::printf("Load at the start: %s\n", loadAverage().c_str());
 
   Results program{"program, GLib's loop", "program", {}};
@@ -218,9 +218,9 @@ int run(int argc, char** argv) {
   Results bareOwn{"bare Qt timers, Qt's own loop", "bare timers", {}};
   Results cLoop{"C loop on a 1 ms timerfd", "C loop", {}};
   {
-    e2e::ProgramDriver programm(bench::layScheme);
-    bench::startScheme(programm);
-    programm.signal(SIGSTOP);
+    e2e::ProgramDriver glibLoop(bench::layScheme);
+    bench::startScheme(glibLoop);
+    glibLoop.signal(SIGSTOP);
     // The program again on Qt's own loop, on an X server of its own, where the first one's
     // windows never stand in the way of its driver.
     e2e::OwnXServer secondServer({"-screen", "0", "1280x1024x24"});
@@ -231,30 +231,30 @@ int run(int argc, char** argv) {
       bench::startScheme(*ownLoop);
     }
     ownLoop->signal(SIGSTOP);
-    const std::pair<e2e::ProgramDriver*, Results*> programs[] = {{&programm, &program},
+    const std::pair<e2e::ProgramDriver*, Results*> programs[] = {{&glibLoop, &program},
                                                                  {&*ownLoop, &programOwn}};
-    for (int r = 0; r < kRunden; ++r) {
+    for (int r = 0; r < kRounds; ++r) {
       for (const auto& [driver, results] : programs) {
         driver->signal(SIGCONT);
-        results->rounds.push_back(measure(driver->pid(), runde));
+        results->rounds.push_back(measure(driver->pid(), wakeup));
         // A tracer or a shell may stop it too, and then the round counts nothing.
         if (results->rounds.back().wakeupsPerSecond == 0)
           throw std::runtime_error(std::string(results->name) + " did not run in round " +
-                                   std::to_string(r + 1) + ":\n" + driver->protokoll());
+                                   std::to_string(r + 1) + ":\n" + driver->log());
         driver->signal(SIGSTOP);
       }
       for (const auto& [loop, results] : {std::pair{kGlib, &bare}, std::pair{kQtOwn, &bareOwn}}) {
         const Subject timers(kBareTimers, loop.variable);
-        results->rounds.push_back(measure(timers.pid(), runde));
+        results->rounds.push_back(measure(timers.pid(), wakeup));
       }
       {
         const Subject loop(kTimerfdLoop);
-        cLoop.rounds.push_back(measure(loop.pid(), runde));
+        cLoop.rounds.push_back(measure(loop.pid(), wakeup));
       }
     }
   }
 
-  std::printf("\n%d rounds of %d s per subject, one subject at a time\n", kRunden, sekunden);
+  std::printf("\n%d rounds of %d s per subject, one subject at a time\n", kRounds, seconds);
   std::printf("%-30s %27s   %27s\n", "", "wake-ups a second", "CPU, % of one core");
   std::printf("%-30s %9s%9s%9s   %9s%9s%9s\n", "", "min", "median", "max", "min", "median", "max");
   for (const Results* s : {&program, &programOwn, &bare, &bareOwn, &cLoop}) {
@@ -270,11 +270,11 @@ int run(int argc, char** argv) {
     const Results* const floors[] = {&timers, &cLoop};
     for (const Results* s : floors)
       std::printf("  program / %-12s wake-ups %.2f, CPU %.2f (medians)\n",
-                  (std::string(s->kurz) + ":").c_str(), prog.wakeups().median / s->wakeups().median,
-                  prog.cpu().median / s->cpu().median);
+                  (std::string(s->shortName) + ":").c_str(),
+                  prog.wakeups().median / s->wakeups().median, prog.cpu().median / s->cpu().median);
   }
 
-  periods(argc, argv, 2 * runde);
+  periods(argc, argv, 2 * wakeup);
   std::printf("\nLoad at the end: %s\n", loadAverage().c_str());
   return 0;
 }

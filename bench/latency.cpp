@@ -32,57 +32,57 @@ namespace {
 
 using namespace tolvani;
 using namespace std::chrono_literals;
-using Uhr = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
 using Type = e2e::XTestClient::Type;
 
-constexpr int kWechselStandard = 1000;
+constexpr int kDefaultChanges = 1000;
 // Beyond this a change counts as lost.
-constexpr auto kHoechstens = 1s;
+constexpr auto kAtMost = 1s;
 // The while between a key's arrival and the next change: wider than the tick, and
 // well short of the X server's own repeat of a held key.
 constexpr double kPauseMinMs = 5;
 constexpr double kPauseMaxMs = 15;
 
 int run(int argc, char** argv) {
-  const int wechsel = argc > 1 ? std::atoi(argv[1]) : kWechselStandard;
-  if (wechsel <= 0) throw std::runtime_error("usage: latency [changes]");
+  const int changes = argc > 1 ? std::atoi(argv[1]) : kDefaultChanges;
+  if (changes <= 0) throw std::runtime_error("usage: latency [changes]");
 
   // Made first, so that the program's windows stand above it.
   e2e::XTestClient client;
-  e2e::ProgramDriver programm(bench::layScheme);
-  bench::startScheme(programm);
+  e2e::ProgramDriver program(bench::layScheme);
+  bench::startScheme(program);
   client.focus();
   client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
   client.collect();
 
   const unsigned keycode =
-      client.keycodeFor(platform::findVirtualKey(bench::kErsteKnopfTaste)->keysym);
-  std::mt19937 zufall(std::random_device{}());
+      client.keycodeFor(platform::findVirtualKey(bench::kFirstButtonKey)->keysym);
+  std::mt19937 random(std::random_device{}());
   std::uniform_real_distribution<double> pause(kPauseMinMs, kPauseMaxMs);
-  tests::TestPadZustand pad;
+  tests::TestPadState pad;
   std::vector<double> ms;
   tests::MachineTimer machine;
-  for (int i = 0; i < wechsel; ++i) {
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause(zufall)));
-    const bool unten = i % 2 == 0;
-    pad.knoepfe[0] = unten ? 1 : 0;
-    const Type erwartet = unten ? Type::KeyPress : Type::KeyRelease;
-    const auto start = Uhr::now();
-    programm.pad(pad);
+  for (int i = 0; i < changes; ++i) {
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(pause(random)));
+    const bool down = i % 2 == 0;
+    pad.buttons[0] = down ? 1 : 0;
+    const Type expected = down ? Type::KeyPress : Type::KeyRelease;
+    const auto start = Clock::now();
+    program.pad(pad);
     for (;;) {
       const auto e = client.next(
-          std::chrono::ceil<std::chrono::milliseconds>(start + kHoechstens - Uhr::now()));
+          std::chrono::ceil<std::chrono::milliseconds>(start + kAtMost - Clock::now()));
       if (!e)
         throw std::runtime_error("change " + std::to_string(i) + " did not arrive within " +
-                                 std::to_string(kHoechstens.count()) + " s:\n" +
-                                 programm.protokoll());
-      if (e->keycode != keycode || e->type != erwartet) continue;
+                                 std::to_string(kAtMost.count()) + " s:\n" +
+                                 program.log());
+      if (e->keycode != keycode || e->type != expected) continue;
       ms.push_back(std::chrono::duration<double, std::milli>(e->arrived - start).count());
       break;
     }
   }
-  pad.knoepfe[0] = 0;
-  programm.pad(pad);
+  pad.buttons[0] = 0;
+  program.pad(pad);
 
   const std::string floor = machine.stop().text();
 
@@ -90,7 +90,7 @@ int run(int argc, char** argv) {
   std::printf(
       "%d changes of pad button 0 to its key in an X client, ms: min %.3f, median %.3f, "
       "p99 %.3f, max %.3f\n%s\n",
-      wechsel, ms.front(), tests::percentile(ms, 0.5), tests::percentile(ms, 0.99), ms.back(),
+      changes, ms.front(), tests::percentile(ms, 0.5), tests::percentile(ms, 0.99), ms.back(),
       floor.c_str());
   return 0;
 }

@@ -47,15 +47,15 @@ constexpr auto kPadStep = 4ms;
 // The pad at moment t of its motion: each stick sweeps its whole travel, the left one up and
 // down through the key zones, the right one left and right through the mouse zones, at
 // periods that never line up; button 0 goes down and up every 300 ms.
-tests::TestPadZustand padAt(Clock::duration t) {
+tests::TestPadState padAt(Clock::duration t) {
   const double s = std::chrono::duration<double>(t).count();
   const auto sweep = [&](double period) {
     return static_cast<std::int16_t>(32767 * std::sin(2 * std::numbers::pi * s / period));
   };
-  tests::TestPadZustand pad;
-  pad.achsen[1] = sweep(1.7);
-  pad.achsen[2] = sweep(2.3);
-  pad.knoepfe[0] = static_cast<std::uint8_t>(static_cast<long>(s / 0.3) % 2);
+  tests::TestPadState pad;
+  pad.axes[1] = sweep(1.7);
+  pad.axes[2] = sweep(2.3);
+  pad.buttons[0] = static_cast<std::uint8_t>(static_cast<long>(s / 0.3) % 2);
   return pad;
 }
 
@@ -74,7 +74,7 @@ struct Subject {
       }
     });
     bench::startScheme(*driver);
-    guardian = driver->waechter();
+    guardian = driver->guardian();
     if (guardian <= 0) throw std::runtime_error(name + " runs without its guardian");
   }
   // The guardian ends once the program is gone, which it cannot notice while stopped.

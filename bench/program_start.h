@@ -14,6 +14,6 @@ void layScheme(const std::filesystem::path& folder);
 // Clicks "Schema starten" in the main window, which shows the typical scheme as its only
 // one, and waits for the run window. Throws std::runtime_error with the program's output
 // when a window does not show.
-void startScheme(e2e::ProgramDriver& programm);
+void startScheme(e2e::ProgramDriver& program);
 
 }  // namespace tolvani::bench

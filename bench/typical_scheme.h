@@ -13,18 +13,18 @@
 
 namespace tolvani::bench {
 
-inline constexpr int kTypischeZonenAktionen = 20;
-inline constexpr const char* kSchema = "Bench";
-// Pad button n (0..11) holds the key of virtual-key code kErsteKnopfTaste + n ("A" onwards).
-inline constexpr int kErsteKnopfTaste = 65;
+inline constexpr int kTypicalZoneActions = 20;
+inline constexpr const char* kScheme = "Bench";
+// Pad button n (0..11) holds the key of virtual-key code kFirstButtonKey + n ("A" onwards).
+inline constexpr int kFirstButtonKey = 65;
 
-// The typical scheme kSchema laid into folder as the program finds it in its own
+// The typical scheme kScheme laid into folder as the program finds it in its own
 // folder (Belegung.qmb, Gamepad.xml; pictures under Bilder), and a store over it.
-// zonenAktionen (at most 1521, what 19 lines per side allow) is per stick and layer.
+// zoneActions (at most 1521, what 19 lines per side allow) is per stick and layer.
 class SchemeFolder {
  public:
   explicit SchemeFolder(const std::filesystem::path& folder,
-                        int zonenAktionen = kTypischeZonenAktionen);
+                        int zoneActions = kTypicalZoneActions);
   SchemeFolder(const SchemeFolder&) = delete;
   SchemeFolder& operator=(const SchemeFolder&) = delete;
 

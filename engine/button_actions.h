@@ -23,8 +23,8 @@ class ButtonActions {
 
   // The press of row n (0..11 buttons, 12..15 d-pad rows) in the given layer, and its
   // release with the entry its press used, whatever layer is active by then.
-  void Druecken(int n, int layer);
-  void Loslassen(int n);
+  void press(int n, int layer);
+  void release(int n);
 
   void PadTasteGedrueckt(const std::string& entry, int n);
   void PadTasteLosgelassen(const std::string& entry, int n);
@@ -38,27 +38,27 @@ class ButtonActions {
   // Ends every timed press, releases every mouse button a button holds and clears the
   // masks and the pressed entries (the stop, the end of the program). Held keys go
   // with the held-key list.
-  void AlleBeenden();
+  void endAll();
 
   // The scheme's entries: [layer][row], texts as stored.
-  store::BelegungTabelle Belegung;
+  store::AssignmentTable Belegung;
   // Per row: the entry its press used, which its release uses too.
-  std::array<std::string, 16> GedrueckterEintrag;
+  std::array<std::string, 16> pressedEntry;
 
   std::int16_t Ziffer = 0;
   std::int32_t DrueckMaske = 0;
   std::int32_t WiederholMaske = 0;
-  store::TastenFelder TastenDaten;
+  store::EntryFields TastenDaten;
   // Per PadTaste: the fields of its last timed press, Code holding the key to press.
-  std::array<store::TastenFelder, 16> TastenSpeicher;
+  std::array<store::EntryFields, 16> TastenSpeicher;
   // Per PadTaste: the mouse option whose button it holds down.
-  std::array<std::optional<std::int32_t>, 16> MausGedrueckt{};
+  std::array<std::optional<std::int32_t>, 16> mousePressed{};
 
  private:
   void MausTasteDruecken(int n);
   void MausTasteLoslassen(int n);
-  void ZeitgesteuertStarten(int n, const std::string& code);
-  void maskeZeigen();
+  void startTimed(int n, const std::string& code);
+  void showMask();
 
   HeldKeys& heldKeys_;
   HeldMouseButtons& mouseButtons_;

@@ -11,8 +11,8 @@ namespace tolvani::engine {
 namespace {
 
 // Direction code of an angle: its decimal digits name the rows held (digit d = row 12 + d).
-bool code(std::uint32_t winkel, std::int32_t& out) {
-  switch (winkel) {
+bool code(std::uint32_t angle, std::int32_t& out) {
+  switch (angle) {
     case 65535: out = -1; return true;
     case 0: out = 0; return true;
     case 4500: out = 10; return true;
@@ -27,34 +27,34 @@ bool code(std::uint32_t winkel, std::int32_t& out) {
 }
 
 // The rows of a code, first digit first.
-std::vector<int> reihen(std::int32_t c) {
+std::vector<int> rows(std::int32_t c) {
   if (c < 0) return {};
   if (c < 10) return {12 + c};
   return {12 + c / 10, 12 + c % 10};
 }
 
-bool enthaelt(const std::vector<int>& v, int r) { return std::find(v.begin(), v.end(), r) != v.end(); }
+bool contains(const std::vector<int>& v, int r) { return std::find(v.begin(), v.end(), r) != v.end(); }
 
 }  // namespace
 
-void DPad::Steuerkreuz(std::uint32_t winkel, int layer) {
+void DPad::Steuerkreuz(std::uint32_t angle, int layer) {
   // Any other angle keeps the code, so nothing changes.
-  code(winkel, KreuzCode);
-  KreuzWinkelVorher = static_cast<std::int32_t>(winkel);
+  code(angle, KreuzCode);
+  KreuzWinkelVorher = static_cast<std::int32_t>(angle);
   // A held code has no edges.
   if (KreuzCode == KreuzCodeVorher) return;
-  const std::vector<int> alt = reihen(KreuzCodeVorher);
-  const std::vector<int> neu = reihen(KreuzCode);
+  const std::vector<int> previous = rows(KreuzCodeVorher);
+  const std::vector<int> current = rows(KreuzCode);
   // Let go of what the new angle does not hold before pressing what it adds: a jump
   // leaves nothing stuck.
-  for (int r : alt)
-    if (!enthaelt(neu, r)) buttons_.Loslassen(r);
-  for (int r : neu)
-    if (!enthaelt(alt, r)) buttons_.Druecken(r, layer);
+  for (int r : previous)
+    if (!contains(current, r)) buttons_.release(r);
+  for (int r : current)
+    if (!contains(previous, r)) buttons_.press(r, layer);
   KreuzCodeVorher = static_cast<std::int16_t>(KreuzCode);
 }
 
-void DPad::frischBeginnen() {
+void DPad::beginAfresh() {
   KreuzCode = -1;
   KreuzCodeVorher = -1;
   KreuzWinkelVorher = 65535;

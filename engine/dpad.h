@@ -13,9 +13,9 @@ class DPad {
   explicit DPad(ButtonActions& buttons) : buttons_(buttons) {}
 
   // One tick with the pad's angle, pressing in the given layer.
-  void Steuerkreuz(std::uint32_t winkel, int layer);
+  void Steuerkreuz(std::uint32_t angle, int layer);
   // Centred, nothing held (the stop).
-  void frischBeginnen();
+  void beginAfresh();
 
   std::int32_t KreuzCode = -1;
   std::int16_t KreuzCodeVorher = -1;

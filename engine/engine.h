@@ -41,7 +41,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   RunZones runZones;
-  PadRunde pad;
+  PadRound pad;
   // First, as the parts are given its controls; it only keeps references to them.
   RunWindow runWindow;
   Timers timers;

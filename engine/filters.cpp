@@ -7,75 +7,75 @@ namespace tolvani::engine {
 
 namespace {
 
-void anhaengen(std::string& text, std::int32_t zahl) {
-  char puffer[16];
-  auto [end, ec] = std::to_chars(puffer, puffer + sizeof puffer, zahl);
-  text.append(puffer, end);
+void append(std::string& text, std::int32_t number) {
+  char buffer[16];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, number);
+  text.append(buffer, end);
 }
 
 }  // namespace
 
-void Entwackler::Entwackeln(std::int32_t raw, int N, int M, int T, std::string* bericht) {
+void Dejitter::Entwackeln(std::int32_t raw, int N, int M, int T, std::string* report) {
   // The scroll bar keeps N in 1..30; the ring has no more slots than that.
-  N = std::clamp(N, 1, MaxFenster);
+  N = std::clamp(N, 1, kMaxWindow);
 
   ringPos_ = ringPos_ < N ? static_cast<std::int16_t>(ringPos_ + 1) : std::int16_t{1};
-  Slot& jetzt = verlauf_[static_cast<std::size_t>(ringPos_)];
-  jetzt = {raw, raw == jetzt.wert ? 1 : 0};
+  Slot& now = history_[static_cast<std::size_t>(ringPos_)];
+  now = {raw, raw == now.value ? 1 : 0};
 
   // Runs of equal flagged values in slot order; a value that comes back after
   // another one opens a new row, and 0 never counts.
-  struct Zeile {
-    std::int32_t wert = 0;
-    std::int32_t anzahl = 0;
+  struct Row {
+    std::int32_t value = 0;
+    std::int32_t count = 0;
   };
-  std::array<Zeile, MaxFenster + 1> haeufigkeit{};
+  std::array<Row, kMaxWindow + 1> frequency{};
   std::size_t r = 0;
-  std::int32_t gezaehlt = 0;
+  std::int32_t counted = 0;
   for (std::size_t s = 1; s <= static_cast<std::size_t>(N); ++s) {
-    if (verlauf_[s].wiederholt != 1) continue;
-    const std::int32_t v = verlauf_[s].wert;
-    if (haeufigkeit[r].wert == v && v != 0)
-      ++haeufigkeit[r].anzahl;
+    if (history_[s].repeated != 1) continue;
+    const std::int32_t v = history_[s].value;
+    if (frequency[r].value == v && v != 0)
+      ++frequency[r].count;
     else
-      haeufigkeit[++r].wert = v;
-    ++gezaehlt;
+      frequency[++r].value = v;
+    ++counted;
   }
 
   std::int32_t best = 0;
-  std::int32_t modus = 0;
+  std::int32_t mode = 0;
   for (std::size_t i = 1; i <= static_cast<std::size_t>(N); ++i)
-    if (haeufigkeit[i].anzahl > best && haeufigkeit[i].wert != 0) {
-      best = haeufigkeit[i].anzahl;
-      modus = haeufigkeit[i].wert;
+    if (frequency[i].count > best && frequency[i].value != 0) {
+      best = frequency[i].count;
+      mode = frequency[i].value;
     }
 
-  if (bericht != nullptr) {
-    std::string& text = *bericht;
+  if (report != nullptr) {
+    std::string& text = *report;
     text.clear();
-    anhaengen(text, gezaehlt);
+    append(text, counted);
     text += " --- ";
-    anhaengen(text, N - gezaehlt);
+    append(text, N - counted);
     text += "\r\n";
     for (std::size_t i = 1; i <= static_cast<std::size_t>(N); ++i) {
-      if (haeufigkeit[i].anzahl == 0) continue;
-      anhaengen(text, haeufigkeit[i].wert);
+      if (frequency[i].count == 0) continue;
+      append(text, frequency[i].value);
       text += "  ---  ";
-      anhaengen(text, haeufigkeit[i].anzahl);
+      append(text, frequency[i].count);
       text += "\r\n";
     }
     text += "\r\n";
-    anhaengen(text, best);
+    append(text, best);
     text += " --- ";
-    anhaengen(text, modus);
+    append(text, mode);
   }
 
-  const std::int64_t lo = std::int64_t{modus} - T;
-  const std::int64_t hi = std::int64_t{modus} + T;
+  const std::int64_t lo = std::int64_t{mode} - T;
+  const std::int64_t hi = std::int64_t{mode} + T;
   if (raw < lo || raw > hi)
-    gefiltert_ = raw;
+    filtered_ = raw;
   else
-    gefiltert_ = best > M ? modus : raw;
+    filtered_ = best > M ? mode : raw;
 }
 
 }  // namespace tolvani::engine

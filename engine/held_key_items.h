@@ -6,15 +6,15 @@
 
 namespace tolvani::engine {
 
-inline std::string Posten(int quelle, const std::string& taste) {
-  return std::to_string(quelle) + "-" + taste + ",";
+inline std::string heldItem(int source, const std::string& key) {
+  return std::to_string(source) + "-" + key + ",";
 }
 
 // The text before the item's first "-".
-inline std::string QuelleVon(const std::string& item) { return item.substr(0, item.find('-')); }
+inline std::string sourceOf(const std::string& item) { return item.substr(0, item.find('-')); }
 
 // The text between that "-" and the next ",".
-inline std::string TasteVon(const std::string& item) {
+inline std::string keyOf(const std::string& item) {
   const std::size_t dash = item.find('-');
   if (dash == std::string::npos) return {};
   const std::size_t comma = item.find(',', dash + 1);

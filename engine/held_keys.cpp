@@ -10,58 +10,58 @@ namespace tolvani::engine {
 HeldKeys::HeldKeys(PressedKeys& keys, KeyRepeat& keyRepeat, RunWindowControls& runWindow)
     : keys_(keys), keyRepeat_(keyRepeat), runWindow_(runWindow) {}
 
-void HeldKeys::Halten(int quelle, std::int32_t key) {
-  const bool neu = GehalteneTastenPflegen(Posten(quelle, std::to_string(key)), false);
-  ListeZeigen();
-  if (neu) TasteDruecken(key);
+void HeldKeys::hold(int source, std::int32_t key) {
+  const bool added = GehalteneTastenPflegen(heldItem(source, std::to_string(key)), false);
+  showList();
+  if (added) TasteDruecken(key);
 }
 
-void HeldKeys::GehalteneTasteLoesen(int quelle, std::int32_t key) {
+void HeldKeys::GehalteneTasteLoesen(int source, std::int32_t key) {
   if (text_.empty()) return;
-  const std::string q = std::to_string(quelle);
-  if (std::none_of(items_.begin(), items_.end(), [&](const std::string& item) { return QuelleVon(item) == q; }))
+  const std::string q = std::to_string(source);
+  if (std::none_of(items_.begin(), items_.end(), [&](const std::string& item) { return sourceOf(item) == q; }))
     return;
-  const std::string item = Posten(quelle, std::to_string(key));
+  const std::string item = heldItem(source, std::to_string(key));
   keyRepeat_.TimerKill(item);
   GehalteneTastenPflegen(item, true);
   keyRepeat_.GehalteneTastenAlt = text_;
-  ListeZeigen();
+  showList();
 }
 
 void HeldKeys::TasteDruecken(std::int32_t key) {
   // The injector hears whether the key repeats before it goes down.
   keyRepeat_.WiederholungStarten(items_, text_);
-  keys_.druecken(key);
+  keys_.press(key);
 }
 
-void HeldKeys::TasteLoslassen(std::int32_t key) { keys_.loslassen(key); }
+void HeldKeys::TasteLoslassen(std::int32_t key) { keys_.release(key); }
 
 bool HeldKeys::GehalteneTastenPflegen(const std::string& item, bool remove) {
-  bool geaendert = false;
+  bool changed = false;
   if (!remove) {
     if (std::find(items_.begin(), items_.end(), item) == items_.end()) {
       items_.push_back(item);
-      geaendert = true;
+      changed = true;
     }
   } else {
-    const std::string quelle = QuelleVon(item);
+    const std::string source = sourceOf(item);
     const auto it = std::find_if(items_.begin(), items_.end(),
-                                 [&](const std::string& held) { return QuelleVon(held) == quelle; });
+                                 [&](const std::string& held) { return sourceOf(held) == source; });
     if (it != items_.end()) {
       // The key that was pressed, whatever key the caller names.
-      const std::string taste = TasteVon(*it);
+      const std::string key = keyOf(*it);
       items_.erase(it);
-      TasteLoslassen(store::zahl(taste));
-      geaendert = true;
+      TasteLoslassen(store::number(key));
+      changed = true;
     }
   }
   rebuild();
-  return geaendert;
+  return changed;
 }
 
-void HeldKeys::AlleLoslassen() {
+void HeldKeys::releaseAll() {
   items_.clear();
-  keys_.alleLoslassen();
+  keys_.releaseAll();
   rebuild();
   keyRepeat_.GehalteneTastenAlt.clear();
 }
@@ -71,7 +71,7 @@ void HeldKeys::rebuild() {
   for (const auto& item : items_) text_ += item;
 }
 
-void HeldKeys::ListeZeigen() {
+void HeldKeys::showList() {
   runWindow_.set(runWindow_.Caption, text_);
 }
 

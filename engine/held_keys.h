@@ -19,10 +19,10 @@ class HeldKeys {
 
   // A source presses a key it holds: adds the item, shows the list and presses the key.
   // A source that holds that key already changes nothing.
-  void Halten(int quelle, std::int32_t key);
+  void hold(int source, std::int32_t key);
   // Releases the held key of one source (removes its item, lets go of the key it
   // stored) and shows the list; nothing when the source holds none.
-  void GehalteneTasteLoesen(int quelle, std::int32_t key);
+  void GehalteneTasteLoesen(int source, std::int32_t key);
 
   // Presses a key: the items new in the list take their repeat slots, then the key-down
   // goes out for its first holder. A holder outside the list (a throttle field) presses
@@ -34,12 +34,12 @@ class HeldKeys {
   const std::string& GehalteneTasten() const { return text_; }
   const std::vector<std::string>& items() const { return items_; }
   // Whether any holder holds key down.
-  bool gedrueckt(std::int32_t key) const { return keys_.gedrueckt(key); }
+  bool pressed(std::int32_t key) const { return keys_.pressed(key); }
 
   // Lets go of every held key and empties the list (the stop, the end of the program).
-  void AlleLoslassen();
+  void releaseAll();
   // The run window's caption := the list.
-  void ListeZeigen();
+  void showList();
 
  private:
   // Adds item when absent (true), or removes the first item of its source and lets go of

@@ -4,31 +4,31 @@
 
 namespace tolvani::engine {
 
-using store::istMausknopf;
-using store::kMausOptionen;
+using store::isMouseButton;
+using store::kMouseOptions;
 
-bool HeldMouseButtons::Druecken(std::int32_t option, std::int32_t rad) {
-  const store::MausOption* o = store::mausOption(option);
+bool HeldMouseButtons::press(std::int32_t option, std::int32_t wheel) {
+  const store::MouseOption* o = store::mouseOption(option);
   if (o == nullptr) return false;
-  if (!istMausknopf(option)) {
-    injector_.mouse({o->runter, 0, 0, store::radMenge(*o, rad)});
+  if (!isMouseButton(option)) {
+    injector_.mouse({o->down, 0, 0, store::wheelAmount(*o, wheel)});
     return true;
   }
-  if (halter_[static_cast<std::size_t>(option)]++ == 0) injector_.mouse({o->runter, 0, 0, 0});
+  if (holders_[static_cast<std::size_t>(option)]++ == 0) injector_.mouse({o->down, 0, 0, 0});
   return true;
 }
 
-void HeldMouseButtons::Loslassen(std::int32_t option) {
-  if (!istMausknopf(option)) return;
-  int& halter = halter_[static_cast<std::size_t>(option)];
-  if (halter == 0) return;
-  if (--halter == 0) injector_.mouse({kMausOptionen[static_cast<std::size_t>(option)].hoch, 0, 0, 0});
+void HeldMouseButtons::release(std::int32_t option) {
+  if (!isMouseButton(option)) return;
+  int& holder = holders_[static_cast<std::size_t>(option)];
+  if (holder == 0) return;
+  if (--holder == 0) injector_.mouse({kMouseOptions[static_cast<std::size_t>(option)].up, 0, 0, 0});
 }
 
-void HeldMouseButtons::AlleLoslassen() {
-  for (std::size_t k = 0; k < halter_.size(); ++k) {
-    if (halter_[k] > 0) injector_.mouse({kMausOptionen[k].hoch, 0, 0, 0});
-    halter_[k] = 0;
+void HeldMouseButtons::releaseAll() {
+  for (std::size_t k = 0; k < holders_.size(); ++k) {
+    if (holders_[k] > 0) injector_.mouse({kMouseOptions[k].up, 0, 0, 0});
+    holders_[k] = 0;
   }
   injector_.settle();
 }

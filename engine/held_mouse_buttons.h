@@ -15,17 +15,17 @@ class HeldMouseButtons {
   explicit HeldMouseButtons(platform::Injector& injector) : injector_(injector) {}
 
   // A holder presses the button of mouse option 0..2, or turns the wheel of option 3
-  // or 4 by rad. False for any other option: nothing happened.
-  bool Druecken(std::int32_t option, std::int32_t rad = 0);
+  // or 4 by wheel. False for any other option: nothing happened.
+  bool press(std::int32_t option, std::int32_t wheel = 0);
   // A holder lets go of the button of option; nothing when no holder holds it.
-  void Loslassen(std::int32_t option);
+  void release(std::int32_t option);
   // Every held button goes up (the stop), and that reached the server when it returns.
-  void AlleLoslassen();
+  void releaseAll();
 
  private:
   platform::Injector& injector_;
   // Per button option (0 left, 1 right, 2 middle): how many holders hold it down.
-  std::array<int, 3> halter_{};
+  std::array<int, 3> holders_{};
 };
 
 }  // namespace tolvani::engine

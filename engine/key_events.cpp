@@ -4,7 +4,7 @@
 
 namespace tolvani::engine {
 
-void TasteSenden(platform::Injector& injector, std::int32_t key, bool up) {
+void sendKey(platform::Injector& injector, std::int32_t key, bool up) {
   platform::KeyEvent event;
   event.vk = static_cast<std::uint16_t>(key);
   if (const auto* known = platform::findVirtualKey(event.vk)) event.scan = known->scan;

@@ -8,6 +8,6 @@
 
 namespace tolvani::engine {
 
-void TasteSenden(platform::Injector& injector, std::int32_t key, bool up);
+void sendKey(platform::Injector& injector, std::int32_t key, bool up);
 
 }  // namespace tolvani::engine

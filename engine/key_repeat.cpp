@@ -10,7 +10,7 @@ namespace tolvani::engine {
 namespace {
 
 // The items of a held-key text, each with its ",".
-std::vector<std::string> einzelnePosten(const std::string& text) {
+std::vector<std::string> singleItems(const std::string& text) {
   std::vector<std::string> out;
   std::size_t start = 0;
   for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
@@ -25,10 +25,10 @@ KeyRepeat::KeyRepeat(platform::Injector& injector, const RunWindowControls& runW
 
 void KeyRepeat::WiederholungStarten(const std::vector<std::string>& items, const std::string& text) {
   if (text != GehalteneTastenAlt) {
-    const std::vector<std::string> alt = einzelnePosten(GehalteneTastenAlt);
+    const std::vector<std::string> previous = singleItems(GehalteneTastenAlt);
     // A slot serves the newest key of its position; keys beyond the sixteenth do not repeat.
     for (std::size_t i = 0; i < items.size() && i < kSlots; ++i) {
-      if (std::find(alt.begin(), alt.end(), items[i]) != alt.end()) continue;
+      if (std::find(previous.begin(), previous.end(), items[i]) != previous.end()) continue;
       const int interval = runWindow_.HScroll2.value;
       intervals_[i] = interval > 0 ? std::max(interval, kShortestInterval) : 0;
       began_[i] = ++starts_;
@@ -40,17 +40,17 @@ void KeyRepeat::WiederholungStarten(const std::vector<std::string>& items, const
 }
 
 void KeyRepeat::TimerKill(const std::string& item) {
-  const std::string quelle = QuelleVon(item);
+  const std::string source = sourceOf(item);
   for (std::size_t i = 0; i < 20; ++i) {
-    if (Wiederholslots[i].empty() || QuelleVon(Wiederholslots[i]) != quelle) continue;
-    slotFreigeben(i);
+    if (Wiederholslots[i].empty() || sourceOf(Wiederholslots[i]) != source) continue;
+    freeSlot(i);
     tell();
     return;
   }
 }
 
 void KeyRepeat::SlotsLeeren() {
-  for (std::size_t i = 0; i < 20; ++i) slotFreigeben(i);
+  for (std::size_t i = 0; i < 20; ++i) freeSlot(i);
   tell();
 }
 
@@ -58,7 +58,7 @@ bool KeyRepeat::anyTaken() const {
   return std::any_of(Wiederholslots.begin(), Wiederholslots.end(), [](const std::string& s) { return !s.empty(); });
 }
 
-void KeyRepeat::slotFreigeben(std::size_t index) {
+void KeyRepeat::freeSlot(std::size_t index) {
   if (index < kSlots) intervals_[index] = 0;
   Wiederholslots[index].clear();
 }
@@ -67,9 +67,9 @@ void KeyRepeat::tell() {
   std::map<std::int32_t, int> now;
   std::map<std::int32_t, std::uint64_t> latest;
   for (std::size_t i = 0; i < kSlots; ++i) {
-    const std::string taste = TasteVon(Wiederholslots[i]);
-    if (taste.empty() || intervals_[i] == 0) continue;
-    const std::int32_t key = store::zahl(taste);
+    const std::string text = keyOf(Wiederholslots[i]);
+    if (text.empty() || intervals_[i] == 0) continue;
+    const std::int32_t key = store::number(text);
     if (began_[i] < latest[key]) continue;
     latest[key] = began_[i];
     now[key] = intervals_[i];

@@ -43,7 +43,7 @@ class KeyRepeat {
  private:
   static constexpr std::size_t kSlots = 16;
 
-  void slotFreigeben(std::size_t index);
+  void freeSlot(std::size_t index);
   // Tells the injector of each key whose repeat began, changed or ended.
   void tell();
 

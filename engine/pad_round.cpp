@@ -2,15 +2,15 @@
 
 namespace tolvani::engine {
 
-bool PadRunde::read(platform::JoyInfo& out) {
-  if (!offen_) return pad_.read(out);
-  if (!gelesen_) {
-    Lesung l;
+bool PadRound::read(platform::JoyInfo& out) {
+  if (!open_) return pad_.read(out);
+  if (!read_) {
+    Reading l;
     l.ok = pad_.read(l.joy);
-    gelesen_ = l;
+    read_ = l;
   }
-  out = gelesen_->joy;
-  return gelesen_->ok;
+  out = read_->joy;
+  return read_->ok;
 }
 
 }  // namespace tolvani::engine

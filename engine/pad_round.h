@@ -10,37 +10,37 @@
 
 namespace tolvani::engine {
 
-class PadRunde : public platform::PadReader {
+class PadRound : public platform::PadReader {
  public:
-  explicit PadRunde(platform::PadReader& pad) : pad_(pad) {}
+  explicit PadRound(platform::PadReader& pad) : pad_(pad) {}
 
   bool read(platform::JoyInfo& out) override;
 
   // One wake-up, from construction to destruction; a wake-up inside another is part of it.
-  class Runde {
+  class Wakeup {
    public:
-    explicit Runde(PadRunde& pad) : pad_(pad), aussen_(!pad.offen_) { pad_.offen_ = true; }
-    ~Runde() {
-      if (!aussen_) return;
-      pad_.offen_ = false;
-      pad_.gelesen_.reset();
+    explicit Wakeup(PadRound& pad) : pad_(pad), outer_(!pad.open_) { pad_.open_ = true; }
+    ~Wakeup() {
+      if (!outer_) return;
+      pad_.open_ = false;
+      pad_.read_.reset();
     }
-    Runde(const Runde&) = delete;
-    Runde& operator=(const Runde&) = delete;
+    Wakeup(const Wakeup&) = delete;
+    Wakeup& operator=(const Wakeup&) = delete;
 
    private:
-    PadRunde& pad_;
-    bool aussen_;
+    PadRound& pad_;
+    bool outer_;
   };
 
  private:
-  struct Lesung {
+  struct Reading {
     bool ok;
     platform::JoyInfo joy;
   };
   platform::PadReader& pad_;
-  bool offen_ = false;
-  std::optional<Lesung> gelesen_;
+  bool open_ = false;
+  std::optional<Reading> read_;
 };
 
 }  // namespace tolvani::engine

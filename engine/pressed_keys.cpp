@@ -6,21 +6,21 @@ namespace tolvani::engine {
 
 PressedKeys::PressedKeys(platform::Injector& injector) : injector_(injector) {}
 
-void PressedKeys::druecken(std::int32_t key) {
-  if (halter_[key]++ == 0) TasteSenden(injector_, key, false);
+void PressedKeys::press(std::int32_t key) {
+  if (holders_[key]++ == 0) sendKey(injector_, key, false);
 }
 
-void PressedKeys::loslassen(std::int32_t key) {
-  const auto it = halter_.find(key);
-  if (it == halter_.end()) return;
+void PressedKeys::release(std::int32_t key) {
+  const auto it = holders_.find(key);
+  if (it == holders_.end()) return;
   if (--it->second > 0) return;
-  halter_.erase(it);
-  TasteSenden(injector_, key, true);
+  holders_.erase(it);
+  sendKey(injector_, key, true);
 }
 
-void PressedKeys::alleLoslassen() {
-  for (const auto& [key, anzahl] : halter_) TasteSenden(injector_, key, true);
-  halter_.clear();
+void PressedKeys::releaseAll() {
+  for (const auto& [key, count] : holders_) sendKey(injector_, key, true);
+  holders_.clear();
   injector_.settle();
 }
 

@@ -15,18 +15,18 @@ class PressedKeys {
   explicit PressedKeys(platform::Injector& injector);
 
   // One more holder of key; the key-down goes out for the first.
-  void druecken(std::int32_t key);
+  void press(std::int32_t key);
   // One holder fewer; the key-up goes out for the last. Nothing for a key that is up.
-  void loslassen(std::int32_t key);
+  void release(std::int32_t key);
   // Lets go of every key that is down, once each, and waits until that reached the server.
-  void alleLoslassen();
+  void releaseAll();
 
-  bool gedrueckt(std::int32_t key) const { return halter_.contains(key); }
+  bool pressed(std::int32_t key) const { return holders_.contains(key); }
 
  private:
   platform::Injector& injector_;
   // Per key that is down: how many holders hold it.
-  std::map<std::int32_t, int> halter_;
+  std::map<std::int32_t, int> holders_;
 };
 
 }  // namespace tolvani::engine

@@ -5,71 +5,71 @@
 
 namespace tolvani::engine {
 
-RunWindow::RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
+RunWindow::RunWindow(store::Store& store, PadRound& pad, platform::TimerHost& windowTimers,
                      RunZones& zones, RunParts parts)
     : store_(store), pad_(pad), windowTimers_(windowTimers), zones_(zones), p_(parts) {}
 
-void RunWindow::Laden(const std::string& schema) {
+void RunWindow::load(const std::string& scheme) {
   if (loaded()) return;
-  ort_ = {store_.state.DatenbankPfad, schema};
+  place_ = {store_.state.DatenbankPfad, scheme};
   Load();
 }
 
 void RunWindow::Form_Load() {
   store::UmschaltTastenLoeschen(store_.state);
-  storedSettings_ = store::loadFilterSettings(store_.dialogs, ort_, *this);
-  p_.shiftLayers.MaskenLoeschen();
-  store::BelegungLesen(store_.dialogs, ort_, p_.buttons.Belegung);
+  storedSettings_ = store::loadFilterSettings(store_.dialogs, place_, *this);
+  p_.shiftLayers.clearMasks();
+  store::BelegungLesen(store_.dialogs, place_, p_.buttons.Belegung);
   p_.shiftLayers.TasteBelegen();
   storedOption_.reset();
-  store::FunktionLesen(store_.dialogs, ort_, *this);
-  p_.throttle.Schubregler_erstellen(ort_.schema);
-  zones_.schemaSetzen(ort_);
-  zones_.laden(0);
+  store::FunktionLesen(store_.dialogs, place_, *this);
+  p_.throttle.Schubregler_erstellen(place_.scheme);
+  zones_.setScheme(place_);
+  zones_.load(0);
   // The shift layers too, so that a switch in the game reads no table.
-  zones_.vorladen();
+  zones_.preload();
   mainWindow_->hide();
-  tmrSpielStarten();
+  startTmrSpiel();
 }
 
-void RunWindow::tmrSpielStarten() {
+void RunWindow::startTmrSpiel() {
   windowTimers_.setTimer(window_timer_id::tmrSpiel, 5, [this] { tmrSpiel_Timer(); });
-  tmrSpielAktiv_ = true;
+  tmrSpielActive_ = true;
 }
 
 void RunWindow::tmrSpiel_Timer() {
-  const PadRunde::Runde runde(pad_);
+  const PadRound::Wakeup wakeup(pad_);
   platform::JoyInfo joy;
-  const bool gelesen = pad_.read(joy);
+  const bool read = pad_.read(joy);
   // A pad that cannot be read counts as a pad at rest, so whatever it held is let go.
-  JoyJetzt = gelesen ? joy : platform::JoyInfo::neutral();
-  if (!gelesen && !PadVerloren) {
-    p_.sticks.AlleBeenden();
-    p_.throttle.AlleBeenden();
+  JoyJetzt = read ? joy : platform::JoyInfo::neutral();
+  if (!read && !padLost) {
+    p_.sticks.endAll();
+    p_.throttle.endAll();
   }
-  PadVerloren = !gelesen;
-  p_.shiftLayers.Beschriften(JoyJetzt, !PadVerloren);
-  if (!PadVerloren) p_.sticks.StickAuswerten(p_.shiftLayers.Ebene);
+  padLost = !read;
+  p_.shiftLayers.Beschriften(JoyJetzt, !padLost);
+  if (!padLost) p_.sticks.StickAuswerten(p_.shiftLayers.Ebene);
   p_.dpad.Steuerkreuz(JoyJetzt.dwPOV, p_.shiftLayers.Ebene);
-  if (!PadVerloren) p_.throttle.Schubregler();
+  if (!padLost) p_.throttle.Schubregler();
 }
 
 void RunWindow::Command1_Click(int index) {
   if (!loaded() || index < 0 || index > 1) return;
   auto& caption = c.Command1[static_cast<std::size_t>(index)].caption;
-  const bool pausieren = caption == (index == 0 ? "Stop" : "SensiTast");
-  if (pausieren) {
+  const bool pause = caption == (index == 0 ? "Stop" : "SensiTast");
+  if (pause) {
     windowTimers_.killTimer(window_timer_id::tmrSpiel);
-    tmrSpielAktiv_ = false;
+    tmrSpielActive_ = false;
     caption = "Start";
     // Nothing the run holds outlives the pause; the caption shows the list as it is now.
-    allesBeenden();
-    p_.heldKeys.ListeZeigen();
-    if (index == 1) c.Hoehe = RunWindowControls::kHoeheTestfeld;
+    endEverything();
+    p_.heldKeys.showList();
+    if (index == 1) c.Height = RunWindowControls::kHeightTestPanel;
   } else {
-    tmrSpielStarten();
+    startTmrSpiel();
     caption = index == 0 ? "Stop" : "SensiTast";
-    if (index == 1) c.Hoehe = RunWindowControls::kHoeheKompakt;
+    if (index == 1) c.Height = RunWindowControls::kHeightCompact;
   }
   changed();
 }
@@ -101,7 +101,7 @@ void RunWindow::selectOption1(int index) {
 void RunWindow::Option1_Click(int index) {
   // The option the file holds is not written again.
   if (storedOption_ == index) return;
-  store::FunktionSpeichern(store_.dialogs, ort_, index);
+  store::FunktionSpeichern(store_.dialogs, place_, index);
   storedOption_ = index;
 }
 
@@ -116,32 +116,32 @@ void RunWindow::beenden() {
   // Whatever the write of the settings waits for (a box, a file that another program
   // holds), the run has let go of everything by then, reads the pad no more and is out
   // of sight.
-  p_.throttle.StufenLeeren();
+  p_.throttle.clearStages();
   windowTimers_.killTimer(window_timer_id::tmrSpiel);
-  tmrSpielAktiv_ = false;
-  allesBeenden();
+  tmrSpielActive_ = false;
+  endEverything();
   Hide();
   mainWindow_->setStartCaption("Schema starten");
   if (store_.state.OffenerStickEditor == 0) mainWindow_->show();
-  store::storeFilterSettings(store_.dialogs, ort_, *this, storedSettings_);
+  store::storeFilterSettings(store_.dialogs, place_, *this, storedSettings_);
 }
 
-void RunWindow::allesBeenden() {
+void RunWindow::endEverything() {
   p_.sampling.AbtastungBeenden(false);
   p_.timers.AlleTimerKillen();
   // Nothing the run pressed stays pressed.
-  p_.sticks.AlleBeenden();
-  p_.throttle.AlleBeenden();
-  p_.buttons.AlleBeenden();
-  p_.heldKeys.AlleLoslassen();
-  p_.mouseButtons.AlleLoslassen();
+  p_.sticks.endAll();
+  p_.throttle.endAll();
+  p_.buttons.endAll();
+  p_.heldKeys.releaseAll();
+  p_.mouseButtons.releaseAll();
   // No slot outlives the run: a key held at the next start repeats only as its press says.
   p_.keyRepeat.SlotsLeeren();
   // Every timer of the run ends, whatever its id; the next tick begins afresh.
-  p_.timers.AlleKillen();
-  p_.shiftLayers.frischBeginnen();
-  p_.dpad.frischBeginnen();
-  PadVerloren = false;
+  p_.timers.killAll();
+  p_.shiftLayers.beginAfresh();
+  p_.dpad.beginAfresh();
+  padLost = false;
 }
 
 }  // namespace tolvani::engine

@@ -57,19 +57,19 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
  public:
   // windowTimers: the window's own timers (tmrSpiel). The parts are only kept here: they
   // may be made after the window, which gives them its controls.
-  RunWindow(store::Store& store, PadRunde& pad, platform::TimerHost& windowTimers,
+  RunWindow(store::Store& store, PadRound& pad, platform::TimerHost& windowTimers,
             RunZones& zones, RunParts parts);
 
-  // Loads the window for a run of schema in the program's scheme database, every part of the
+  // Loads the window for a run of scheme in the program's scheme database, every part of the
   // run from that scheme, its throttle and axes from its record of Gamepad.xml; a loaded
   // window goes on with the scheme it runs.
-  void Laden(const std::string& schema);
+  void load(const std::string& scheme);
   // The scheme of the last load.
-  const std::string& schema() const { return ort_.schema; }
+  const std::string& scheme() const { return place_.scheme; }
 
   // The evaluation tick (tmrSpiel).
   void tmrSpiel_Timer();
-  bool tmrSpielAktiv() const { return tmrSpielAktiv_; }
+  bool tmrSpielActive() const { return tmrSpielActive_; }
   // Command1(0) "Stop"/"Start" and Command1(1) "SensiTast"/"Start". The pause lets go of
   // everything the run holds, as the stop does; the run then goes on as a fresh one.
   void Command1_Click(int index);
@@ -86,11 +86,11 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
 
   void setCaption(const std::string& caption);
   // nullptr detaches the main window.
-  void setMainWindow(MainWindowLink* link) { mainWindow_ = link != nullptr ? link : &keinHauptfenster_; }
+  void setMainWindow(MainWindowLink* link) { mainWindow_ = link != nullptr ? link : &noMainWindow_; }
 
   // The tick's pad record, and whether the last read failed.
   platform::JoyInfo JoyJetzt;
-  bool PadVerloren = false;
+  bool padLost = false;
 
  protected:
   void Form_Load() override;
@@ -100,25 +100,25 @@ class RunWindow : public platform::FormWith<RunWindowControls>,
   void HScroll1_Change(int index);
   void HScroll2_Change();
   void Option1_Click(int index);
-  void tmrSpielStarten();
+  void startTmrSpiel();
   // The stop: lets go of everything first, then writes the settings that changed.
   void beenden();
   // Ends every action of the run and lets go of whatever it holds.
-  void allesBeenden();
+  void endEverything();
 
   store::Store& store_;
-  PadRunde& pad_;
+  PadRound& pad_;
   platform::TimerHost& windowTimers_;
   RunZones& zones_;
   RunParts p_;
-  store::SchemaOrt ort_;
+  store::SchemaOrt place_;
   // What the scheme's file holds, as far as the run knows: the stop writes the settings
   // that differ, a pick of the output option only another option.
   store::StoredSettings storedSettings_;
   std::optional<int> storedOption_;
-  MainWindowLink keinHauptfenster_;
-  MainWindowLink* mainWindow_ = &keinHauptfenster_;
-  bool tmrSpielAktiv_ = false;
+  MainWindowLink noMainWindow_;
+  MainWindowLink* mainWindow_ = &noMainWindow_;
+  bool tmrSpielActive_ = false;
 };
 
 }  // namespace tolvani::engine

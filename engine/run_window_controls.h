@@ -13,18 +13,18 @@ namespace tolvani::engine {
 
 struct RunWindowControls : platform::Controls {
   // Layout in twips: the width and the two window heights.
-  static constexpr int kBreite = 5835;
-  static constexpr int kHoeheKompakt = 2800;
-  static constexpr int kHoeheTestfeld = 7605;
+  static constexpr int kWidth = 5835;
+  static constexpr int kHeightCompact = 2800;
+  static constexpr int kHeightTestPanel = 7605;
 
   std::string Caption = "Schema gestartet";
   // HScroll1(0..11): the filter bars, each at its minimum; Label3(i) shows bar i's value.
-  std::array<platform::ScrollBar, 12> HScroll1 = filterBalken();
-  std::array<platform::Label, 12> Label3 = filterWerte();
+  std::array<platform::ScrollBar, 12> HScroll1 = filterBars();
+  std::array<platform::Label, 12> Label3 = filterValues();
   // HScroll2: the key-repeat interval, shown by Label4.
-  platform::ScrollBar HScroll2{.value = store::kWiederholBalken.min,
-                               .min = store::kWiederholBalken.min,
-                               .max = store::kWiederholBalken.max};
+  platform::ScrollBar HScroll2{.value = store::kRepeatBar.min,
+                               .min = store::kRepeatBar.min,
+                               .max = store::kRepeatBar.max};
   platform::Label Label4{"0"};
   // The stick and button read-outs.
   std::array<platform::Label, 9> Erg{};
@@ -36,20 +36,20 @@ struct RunWindowControls : platform::Controls {
   std::array<platform::OptionButton, 3> Option1{};
   // "Stop" and "SensiTast"; each reads "Start" while it pauses.
   std::array<platform::CommandButton, 2> Command1{{{"Stop"}, {"SensiTast"}}};
-  int Hoehe = kHoeheKompakt;  // window height
+  int Height = kHeightCompact;  // window height
 
  private:
-  static std::array<platform::ScrollBar, 12> filterBalken() {
+  static std::array<platform::ScrollBar, 12> filterBars() {
     std::array<platform::ScrollBar, 12> out;
     for (std::size_t i = 0; i < out.size(); ++i) {
-      const auto& b = store::kFilterBalken[i];
+      const auto& b = store::kFilterBars[i];
       out[i] = {.value = b.min, .min = b.min, .max = b.max};
     }
     return out;
   }
-  static std::array<platform::Label, 12> filterWerte() {
+  static std::array<platform::Label, 12> filterValues() {
     std::array<platform::Label, 12> out;
-    for (std::size_t i = 0; i < out.size(); ++i) out[i].caption = std::to_string(store::kFilterBalken[i].min);
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].caption = std::to_string(store::kFilterBars[i].min);
     return out;
   }
 };

@@ -19,21 +19,21 @@ class RunZones {
 
   // The scheme the run loads from; the run window's load names it, and the load that
   // follows is the run's start.
-  void schemaSetzen(store::SchemaOrt ort) {
-    ort_ = std::move(ort);
+  void setScheme(store::SchemaOrt place) {
+    place_ = std::move(place);
     start_ = true;
   }
   // Layer 0..2 of both sticks. The start's load may wait for a file that another program
   // holds, and says what failed; every later one (a switch in the tick, the stop) waits for
   // nothing: while the file is held, the sticks keep the tables the run holds for the layer.
-  void laden(int layer);
+  void load(int layer);
   // Every layer read ahead, so that a switch in the game reads no table.
-  void vorladen() { loader_.vorladen(ort_); }
+  void preload() { loader_.preload(place_); }
 
  private:
   store::ZoneTableLoader loader_;
   store::ProgramState& state_;
-  store::SchemaOrt ort_;
+  store::SchemaOrt place_;
   bool start_ = false;
 };
 

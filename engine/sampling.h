@@ -17,41 +17,41 @@
 
 namespace tolvani::engine {
 
-using store::Achse;
+using store::Axis;
 using store::AchsenName;
 
 // The filter of one stick axis: its bars for window, minimum count and tolerance, and its report box.
-struct FilterZeile {
-  Achse achse;
-  int fenster;
-  int mindestzahl;
-  int toleranz;
-  int bericht;
+struct FilterRow {
+  Axis axis;
+  int window;
+  int minCount;
+  int tolerance;
+  int report;
 };
-constexpr FilterZeile filterZeile(Achse achse) {
-  using store::FilterRolle;
-  const int fenster = store::filterBalkenIndex(achse, FilterRolle::Fensterlaenge);
-  return {achse, fenster, store::filterBalkenIndex(achse, FilterRolle::Mindestzahl),
-          store::filterBalkenIndex(achse, FilterRolle::Toleranz),
-          store::kFilterBalken[static_cast<std::size_t>(fenster)].bericht};
+constexpr FilterRow filterRow(Axis axis) {
+  using store::FilterRole;
+  const int window = store::filterBarIndex(axis, FilterRole::WindowLength);
+  return {axis, window, store::filterBarIndex(axis, FilterRole::MinCount),
+          store::filterBarIndex(axis, FilterRole::Tolerance),
+          store::kFilterBars[static_cast<std::size_t>(window)].report};
 }
-inline constexpr FilterZeile FilterLX = filterZeile(Achse::lx);
-inline constexpr FilterZeile FilterLY = filterZeile(Achse::ly);
-inline constexpr FilterZeile FilterRX = filterZeile(Achse::rx);
-inline constexpr FilterZeile FilterRY = filterZeile(Achse::ry);
+inline constexpr FilterRow FilterLX = filterRow(Axis::lx);
+inline constexpr FilterRow FilterLY = filterRow(Axis::ly);
+inline constexpr FilterRow FilterRX = filterRow(Axis::rx);
+inline constexpr FilterRow FilterRY = filterRow(Axis::ry);
 
 class Sampling {
  public:
   // The axes come from the pad through the program-wide axis assignment Zuordnung; the
   // filters run with the run window's bars and write their reports into its Text3.
   // The reports are written only while the run window shows its test panel.
-  Sampling(PadRunde& pad, Timers& timers, const store::ProgramState& state, RunWindowControls& runWindow);
+  Sampling(PadRound& pad, Timers& timers, const store::ProgramState& state, RunWindowControls& runWindow);
 
   // Reads joystick 0 (once per wake-up of the run) and rebuilds Achsen from Zuordnung.
   void AchsenLesen();
   // The position filed under a logical axis name by the last AchsenLesen.
-  std::optional<std::int32_t> achse(const std::string& name) const;
-  std::optional<std::int32_t> achse(Achse a) const { return Achsen_[static_cast<std::size_t>(a)]; }
+  std::optional<std::int32_t> axis(const std::string& name) const;
+  std::optional<std::int32_t> axis(Axis a) const { return Achsen_[static_cast<std::size_t>(a)]; }
 
   // Start the sampling when it is not running, then hand out the filtered position.
   void LinkerStickLesen(std::int32_t& x, std::int32_t& y);
@@ -61,10 +61,10 @@ class Sampling {
 
   // The sampling timer's procedure: the four filters in the order lx, ly, rx, ry.
   void AchsenAbtasten();
-  void EntwackelnLX() { entwackeln(FilterLX, lx_); }
-  void EntwackelnLY() { entwackeln(FilterLY, ly_); }
-  void EntwackelnRX() { entwackeln(FilterRX, rx_); }
-  void EntwackelnRY() { entwackeln(FilterRY, ry_); }
+  void EntwackelnLX() { dejitter(FilterLX, lx_); }
+  void EntwackelnLY() { dejitter(FilterLY, ly_); }
+  void EntwackelnRX() { dejitter(FilterRX, rx_); }
+  void EntwackelnRY() { dejitter(FilterRY, ry_); }
 
   std::int32_t WertLX() const { return lx_.Gefiltert(); }
   std::int32_t WertLY() const { return ly_.Gefiltert(); }
@@ -72,21 +72,21 @@ class Sampling {
   std::int32_t WertRY() const { return ry_.Gefiltert(); }
 
  private:
-  void starten();
+  void start();
   // AchsenLesen, then filterAxis.
-  void entwackeln(const FilterZeile& zeile, Entwackler& filter);
+  void dejitter(const FilterRow& row, Dejitter& filter);
   // One filter step on the axes of the last AchsenLesen. An axis that the assignment does
   // not provide leaves its filter at rest.
-  void filterAxis(const FilterZeile& zeile, Entwackler& filter);
+  void filterAxis(const FilterRow& row, Dejitter& filter);
 
-  PadRunde& pad_;
+  PadRound& pad_;
   Timers& timers_;
   const store::ProgramState& state_;
   RunWindowControls& runWindow_;
   platform::JoyInfo JoyDaten_;
   std::array<std::optional<std::int32_t>, 6> Achsen_{};
   std::int16_t AbtastungAktiv_ = 0;
-  Entwackler lx_, ly_, rx_, ry_;
+  Dejitter lx_, ly_, rx_, ry_;
   // The report being written, a buffer kept so the test panel costs no allocation per run.
   std::string report_;
 };

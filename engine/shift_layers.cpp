@@ -6,7 +6,7 @@ namespace tolvani::engine {
 
 namespace {
 
-bool gesetzt(std::uint32_t wort, int bit) { return ((wort >> bit) & 1U) != 0; }
+bool isSet(std::uint32_t word, int bit) { return ((word >> bit) & 1U) != 0; }
 
 }  // namespace
 
@@ -18,7 +18,7 @@ ShiftLayers::ShiftLayers(ButtonActions& buttons, KeyRepeat& keyRepeat, RunZones&
       sticks_(sticks),
       runWindow_(runWindow) {}
 
-void ShiftLayers::MaskenLoeschen() {
+void ShiftLayers::clearMasks() {
   Umschalt1Maske = 0;
   Umschalt2Maske = 0;
 }
@@ -27,42 +27,42 @@ void ShiftLayers::TasteBelegen() {
   for (int i = 0; i < 12; ++i) {
     const std::string& s = buttons_.Belegung[0][static_cast<std::size_t>(i)];
     if (s.empty()) continue;
-    const auto maske = static_cast<std::int16_t>(1 << i);
-    if (store::UmschaltArt(s) == store::kUmschalttaste1) {
-      Umschalt1Maske = maske;
-      Umschalt1Modus = store::UmschaltModus(s);
+    const auto mask = static_cast<std::int16_t>(1 << i);
+    if (store::shiftKind(s) == store::kShiftKey1) {
+      Umschalt1Maske = mask;
+      Umschalt1Modus = store::shiftMode(s);
     }
-    if (store::UmschaltArt(s) == store::kUmschalttaste2) {
-      Umschalt2Maske = maske;
-      Umschalt2Modus = store::UmschaltModus(s);
+    if (store::shiftKind(s) == store::kShiftKey2) {
+      Umschalt2Maske = mask;
+      Umschalt2Modus = store::shiftMode(s);
     }
   }
 }
 
-void ShiftLayers::sticksAuswerten(bool sticksDa) {
-  if (sticksDa) sticks_.StickAuswerten(Ebene);
+void ShiftLayers::evaluateSticks(bool sticksDue) {
+  if (sticksDue) sticks_.StickAuswerten(Ebene);
 }
 
-void ShiftLayers::EbeneEinschalten(int layer, std::uint32_t& buttons, bool sticksDa) {
+void ShiftLayers::switchLayerOn(int layer, std::uint32_t& buttons, bool sticksDue) {
   runWindow_.set(runWindow_.lblUmschalt.caption, layer == 1 ? "Umschalttaste 1" : "Umschalttaste 2");
-  zones_.laden(layer);
-  sticks_.ObereGrenzenLoeschen();
-  sticksAuswerten(sticksDa);  // still in the old layer
+  zones_.load(layer);
+  sticks_.clearUpperBounds();
+  evaluateSticks(sticksDue);  // still in the old layer
   Ebene = static_cast<std::int16_t>(layer);
   // The shift key itself yields no edge now, and the next tick sees it as newly pressed.
   buttons -= static_cast<std::uint32_t>(layer == 1 ? Umschalt1Maske : Umschalt2Maske);
 }
 
-void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
+void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDue) {
   std::uint32_t b = joy.dwButtons;
 
   if (b == 0) {
     // With none of the twelve buttons down, no held key repeats any more.
     if (keyRepeat_.anyTaken()) keyRepeat_.SlotsLeeren();
     if (Umschalt1Fest == 0 && Umschalt2Fest == 0) {
-      if (Ebene > 0) zones_.laden(0);
-      sticks_.ObereGrenzenLoeschen();
-      sticksAuswerten(sticksDa);
+      if (Ebene > 0) zones_.load(0);
+      sticks_.clearUpperBounds();
+      evaluateSticks(sticksDue);
       Ebene = 0;
     } else {
       LoesenVorgemerkt = 1;
@@ -70,28 +70,28 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
   }
 
   runWindow_.set(runWindow_.lblUmschalt.caption, "");
-  const std::int16_t aktiveMaske = Ebene == 1 ? Umschalt1Maske : Ebene == 2 ? Umschalt2Maske : 0;
+  const std::int16_t activeMask = Ebene == 1 ? Umschalt1Maske : Ebene == 2 ? Umschalt2Maske : 0;
   const auto v = static_cast<std::int16_t>(static_cast<std::uint16_t>(b & 0xFFFFU) -
-                                           static_cast<std::uint16_t>(aktiveMaske));
+                                           static_cast<std::uint16_t>(activeMask));
 
-  struct Umschalter {
-    std::int16_t maske, modus;
-    std::int16_t& fest;
-    int layer, andere;
+  struct Shifter {
+    std::int16_t mask, mode;
+    std::int16_t& locked;
+    int layer, other;
   };
-  for (const Umschalter& u : {Umschalter{Umschalt1Maske, Umschalt1Modus, Umschalt1Fest, 1, 2},
-                              Umschalter{Umschalt2Maske, Umschalt2Modus, Umschalt2Fest, 2, 1}}) {
-    if (u.maske == 0 || b != static_cast<std::uint32_t>(u.maske) || Ebene == u.andere) continue;
+  for (const Shifter& u : {Shifter{Umschalt1Maske, Umschalt1Modus, Umschalt1Fest, 1, 2},
+                           Shifter{Umschalt2Maske, Umschalt2Modus, Umschalt2Fest, 2, 1}}) {
+    if (u.mask == 0 || b != static_cast<std::uint32_t>(u.mask) || Ebene == u.other) continue;
     if (Ebene == 0) {
-      if (u.modus == store::kFeststellen && u.fest == 1) {
-        u.fest = 0;
+      if (u.mode == store::kLatch && u.locked == 1) {
+        u.locked = 0;
       } else {
-        u.fest = u.modus == store::kFeststellen ? 1 : 0;
-        EbeneEinschalten(u.layer, b, sticksDa);
+        u.locked = u.mode == store::kLatch ? 1 : 0;
+        switchLayerOn(u.layer, b, sticksDue);
       }
     } else if (LoesenVorgemerkt == 1) {
       // The unlock; the layer stays until all buttons are up.
-      u.fest = 0;
+      u.locked = 0;
       LoesenVorgemerkt = 0;
     }
   }
@@ -100,22 +100,22 @@ void ShiftLayers::Beschriften(platform::JoyInfo& joy, bool sticksDa) {
   runWindow_.set(runWindow_.Label1[0].caption, std::to_string(v));
 
   for (int i = 0; i < 12; ++i) {
-    const bool jetzt = gesetzt(b, i);
-    const bool vorher = gesetzt(TastenVorher, i);
-    if (jetzt && !vorher) buttons_.Druecken(i, Ebene);
-    if (!jetzt && vorher) buttons_.Loslassen(i);
+    const bool now = isSet(b, i);
+    const bool before = isSet(buttonsBefore, i);
+    if (now && !before) buttons_.press(i, Ebene);
+    if (!now && before) buttons_.release(i);
   }
-  TastenVorher = b;
+  buttonsBefore = b;
 }
 
-void ShiftLayers::frischBeginnen() {
+void ShiftLayers::beginAfresh() {
   // The standard layer's zones come back with it.
-  if (Ebene > 0) zones_.laden(0);
+  if (Ebene > 0) zones_.load(0);
   Ebene = 0;
   Umschalt1Fest = 0;
   Umschalt2Fest = 0;
   LoesenVorgemerkt = 0;
-  TastenVorher = 0;
+  buttonsBefore = 0;
 }
 
 }  // namespace tolvani::engine

@@ -24,28 +24,28 @@ class ShiftLayers {
   // Finds the two shift buttons among the standard layer's entries.
   void TasteBelegen();
   // Forgets the shift buttons (the run window's load, before TasteBelegen).
-  void MaskenLoeschen();
+  void clearMasks();
   // One tick: the layer, then the button edges. joy is the tick's pad record; a shift
-  // button that switches the layer leaves its bit out of it. sticksDa: the pad was read,
+  // button that switches the layer leaves its bit out of it. sticksDue: the pad was read,
   // so the sticks may be evaluated.
-  void Beschriften(platform::JoyInfo& joy, bool sticksDa);
+  void Beschriften(platform::JoyInfo& joy, bool sticksDue);
   // Back to the standard layer with nothing latched and no button down (the stop, the pause).
-  void frischBeginnen();
+  void beginAfresh();
 
   std::int16_t Umschalt1Maske = 0;
   std::int16_t Umschalt2Maske = 0;
-  std::int16_t Umschalt1Modus = store::kHalten;
-  std::int16_t Umschalt2Modus = store::kHalten;
+  std::int16_t Umschalt1Modus = store::kHold;
+  std::int16_t Umschalt2Modus = store::kHold;
   std::int16_t Ebene = 0;
   std::int16_t Umschalt1Fest = 0;
   std::int16_t Umschalt2Fest = 0;
   std::int16_t LoesenVorgemerkt = 0;
   // The buttons of the previous tick; none until the first tick.
-  std::uint32_t TastenVorher = 0;
+  std::uint32_t buttonsBefore = 0;
 
  private:
-  void EbeneEinschalten(int layer, std::uint32_t& buttons, bool sticksDa);
-  void sticksAuswerten(bool sticksDa);
+  void switchLayerOn(int layer, std::uint32_t& buttons, bool sticksDue);
+  void evaluateSticks(bool sticksDue);
 
   ButtonActions& buttons_;
   KeyRepeat& keyRepeat_;

@@ -6,57 +6,57 @@
 
 namespace tolvani::engine {
 
-void Stick::TasteDruecken(int kanal, const std::string& aktion) {
-  const auto k = static_cast<std::size_t>(kanal);
-  const auto t = store::ZonenTasteLesen(aktion);
+void Stick::TasteDruecken(int channel, const std::string& action) {
+  const auto k = static_cast<std::size_t>(channel);
+  const auto t = store::readZoneKey(action);
   if (!t) return;
-  const KanalZeile& kz = z_.kanal[k];
-  heldKeys_.Halten(kz.quelle, t->taste);
+  const ChannelRow& row = z_.channel[k];
+  heldKeys_.hold(row.source, t->key);
   if (t->real) return;
-  LaufendeTaste[k] = aktion;
-  timers_.SetTimer(kz.timerTaste, t->haltezeit, [this, kanal] { TasteTakt(kanal); });
-  timers_.TimerMerken(kz.merkTaste);
+  LaufendeTaste[k] = action;
+  timers_.SetTimer(row.timerTaste, t->holdTime, [this, channel] { TasteTakt(channel); });
+  timers_.TimerMerken(row.keyMark);
 }
 
-void Stick::TasteTakt(int kanal) {
-  const auto k = static_cast<std::size_t>(kanal);
-  const auto t = store::ZonenTasteLesen(LaufendeTaste[k]);
+void Stick::TasteTakt(int channel) {
+  const auto k = static_cast<std::size_t>(channel);
+  const auto t = store::readZoneKey(LaufendeTaste[k]);
   if (!t || t->real) return;
-  const KanalZeile& kz = z_.kanal[k];
-  heldKeys_.GehalteneTasteLoesen(kz.quelle, t->taste);
-  timers_.KillTimer(kz.timerTaste);
-  timers_.TimerVergessen(kz.merkTaste);
-  if (t->wiederholen) {
-    timers_.SetTimer(kz.timerTaste, t->pause, [this, kanal] { TasteWiederholen(kanal); });
-    timers_.TimerMerken(kz.merkTaste);
+  const ChannelRow& row = z_.channel[k];
+  heldKeys_.GehalteneTasteLoesen(row.source, t->key);
+  timers_.KillTimer(row.timerTaste);
+  timers_.TimerVergessen(row.keyMark);
+  if (t->repeat) {
+    timers_.SetTimer(row.timerTaste, t->pause, [this, channel] { TasteWiederholen(channel); });
+    timers_.TimerMerken(row.keyMark);
   } else {
     LaufendeTaste[k].clear();
   }
 }
 
-void Stick::TasteWiederholen(int kanal) {
-  const auto k = static_cast<std::size_t>(kanal);
-  timers_.KillTimer(z_.kanal[k].timerTaste);
-  timers_.TimerVergessen(z_.kanal[k].merkTaste);
-  const std::string aktion = LaufendeTaste[k];
-  TasteDruecken(kanal, aktion);
+void Stick::TasteWiederholen(int channel) {
+  const auto k = static_cast<std::size_t>(channel);
+  timers_.KillTimer(z_.channel[k].timerTaste);
+  timers_.TimerVergessen(z_.channel[k].keyMark);
+  const std::string action = LaufendeTaste[k];
+  TasteDruecken(channel, action);
 }
 
-void Stick::TasteLoslassen(int kanal, const std::string& aktion) {
-  const auto k = static_cast<std::size_t>(kanal);
-  const KanalZeile& kz = z_.kanal[k];
-  const auto t = store::ZonenTasteLesen(aktion);
+void Stick::TasteLoslassen(int channel, const std::string& action) {
+  const auto k = static_cast<std::size_t>(channel);
+  const ChannelRow& row = z_.channel[k];
+  const auto t = store::readZoneKey(action);
   // An action that could not be read pressed nothing.
   if (!t) return;
   if (t->real) {
-    heldKeys_.GehalteneTasteLoesen(kz.quelle, t->taste);
+    heldKeys_.GehalteneTasteLoesen(row.source, t->key);
     return;
   }
   // The hold time is over and no repetition follows: the key is up already.
   if (LaufendeTaste[k].empty()) return;
-  timers_.KillTimer(kz.timerTaste);
-  timers_.TimerVergessen(kz.merkTaste);
-  heldKeys_.GehalteneTasteLoesen(kz.quelle, t->taste);
+  timers_.KillTimer(row.timerTaste);
+  timers_.TimerVergessen(row.keyMark);
+  heldKeys_.GehalteneTasteLoesen(row.source, t->key);
 }
 
 }  // namespace tolvani::engine

@@ -13,13 +13,13 @@ class Sticks {
   // Evaluates both sticks in the given layer.
   void StickAuswerten(int layer);
   // ZoneLinks(0), ZoneLinks(2), ZoneRechts(0), ZoneRechts(2) := 0: forces a fresh evaluation.
-  void ObereGrenzenLoeschen();
+  void clearUpperBounds();
   // Ends both channels of both sticks, releasing their keys and mouse buttons, and
   // leaves the zone bounds unset (the stop, a lost pad, the run window's load).
-  void AlleBeenden();
+  void endAll();
 
-  Stick links;
-  Stick rechts;
+  Stick left;
+  Stick right;
 };
 
 }  // namespace tolvani::engine

@@ -11,12 +11,12 @@
 namespace tolvani::engine {
 
 namespace m = platform::mouse;
-using store::ganzeZahl;
-using store::zahl;
+using store::wholeNumber;
+using store::number;
 
 namespace {
 
-constexpr std::int32_t Mitte = 32767;
+constexpr std::int32_t kCentre = 32767;
 
 }  // namespace
 
@@ -25,65 +25,65 @@ Throttle::Throttle(store::Store& store, Sampling& sampling, Timers& timers, Held
     : store_(store), sampling_(sampling), timers_(timers), heldKeys_(heldKeys),
       mouseButtons_(mouseButtons), injector_(injector) {}
 
-void Throttle::Schubregler_erstellen(const std::string& schema) {
-  store::ZuordnungLaden(store_, schema);
+void Throttle::Schubregler_erstellen(const std::string& scheme) {
+  store::ZuordnungLaden(store_, scheme);
   Stufen.clear();
-  const auto konfig = store::SchubreglerLesen(store_.state.SchubreglerText);
-  if (!konfig) return;
-  StufenAnzahl = konfig->N;
-  SchubModus = konfig->felder.empty() ? store::kBeimEintritt : konfig->felder.front().C;
-  for (const store::SchubFeld& feld : konfig->felder) Stufen.try_emplace(feld.F, feld);
+  const auto config = store::readThrottle(store_.state.SchubreglerText);
+  if (!config) return;
+  StufenAnzahl = config->N;
+  SchubModus = config->fields.empty() ? store::kOnEntry : config->fields.front().C;
+  for (const store::ThrottleField& field : config->fields) Stufen.try_emplace(field.F, field);
 }
 
-void Throttle::StufenLeeren() { Stufen.clear(); }
+void Throttle::clearStages() { Stufen.clear(); }
 
 void Throttle::Schubregler() {
   sampling_.AchsenLesen();
   // A throttle that the axis assignment does not provide stays at rest.
-  const auto position = sampling_.achse(Achse::Z1);
+  const auto position = sampling_.axis(Axis::Z1);
   if (!position) return;
   const std::int32_t p = *position;
 
-  bool ausloesen = true;
-  if (SchubModus == store::kNurAuswaerts) {
+  bool fire = true;
+  if (SchubModus == store::kOutwardOnly) {
     // Only a lever moving away from the centre, or standing near an end, fires.
-    ausloesen =
-        (p > Mitte && p > SchubVorher) || (p < Mitte && p < SchubVorher) || p > 65400 || p < 130;
+    fire = (p > kCentre && p > SchubVorher) || (p < kCentre && p < SchubVorher) || p > 65400 ||
+           p < 130;
     SchubVorher = p;
   }
 
   // Every position lies in a field, the end of the travel in the last; without fields
   // the throttle does nothing.
-  const int i = store::SchubFeldIndex(StufenAnzahl, p);
+  const int i = store::throttleFieldIndex(StufenAnzahl, p);
   if (i == 0 || i == LaufendeStufe) return;
   beenden();
-  if (!ausloesen) return;
-  const auto eintrag = Stufen.find(i);
-  if (eintrag == Stufen.end()) return;
-  const store::SchubFeld& feld = eintrag->second;
+  if (!fire) return;
+  const auto entry = Stufen.find(i);
+  if (entry == Stufen.end()) return;
+  const store::ThrottleField& field = entry->second;
   // A kind starts as written; "01" starts nothing but ends as kind 1.
-  const int art = store::exactNumber(feld.k);
-  if (art == store::kSchubLeerfeld) return;
+  const int kind = store::exactNumber(field.k);
+  if (kind == store::kThrottleEmpty) return;
   LaufendeStufe = i;
-  if (art == store::kSchubMausbewegung)
-    SchubMausBewegen(feld);
-  else if (art == store::kSchubMaustaste)
-    SchubMausTaste(feld);
-  else if (art == store::kSchubTastatur)
-    SchubTasteDruecken(feld);
-  LaufendeStufenArt = zahl(feld.k);
+  if (kind == store::kThrottleMouseMove)
+    SchubMausBewegen(field);
+  else if (kind == store::kThrottleMouseButton)
+    SchubMausTaste(field);
+  else if (kind == store::kThrottleKeyboard)
+    SchubTasteDruecken(field);
+  LaufendeStufenArt = number(field.k);
 }
 
 void Throttle::beenden() {
   switch (LaufendeStufenArt) {
     case -1: return;
-    case store::kSchubMausbewegung:
+    case store::kThrottleMouseMove:
       SchubMausBewegenEnde();
       break;
-    case store::kSchubMaustaste:
+    case store::kThrottleMouseButton:
       SchubMausTasteEnde();
       break;
-    case store::kSchubTastatur:
+    case store::kThrottleKeyboard:
       TastPause = 0;
       SchubTasteLoslassen();
       break;
@@ -93,7 +93,7 @@ void Throttle::beenden() {
   LaufendeStufenArt = -1;
 }
 
-void Throttle::AlleBeenden() {
+void Throttle::endAll() {
   beenden();
   timers_.KillTimer(timer_id::TimerSchub);
   SchubTeile.reset();
@@ -101,17 +101,17 @@ void Throttle::AlleBeenden() {
   LaufendeStufe = 0;
   LaufendeStufenArt = -1;
   // The next run compares with the centre, so a lever resting away from it fires.
-  SchubVorher = Mitte;
+  SchubVorher = kCentre;
 }
 
-// kSchubMausbewegung: the mouse moves by P2 in direction m at once and then every P1 ms.
-void Throttle::SchubMausBewegen(const store::SchubFeld& eintrag) {
+// kThrottleMouseMove: the mouse moves by P2 in direction m at once and then every P1 ms.
+void Throttle::SchubMausBewegen(const store::ThrottleField& entry) {
   timers_.KillTimer(timer_id::TimerSchub);
-  SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), ganzeZahl(eintrag.P2), {}};
-  mausSchritt();
+  SchubTeile = Parameter{wholeNumber(entry.m), wholeNumber(entry.P1), wholeNumber(entry.P2), {}};
+  mouseStep();
 }
 
-void Throttle::mausSchritt() {
+void Throttle::mouseStep() {
   if (!SchubTeile || !SchubTeile->m || !SchubTeile->P1 || !SchubTeile->P2) return;
   const std::int32_t direction = *SchubTeile->m;
   if (direction < store::Links || direction > store::Unten) return;
@@ -122,7 +122,7 @@ void Throttle::mausSchritt() {
 
 void Throttle::SchubMausWeiter() {
   timers_.KillTimer(timer_id::TimerSchub);
-  mausSchritt();
+  mouseStep();
 }
 
 void Throttle::SchubMausBewegenEnde() {
@@ -130,49 +130,49 @@ void Throttle::SchubMausBewegenEnde() {
   SchubTeile.reset();
 }
 
-// kSchubMaustaste: a mouse button held while the field's action runs, or one wheel step.
-void Throttle::SchubMausTaste(const store::SchubFeld& eintrag) {
-  SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), {}, {}};
+// kThrottleMouseButton: a mouse button held while the field's action runs, or one wheel step.
+void Throttle::SchubMausTaste(const store::ThrottleField& entry) {
+  SchubTeile = Parameter{wholeNumber(entry.m), wholeNumber(entry.P1), {}, {}};
   if (!SchubTeile->m) return;
   const std::int32_t option = *SchubTeile->m;
-  if (store::istMausknopf(option)) {
-    mouseButtons_.Druecken(option);
-    gehalteneMaustaste_ = option;
+  if (store::isMouseButton(option)) {
+    mouseButtons_.press(option);
+    heldMouseButton_ = option;
   } else if (SchubTeile->P1) {
-    mouseButtons_.Druecken(option, *SchubTeile->P1);
+    mouseButtons_.press(option, *SchubTeile->P1);
   }
 }
 
 void Throttle::SchubMausTasteEnde() {
-  if (const auto option = std::exchange(gehalteneMaustaste_, std::nullopt)) mouseButtons_.Loslassen(*option);
+  if (const auto option = std::exchange(heldMouseButton_, std::nullopt)) mouseButtons_.release(*option);
   SchubTeile.reset();
 }
 
-// kSchubTastatur: key P1 held (kReal), or pressed for P2 ms and, with a pause P3,
-// pressed again after it (kDrueckenLoslassen). These keys stay out of the held-key list.
-void Throttle::SchubTasteDruecken(const store::SchubFeld& eintrag) {
-  SchubTeile = Parameter{ganzeZahl(eintrag.m), ganzeZahl(eintrag.P1), ganzeZahl(eintrag.P2),
-                         ganzeZahl(eintrag.P3)};
+// kThrottleKeyboard: key P1 held (kReal), or pressed for P2 ms and, with a pause P3,
+// pressed again after it (kPressRelease). These keys stay out of the held-key list.
+void Throttle::SchubTasteDruecken(const store::ThrottleField& entry) {
+  SchubTeile = Parameter{wholeNumber(entry.m), wholeNumber(entry.P1), wholeNumber(entry.P2),
+                         wholeNumber(entry.P3)};
   const Parameter& t = *SchubTeile;
   if (!t.m || !t.P1) return;
   if (*t.m == store::kReal) {
-    tasteDruecken(*t.P1);
-  } else if (*t.m == store::kDrueckenLoslassen && t.P2) {
-    tasteDruecken(*t.P1);
+    pressKey(*t.P1);
+  } else if (*t.m == store::kPressRelease && t.P2) {
+    pressKey(*t.P1);
     TastPause = t.P3.value_or(0);
     timers_.SetTimer(timer_id::TimerSchub, *t.P2, [this] { SchubTasteLoslassen(); });
   }
 }
 
-void Throttle::tasteDruecken(std::int32_t key) {
+void Throttle::pressKey(std::int32_t key) {
   heldKeys_.TasteDruecken(key);
-  gehalteneTaste_ = key;
+  heldKey_ = key;
 }
 
 void Throttle::SchubTasteLoslassen() {
   timers_.KillTimer(timer_id::TimerSchub);
   // Between two presses of a timed key nothing is down.
-  if (const auto key = std::exchange(gehalteneTaste_, std::nullopt)) heldKeys_.TasteLoslassen(*key);
+  if (const auto key = std::exchange(heldKey_, std::nullopt)) heldKeys_.TasteLoslassen(*key);
   if (TastPause == 0) {
     SchubTeile.reset();
     return;
@@ -183,7 +183,7 @@ void Throttle::SchubTasteLoslassen() {
 void Throttle::SchubTasteWiederholen() {
   timers_.KillTimer(timer_id::TimerSchub);
   if (!SchubTeile || !SchubTeile->P1 || !SchubTeile->P2) return;
-  tasteDruecken(*SchubTeile->P1);
+  pressKey(*SchubTeile->P1);
   timers_.SetTimer(timer_id::TimerSchub, *SchubTeile->P2, [this] { SchubTasteLoslassen(); });
 }
 

@@ -23,20 +23,20 @@ class Throttle {
   Throttle(store::Store& store, Sampling& sampling, Timers& timers, HeldKeys& heldKeys,
            HeldMouseButtons& mouseButtons, platform::Injector& injector);
 
-  // Builds the fields of schema from its record of the axis-assignment file (the run
+  // Builds the fields of scheme from its record of the axis-assignment file (the run
   // window's load); the record's axis assignment becomes the one the axes are read through.
-  void Schubregler_erstellen(const std::string& schema);
+  void Schubregler_erstellen(const std::string& scheme);
   // One evaluation tick.
   void Schubregler();
   // Ends the running field action, releasing its key or mouse button; no field counts as running.
-  void AlleBeenden();
+  void endAll();
   // Empties the field table (the run window's unload).
-  void StufenLeeren();
+  void clearStages();
 
   // Field entries by field number; the first part of a field number wins.
-  std::map<int, store::SchubFeld> Stufen;
+  std::map<int, store::ThrottleField> Stufen;
   int StufenAnzahl = 0;
-  int SchubModus = store::kBeimEintritt;
+  int SchubModus = store::kOnEntry;
   // The field whose action runs (0 none) and its kind (-1 none).
   int LaufendeStufe = 0;
   int LaufendeStufenArt = -1;
@@ -51,16 +51,16 @@ class Throttle {
   };
 
   void beenden();
-  void SchubMausBewegen(const store::SchubFeld& eintrag);
+  void SchubMausBewegen(const store::ThrottleField& entry);
   void SchubMausWeiter();
   void SchubMausBewegenEnde();
-  void SchubMausTaste(const store::SchubFeld& eintrag);
+  void SchubMausTaste(const store::ThrottleField& entry);
   void SchubMausTasteEnde();
-  void SchubTasteDruecken(const store::SchubFeld& eintrag);
+  void SchubTasteDruecken(const store::ThrottleField& entry);
   void SchubTasteLoslassen();
   void SchubTasteWiederholen();
-  void tasteDruecken(std::int32_t key);
-  void mausSchritt();
+  void pressKey(std::int32_t key);
+  void mouseStep();
 
   store::Store& store_;
   Sampling& sampling_;
@@ -70,8 +70,8 @@ class Throttle {
   platform::Injector& injector_;
   std::optional<Parameter> SchubTeile;
   // What the running field holds down: its end lets go of that and of nothing else.
-  std::optional<std::int32_t> gehalteneTaste_;
-  std::optional<std::int32_t> gehalteneMaustaste_;
+  std::optional<std::int32_t> heldKey_;
+  std::optional<std::int32_t> heldMouseButton_;
   std::int32_t TastPause = 0;
 };
 

@@ -13,15 +13,15 @@ void ButtonActions::PadTasteTakt(int n) {
   const std::int32_t b = std::int32_t{1} << n;
   const int id = timer_id::TimerTaste(n);
   const auto& r = TastenSpeicher[static_cast<std::size_t>(n)];
-  const auto takt = [this, n] { PadTasteTakt(n); };
+  const auto tick = [this, n] { PadTasteTakt(n); };
   if ((DrueckMaske & b) != 0) {
     // The hold time is over.
-    heldKeys_.GehalteneTasteLoesen(n, zahl(r[Code]));
+    heldKeys_.GehalteneTasteLoesen(n, number(r[Code]));
     timers_.KillTimer(id);
     DrueckMaske &= ~b;
-    if (const std::int32_t pause = zahl(r[Wiederholzeit]); pause > 0) {
+    if (const std::int32_t pause = number(r[Wiederholzeit]); pause > 0) {
       WiederholMaske |= b;
-      timers_.SetTimer(id, pause, takt);
+      timers_.SetTimer(id, pause, tick);
     }
     return;
   }
@@ -29,10 +29,10 @@ void ButtonActions::PadTasteTakt(int n) {
     WiederholMaske &= ~b;
     timers_.KillTimer(id);
   }
-  heldKeys_.Halten(n, zahl(r[Code]));
-  if (exactNumber(r[Option]) == kDrueckenLoslassen) {
+  heldKeys_.hold(n, number(r[Code]));
+  if (exactNumber(r[Option]) == kPressRelease) {
     DrueckMaske |= b;
-    timers_.SetTimer(id, zahl(r[Zeit]), takt);
+    timers_.SetTimer(id, number(r[Zeit]), tick);
   }
 }
 

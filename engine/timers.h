@@ -50,7 +50,7 @@ class Timers {
   // Kills every id of TimerListe, in its order.
   void AlleTimerKillen();
   // Kills every timer set on the run window, whatever its id (the window goes).
-  void AlleKillen() { host_.killAll(); }
+  void killAll() { host_.killAll(); }
 
   std::int32_t LaufendeTimer = 0;
 

@@ -69,7 +69,7 @@ void Form::clear(std::span<OptionButton> group) {
 namespace {
 
 template <typename Box>
-void entfernen(Box& box, int index) {
+void removeAt(Box& box, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= box.items.size()) return;
   box.items.erase(box.items.begin() + index);
   if (box.listIndex == index)
@@ -86,7 +86,7 @@ void Form::addItem(ComboBox& box, std::string item) {
 }
 
 void Form::removeItem(ComboBox& box, int index) {
-  entfernen(box, index);
+  removeAt(box, index);
   changed();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A table of text records in the XML format that a recordset writes when it
-// is saved as XML: a schema part that declares the fields, then one row
+// is saved as XML: a scheme part that declares the fields, then one row
 // element per record whose attributes carry the values. Gamepad.xml is kept
 // in this format so that files written by earlier versions stay readable and
 // the files we write stay readable by the format's other readers.

@@ -98,10 +98,10 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
   }
 }
 
-// spalten and tableSql are SQL already: "rowid, *" or a list of quoted names, and a quoted table.
-std::string auswahlSql(const std::string& spalten, const std::string& tableSql,
-                       const std::vector<std::string>& whereColumns, const std::string& orderBy) {
-  std::string sql = "SELECT " + spalten + " FROM " + tableSql;
+// columns and tableSql are SQL already: "rowid, *" or a list of quoted names, and a quoted table.
+std::string selectSql(const std::string& columns, const std::string& tableSql,
+                      const std::vector<std::string>& whereColumns, const std::string& orderBy) {
+  std::string sql = "SELECT " + columns + " FROM " + tableSql;
   for (std::size_t i = 0; i < whereColumns.size(); ++i)
     sql += (i == 0 ? " WHERE " : " AND ") + quoteName(whereColumns[i]) + " = ?" +
            std::to_string(i + 1);
@@ -136,7 +136,7 @@ sqlite3* openFile(const std::string& path, int flags) {
 }
 
 // A path that names no regular file is refused before SQLite would make a new file there.
-void dateiVorhanden(const std::string& path) {
+void requireFile(const std::string& path) {
   std::error_code ec;
   if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return;
   // A folder on the way that may not be searched hides whether the file is there.
@@ -168,14 +168,14 @@ std::int64_t Value::toInt() const {
 }
 
 Database Database::openExisting(const std::string& path) {
-  dateiVorhanden(path);
+  requireFile(path);
   Database db(openFile(path, SQLITE_OPEN_READWRITE), {}, true);
-  db.lesbarPruefen(path);
+  db.checkReadable(path);
   return db;
 }
 
 Database Database::attach(const std::string& path, const std::string& name) {
-  dateiVorhanden(path);
+  requireFile(path);
   const std::string sql = "ATTACH DATABASE ?1 AS " + quoteName(name);
   try {
     Statement s = prepare(db_, sql);
@@ -186,7 +186,7 @@ Database Database::attach(const std::string& path, const std::string& name) {
   }
   Database db(db_, name, false);
   try {
-    db.lesbarPruefen(path);
+    db.checkReadable(path);
   } catch (const DbError&) {
     // The name is free again for another try.
     sqlite3_exec(db_, ("DETACH DATABASE " + quoteName(name)).c_str(), nullptr, nullptr, nullptr);
@@ -196,7 +196,7 @@ Database Database::attach(const std::string& path, const std::string& name) {
 }
 
 // A file that is not a database shows here, not only at the first query.
-void Database::lesbarPruefen(const std::string& path) {
+void Database::checkReadable(const std::string& path) {
   const NoBusyWait noBusyWait(db_);
   try {
     execute("SELECT count(*) FROM " + tableSql("sqlite_master"));
@@ -309,7 +309,7 @@ RecordSet Database::select(const std::string& table, const std::vector<Condition
                            const std::string& orderBy) {
   std::vector<std::string> whereColumns;
   for (const auto& condition : where) whereColumns.push_back(condition.first);
-  const std::string sql = auswahlSql("rowid, *", tableSql(table), whereColumns, orderBy);
+  const std::string sql = selectSql("rowid, *", tableSql(table), whereColumns, orderBy);
 
   Statement s = prepare(db_, sql);
   for (std::size_t i = 0; i < where.size(); ++i)
@@ -337,11 +337,11 @@ PreparedSelect Database::prepareSelect(const std::string& table,
                                        const std::vector<std::string>& columns,
                                        const std::vector<std::string>& whereColumns,
                                        const std::string& orderBy) {
-  std::string spalten;
+  std::string columnList;
   for (const std::string& column : columns)
-    spalten += (spalten.empty() ? "" : ", ") + quoteName(column);
+    columnList += (columnList.empty() ? "" : ", ") + quoteName(column);
   PreparedSelect p;
-  p.sql_ = auswahlSql(spalten, tableSql(table), whereColumns, orderBy);
+  p.sql_ = selectSql(columnList, tableSql(table), whereColumns, orderBy);
   Statement s = prepare(db_, p.sql_);
   p.stmt_ = std::exchange(s.stmt, nullptr);
   p.db_ = db_;
@@ -377,21 +377,21 @@ void PreparedSelect::run(const std::vector<Value>& values,
     throw DbError(DbError::Kind::Other, std::to_string(values.size()) + " Werte für " +
                                             std::to_string(parameters_) + " Bedingungen: " + sql_);
   // However the run ends, the statement lets go of its read and its values.
-  struct Zuruecksetzen {
+  struct Reset {
     sqlite3_stmt* stmt;
-    ~Zuruecksetzen() {
+    ~Reset() {
       sqlite3_reset(stmt);
       sqlite3_clear_bindings(stmt);
     }
-  } zuruecksetzen{stmt_};
+  } reset{stmt_};
   for (std::size_t i = 0; i < values.size(); ++i)
     bindValue(db_, stmt_, static_cast<int>(i + 1), values[i], sql_);
-  std::vector<Value> zeile(static_cast<std::size_t>(sqlite3_column_count(stmt_)));
+  std::vector<Value> row(static_cast<std::size_t>(sqlite3_column_count(stmt_)));
   int rc;
   while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-    for (std::size_t i = 0; i < zeile.size(); ++i)
-      zeile[i] = columnValue(stmt_, static_cast<int>(i));
-    onRow(zeile);
+    for (std::size_t i = 0; i < row.size(); ++i)
+      row[i] = columnValue(stmt_, static_cast<int>(i));
+    onRow(row);
   }
   if (rc != SQLITE_DONE) fail(db_, sql_);
 }

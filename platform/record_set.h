@@ -136,7 +136,7 @@ class Database {
   std::string tableSql(const std::string& table) const;
   // Throws DbError(CannotOpen) naming path when this file holds no readable database. A file
   // that another connection is writing passes without a wait: its first query waits its turn.
-  void lesbarPruefen(const std::string& path);
+  void checkReadable(const std::string& path);
 
   sqlite3* db_ = nullptr;
   std::string schema_;  // empty for the connection's own file

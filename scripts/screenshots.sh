@@ -4,15 +4,15 @@
 # Xvfb display and works through its windows. The PNGs go into the folder given as the
 # first argument, else build/screenshots.
 set -euo pipefail
-ordner="$(realpath -m "${1:-$(dirname "$0")/../build/screenshots}")"
+folder="$(realpath -m "${1:-$(dirname "$0")/../build/screenshots}")"
 cd "$(dirname "$0")/.."
 scripts/build.sh tolvani_screenshots e2e_tests
-scripts/with-xvfb.sh build/tests/tolvani_screenshots "$ordner"
+scripts/with-xvfb.sh build/tests/tolvani_screenshots "$folder"
 # No window opens the scheme database dialog: its view test pictures it. The boxes about a file
 # that cannot be written come from their tests, which make it so (a full disk needs root).
-TOLVANI_BILDER="$ordner" scripts/with-xvfb.sh build/tests/e2e_tests \
+TOLVANI_PICTURES="$folder" scripts/with-xvfb.sh build/tests/e2e_tests \
   --gtest_filter='SchemeDatabaseDialogViewTest.ClicksTicksAndPicksReachTheFormAndTheViewShowsItsMode:FileFault*' \
   >/dev/null
-for bild in scheme_database_dialog read_only_database full_disk_axis_file full_disk_database; do
-  [ ! -e "$ordner/$bild.png" ] || echo "$ordner/$bild.png"
+for picture in scheme_database_dialog read_only_database full_disk_axis_file full_disk_database; do
+  [ ! -e "$folder/$picture.png" ] || echo "$folder/$picture.png"
 done

@@ -15,29 +15,29 @@ using platform::XmlTable;
 
 namespace {
 
-constexpr std::array<const char*, 6> kAchsenFelder = {"dwXPos", "dwYPos", "dwZPos",
-                                                      "dwRPos", "dwUPos", "dwVPos"};
+constexpr std::array<const char*, 6> kAxisFields = {"dwXPos", "dwYPos", "dwZPos",
+                                                    "dwRPos", "dwUPos", "dwVPos"};
 
-fs::path dateiPfad(const Store& store) { return store.programFolder / "Gamepad.xml"; }
+fs::path filePath(const Store& store) { return store.programFolder / "Gamepad.xml"; }
 
 // The eight fields of a record, in their order, with their declared lengths.
-std::vector<platform::XmlField> felder() {
+std::vector<platform::XmlField> fields() {
   std::vector<platform::XmlField> out{{"Schema", 100}};
-  for (const char* name : kAchsenFelder) out.push_back({name, 100});
+  for (const char* name : kAxisFields) out.push_back({name, 100});
   out.push_back({"Schubregler", 1000});
   return out;
 }
 
 // Positions of the fields in a table read from the file.
-struct Spalten {
-  std::size_t schema = 0;
-  std::array<std::size_t, 6> achsen{};
-  std::size_t schubregler = 0;
+struct Columns {
+  std::size_t scheme = 0;
+  std::array<std::size_t, 6> axes{};
+  std::size_t throttle = 0;
 };
 
 // Adds fields that the file does not declare (without values), so that every
 // operation finds all eight; the file's own fields and their order stay.
-Spalten spaltenSichern(XmlTable& table) {
+Columns ensureColumns(XmlTable& table) {
   auto index = [&](const platform::XmlField& f) {
     int i = table.fieldIndex(f.name);
     if (i < 0) {
@@ -47,54 +47,54 @@ Spalten spaltenSichern(XmlTable& table) {
     }
     return static_cast<std::size_t>(i);
   };
-  const auto alle = felder();
-  Spalten s;
-  s.schema = index(alle[0]);
-  for (std::size_t a = 0; a < 6; ++a) s.achsen[a] = index(alle[a + 1]);
-  s.schubregler = index(alle[7]);
+  const auto all = fields();
+  Columns s;
+  s.scheme = index(all[0]);
+  for (std::size_t a = 0; a < 6; ++a) s.axes[a] = index(all[a + 1]);
+  s.throttle = index(all[7]);
   return s;
 }
 
 // The record of name's scheme, by the rule the scheme database follows; a record keeps the
 // spelling it was written with.
-std::optional<std::size_t> suchen(const XmlTable& table, const Spalten& s, const std::string& name) {
+std::optional<std::size_t> find(const XmlTable& table, const Columns& s, const std::string& name) {
   return findSchemeName(
       table.rows.size(),
       [&](std::size_t r) {
-        const platform::XmlValue& schema = table.rows[r][s.schema];
-        return schema ? &*schema : nullptr;
+        const platform::XmlValue& scheme = table.rows[r][s.scheme];
+        return scheme ? &*scheme : nullptr;
       },
       name);
 }
 
-void standardSetzen(ProgramState& state) {
+void setDefault(ProgramState& state) {
   for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = AchsenName[a];
 }
 
 // Appends a record with these axis names.
-template <typename Namen>
-void anhaengen(XmlTable& table, const Spalten& s, const std::string& name, const Namen& achsen,
-               platform::XmlValue schubregler) {
+template <typename Names>
+void append(XmlTable& table, const Columns& s, const std::string& name, const Names& axes,
+            platform::XmlValue throttle) {
   std::vector<platform::XmlValue> row(table.fields.size());
-  row[s.schema] = name;
-  for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = std::string(achsen[a]);
-  row[s.schubregler] = std::move(schubregler);
+  row[s.scheme] = name;
+  for (std::size_t a = 0; a < 6; ++a) row[s.axes[a]] = std::string(axes[a]);
+  row[s.throttle] = std::move(throttle);
   table.rows.push_back(std::move(row));
 }
 
-void standardAnhaengen(XmlTable& table, const Spalten& s, const std::string& name,
-                       platform::XmlValue schubregler) {
-  anhaengen(table, s, name, AchsenName, std::move(schubregler));
+void appendDefault(XmlTable& table, const Columns& s, const std::string& name,
+                   platform::XmlValue throttle) {
+  append(table, s, name, AchsenName, std::move(throttle));
 }
 
 // Reads the file. A file that cannot be read is left alone for good: the user
 // is told once per run, and the caller works on without it.
-std::optional<XmlTable> lesen(Store& store) {
+std::optional<XmlTable> read(Store& store) {
   try {
-    return platform::readXmlTable(dateiPfad(store));
+    return platform::readXmlTable(filePath(store));
   } catch (const platform::XmlTableError& e) {
-    if (!store.state.GamepadXmlUnlesbarGemeldet) {
-      store.state.GamepadXmlUnlesbarGemeldet = true;
+    if (!store.state.gamepadXmlUnreadableTold) {
+      store.state.gamepadXmlUnreadableTold = true;
       store.dialogs.show(std::string("Die Achsenzuordnung kann nicht gelesen werden.\r\n") +
                              platform::faultText(e.fault(), e.what()) +
                              "\r\nDie Datei bleibt unverändert; bis zum Programmende gelten "
@@ -105,9 +105,9 @@ std::optional<XmlTable> lesen(Store& store) {
   }
 }
 
-void speichern(Store& store, const XmlTable& table) {
+void save(Store& store, const XmlTable& table) {
   try {
-    platform::writeXmlTable(dateiPfad(store), table);
+    platform::writeXmlTable(filePath(store), table);
   } catch (const platform::XmlTableError& e) {
     store.dialogs.show(std::string("Die Achsenzuordnung konnte nicht gespeichert werden.\r\n") +
                            platform::faultText(e.fault(), e.what()),
@@ -115,111 +115,111 @@ void speichern(Store& store, const XmlTable& table) {
   }
 }
 
-bool dateiDa(const Store& store) {
+bool fileExists(const Store& store) {
   std::error_code ec;
-  return fs::exists(dateiPfad(store), ec);
+  return fs::exists(filePath(store), ec);
 }
 
 // What a save writes for a scheme that has no record yet.
-enum class NeuerEintrag { Standardnamen, Zuordnung };
+enum class NewRecord { DefaultNames, Zuordnung };
 
 // ownAxes: the axes in memory are the scheme's. Without, an existing record keeps its stored
 // axes, and a new record leaves memory to the scheme whose axes it holds.
-void zuordnungSchreiben(Store& store, const std::string& schema, const std::string& schubreglerText,
-                        NeuerEintrag neu, bool ownAxes = true) {
-  if (!dateiDa(store)) return;
-  std::optional<XmlTable> table = lesen(store);
+void writeAssignment(Store& store, const std::string& scheme, const std::string& throttleText,
+                     NewRecord newRecord, bool ownAxes = true) {
+  if (!fileExists(store)) return;
+  std::optional<XmlTable> table = read(store);
   if (!table) return;
-  const Spalten s = spaltenSichern(*table);
-  if (const auto r = suchen(*table, s, schema)) {
+  const Columns s = ensureColumns(*table);
+  if (const auto r = find(*table, s, scheme)) {
     auto& row = table->rows[*r];
     if (ownAxes)
-      for (std::size_t a = 0; a < 6; ++a) row[s.achsen[a]] = store.state.Zuordnung[a];
-    if (!schubreglerText.empty()) row[s.schubregler] = schubreglerText;
-  } else if (neu == NeuerEintrag::Zuordnung) {
-    anhaengen(*table, s, schema, store.state.Zuordnung, schubreglerText);
+      for (std::size_t a = 0; a < 6; ++a) row[s.axes[a]] = store.state.Zuordnung[a];
+    if (!throttleText.empty()) row[s.throttle] = throttleText;
+  } else if (newRecord == NewRecord::Zuordnung) {
+    append(*table, s, scheme, store.state.Zuordnung, throttleText);
   } else {
-    standardAnhaengen(*table, s, schema, schubreglerText);
-    if (ownAxes) standardSetzen(store.state);
+    appendDefault(*table, s, scheme, throttleText);
+    if (ownAxes) setDefault(store.state);
   }
-  speichern(store, *table);
+  save(store, *table);
 }
 
 }  // namespace
 
-void ZuordnungLaden(Store& store, const std::string& schema) {
+void ZuordnungLaden(Store& store, const std::string& scheme) {
   ProgramState& state = store.state;
   state.Zuordnung = {};
-  if (!dateiDa(store)) {
-    ZuordnungAnlegen(store, schema);
+  if (!fileExists(store)) {
+    ZuordnungAnlegen(store, scheme);
     state.SchubreglerText.clear();
     return;
   }
-  std::optional<XmlTable> table = lesen(store);
+  std::optional<XmlTable> table = read(store);
   if (!table) {
-    standardSetzen(state);
+    setDefault(state);
     state.SchubreglerText.clear();
     return;
   }
-  const Spalten s = spaltenSichern(*table);
-  if (const auto r = suchen(*table, s, schema)) {
+  const Columns s = ensureColumns(*table);
+  if (const auto r = find(*table, s, scheme)) {
     const auto& row = table->rows[*r];
-    for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = row[s.achsen[a]].value_or("");
-    state.SchubreglerText = row[s.schubregler].value_or("");
+    for (std::size_t a = 0; a < 6; ++a) state.Zuordnung[a] = row[s.axes[a]].value_or("");
+    state.SchubreglerText = row[s.throttle].value_or("");
     return;
   }
-  standardAnhaengen(*table, s, schema, std::string());
-  standardSetzen(state);
-  speichern(store, *table);
+  appendDefault(*table, s, scheme, std::string());
+  setDefault(state);
+  save(store, *table);
   state.SchubreglerText.clear();
 }
 
-void ZuordnungAnlegen(Store& store, const std::string& schema) {
+void ZuordnungAnlegen(Store& store, const std::string& scheme) {
   XmlTable table;
-  table.fields = felder();
-  const Spalten s = spaltenSichern(table);
-  standardAnhaengen(table, s, schema, std::nullopt);
-  standardSetzen(store.state);
-  speichern(store, table);
+  table.fields = fields();
+  const Columns s = ensureColumns(table);
+  appendDefault(table, s, scheme, std::nullopt);
+  setDefault(store.state);
+  save(store, table);
 }
 
-void ZuordnungSpeichern(Store& store, const std::string& schema, const std::string& schubreglerText) {
-  zuordnungSchreiben(store, schema, schubreglerText, NeuerEintrag::Standardnamen);
+void ZuordnungSpeichern(Store& store, const std::string& scheme, const std::string& throttleText) {
+  writeAssignment(store, scheme, throttleText, NewRecord::DefaultNames);
 }
 
-void saveThrottle(Store& store, const std::string& schema, const std::string& schubreglerText) {
-  zuordnungSchreiben(store, schema, schubreglerText, NeuerEintrag::Standardnamen, false);
+void saveThrottle(Store& store, const std::string& scheme, const std::string& throttleText) {
+  writeAssignment(store, scheme, throttleText, NewRecord::DefaultNames, false);
 }
 
-void ZuordnungLoeschen(Store& store, const std::string& schema) {
-  if (!dateiDa(store)) return;
-  std::optional<XmlTable> table = lesen(store);
+void ZuordnungLoeschen(Store& store, const std::string& scheme) {
+  if (!fileExists(store)) return;
+  std::optional<XmlTable> table = read(store);
   if (!table) return;
-  const Spalten s = spaltenSichern(*table);
-  const auto r = suchen(*table, s, schema);
+  const Columns s = ensureColumns(*table);
+  const auto r = find(*table, s, scheme);
   if (!r) return;
   table->rows.erase(table->rows.begin() + static_cast<std::ptrdiff_t>(*r));
-  speichern(store, *table);
+  save(store, *table);
 }
 
-void AchsenZuordnen(Store& store, const std::string& schema,
-                    const std::array<std::pair<std::string, std::string>, 6>& auswahl) {
+void AchsenZuordnen(Store& store, const std::string& scheme,
+                    const std::array<std::pair<std::string, std::string>, 6>& choice) {
   for (std::size_t i = 0; i < 6; ++i) {
-    const auto& [seite, richtung] = auswahl[i];
-    std::string achse;
-    if (seite == "Links" || seite == "Rechts") {
-      achse = seite == "Links" ? "l" : "r";
-      if (richtung == "Oben/Unten") achse += "y";
-      else if (richtung == "Links/Rechts") achse += "x";
-    } else if (seite == "Z-Achse") {
-      achse = "Z1";
-    } else if (seite == "Schubregler") {
-      achse = "Z2";
+    const auto& [side, direction] = choice[i];
+    std::string axis;
+    if (side == "Links" || side == "Rechts") {
+      axis = side == "Links" ? "l" : "r";
+      if (direction == "Oben/Unten") axis += "y";
+      else if (direction == "Links/Rechts") axis += "x";
+    } else if (side == "Z-Achse") {
+      axis = "Z1";
+    } else if (side == "Schubregler") {
+      axis = "Z2";
     }
-    store.state.Zuordnung[i] = achse;
+    store.state.Zuordnung[i] = axis;
   }
   // The user's choice is what a scheme without a record gets, not the default names.
-  zuordnungSchreiben(store, schema, {}, NeuerEintrag::Zuordnung);
+  writeAssignment(store, scheme, {}, NewRecord::Zuordnung);
 }
 
 }  // namespace tolvani::store

@@ -17,35 +17,37 @@ namespace tolvani::store {
 
 
 // The column of pad button 0..11 in layer 0..2: btn1..btn12, btn101..btn112, btn1001..btn1012.
-std::string TastenSpalte(int layer, int button);
+std::string buttonColumn(int layer, int button);
 // The column of the d-pad direction 0..3 (Oben, Rechts, Unten, Links) in layer 0..2:
 // KreuzOben .. KreuzLinks, then with the suffix "2" and "3".
-std::string KreuzSpalte(int layer, int direction);
+std::string dpadColumn(int layer, int direction);
 
 // The run window's entry table: [layer 0..2][row 0..15], texts as stored.
-using BelegungTabelle = std::array<std::array<std::string, 16>, 3>;
+using AssignmentTable = std::array<std::array<std::string, 16>, 3>;
 // The button dialog's field table: [row 0..15][layer 0..2] -> the entry's five fields.
-using TastenBelegung = std::array<std::array<TastenFelder, 3>, 16>;
+using TastenBelegung = std::array<std::array<EntryFields, 3>, 16>;
 
-// The entries of ort's scheme; a failing database is reported to the user here.
-void TastaturLesen(platform::DialogService& dialogs, const SchemaOrt& ort, TastenBelegung& table);
-void BelegungLesen(platform::DialogService& dialogs, const SchemaOrt& ort, BelegungTabelle& table);
-// Writes every entry of table under ort's scheme. False only when the scheme has no tblTastatur
+// The entries of place's scheme; a failing database is reported to the user here.
+void TastaturLesen(platform::DialogService& dialogs, const SchemaOrt& place, TastenBelegung& table);
+void BelegungLesen(platform::DialogService& dialogs, const SchemaOrt& place,
+                   AssignmentTable& table);
+// Writes every entry of table under place's scheme. False only when the scheme has no tblTastatur
 // row, so nothing could be written; a failing database is reported to the user here.
-bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
+bool TastaturSpeichern(platform::DialogService& dialogs, const SchemaOrt& place,
                        const TastenBelegung& table);
 // The scheme's output option: selects it in options / stores n.
-void FunktionLesen(platform::DialogService& dialogs, const SchemaOrt& ort, OutputOptions& options);
-void FunktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort, int n);
+void FunktionLesen(platform::DialogService& dialogs, const SchemaOrt& place,
+                   OutputOptions& options);
+void FunktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& place, int n);
 
 // The entries of one layer as stored, per entry table (the buttons, then the d-pad), each in
 // column order; empty for a table that lacks the scheme's row.
-using EbenenEintraege = std::array<std::optional<std::vector<platform::Value>>, 2>;
+using LayerEntries = std::array<std::optional<std::vector<platform::Value>>, 2>;
 // Every entry of a layer the empty entry.
-EbenenEintraege LeereEbenenEintraege();
-EbenenEintraege EbenenEintraegeLesen(platform::Database& db, const std::string& scheme, int layer);
-// Writes the entries werte holds into the tables where the scheme has its row.
-void EbenenEintraegeSchreiben(platform::Database& db, const std::string& scheme, int layer,
-                              const EbenenEintraege& werte);
+LayerEntries emptyLayerEntries();
+LayerEntries readLayerEntries(platform::Database& db, const std::string& scheme, int layer);
+// Writes the entries values holds into the tables where the scheme has its row.
+void writeLayerEntries(platform::Database& db, const std::string& scheme, int layer,
+                       const LayerEntries& values);
 
 }  // namespace tolvani::store

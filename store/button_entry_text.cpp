@@ -4,29 +4,29 @@
 
 namespace tolvani::store {
 
-TastenFelder TastenEintragLesen(std::string_view entry) {
-  TastenFelder felder;
-  const auto teile = split(entry, ',');
-  felder[Art] = teile[0];
-  felder[Code] = feld(teile, 1);
-  if (teile.size() > 2) {
-    const auto rest = split(teile[2], '-');
-    for (std::size_t i = 0; i < rest.size() && i < 3; ++i) felder[Option + i] = rest[i];
+EntryFields readButtonEntry(std::string_view entry) {
+  EntryFields fields;
+  const auto parts = split(entry, ',');
+  fields[Art] = parts[0];
+  fields[Code] = field(parts, 1);
+  if (parts.size() > 2) {
+    const auto rest = split(parts[2], '-');
+    for (std::size_t i = 0; i < rest.size() && i < 3; ++i) fields[Option + i] = rest[i];
   }
-  return felder;
+  return fields;
 }
 
-std::string TastenEintragSchreiben(const TastenFelder& f) {
+std::string writeButtonEntry(const EntryFields& f) {
   return f[Art] + "," + f[Code] + "," + f[Option] + "-" + f[Zeit] + "-" + f[Wiederholzeit];
 }
 
-int TastenArtLesen(std::string_view art) { return exactNumber(art); }
+int readEntryKind(std::string_view kind) { return exactNumber(kind); }
 
-int UmschaltArt(std::string_view entry) { return entry.empty() ? -1 : ziffer(entry.front()); }
+int shiftKind(std::string_view entry) { return entry.empty() ? -1 : digit(entry.front()); }
 
-std::int16_t UmschaltModus(std::string_view entry) {
-  if (entry.size() < 5 || ziffer(entry[4]) < 0) return kHalten;
-  return static_cast<std::int16_t>(ziffer(entry[4]));
+std::int16_t shiftMode(std::string_view entry) {
+  if (entry.size() < 5 || digit(entry[4]) < 0) return kHold;
+  return static_cast<std::int16_t>(digit(entry[4]));
 }
 
 }  // namespace tolvani::store

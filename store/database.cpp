@@ -4,34 +4,34 @@
 
 namespace tolvani::store {
 
-std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
-                                                   std::string_view vorgang,
-                                                   const std::string& path) {
+std::optional<platform::Database> openDatabase(platform::DialogService& dialogs,
+                                               std::string_view operation,
+                                               const std::string& path) {
   try {
     return platform::Database::openExisting(path);
   } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(dialogs, vorgang, e);
+    reportDatabaseError(dialogs, operation, e);
     return std::nullopt;
   }
 }
 
-void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
-                           const platform::DbError& error) {
-  dialogs.show(std::string(vorgang) + "; es wurde nichts geändert.\r\n" +
+void reportDatabaseError(platform::DialogService& dialogs, std::string_view operation,
+                         const platform::DbError& error) {
+  dialogs.show(std::string(operation) + "; es wurde nichts geändert.\r\n" +
                    platform::faultText(error.fault(), error.detail()),
                "", platform::Buttons::Ok, platform::Icon::Critical);
 }
 
-bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei,
-                     std::string_view vorgang,
-                     const std::function<void(platform::Database&)>& arbeit) {
-  auto db = DatenbankOeffnen(dialogs, vorgang, datei);
+bool withDatabase(platform::DialogService& dialogs, const std::string& file,
+                  std::string_view operation,
+                  const std::function<void(platform::Database&)>& work) {
+  auto db = openDatabase(dialogs, operation, file);
   if (!db) return false;
   try {
-    arbeit(*db);
+    work(*db);
     return true;
   } catch (const platform::DbError& e) {
-    DatenbankFehlerMelden(dialogs, vorgang, e);
+    reportDatabaseError(dialogs, operation, e);
     return false;
   }
 }

@@ -12,38 +12,38 @@
 
 namespace tolvani::store {
 
-// Opens the database file at path for the operation vorgang (see DatenbankFehlerMelden);
+// Opens the database file at path for operation (see reportDatabaseError);
 // a missing file is never created. When it cannot be opened the user is told why and the
 // result is empty.
-std::optional<platform::Database> DatenbankOeffnen(platform::DialogService& dialogs,
-                                                   std::string_view vorgang,
-                                                   const std::string& path);
+std::optional<platform::Database> openDatabase(platform::DialogService& dialogs,
+                                               std::string_view operation,
+                                               const std::string& path);
 
-// Tells the user that the operation vorgang failed on the database and changed nothing:
-// vorgang says in German what could not be done ("Die Linien konnten nicht gespeichert
+// Tells the user that operation failed on the database and changed nothing:
+// operation says in German what could not be done ("Die Linien konnten nicht gespeichert
 // werden"); then, on lines of their own, what happened and what to do, and SQLite's own
 // words (platform::faultText).
-void DatenbankFehlerMelden(platform::DialogService& dialogs, std::string_view vorgang,
-                           const platform::DbError& error);
+void reportDatabaseError(platform::DialogService& dialogs, std::string_view operation,
+                         const platform::DbError& error);
 
 // The tables of the button entries and of the d-pad entries: one row per scheme. A scheme
 // is in a file when tblTastatur holds its row.
-inline constexpr const char* kTastaturTabelle = "tblTastatur";
-inline constexpr const char* kSteuerKreuzTabelle = "tblSteuerKreuz";
+inline constexpr const char* kKeyboardTable = "tblTastatur";
+inline constexpr const char* kDPadTable = "tblSteuerKreuz";
 
 // A scheme in a scheme database file: what an operation on one scheme works on.
 struct SchemaOrt {
-  std::string datei;
-  std::string schema;
+  std::string file;
+  std::string scheme;
 };
 
-// One store operation: opens the database file datei, runs arbeit on it and closes it again.
-// When the file cannot be opened or a step fails, the user is told that vorgang failed
-// and why, and the result is false; what arbeit did inside a Transaction is then undone,
-// so arbeit writes inside one or in a single statement.
-bool DatenbankArbeit(platform::DialogService& dialogs, const std::string& datei,
-                     std::string_view vorgang,
-                     const std::function<void(platform::Database&)>& arbeit);
+// One store operation: opens the database file, runs work on it and closes it again.
+// When the file cannot be opened or a step fails, the user is told that operation failed
+// and why, and the result is false; what work did inside a Transaction is then undone,
+// so work writes inside one or in a single statement.
+bool withDatabase(platform::DialogService& dialogs, const std::string& file,
+                  std::string_view operation,
+                  const std::function<void(platform::Database&)>& work);
 
 // Makes a group of changes all-or-nothing: rolled back unless committed.
 class Transaction {

@@ -16,12 +16,12 @@ namespace tolvani::store {
 
 namespace {
 
-const std::string kLeererEintrag = std::string(" TEXT DEFAULT '") + LeereTastenAktion + "'";
+const std::string kEmptyEntry = std::string(" TEXT DEFAULT '") + LeereTastenAktion + "'";
 
 // The button columns of one layer; a new scheme's entries are the empty entry.
 std::string entryColumns(int layer) {
   std::string out;
-  for (int n = 0; n < 12; ++n) out += ", \"" + TastenSpalte(layer, n) + "\"" + kLeererEintrag;
+  for (int n = 0; n < 12; ++n) out += ", \"" + buttonColumn(layer, n) + "\"" + kEmptyEntry;
   return out;
 }
 
@@ -29,7 +29,7 @@ std::string entryColumns(int layer) {
 std::string lineColumns() {
   std::string out;
   for (int layer = 0; layer < 3; ++layer)
-    for (int d = 0; d < 4; ++d) out += ", \"" + LinienSpalte(layer, d) + "\" INTEGER DEFAULT 0";
+    for (int d = 0; d < 4; ++d) out += ", \"" + lineColumn(layer, d) + "\" INTEGER DEFAULT 0";
   return out;
 }
 
@@ -37,25 +37,25 @@ std::string lineColumns() {
 std::string crossColumns() {
   std::string out;
   for (int layer = 0; layer < 3; ++layer)
-    for (int r = 0; r < 4; ++r) out += ", \"" + KreuzSpalte(layer, r) + "\"" + kLeererEintrag;
+    for (int r = 0; r < 4; ++r) out += ", \"" + dpadColumn(layer, r) + "\"" + kEmptyEntry;
   return out;
 }
 
 // Sensible / SensibleR: the filter bars of the stick (and for the left one the repeat
 // interval) in their column order, each defaulting to its bar's default.
-std::string filterTabelle(const char* table, bool linkerStick) {
-  std::map<int, std::string> spalten;
-  for (const FilterBalken& b : kFilterBalken)
-    if (b.linkerStick == linkerStick)
-      spalten[b.spalte] =
+std::string filterTable(const char* table, bool leftStick) {
+  std::map<int, std::string> columns;
+  for (const FilterBar& b : kFilterBars)
+    if (b.leftStick == leftStick)
+      columns[b.column] =
           std::string(", \"") + b.name + "\" INTEGER DEFAULT " + std::to_string(b.standard);
-  if (linkerStick)
-    spalten[kWiederholBalken.spalte] = std::string(", \"") + kWiederholBalken.name +
+  if (leftStick)
+    columns[kRepeatBar.column] = std::string(", \"") + kRepeatBar.name +
                                        "\" INTEGER DEFAULT " +
-                                       std::to_string(kWiederholBalken.standard);
+                                       std::to_string(kRepeatBar.standard);
   std::string out =
       std::string("CREATE TABLE \"") + table + "\" (\"Schemaname\" TEXT COLLATE NOCASE NOT NULL";
-  for (const auto& [position, text] : spalten) out += text;
+  for (const auto& [position, text] : columns) out += text;
   return out + ");";
 }
 
@@ -85,7 +85,7 @@ std::string schemaText() {
          "\" (\"Schemaname\", \"Umschalt\");";
   }
   // Defaults lie inside the ranges of the run window's scroll bars.
-  s += filterTabelle("Sensible", true) + filterTabelle("SensibleR", false);
+  s += filterTable("Sensible", true) + filterTable("SensibleR", false);
   s += "CREATE TABLE \"tblKeyCode\" (\"Keyc\" TEXT, \"Keye\" TEXT);";
   return s;
 }
@@ -110,7 +110,7 @@ bool kept(const std::string& path) {
 
 }  // namespace
 
-void DatenbankAnlegen(const std::string& path) {
+void createDatabase(const std::string& path) {
   // Made in memory and written out whole: a start cut short leaves no file, this one, or an
   // empty one, which the next start takes for none.
   auto db = platform::Database::createInMemory();
@@ -121,7 +121,7 @@ void DatenbankAnlegen(const std::string& path) {
   db.saveAsNewFile(path);
 }
 
-bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& path) {
+bool prepareDatabase(platform::DialogService& dialogs, const std::string& path) {
   if (kept(path)) return true;
   std::error_code ec;
   try {
@@ -132,13 +132,13 @@ bool DatenbankVorbereiten(platform::DialogService& dialogs, const std::string& p
     // A journal left beside a file that is gone belongs to no database: the new file would
     // take it for its own, and rolling it back would undo the new file.
     std::filesystem::remove(path + "-journal", ec);
-    DatenbankAnlegen(path);
+    createDatabase(path);
   } catch (const platform::DbError& e) {
     // Another program in this folder (a Tolvani on another display) made it meanwhile: this
     // start goes on with it, as one that found it.
     if (kept(path)) return true;
-    DatenbankFehlerMelden(dialogs, "Die Schemadatenbank " + path + " konnte nicht angelegt werden",
-                          e);
+    reportDatabaseError(dialogs, "Die Schemadatenbank " + path + " konnte nicht angelegt werden",
+                        e);
     return false;
   }
   dialogs.show("Die Schemadatenbank " + path + " wurde nicht gefunden und ist neu angelegt worden.",

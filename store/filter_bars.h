@@ -10,51 +10,51 @@
 
 namespace tolvani::store {
 
-enum class FilterRolle : std::uint8_t { Fensterlaenge, Mindestzahl, Toleranz };
+enum class FilterRole : std::uint8_t { WindowLength, MinCount, Tolerance };
 
-struct FilterBalken {
-  Achse achse;
-  FilterRolle rolle;
+struct FilterBar {
+  Axis axis;
+  FilterRole role;
   int min;
   int max;
   int standard;     // the value of a scheme without a row (the column default)
-  int bericht;      // the run window's report box Text3 of the axis
-  bool linkerStick; // Sensible, else SensibleR
-  int spalte;       // the column's position in its table
+  int report;      // the run window's report box Text3 of the axis
+  bool leftStick; // Sensible, else SensibleR
+  int column;       // the column's position in its table
   const char* name; // the column's name
 };
 
 // By bar index.
-inline constexpr std::array<FilterBalken, 12> kFilterBalken{{
-    {Achse::ly, FilterRolle::Fensterlaenge, 1, 30, 30, 1, true, 1, "FensterLY"},
-    {Achse::ly, FilterRolle::Mindestzahl, 0, 15, 0, 1, true, 3, "MindestLY"},
-    {Achse::lx, FilterRolle::Fensterlaenge, 1, 30, 30, 0, true, 2, "FensterLX"},
-    {Achse::lx, FilterRolle::Mindestzahl, 0, 15, 0, 0, true, 4, "MindestLX"},
-    {Achse::ly, FilterRolle::Toleranz, 0, 1000, 400, 1, true, 5, "ToleranzLY"},
-    {Achse::lx, FilterRolle::Toleranz, 0, 1000, 400, 0, true, 6, "ToleranzLX"},
-    {Achse::rx, FilterRolle::Fensterlaenge, 1, 30, 30, 2, false, 1, "FensterRX"},
-    {Achse::rx, FilterRolle::Mindestzahl, 0, 15, 0, 2, false, 3, "MindestRX"},
-    {Achse::ry, FilterRolle::Fensterlaenge, 1, 30, 30, 3, false, 2, "FensterRY"},
-    {Achse::ry, FilterRolle::Mindestzahl, 0, 15, 0, 3, false, 4, "MindestRY"},
-    {Achse::rx, FilterRolle::Toleranz, 0, 1000, 400, 2, false, 5, "ToleranzRX"},
-    {Achse::ry, FilterRolle::Toleranz, 0, 1000, 400, 3, false, 6, "ToleranzRY"},
+inline constexpr std::array<FilterBar, 12> kFilterBars{{
+    {Axis::ly, FilterRole::WindowLength, 1, 30, 30, 1, true, 1, "FensterLY"},
+    {Axis::ly, FilterRole::MinCount, 0, 15, 0, 1, true, 3, "MindestLY"},
+    {Axis::lx, FilterRole::WindowLength, 1, 30, 30, 0, true, 2, "FensterLX"},
+    {Axis::lx, FilterRole::MinCount, 0, 15, 0, 0, true, 4, "MindestLX"},
+    {Axis::ly, FilterRole::Tolerance, 0, 1000, 400, 1, true, 5, "ToleranzLY"},
+    {Axis::lx, FilterRole::Tolerance, 0, 1000, 400, 0, true, 6, "ToleranzLX"},
+    {Axis::rx, FilterRole::WindowLength, 1, 30, 30, 2, false, 1, "FensterRX"},
+    {Axis::rx, FilterRole::MinCount, 0, 15, 0, 2, false, 3, "MindestRX"},
+    {Axis::ry, FilterRole::WindowLength, 1, 30, 30, 3, false, 2, "FensterRY"},
+    {Axis::ry, FilterRole::MinCount, 0, 15, 0, 3, false, 4, "MindestRY"},
+    {Axis::rx, FilterRole::Tolerance, 0, 1000, 400, 2, false, 5, "ToleranzRX"},
+    {Axis::ry, FilterRole::Tolerance, 0, 1000, 400, 3, false, 6, "ToleranzRY"},
 }};
 
 // The key-repeat interval HScroll2, the last column of Sensible.
-struct WiederholBalken {
+struct RepeatBar {
   int min;
   int max;
   int standard;
-  int spalte;
+  int column;
   const char* name;
 };
-inline constexpr WiederholBalken kWiederholBalken{0, 500, 0, 7, "Wiederholrate"};
+inline constexpr RepeatBar kRepeatBar{0, 500, 0, 7, "Wiederholrate"};
 
 // The bar of an axis in a role.
-constexpr int filterBalkenIndex(Achse achse, FilterRolle rolle) {
-  for (int i = 0; i < static_cast<int>(kFilterBalken.size()); ++i)
-    if (kFilterBalken[static_cast<std::size_t>(i)].achse == achse &&
-        kFilterBalken[static_cast<std::size_t>(i)].rolle == rolle)
+constexpr int filterBarIndex(Axis axis, FilterRole role) {
+  for (int i = 0; i < static_cast<int>(kFilterBars.size()); ++i)
+    if (kFilterBars[static_cast<std::size_t>(i)].axis == axis &&
+        kFilterBars[static_cast<std::size_t>(i)].role == role)
       return i;
   return -1;
 }

@@ -34,7 +34,7 @@ struct StoredSettings {
 // repeat interval stays. Writes nothing. The result is what the file holds; where it
 // holds no value (no row, a missing one, a file that could not be read) it counts as
 // holding what the bar shows.
-StoredSettings loadFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
+StoredSettings loadFilterSettings(platform::DialogService& dialogs, const SchemaOrt& place,
                                   FilterBars& bars);
 
 // Writes the bars' values that differ from stored into the scheme's rows, a missing row
@@ -42,7 +42,7 @@ StoredSettings loadFilterSettings(platform::DialogService& dialogs, const Schema
 // equal but for letter case are one scheme, whose rows take its stored spelling): when that
 // fails the user is told once, naming what was not saved, and nothing is written. Opens no
 // file when nothing differs.
-void storeFilterSettings(platform::DialogService& dialogs, const SchemaOrt& ort,
+void storeFilterSettings(platform::DialogService& dialogs, const SchemaOrt& place,
                          const FilterBars& bars, const StoredSettings& stored);
 
 }  // namespace tolvani::store

@@ -4,9 +4,9 @@
 
 namespace tolvani::store {
 
-enum TastenModus : int {
-  kReal,               // "Real": the key is down as long as its control holds it
-  kDrueckenLoslassen,  // down for the hold time, and again after a pause when it repeats
+enum KeyMode : int {
+  kReal,          // "Real": the key is down as long as its control holds it
+  kPressRelease,  // down for the hold time, and again after a pause when it repeats
 };
 
 }  // namespace tolvani::store

@@ -9,7 +9,7 @@
 
 namespace tolvani::store {
 
-enum class Achse : std::uint8_t { lx, ly, rx, ry, Z1, Z2 };
+enum class Axis : std::uint8_t { lx, ly, rx, ry, Z1, Z2 };
 inline constexpr std::array<std::string_view, 6> AchsenName{"lx", "ly", "rx", "ry", "Z1", "Z2"};
 
 }  // namespace tolvani::store

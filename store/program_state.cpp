@@ -5,17 +5,17 @@
 namespace tolvani::store {
 
 const ZoneAction* StickZones::find(const std::array<std::int32_t, 4>& key) const {
-  for (const auto& a : aktionen)
+  for (const auto& a : actions)
     if (a.key == key) return &a;
   return nullptr;
 }
 
 std::string StickZones::asText() const {
-  if (aktionen.empty()) return {};
+  if (actions.empty()) return {};
   std::string out = ";";
-  for (const auto& a : aktionen) {
+  for (const auto& a : actions) {
     for (auto k : a.key) out += std::to_string(k);
-    out += "+" + a.aktion + ";";
+    out += "+" + a.action + ";";
   }
   return out;
 }

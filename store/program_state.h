@@ -13,16 +13,16 @@ namespace tolvani::store {
 // and its action text. Lookups compare all four numbers.
 struct ZoneAction {
   std::array<std::int32_t, 4> key{};
-  std::string aktion;
+  std::string action;
   bool operator==(const ZoneAction&) const = default;
 };
 
 // The run-time zone tables of one stick for the loaded layer.
 struct StickZones {
   // Sorted by key[0] (Links) ascending.
-  std::vector<ZoneAction> aktionen;
+  std::vector<ZoneAction> actions;
   // Line positions per direction (0 Links, 1 Rechts, 2 Oben, 3 Unten), innermost first.
-  std::array<std::vector<std::int32_t>, 4> grenzen;
+  std::array<std::vector<std::int32_t>, 4> bounds;
   bool operator==(const StickZones&) const = default;
 
   // The first action whose key equals key exactly, or nullptr.
@@ -45,11 +45,11 @@ struct ProgramState {
   std::array<std::string, 6> Zuordnung;
   std::string SchubreglerText;
   // Set once the user has been told that Gamepad.xml cannot be read; said once per run.
-  bool GamepadXmlUnlesbarGemeldet = false;
+  bool gamepadXmlUnreadableTold = false;
 
   // Run-time zone tables of the loaded layer (filled by the zone table loader).
-  StickZones ZonenLinks;
-  StickZones ZonenRechts;
+  StickZones leftZones;
+  StickZones rightZones;
 };
 
 // Resolves the help page, the scheme database and the picture folder against

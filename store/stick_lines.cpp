@@ -10,70 +10,70 @@ namespace tolvani::store {
 namespace {
 
 // The columns of the directions, in the order of Richtung.
-constexpr std::array<const char*, 4> kRichtungen{"Links", "Rechts", "Oben", "Unten"};
-constexpr std::array<const char*, 3> kEbenenEndung{"", "2", "3"};
+constexpr std::array<const char*, 4> kDirectionNames{"Links", "Rechts", "Oben", "Unten"};
+constexpr std::array<const char*, 3> kLayerSuffix{"", "2", "3"};
 
 // A position in joystick units; a damaged database may hold any number.
-std::int32_t alsPosition(const platform::Value& v) {
+std::int32_t asPosition(const platform::Value& v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v.toInt(), 0, 65535));
 }
 
 // The place of a row with this Index that counts, given the places the rows before it took:
 // the first row of each Index 1..20; rows with other numbers are passed over.
-std::optional<std::size_t> zeilenPlatz(std::int64_t index, std::array<bool, 21>& belegt) {
-  if (index < 1 || index > kMaskenZeile || belegt[static_cast<std::size_t>(index)]) return {};
-  belegt[static_cast<std::size_t>(index)] = true;
+std::optional<std::size_t> rowSlot(std::int64_t index, std::array<bool, 21>& taken) {
+  if (index < 1 || index > kMaskRow || taken[static_cast<std::size_t>(index)]) return {};
+  taken[static_cast<std::size_t>(index)] = true;
   return static_cast<std::size_t>(index);
 }
 
 }  // namespace
 
-platform::RecordSet LinienZeilenWaehlen(platform::Database& db, const std::string& table,
-                                        const std::string& scheme) {
+platform::RecordSet selectLineRows(platform::Database& db, const std::string& table,
+                                   const std::string& scheme) {
   return db.select(table, {{"Schemaname", scheme}}, "Index");
 }
 
-std::array<std::optional<std::size_t>, 21> ZeilenNachIndex(platform::RecordSet& rows) {
+std::array<std::optional<std::size_t>, 21> rowsByIndex(platform::RecordSet& rows) {
   std::array<std::optional<std::size_t>, 21> out;
-  std::array<bool, 21> belegt{};
+  std::array<bool, 21> taken{};
   for (std::size_t n = 0; n < rows.count(); ++n) {
     rows.move(n);
-    if (const auto platz = zeilenPlatz(rows.get("Index").toInt(), belegt)) out[*platz] = n;
+    if (const auto place = rowSlot(rows.get("Index").toInt(), taken)) out[*place] = n;
   }
   return out;
 }
 
-platform::PreparedSelect LinienAbfrage(platform::Database& db, const std::string& table) {
+platform::PreparedSelect linesQuery(platform::Database& db, const std::string& table) {
   // Index, then the four directions of layer 0, 1 and 2.
-  std::vector<std::string> spalten{"Index"};
+  std::vector<std::string> columns{"Index"};
   for (int layer = 0; layer < 3; ++layer)
-    for (int d = 0; d < 4; ++d) spalten.push_back(LinienSpalte(layer, d));
-  return db.prepareSelect(table, spalten, {"Schemaname"}, "Index");
+    for (int d = 0; d < 4; ++d) columns.push_back(lineColumn(layer, d));
+  return db.prepareSelect(table, columns, {"Schemaname"}, "Index");
 }
 
-std::string LinienSpalte(int layer, int direction) {
-  return std::string(kRichtungen.at(direction)) + kEbenenEndung.at(layer);
+std::string lineColumn(int layer, int direction) {
+  return std::string(kDirectionNames.at(direction)) + kLayerSuffix.at(layer);
 }
 
-LinienZeilen StandardLinienZeilen() {
-  LinienZeilen out{};
+LineRows defaultLineRows() {
+  LineRows out{};
   out[1].fill(StandardMittelzone);
   return out;
 }
 
 void StandardLinienAnlegen(platform::Database& db, const std::string& table, const std::string& scheme) {
-  const LinienZeilen zeilen = StandardLinienZeilen();
+  const LineRows rows = defaultLineRows();
   // All or none: an incomplete set would never be completed later.
   db.execute("SAVEPOINT standardlinien");
   try {
-    for (int k = 1; k <= kMaskenZeile; ++k) {
-      std::vector<platform::Condition> zeile{{"Schemaname", scheme}, {"Index", k}};
+    for (int k = 1; k <= kMaskRow; ++k) {
+      std::vector<platform::Condition> row{{"Schemaname", scheme}, {"Index", k}};
       for (int layer = 0; layer < 3; ++layer)
         for (int d = 0; d < 4; ++d)
-          zeile.emplace_back(LinienSpalte(layer, d),
-                             zeilen[static_cast<std::size_t>(k)][static_cast<std::size_t>(layer)]
+          row.emplace_back(lineColumn(layer, d),
+                           rows[static_cast<std::size_t>(k)][static_cast<std::size_t>(layer)]
                                    [static_cast<std::size_t>(d)]);
-      db.insert(table, zeile);
+      db.insert(table, row);
     }
   } catch (const platform::DbError&) {
     db.execute("ROLLBACK TO standardlinien; RELEASE standardlinien");
@@ -82,138 +82,138 @@ void StandardLinienAnlegen(platform::Database& db, const std::string& table, con
   db.execute("RELEASE standardlinien");
 }
 
-LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Database& db,
-                               platform::PreparedSelect& abfrage, const std::string& scheme,
-                               OhneZeilen ohneZeilen) {
-  LinienZeilen out{};
-  bool zeilenDa = false;
-  auto lesen = [&] {
-    std::array<bool, 21> belegt{};
-    abfrage.run({scheme}, [&](const std::vector<platform::Value>& zeile) {
-      zeilenDa = true;
-      const auto platz = zeilenPlatz(zeile[0].toInt(), belegt);
-      if (!platz) return;
+LineRows readLineRows(platform::DialogService& dialogs, platform::Database& db,
+                      platform::PreparedSelect& query, const std::string& scheme,
+                      WithoutRows withoutRows) {
+  LineRows out{};
+  bool rowsThere = false;
+  auto read = [&] {
+    std::array<bool, 21> taken{};
+    query.run({scheme}, [&](const std::vector<platform::Value>& row) {
+      rowsThere = true;
+      const auto place = rowSlot(row[0].toInt(), taken);
+      if (!place) return;
       for (std::size_t layer = 0; layer < 3; ++layer)
         for (std::size_t d = 0; d < 4; ++d)
-          out[*platz][layer][d] = alsPosition(zeile[1 + 4 * layer + d]);
+          out[*place][layer][d] = asPosition(row[1 + 4 * layer + d]);
     });
   };
-  lesen();
-  if (!zeilenDa) {
-    if (ohneZeilen == OhneZeilen::Vorgabe) return StandardLinienZeilen();
+  read();
+  if (!rowsThere) {
+    if (withoutRows == WithoutRows::Default) return defaultLineRows();
     dialogs.message("Es wird ein neues Schema erstellen!");
-    StandardLinienAnlegen(db, abfrage.table(), scheme);
-    lesen();
+    StandardLinienAnlegen(db, query.table(), scheme);
+    read();
   }
   return out;
 }
 
-LinienZeilen LinienZeilenLesen(platform::DialogService& dialogs, platform::Database& db,
-                               const std::string& table, const std::string& scheme,
-                               OhneZeilen ohneZeilen) {
-  platform::PreparedSelect abfrage = LinienAbfrage(db, table);
-  return LinienZeilenLesen(dialogs, db, abfrage, scheme, ohneZeilen);
+LineRows readLineRows(platform::DialogService& dialogs, platform::Database& db,
+                      const std::string& table, const std::string& scheme,
+                      WithoutRows withoutRows) {
+  platform::PreparedSelect query = linesQuery(db, table);
+  return readLineRows(dialogs, db, query, scheme, withoutRows);
 }
 
-void StickLinienLesen(platform::DialogService& dialogs, const SchemaOrt& ort,
-                      const StickTabelle& stick, Linien& linien, std::int32_t& maske,
-                      OhneZeilen ohneZeilen) {
-  DatenbankArbeit(dialogs, ort.datei, "Die Linien konnten nicht gelesen werden",
-                  [&](platform::Database& db) {
-                    const LinienZeilen zeilen =
-                        LinienZeilenLesen(dialogs, db, stick.linien, ort.schema, ohneZeilen);
+void StickLinienLesen(platform::DialogService& dialogs, const SchemaOrt& place,
+                      const StickTabelle& stick, Linien& lines, std::int32_t& mask,
+                      WithoutRows withoutRows) {
+  withDatabase(dialogs, place.file, "Die Linien konnten nicht gelesen werden",
+               [&](platform::Database& db) {
+                    const LineRows rows =
+                        readLineRows(dialogs, db, stick.lines, place.scheme, withoutRows);
                     // Filled completely before it reaches the caller: a failed read leaves the
                     // array as it was.
-                    Linien gelesen{};
+                    Linien read{};
                     for (std::size_t layer = 0; layer < 3; ++layer)
-                      for (std::size_t i = 1; i < kMaskenZeile; ++i)
-                        gelesen[layer][i] = zeilen[i][layer];
-                    linien = gelesen;
-                    maske = zeilen[kMaskenZeile][0][0];
+                      for (std::size_t i = 1; i < kMaskRow; ++i)
+                        read[layer][i] = rows[i][layer];
+                    lines = read;
+                    mask = rows[kMaskRow][0][0];
                   });
 }
 
-void LinienSchreiben(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
-                     const Linien& linien, std::int32_t maske) {
-  platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, scheme);
-  const auto zeilen = ZeilenNachIndex(rows);
+void writeLines(platform::Database& db, const StickTabelle& stick, const std::string& scheme,
+                const Linien& lines, std::int32_t mask) {
+  platform::RecordSet rows = selectLineRows(db, stick.lines, scheme);
+  const auto byIndex = rowsByIndex(rows);
   // A missing row is not created; only columns whose value changed are written.
-  for (std::size_t i = 1; i < kMaskenZeile; ++i) {
-    if (!zeilen[i]) continue;
-    rows.move(*zeilen[i]);
+  for (std::size_t i = 1; i < kMaskRow; ++i) {
+    if (!byIndex[i]) continue;
+    rows.move(*byIndex[i]);
     for (int layer = 0; layer < 3; ++layer)
       for (int d = 0; d < 4; ++d) {
-        const std::string spalte = LinienSpalte(layer, d);
-        const std::int32_t neu = linien[static_cast<std::size_t>(layer)][i][static_cast<std::size_t>(d)];
-        if (rows.get(spalte).toInt() != neu) rows.set(spalte, neu);
+        const std::string column = lineColumn(layer, d);
+        const std::int32_t wanted = lines[static_cast<std::size_t>(layer)][i][static_cast<std::size_t>(d)];
+        if (rows.get(column).toInt() != wanted) rows.set(column, wanted);
       }
     rows.update();
   }
-  if (const auto maskenZeile = zeilen[kMaskenZeile]) {
-    rows.move(*maskenZeile);
-    rows.set("Links", maske);
+  if (const auto maskRow = byIndex[kMaskRow]) {
+    rows.move(*maskRow);
+    rows.set("Links", mask);
     rows.update();
   }
 }
 
-bool StickLinienSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
-                          const StickTabelle& stick, const Linien& linien, std::int32_t maske) {
-  return DatenbankArbeit(dialogs, ort.datei, kLinienNichtGespeichert, [&](platform::Database& db) {
+bool StickLinienSpeichern(platform::DialogService& dialogs, const SchemaOrt& place,
+                          const StickTabelle& stick, const Linien& lines, std::int32_t mask) {
+  return withDatabase(dialogs, place.file, kLinesNotSaved, [&](platform::Database& db) {
     Transaction tx(db);
-    LinienSchreiben(db, stick, ort.schema, linien, maske);
+    writeLines(db, stick, place.scheme, lines, mask);
     tx.commit();
   });
 }
 
-EbenenZeilen StandardEbenenZeilen(int layer) {
-  const LinienZeilen zeilen = StandardLinienZeilen();
-  EbenenZeilen out;
+LayerRows defaultLayerRows(int layer) {
+  const LineRows lineRows = defaultLineRows();
+  LayerRows out;
   for (std::size_t i = 1; i < out.size(); ++i) {
-    std::array<platform::Value, 4> felder;
+    std::array<platform::Value, 4> fields;
     for (std::size_t d = 0; d < 4; ++d)
-      felder[d] = platform::Value(std::int64_t{zeilen[i][static_cast<std::size_t>(layer)][d]});
-    out[i] = felder;
+      fields[d] = platform::Value(std::int64_t{lineRows[i][static_cast<std::size_t>(layer)][d]});
+    out[i] = fields;
   }
   return out;
 }
 
-EbenenZeilen EbenenZeilenLesen(platform::Database& db, const StickTabelle& stick,
-                               const std::string& scheme, int layer) {
-  platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, scheme);
-  if (rows.eof()) return StandardEbenenZeilen(layer);
-  const auto zeilen = ZeilenNachIndex(rows);
-  EbenenZeilen out;
+LayerRows readLayerRows(platform::Database& db, const StickTabelle& stick,
+                        const std::string& scheme, int layer) {
+  platform::RecordSet rows = selectLineRows(db, stick.lines, scheme);
+  if (rows.eof()) return defaultLayerRows(layer);
+  const auto byIndex = rowsByIndex(rows);
+  LayerRows out;
   for (std::size_t i = 1; i < out.size(); ++i) {
-    if (!zeilen[i]) continue;
-    rows.move(*zeilen[i]);
-    std::array<platform::Value, 4> felder;
+    if (!byIndex[i]) continue;
+    rows.move(*byIndex[i]);
+    std::array<platform::Value, 4> fields;
     for (int d = 0; d < 4; ++d)
-      felder[static_cast<std::size_t>(d)] = rows.get(LinienSpalte(layer, d));
-    out[i] = felder;
+      fields[static_cast<std::size_t>(d)] = rows.get(lineColumn(layer, d));
+    out[i] = fields;
   }
   return out;
 }
 
-void EbenenZeilenSchreiben(platform::Database& db, const StickTabelle& stick,
-                           const std::string& scheme, int layer, const EbenenZeilen& werte) {
-  platform::RecordSet rows = LinienZeilenWaehlen(db, stick.linien, scheme);
-  const auto zeilen = ZeilenNachIndex(rows);
-  for (std::size_t i = 1; i < werte.size(); ++i) {
-    if (!zeilen[i] || !werte[i]) continue;
-    rows.move(*zeilen[i]);
+void writeLayerRows(platform::Database& db, const StickTabelle& stick,
+                    const std::string& scheme, int layer, const LayerRows& values) {
+  platform::RecordSet rows = selectLineRows(db, stick.lines, scheme);
+  const auto byIndex = rowsByIndex(rows);
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    if (!byIndex[i] || !values[i]) continue;
+    rows.move(*byIndex[i]);
     for (int d = 0; d < 4; ++d)
-      rows.set(LinienSpalte(layer, d), (*werte[i])[static_cast<std::size_t>(d)]);
+      rows.set(lineColumn(layer, d), (*values[i])[static_cast<std::size_t>(d)]);
     rows.update();
   }
 }
 
-bool LinienVorhanden(platform::Database& db, const StickTabelle& stick, const std::string& scheme) {
-  return !LinienZeilenWaehlen(db, stick.linien, scheme).eof();
+bool linesPresent(platform::Database& db, const StickTabelle& stick, const std::string& scheme) {
+  return !selectLineRows(db, stick.lines, scheme).eof();
 }
 
-void LinienSicherstellen(platform::Database& db, const StickTabelle& stick,
-                         const std::string& scheme) {
-  if (!LinienVorhanden(db, stick, scheme)) StandardLinienAnlegen(db, stick.linien, scheme);
+void ensureLines(platform::Database& db, const StickTabelle& stick,
+                 const std::string& scheme) {
+  if (!linesPresent(db, stick, scheme)) StandardLinienAnlegen(db, stick.lines, scheme);
 }
 
 }  // namespace tolvani::store

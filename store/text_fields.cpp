@@ -21,12 +21,12 @@ std::vector<std::string> split(std::string_view text, char separator) {
   }
 }
 
-const std::string& feld(const std::vector<std::string>& pieces, std::size_t i) {
+const std::string& field(const std::vector<std::string>& pieces, std::size_t i) {
   static const std::string empty;
   return i < pieces.size() ? pieces[i] : empty;
 }
 
-std::int32_t zahl(std::string_view text) {
+std::int32_t number(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -34,18 +34,18 @@ std::int32_t zahl(std::string_view text) {
   // One sign at most: the digits are read without one, so a second sign is no number.
   if (i == text.size() || text[i] < '0' || text[i] > '9') return 0;
   // The magnitude is held to one past the 32-bit range, so negating it never overflows.
-  constexpr std::uint64_t kGrenze = std::uint64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-  std::uint64_t betrag = 0;
-  if (std::from_chars(text.data() + i, text.data() + text.size(), betrag).ec ==
+  constexpr std::uint64_t kLimit = std::uint64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+  std::uint64_t magnitude = 0;
+  if (std::from_chars(text.data() + i, text.data() + text.size(), magnitude).ec ==
           std::errc::result_out_of_range ||
-      betrag > kGrenze)
-    betrag = kGrenze;
-  const std::int64_t value = negative ? -static_cast<std::int64_t>(betrag) : static_cast<std::int64_t>(betrag);
+      magnitude > kLimit)
+    magnitude = kLimit;
+  const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
 }
 
-std::optional<std::int32_t> ganzeZahl(std::string_view text) {
+std::optional<std::int32_t> wholeNumber(std::string_view text) {
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);

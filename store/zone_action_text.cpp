@@ -9,84 +9,84 @@ namespace tolvani::store {
 
 namespace {
 
-std::string verbinden(std::initializer_list<std::int32_t> felder) {
+std::string connect(std::initializer_list<std::int32_t> fields) {
   std::string out;
-  for (const std::int32_t f : felder) {
+  for (const std::int32_t f : fields) {
     if (!out.empty()) out += ',';
     out += std::to_string(f);
   }
   return out;
 }
 
-// A direction or mouse option: exactly one digit from 0 to hoechste, as the editor writes it.
-std::optional<std::int32_t> auswahl(const std::string& text, std::int32_t hoechste) {
-  const auto wert = text.size() == 1 ? ganzeZahl(text) : std::nullopt;
-  if (!wert || *wert < 0 || *wert > hoechste) return std::nullopt;
-  return wert;
+// A direction or mouse option: exactly one digit from 0 to highest, as the editor writes it.
+std::optional<std::int32_t> choice(const std::string& text, std::int32_t highest) {
+  const auto value = text.size() == 1 ? wholeNumber(text) : std::nullopt;
+  if (!value || *value < 0 || *value > highest) return std::nullopt;
+  return value;
 }
 
 }  // namespace
 
-std::optional<MausBewegung> MausBewegungLesen(std::string_view aktion) {
-  const auto f = split(aktion, ',');
-  const auto direction = auswahl(feld(f, 1), Unten);
-  const auto schritt = ganzeZahl(feld(f, 2));
-  const auto intervall = ganzeZahl(feld(f, 3));
-  if (!direction || !schritt || !intervall) return std::nullopt;
-  return MausBewegung{*direction, *schritt, *intervall};
+std::optional<MouseMove> readMouseMove(std::string_view action) {
+  const auto f = split(action, ',');
+  const auto direction = choice(field(f, 1), Unten);
+  const auto step = wholeNumber(field(f, 2));
+  const auto interval = wholeNumber(field(f, 3));
+  if (!direction || !step || !interval) return std::nullopt;
+  return MouseMove{*direction, *step, *interval};
 }
 
-std::string MausBewegungSchreiben(const MausBewegung& m) {
-  return verbinden({kMausbewegung, m.direction, m.schritt, m.intervall});
+std::string writeMouseMove(const MouseMove& m) {
+  return connect({kMausbewegung, m.direction, m.step, m.interval});
 }
 
-std::optional<MausTaste> MausTasteLesen(std::string_view aktion) {
-  const auto f = split(aktion, ',');
-  const auto option = auswahl(feld(f, 1), kScrollradMinus);
+std::optional<MouseButton> readMouseButton(std::string_view action) {
+  const auto f = split(action, ',');
+  const auto option = choice(field(f, 1), kWheelMinus);
   if (!option) return std::nullopt;
-  return MausTaste{*option, istScrollrad(*option) ? ganzeZahl(feld(f, 2)) : std::nullopt};
+  return MouseButton{*option, isWheel(*option) ? wholeNumber(field(f, 2)) : std::nullopt};
 }
 
-std::string MausTasteSchreiben(const MausTaste& m) {
-  if (istScrollrad(m.option)) return verbinden({kMaustaste, m.option, m.rad.value_or(0)});
-  return verbinden({kMaustaste, m.option});
+std::string writeMouseButton(const MouseButton& m) {
+  if (isWheel(m.option)) return connect({kMaustaste, m.option, m.wheel.value_or(0)});
+  return connect({kMaustaste, m.option});
 }
 
-std::optional<ZonenTaste> ZonenTasteLesen(std::string_view aktion) {
-  const auto f = split(aktion, ',');
-  const auto modus = ganzeZahl(feld(f, 1));
-  const auto taste = ganzeZahl(feld(f, 2));
-  if (!modus || !taste) return std::nullopt;
-  if (*modus == kReal) return ZonenTaste{*taste, true, 0, false, 0};
-  const auto haltezeit = ganzeZahl(feld(f, 3));
-  const auto wiederholen = ganzeZahl(feld(f, 4));
-  if (!haltezeit || !wiederholen) return std::nullopt;
-  if (*wiederholen != 1) return ZonenTaste{*taste, false, *haltezeit, false, 0};
-  const auto pause = ganzeZahl(feld(f, 5));
+std::optional<ZoneKey> readZoneKey(std::string_view action) {
+  const auto f = split(action, ',');
+  const auto mode = wholeNumber(field(f, 1));
+  const auto key = wholeNumber(field(f, 2));
+  if (!mode || !key) return std::nullopt;
+  if (*mode == kReal) return ZoneKey{*key, true, 0, false, 0};
+  const auto holdTime = wholeNumber(field(f, 3));
+  const auto repeat = wholeNumber(field(f, 4));
+  if (!holdTime || !repeat) return std::nullopt;
+  if (*repeat != 1) return ZoneKey{*key, false, *holdTime, false, 0};
+  const auto pause = wholeNumber(field(f, 5));
   if (!pause) return std::nullopt;
-  return ZonenTaste{*taste, false, *haltezeit, true, *pause};
+  return ZoneKey{*key, false, *holdTime, true, *pause};
 }
 
-std::string ZonenTasteSchreiben(const ZonenTaste& t) {
-  if (t.real) return verbinden({kTastatur, kReal, t.taste, 0, 0});
-  return verbinden({kTastatur, kDrueckenLoslassen, t.taste, t.haltezeit, t.wiederholen ? 1 : 0,
-                    t.wiederholen ? t.pause : 0});
+std::string writeZoneKey(const ZoneKey& t) {
+  if (t.real) return connect({kTastatur, kReal, t.key, 0, 0});
+  return connect({kTastatur, kPressRelease, t.key, t.holdTime, t.repeat ? 1 : 0,
+                  t.repeat ? t.pause : 0});
 }
 
-int AbsolutModus(std::string_view aktion) {
-  if (aktion.size() < 3) return kImFeldZentrieren;
-  const int modus = ziffer(aktion[2]);
-  return modus == kImFeldZentrieren || modus == kImFeldBinden ? modus : kEgoshooter;
+int absoluteMode(std::string_view action) {
+  if (action.size() < 3) return kCentre;
+  const int mode = digit(action[2]);
+  return mode == kCentre || mode == kFollow ? mode : kEgoshooter;
 }
 
-EgoSkalen EgoSkalenLesen(std::string_view aktion) {
-  const auto f = split(aktion, ',');
-  return {ganzeZahl(feld(f, 2)), ganzeZahl(feld(f, 3))};
+EgoScales readEgoScales(std::string_view action) {
+  const auto f = split(action, ',');
+  return {wholeNumber(field(f, 2)), wholeNumber(field(f, 3))};
 }
 
-std::string AbsolutePositionSchreiben(int modus, std::int32_t skalaX, std::int32_t skalaY) {
-  if (modus == kEgoshooter) return verbinden({kAbsolutePosition, kEgoshooter, skalaX, skalaY});
-  return verbinden({kAbsolutePosition, modus});
+std::string writeAbsolutePosition(int mode, std::int32_t scaleX, std::int32_t scaleY) {
+  if (mode == kEgoshooter) return connect({kAbsolutePosition, kEgoshooter, scaleX, scaleY});
+  return connect({kAbsolutePosition, mode});
 }
 
 }  // namespace tolvani::store

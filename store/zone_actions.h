@@ -19,64 +19,64 @@ namespace tolvani::store {
 
 // The key and the action of one zone in one shift layer.
 struct ZonenAktionSatz {
-  std::int16_t umschalt;
-  std::int32_t links, rechts, oben, unten;
-  std::string aktion;
+  std::int16_t layer;
+  std::int32_t left, right, top, bottom;
+  std::string action;
 };
 
 // The zone key column of direction 0..3: Links, Rechts, Oben, Unten.
-std::string SchluesselSpalte(int direction);
+std::string keyColumn(int direction);
 
-// The action of the zone (layer, Links, Rechts, Oben, Unten) of ort's scheme in stick's action
-// table; nothing when it has no row. gelesen, when given, tells whether the database could be
+// The action of the zone (layer, Links, Rechts, Oben, Unten) of place's scheme in stick's action
+// table; nothing when it has no row. read, when given, tells whether the database could be
 // read (the user was told if not).
-std::optional<std::string> ZonenAktionLesen(platform::DialogService& dialogs, const SchemaOrt& ort,
-                                            const StickTabelle& stick,
-                                            const std::array<std::int32_t, 5>& schluessel,
-                                            bool* gelesen = nullptr);
+std::optional<std::string> ZonenAktionLesen(platform::DialogService& dialogs,
+                                            const SchemaOrt& place, const StickTabelle& stick,
+                                            const std::array<std::int32_t, 5>& key,
+                                            bool* read = nullptr);
 // Stores the zone's action: changes the zone's row or adds one.
-void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& ort,
-                          const StickTabelle& stick, const ZonenAktionSatz& satz);
+void ZonenAktionSpeichern(platform::DialogService& dialogs, const SchemaOrt& place,
+                          const StickTabelle& stick, const ZonenAktionSatz& record);
 // True when no action but cleared ones ("3") is keyed by the line at position; the cleared
-// ones are deleted on the way. gelesen as for ZonenAktionLesen; a failure answers false.
-bool GrenzeUnbenutzt(platform::DialogService& dialogs, const SchemaOrt& ort,
+// ones are deleted on the way. read as for ZonenAktionLesen; a failure answers false.
+bool GrenzeUnbenutzt(platform::DialogService& dialogs, const SchemaOrt& place,
                      const StickTabelle& stick, std::int16_t layer, std::int16_t direction,
-                     std::int32_t position, bool* gelesen = nullptr);
+                     std::int32_t position, bool* read = nullptr);
 // Moves the keys of the layer's actions from the line's old position to its new one.
-void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& ort,
+void GrenzeVerschieben(platform::DialogService& dialogs, const SchemaOrt& place,
                        const StickTabelle& stick, std::int16_t layer, std::int32_t direction,
-                       std::int32_t neu, std::int32_t alt);
+                       std::int32_t to, std::int32_t from);
 
 // One dropped line: its direction, where it lies now and where it lay when it was picked up.
-struct GrenzVerschiebung {
+struct LineMove {
   std::int32_t direction;
-  std::int32_t neu;
-  std::int32_t alt;
+  std::int32_t to;
+  std::int32_t from;
 };
 // Stores the lines and mask (StickLinienSpeichern) and moves the keys of every dropped line of
 // the layer (GrenzeVerschieben), all or nothing, so that no stored line position is left without
 // the actions keyed on it. False when the database failed; the user has been told.
-bool LinienAblegen(platform::DialogService& dialogs, const SchemaOrt& ort,
-                   const StickTabelle& stick, const Linien& linien, std::int32_t maske,
-                   std::int16_t layer, std::span<const GrenzVerschiebung> verschiebungen);
+bool dropLines(platform::DialogService& dialogs, const SchemaOrt& place,
+               const StickTabelle& stick, const Linien& lines, std::int32_t mask,
+               std::int16_t layer, std::span<const LineMove> moves);
 
 // A zone action row without its scheme and layer: the zone key and the action, as stored.
-struct ZonenAktionWerte {
-  std::array<platform::Value, 4> schluessel;
-  platform::Value aktion;
+struct ZoneActionValues {
+  std::array<platform::Value, 4> key;
+  platform::Value action;
 };
 // The zone actions of layer of scheme in stick's action table, on an open database.
-std::vector<ZonenAktionWerte> EbenenAktionenLesen(platform::Database& db, const StickTabelle& stick,
-                                                  const std::string& scheme, int layer);
-void EbenenAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
-                            const std::string& scheme, int layer);
+std::vector<ZoneActionValues> readLayerActions(platform::Database& db, const StickTabelle& stick,
+                                               const std::string& scheme, int layer);
+void deleteLayerActions(platform::Database& db, const StickTabelle& stick,
+                        const std::string& scheme, int layer);
 // Deletes the actions of layer of scheme that hold no action: the empty field ("3"), no text
 // or none at all.
-void LeereAktionenLoeschen(platform::Database& db, const StickTabelle& stick,
-                           const std::string& scheme, int layer);
+void deleteEmptyActions(platform::Database& db, const StickTabelle& stick,
+                        const std::string& scheme, int layer);
 // Adds the actions to layer of scheme; they take its scheme name and shift layer.
-void EbenenAktionenAnlegen(platform::Database& db, const StickTabelle& stick,
-                           const std::string& scheme, int layer,
-                           const std::vector<ZonenAktionWerte>& aktionen);
+void insertLayerActions(platform::Database& db, const StickTabelle& stick,
+                        const std::string& scheme, int layer,
+                        const std::vector<ZoneActionValues>& actions);
 
 }  // namespace tolvani::store

@@ -20,9 +20,9 @@
 namespace tolvani::store {
 
 // One stick's tables of one layer: its zones and its layer-off mask.
-struct StickLadung {
-  StickZones zonen;
-  std::int32_t maske = 0;
+struct StickLoad {
+  StickZones zones;
+  std::int32_t mask = 0;
 };
 
 // What a load does while another program holds the file for writing.
@@ -39,29 +39,29 @@ class ZoneTableLoader {
  public:
   explicit ZoneTableLoader(platform::DialogService& dialogs) : dialogs_(dialogs) {}
 
-  // Loads layer (0..2) of ort's scheme for both sticks in the order of kSticks. A stick whose
+  // Loads layer (0..2) of place's scheme for both sticks in the order of kSticks. A stick whose
   // tables cannot be read gets no zones and mask 0; the user is told once per load. The file is
   // opened by the first load and kept for the later ones until a load fails or another file
   // takes its name: the run has one scheme database, the one that carries the name. A load
   // only reads: a scheme without line rows has the lines a new scheme has. What is given
   // stays valid until the next load.
-  std::array<const StickLadung*, 2> ZonenTabellenLaden(const SchemaOrt& ort, int layer,
-                                                       BusyFile busy);
-  // Reads every layer of both sticks of ort's scheme ahead, so that no switch of the run has
+  std::array<const StickLoad*, 2> ZonenTabellenLaden(const SchemaOrt& place, int layer,
+                                                     BusyFile busy);
+  // Reads every layer of both sticks of place's scheme ahead, so that no switch of the run has
   // to, waiting for the file as the run's start may. A failure is said by the load that needs
   // the layer.
-  void vorladen(const SchemaOrt& ort);
-  bool ZonenDatenbankOffen() const { return verbindung_.has_value(); }
+  void preload(const SchemaOrt& place);
+  bool ZonenDatenbankOffen() const { return connection_.has_value(); }
 
  private:
   // Opened by the first load and kept with its selects, each prepared at its first
   // use; no read stays open between loads. The read and the selects go before the connection.
-  struct Verbindung {
-    explicit Verbindung(platform::Database d) : db(std::move(d)) {}
+  struct Connection {
+    explicit Connection(platform::Database d) : db(std::move(d)) {}
     platform::Database db;
     // Per stick, left first: the actions of one layer, the line rows.
-    std::array<std::optional<platform::PreparedSelect>, 2> aktionen;
-    std::array<std::optional<platform::PreparedSelect>, 2> linien;
+    std::array<std::optional<platform::PreparedSelect>, 2> actions;
+    std::array<std::optional<platform::PreparedSelect>, 2> lines;
     // Held through a load that must not wait.
     std::optional<platform::ReadLock> readLock;
   };
@@ -69,34 +69,34 @@ class ZoneTableLoader {
   // One stick's tables of one layer as the run holds them: fresh when read from the file as
   // it is now, otherwise kept only for a load that cannot ask the file.
   struct Held {
-    StickLadung load;
+    StickLoad load;
     bool fresh = false;
   };
 
   // Forgets what is held when the run's scheme is another one.
-  void chooseScheme(const std::string& schema);
+  void chooseScheme(const std::string& scheme);
   // Makes the connection ready for a load: opens the file that carries the name when none
   // is kept or another file took the name, and marks what is held as stale when the file
   // changed since it was read. False, with nothing read, when busy is Keep and the file
   // cannot be asked now: another program holds it, or no file carries the name while it is
   // being replaced. Throws DbError.
-  bool prepare(const SchemaOrt& ort, BusyFile busy);
+  bool prepare(const SchemaOrt& place, BusyFile busy);
   // One stick's tables of layer (kSticks[s]), held or read, on the ready connection; throws DbError.
-  const StickLadung& lesen(const SchemaOrt& ort, int layer, std::size_t s);
+  const StickLoad& read(const SchemaOrt& place, int layer, std::size_t s);
   // What the run holds of one stick's layer, fresh or not; no zones when it holds nothing.
-  const StickLadung* held(std::size_t s, int layer) const;
+  const StickLoad* held(std::size_t s, int layer) const;
   // After a failure: the next load opens the file afresh and asks it again.
-  void melden(const platform::DbError& e);
+  void report(const platform::DbError& e);
 
   platform::DialogService& dialogs_;
-  std::optional<Verbindung> verbindung_;
+  std::optional<Connection> connection_;
   // Per stick (left first) and layer, of the scheme heldScheme_.
   std::array<std::array<std::optional<Held>, 3>, 2> held_;
   std::string heldScheme_;
   // The file's version on the kept connection when what is fresh was read; none after an open.
   std::optional<std::int64_t> version_;
   // A failing load tells the user once, not once per stick.
-  bool fehlerGemeldet_ = false;
+  bool errorReported_ = false;
 };
 
 }  // namespace tolvani::store

@@ -15,8 +15,8 @@
 namespace tolvani::ui {
 
 // The captions of the property frames at design; the key frame's caption shows the key.
-inline constexpr const char* kEigenschaft = "Eigenschaft";
-inline constexpr const char* kTasteEnter = "Taste: 13 - Enter";
+inline constexpr const char* kProperty = "Eigenschaft";
+inline constexpr const char* kKeyEnter = "Taste: 13 - Enter";
 
 // Captions that the action frames and the button dialog show alike: the mouse options by
 // number, the label beside a wheel step, the repeat box and the labels around a time.
@@ -34,7 +34,7 @@ inline constexpr const char* kMsCaption = "mSek";
 // time only while the repeat is ticked. The boxes keep their values.
 inline void enableForMode(int e, platform::CheckBox& repeat, platform::TextBox& holdTime,
                           platform::TextBox& repeatTime) {
-  const bool pressAndRelease = e == store::kDrueckenLoslassen;
+  const bool pressAndRelease = e == store::kPressRelease;
   repeat.enabled = pressAndRelease;
   holdTime.enabled = pressAndRelease;
   repeatTime.enabled = pressAndRelease && repeat.value == 1;
@@ -50,7 +50,7 @@ struct ActionPanel {
   platform::TextBox txtScrollMinus{kOneNotch};
   // Key: the mode, the capture box, the hold time (0) and the repeat time (1), the repeat box.
   std::array<platform::OptionButton, 2> optEig{};
-  platform::TextBox txtTaste{kHierKlicken};
+  platform::TextBox txtTaste{kClickHere};
   std::array<platform::TextBox, 2> txtZeit{{{"1"}, {"0"}}};
   platform::CheckBox Check1;
 

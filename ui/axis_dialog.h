@@ -17,19 +17,19 @@ namespace tolvani::ui {
 struct AxisDialogControls : platform::Controls {
   // Index i: raw axis 0 X, 1 Y, 2 Z, 3 R, 4 U, 5 V.
   // Auswahl(i): the side; the design texts stay where the assignment names no side.
-  std::array<platform::ComboBox, 6> Auswahl{seite("Links"),  seite("Links"),  seite("Schubregler"),
-                                            seite("Rechts"), seite("Rechts"), seite("Z-Achse")};
+  std::array<platform::ComboBox, 6> Auswahl{side("Links"),  side("Links"),  side("Schubregler"),
+                                            side("Rechts"), side("Rechts"), side("Z-Achse")};
   // Richtung(i): the direction.
-  std::array<platform::ComboBox, 6> Richtung{richtung(), richtung(), richtung(),
-                                             richtung(), richtung(), richtung()};
+  std::array<platform::ComboBox, 6> Richtung{direction(), direction(), direction(),
+                                             direction(), direction(), direction()};
   // VScroll1(i): the live position of raw axis i; all six share the maximum of bar 0.
   std::array<platform::ScrollBar, 6> VScroll1{};
 
  private:
-  static platform::ComboBox seite(const char* text) {
+  static platform::ComboBox side(const char* text) {
     return {.items = {"Links", "Rechts", "Z-Achse", "Schubregler"}, .text = text};
   }
-  static platform::ComboBox richtung() {
+  static platform::ComboBox direction() {
     return {.items = {"Oben/Unten", "Links/Rechts"}, .text = "Links/Rechts"};
   }
 };
@@ -55,14 +55,14 @@ class AxisDialog : public platform::FormWith<AxisDialogControls> {
   void Form_Unload() override;
 
  private:
-  bool AuswahlVollstaendig() const;
+  bool choiceComplete() const;
 
   store::Store& store_;
   platform::TimerHost& timers_;
   platform::PadReader& pad_;
   // The scheme the opener named; its record is shown and written, whatever the main
   // window names meanwhile.
-  std::string schema_;
+  std::string scheme_;
 };
 
 }  // namespace tolvani::ui

@@ -13,96 +13,96 @@
 
 namespace tolvani::ui {
 
-using store::kMaus;
+using store::kMouse;
 using store::kReal;
-using store::kScrollradMinus;
-using store::kScrollradPlus;
-using store::kTaste;
-using store::kUmschalttaste1;
-using store::kUmschalttaste2;
-using store::kUnbelegt;
-using store::kZifferAb;
-using store::kZifferAuf;
-using store::TastenFeld;
+using store::kWheelMinus;
+using store::kWheelPlus;
+using store::kKey;
+using store::kShiftKey1;
+using store::kShiftKey2;
+using store::kUnassigned;
+using store::kDigitDown;
+using store::kDigitUp;
+using store::EntryField;
 
 namespace {
 
-std::string ohneLeerzeichen(const std::string& text) {
-  const auto anfang = text.find_first_not_of(' ');
-  if (anfang == std::string::npos) return {};
-  return text.substr(anfang, text.find_last_not_of(' ') - anfang + 1);
+std::string withoutSpaces(const std::string& text) {
+  const auto start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
 }
 
 }  // namespace
 
-int ButtonDialog::FeldZahl(const std::string& feld, int sonst) { return store::ganzeZahl(feld).value_or(sonst); }
+int ButtonDialog::fieldNumber(const std::string& field, int fallback) { return store::wholeNumber(field).value_or(fallback); }
 
-store::TastenFelder ButtonDialog::LeererEintrag() { return store::TastenEintragLesen(store::LeereTastenAktion); }
+store::EntryFields ButtonDialog::emptyEntry() { return store::readButtonEntry(store::LeereTastenAktion); }
 
 ButtonDialog::ButtonDialog(store::Store& store, platform::TimerHost& timers, platform::PadReader& pad)
     : store_(store), timers_(timers), pad_(pad) {}
 
 void ButtonDialog::Form_Load() {
-  MarkenVerbergen();
+  hideMarks();
   clear(c.Option1);
-  SchemaText = vorschau_ ? *vorschau_ : store_.state.AktuellesSchema;
-  RahmenVerbergen();
+  SchemaText = preview_ ? *preview_ : store_.state.AktuellesSchema;
+  hideFrames();
   TextEinAus(false);
   c.lblSchemaName[0].caption = SchemaText;
   c.lblSchemaName[1].caption = c.Command1[0].caption;
   store::TastaturLesen(store_.dialogs, {store_.state.DatenbankPfad, SchemaText}, TastenBelegung);
   // An entry stored as "leer" or empty is held as the unassigned entry.
-  for (auto& zeile : TastenBelegung)
-    for (auto& felder : zeile)
-      if (std::all_of(felder.begin(), felder.end(), [](const std::string& f) { return f.empty(); }))
-        felder = LeererEintrag();
+  for (auto& row : TastenBelegung)
+    for (auto& fields : row)
+      if (std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); }))
+        fields = emptyEntry();
   GewaehlteTaste = -1;
   AktUmschalt = 0;
   labelBeschriften(true);
-  timers_.setTimer(kTimer1, kTimer1Intervall, [this] { Timer1_Timer(); });
+  timers_.setTimer(kTimer1, kTimer1Interval, [this] { Timer1_Timer(); });
 }
 
-void ButtonDialog::LoadVorschau(const std::string& schema) {
-  vorschau_ = schema;
+void ButtonDialog::loadPreview(const std::string& scheme) {
+  preview_ = scheme;
   Load();
-  vorschau_.reset();
+  preview_.reset();
 }
 
 void ButtonDialog::Form_Unload() { timers_.killTimer(kTimer1); }
 
-store::TastenFelder& ButtonDialog::Eintrag(int taste) {
-  return TastenBelegung[static_cast<std::size_t>(taste)][static_cast<std::size_t>(AktUmschalt)];
+store::EntryFields& ButtonDialog::entry(int key) {
+  return TastenBelegung[static_cast<std::size_t>(key)][static_cast<std::size_t>(AktUmschalt)];
 }
 
-std::string ButtonDialog::Tastenname(const std::string& code) {
+std::string ButtonDialog::keyName(const std::string& code) {
   return store::KeyCodeNachschlagen(store_.state.DatenbankPfad, 0, code).value_or("");
 }
 
-void ButtonDialog::labelBeschriften(bool alle) {
-  if (alle) {
-    auto& umschalt = store_.state.UmschaltTasten;
-    umschalt = {-1, -1};
+void ButtonDialog::labelBeschriften(bool all) {
+  if (all) {
+    auto& shiftButtons = store_.state.UmschaltTasten;
+    shiftButtons = {-1, -1};
     for (int i = 0; i < 16; ++i) {
-      const auto& e = Eintrag(i);
+      const auto& e = entry(i);
       auto& label = c.lblInfo[static_cast<std::size_t>(i)].caption;
-      label = FeldZahl(e[TastenFeld::Code], 0) > 0 ? ohneLeerzeichen(Tastenname(e[TastenFeld::Code]))
-                                                : kTastenNamen[static_cast<std::size_t>(i)];
-      switch (FeldZahl(e[TastenFeld::Art], kUnbelegt)) {
-        case kZifferAuf:
+      label = fieldNumber(e[EntryField::Code], 0) > 0 ? withoutSpaces(keyName(e[EntryField::Code]))
+                                                : kKeyNames[static_cast<std::size_t>(i)];
+      switch (fieldNumber(e[EntryField::Art], kUnassigned)) {
+        case kDigitUp:
           label = "1,2,3,4...";
           break;
-        case kZifferAb:
+        case kDigitDown:
           label = "9,8,7,6...";
           break;
-        case kUmschalttaste1:
+        case kShiftKey1:
           label = "Umschalt 1";
-          umschalt[0] = static_cast<std::int16_t>(i);
+          shiftButtons[0] = static_cast<std::int16_t>(i);
           break;
-        case kUmschalttaste2:
+        case kShiftKey2:
           label = "Umschalt 2";
-          umschalt[1] = static_cast<std::int16_t>(i);
+          shiftButtons[1] = static_cast<std::int16_t>(i);
           break;
-        case kMaus:
+        case kMouse:
           label = "Maus";
           break;
         default: break;
@@ -111,14 +111,14 @@ void ButtonDialog::labelBeschriften(bool alle) {
     changed();
     return;
   }
-  if (!TasteGewaehlt()) return;
-  const auto& code = GewaehlterEintrag()[TastenFeld::Code];
+  if (!keyChosen()) return;
+  const auto& code = chosenEntry()[EntryField::Code];
   auto& label = c.lblInfo[static_cast<std::size_t>(GewaehlteTaste)].caption;
-  if (FeldZahl(code, 0) == 0) {
-    label = kTastenNamen[static_cast<std::size_t>(GewaehlteTaste)];
-    RahmenVerbergen();
+  if (fieldNumber(code, 0) == 0) {
+    label = kKeyNames[static_cast<std::size_t>(GewaehlteTaste)];
+    hideFrames();
   } else {
-    label = ohneLeerzeichen(Tastenname(code));
+    label = withoutSpaces(keyName(code));
     c.txtTaste.caption = label;
   }
   changed();
@@ -126,7 +126,7 @@ void ButtonDialog::labelBeschriften(bool alle) {
 }
 
 template <std::size_t N, typename Handler>
-void ButtonDialog::OptionZeigen(std::array<platform::OptionButton, N>& group, int index, Handler&& click) {
+void ButtonDialog::showOption(std::array<platform::OptionButton, N>& group, int index, Handler&& click) {
   // A stored value outside the group (a hand-edited database) selects no option.
   if (index < 0 || static_cast<std::size_t>(index) >= N)
     clear(group);
@@ -135,111 +135,111 @@ void ButtonDialog::OptionZeigen(std::array<platform::OptionButton, N>& group, in
 }
 
 void ButtonDialog::TastenEreignissFestlegen() {
-  const int k = TasteGewaehlt() ? FeldZahl(GewaehlterEintrag()[TastenFeld::Art], kUnbelegt) : kUnbelegt;
-  if (k == kUnbelegt)
+  const int k = keyChosen() ? fieldNumber(chosenEntry()[EntryField::Art], kUnassigned) : kUnassigned;
+  if (k == kUnassigned)
     clear(c.Option1);
   else
-    OptionZeigen(c.Option1, k, [this, k] { Option1_Click(k); });
-  TextEinAus(k == kTaste);
-  auto beschriften = [this](const char* text) {
+    showOption(c.Option1, k, [this, k] { Option1_Click(k); });
+  TextEinAus(k == kKey);
+  auto label = [this](const char* text) {
     c.lblInfo[static_cast<std::size_t>(GewaehlteTaste)].caption = text;
     changed();
   };
   switch (k) {
-    case kZifferAuf:
-      beschriften("1,2,3,4...");
+    case kDigitUp:
+      label("1,2,3,4...");
       Eigenschaftfestlegen("Taste");
       break;
-    case kTaste:
+    case kKey:
       Eigenschaftfestlegen("Taste");
       break;
-    case kZifferAb:
-      beschriften("9,8,7,6...");
+    case kDigitDown:
+      label("9,8,7,6...");
       Eigenschaftfestlegen("Taste");
       break;
-    case kUmschalttaste1:
-      beschriften("Umschalt 1");
+    case kShiftKey1:
+      label("Umschalt 1");
       Eigenschaftfestlegen("Um");
       break;
-    case kUmschalttaste2:
-      beschriften("Umschalt 2");
+    case kShiftKey2:
+      label("Umschalt 2");
       Eigenschaftfestlegen("Um");
       break;
-    case kMaus:
-      beschriften("Maus");
+    case kMouse:
+      label("Maus");
       Eigenschaftfestlegen("Maus");
       break;
     default: break;
   }
 }
 
-void ButtonDialog::Eigenschaftfestlegen(const std::string& art) {
+void ButtonDialog::Eigenschaftfestlegen(const std::string& kind) {
   // The fields are read anew at each use: the handlers raised here store into them.
-  auto feld = [this](TastenFeld f) { return GewaehlterEintrag()[f]; };
-  const int o = FeldZahl(feld(TastenFeld::Option), -1);
+  auto field = [this](EntryField f) { return chosenEntry()[f]; };
+  const int o = fieldNumber(field(EntryField::Option), -1);
 
-  if (art != "Taste") {
+  if (kind != "Taste") {
     c.famAusgabe[0].visible = false;
   } else {
-    OptionZeigen(c.optEig, o, [this, o] { optEig_Click(o); });
-    ZahlSetzen(Zahlenbox::Text1, feld(TastenFeld::Zeit));
+    showOption(c.optEig, o, [this, o] { optEig_Click(o); });
+    setNumber(NumberBox::Text1, field(EntryField::Zeit));
     if (o == kReal) {
       c.Text1[0].enabled = false;
       c.Check1[0].enabled = false;
       c.Text2[0].enabled = false;
       setValue(c.Check1[0], 0, [this] { Check1_Click(); });
-      ZahlSetzen(Zahlenbox::Text2, "0");
+      setNumber(NumberBox::Text2, "0");
     } else {
-      ZahlSetzen(Zahlenbox::Text1, feld(TastenFeld::Zeit));
-      const std::string r = feld(TastenFeld::Wiederholzeit);
-      if (FeldZahl(r, 0) > 0) {
+      setNumber(NumberBox::Text1, field(EntryField::Zeit));
+      const std::string r = field(EntryField::Wiederholzeit);
+      if (fieldNumber(r, 0) > 0) {
         setValue(c.Check1[0], 1, [this] { Check1_Click(); });
-        ZahlSetzen(Zahlenbox::Text2, r);
+        setNumber(NumberBox::Text2, r);
       } else {
         setValue(c.Check1[0], 0, [this] { Check1_Click(); });
-        ZahlSetzen(Zahlenbox::Text2, "0");
+        setNumber(NumberBox::Text2, "0");
       }
     }
     c.famAusgabe[0].visible = true;
   }
 
-  if (art != "Um") {
+  if (kind != "Um") {
     c.famAusgabe[2].visible = false;
   } else {
     c.famAusgabe[2].visible = true;
-    OptionZeigen(c.Option3, o, [this, o] { Option3_Click(o); });
+    showOption(c.Option3, o, [this, o] { Option3_Click(o); });
   }
 
-  if (art != "Maus") {
+  if (kind != "Maus") {
     c.famAusgabe[1].visible = false;
   } else {
     // The stored step first: the option's handler stores the step its box shows.
-    if (o == kScrollradPlus) ZahlSetzen(Zahlenbox::ScrollPlus, feld(TastenFeld::Zeit));
-    if (o == kScrollradMinus) ZahlSetzen(Zahlenbox::ScrollMinus, feld(TastenFeld::Zeit));
-    OptionZeigen(c.Option2, o, [this, o] { Option2_Click(o); });
+    if (o == kWheelPlus) setNumber(NumberBox::ScrollPlus, field(EntryField::Zeit));
+    if (o == kWheelMinus) setNumber(NumberBox::ScrollMinus, field(EntryField::Zeit));
+    showOption(c.Option2, o, [this, o] { Option2_Click(o); });
     c.famAusgabe[1].visible = true;
   }
   changed();
 }
 
-void ButtonDialog::TextEinAus(bool ein) {
-  c.txtTaste.visible = ein;
-  for (auto& box : c.Text3) box.visible = ein;
+void ButtonDialog::TextEinAus(bool on) {
+  c.txtTaste.visible = on;
+  for (auto& box : c.Text3) box.visible = on;
   changed();
 }
 
-void ButtonDialog::MarkenVerbergen() {
-  for (auto& marke : c.Shape2) marke.visible = false;
+void ButtonDialog::hideMarks() {
+  for (auto& mark : c.Shape2) mark.visible = false;
   changed();
 }
 
-void ButtonDialog::RahmenVerbergen() {
-  for (auto& rahmen : c.famAusgabe) rahmen.visible = false;
+void ButtonDialog::hideFrames() {
+  for (auto& frame : c.famAusgabe) frame.visible = false;
   changed();
 }
 
 void ButtonDialog::subShape2Steuern(int n, int m) {
-  MarkenVerbergen();
+  hideMarks();
   c.Shape2[static_cast<std::size_t>(n)].visible = true;
   if (m != 100) c.Shape2[static_cast<std::size_t>(m)].visible = true;
 }

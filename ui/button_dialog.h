@@ -39,7 +39,7 @@ struct ButtonDialogControls : platform::Controls {
   std::array<platform::OptionButton, 6> Option1{};
   platform::Label txtTaste{};
   // The key capture box.
-  std::array<platform::TextBox, 1> Text3{{{kHierKlicken}}};
+  std::array<platform::TextBox, 1> Text3{{{kClickHere}}};
   // The property frames: (0) key timing, (1) mouse, (2) shift button.
   std::array<platform::Frame, 3> famAusgabe{{{""}, {"Mausdruckeigenschaft"}, {"Eigenschaften Umschalttaste"}}};
   // Key mode: 0 "Real (Ereignis bei Aktion)", 1 "Taste bei Tastendruck drücken und loslassen".
@@ -65,23 +65,23 @@ struct ButtonDialogControls : platform::Controls {
 };
 
 // The number boxes: Text1(0), Text2(0), txtScrollPlus, txtScrollMinus.
-enum class Zahlenbox : std::uint8_t { Text1, Text2, ScrollPlus, ScrollMinus };
+enum class NumberBox : std::uint8_t { Text1, Text2, ScrollPlus, ScrollMinus };
 
 class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
  public:
   // timers: the dialog's own timer host, for Timer1.
   ButtonDialog(store::Store& store, platform::TimerHost& timers, platform::PadReader& pad);
 
-  // Loads the dialog on schema, as the scheme database dialog's preview does; a plain load
+  // Loads the dialog on scheme, as the scheme database dialog's preview does; a plain load
   // takes the scheme the main window names.
-  void LoadVorschau(const std::string& schema);
+  void loadPreview(const std::string& scheme);
 
   // The names the labels show for buttons without a key, by pad button number.
-  static constexpr std::array<const char*, 16> kTastenNamen = {
+  static constexpr std::array<const char*, 16> kKeyNames = {
       "Dreieck", "Kreis", "Kreuz",   "Viereck", "L 1",  "R 1",    "L 2",   "R 2",
       "Select",  "Start", "L-Stick", "R-Stick", "Oben", "Rechts", "Unten", "Links"};
   static constexpr int kTimer1 = 1;
-  static constexpr int kTimer1Intervall = 10;
+  static constexpr int kTimer1Interval = 10;
 
   // The command buttons: 0, 1, 2 show a shift layer, 4 "Speichern", 5 "Neu". Other
   // windows call it with 1 or 2 to show a layer as a preview.
@@ -98,7 +98,7 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
   void setCheck1(bool ticked);
   void selectOption2(int o);
   void selectOption3(int o);
-  void typeZahlenbox(Zahlenbox box, const std::string& text);
+  void typeNumberBox(NumberBox box, const std::string& text);
 
   // The key capture box: clicked, double-clicked, a key (virtual-key code) released in
   // it, focus lost.
@@ -113,7 +113,7 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
   const store::TastenBelegung& tastenBelegung() const { return TastenBelegung; }
 
   // A number box's control: the view gives it the focus when the dialog asks.
-  platform::TextBox& Box(Zahlenbox box);
+  platform::TextBox& Box(NumberBox box);
 
  protected:
   void Form_Load() override;
@@ -122,24 +122,24 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
  private:
   // Display and the live capture tick (button_dialog.cpp).
   void Timer1_Timer();
-  void labelBeschriften(bool alle);
+  void labelBeschriften(bool all);
   void TastenEreignissFestlegen();
-  void Eigenschaftfestlegen(const std::string& art);
+  void Eigenschaftfestlegen(const std::string& kind);
   void subButtonsAuswerten();
   void subShape2Steuern(int n, int m);
   template <std::size_t N, typename Handler>
-  void OptionZeigen(std::array<platform::OptionButton, N>& group, int index, Handler&& click);
-  void TextEinAus(bool ein);
-  void MarkenVerbergen();
-  void RahmenVerbergen();
-  std::string Tastenname(const std::string& code);
-  store::TastenFelder& Eintrag(int taste);
-  store::TastenFelder& GewaehlterEintrag() { return Eintrag(GewaehlteTaste); }
-  bool TasteGewaehlt() const { return GewaehlteTaste >= 0 && GewaehlteTaste <= 15; }
+  void showOption(std::array<platform::OptionButton, N>& group, int index, Handler&& click);
+  void TextEinAus(bool on);
+  void hideMarks();
+  void hideFrames();
+  std::string keyName(const std::string& code);
+  store::EntryFields& entry(int key);
+  store::EntryFields& chosenEntry() { return entry(GewaehlteTaste); }
+  bool keyChosen() const { return GewaehlteTaste >= 0 && GewaehlteTaste <= 15; }
 
-  // A stored field as a number; sonst when it is empty or no whole number.
-  static int FeldZahl(const std::string& feld, int sonst);
-  static store::TastenFelder LeererEintrag();
+  // A stored field as a number; fallback when it is empty or no whole number.
+  static int fieldNumber(const std::string& field, int fallback);
+  static store::EntryFields emptyEntry();
 
   // Editing and saving (button_dialog_edit.cpp).
   void Option1_Click(int k);
@@ -148,12 +148,12 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
   void Option2_Click(int o);
   void Option3_Click(int o);
   // Text1_Change, Text2_Change, txtScrollPlus_Change and txtScrollMinus_Change.
-  void Zahlenbox_Change(Zahlenbox box);
-  void ZahlSetzen(Zahlenbox box, const std::string& text);
-  void TasteUebernehmen(int code);
-  void UmschaltartenAnbieten(bool anbieten);
-  void SchemaNeu(int nurGewaehlte);
-  void Speichern();
+  void NumberBox_Change(NumberBox box);
+  void setNumber(NumberBox box, const std::string& text);
+  void applyKey(int code);
+  void offerShiftKinds(bool offer);
+  void SchemaNeu(int onlyChosen);
+  void save();
 
   store::Store& store_;
   platform::TimerHost& timers_;
@@ -163,7 +163,7 @@ class ButtonDialog : public platform::FormWith<ButtonDialogControls> {
   std::int16_t AktUmschalt = 0;
   std::string SchemaText;
   // The scheme of the preview whose load is under way.
-  std::optional<std::string> vorschau_;
+  std::optional<std::string> preview_;
   store::TastenBelegung TastenBelegung{};
   platform::JoyInfo PadStatus;
 };

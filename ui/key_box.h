@@ -7,13 +7,13 @@
 
 namespace tolvani::ui {
 
-inline constexpr const char* kHierKlicken = "Hier Klicken";
+inline constexpr const char* kClickHere = "Hier Klicken";
 inline constexpr const char* kTab = "Tab";
 // The virtual-key code that a double click on the offer takes.
 inline constexpr int kTabCode = 9;
 
 // Whether the box still shows its prompt: no key reached it since it was entered.
-inline bool showsPrompt(const platform::TextBox& box) { return box.text == kHierKlicken; }
+inline bool showsPrompt(const platform::TextBox& box) { return box.text == kClickHere; }
 // Whether a double click now takes the Tab key.
 inline bool offersTab(const platform::TextBox& box) { return box.text == kTab; }
 
@@ -25,6 +25,6 @@ inline bool offerTab(platform::TextBox& box) {
 }
 
 // The focus left the box.
-inline void showPrompt(platform::TextBox& box) { box.text = kHierKlicken; }
+inline void showPrompt(platform::TextBox& box) { box.text = kClickHere; }
 
 }  // namespace tolvani::ui

@@ -15,10 +15,10 @@ namespace {
 
 using C = MainWindowControls;
 
-void oeffnen(platform::Form* fenster) {
-  if (fenster == nullptr) return;
-  fenster->Load();
-  fenster->Show();
+void open(platform::Form* window) {
+  if (window == nullptr) return;
+  window->Load();
+  window->Show();
 }
 
 }  // namespace
@@ -32,18 +32,18 @@ void MainWindow::Form_Load() {
   store::PfadeSetzen(store_.state);
   // A missing database is made fresh. When even that fails the user has been told,
   // and the window starts without schemes rather than saying it twice.
-  if (store::DatenbankVorbereiten(store_.dialogs, store_.state.DatenbankPfad)) {
+  if (store::prepareDatabase(store_.dialogs, store_.state.DatenbankPfad)) {
     readList();
   } else {
     schemaNamen_.assign(1, {});
     programmPfade_.assign(1, {});
   }
-  NamenEintragen();
+  fillNames();
   if (!c.Combo1.items.empty()) {
     setListIndex(c.Combo1, 0, [this] { Combo1_Click(); });
     c.Text1[0].text = programmPfade_[0];
   } else {
-    HoeheSetzen(C::kHoeheKompakt);
+    setHeight(C::kHeightCompact);
   }
   store::ZuordnungLaden(store_, c.Combo1.text);
 }
@@ -79,22 +79,22 @@ void MainWindow::Command1_Click(int index) {
   if (index == 2 ? rereadList() == Reread::Failed : !commandReady()) return;
   switch (index) {
     case 0:
-      if (schemeStored()) oeffnen(dialogs_.frmJoyKonfic);
+      if (schemeStored()) open(dialogs_.frmJoyKonfic);
       break;
     case 1:
-      if (schemeStored()) oeffnen(dialogs_.frmJust);
+      if (schemeStored()) open(dialogs_.frmJust);
       break;
     case 2:
-      SchemaAnlegen();
+      createScheme();
       break;
     case 3:
-      SchemaEntfernen();
+      removeScheme();
       break;
     case 5:
-      StartenStoppen();
+      startStop();
       break;
     case 6:
-      if (schemeStored()) oeffnen(dialogs_.frmJustr);
+      if (schemeStored()) open(dialogs_.frmJustr);
       break;
     default:
       break;
@@ -116,9 +116,9 @@ bool MainWindow::readList() {
 MainWindow::Reread MainWindow::rereadList() {
   if (listRead_) return Reread::Kept;
   if (!readList()) return Reread::Failed;
-  NamenEintragen();
-  if (c.Combo1.items.empty() || c.Command1[2].caption == C::kSchemaSpeichern) return Reread::Kept;
-  HoeheSetzen(C::kHoeheVoll);
+  fillNames();
+  if (c.Combo1.items.empty() || c.Command1[2].caption == C::kSaveScheme) return Reread::Kept;
+  setHeight(C::kHeightFull);
   if (!c.Combo1.text.empty()) return Reread::Kept;
   setListIndex(c.Combo1, 0, [this] { Combo1_Click(); });
   c.Text1[0].text = programmPfade_[0];
@@ -133,7 +133,7 @@ bool MainWindow::commandReady() { return rereadList() == Reread::Kept && schemes
 // box, and with none the user is told to make one.
 bool MainWindow::schemesListed() {
   if (!c.Combo1.items.empty()) return true;
-  HoeheSetzen(C::kHoeheKompakt);
+  setHeight(C::kHeightCompact);
   store_.dialogs.show("Es muß ein Schema erstellt werden", "Kein Schema!", platform::Buttons::Ok,
                       platform::Icon::Information);
   return false;
@@ -147,27 +147,27 @@ bool MainWindow::schemeStored() {
   bool listRead = true;
   if (storedNameShown(&listRead)) return true;
   if (listRead)
-    store_.dialogs.message(store::SchemaFehlt(c.Combo1.text) +
+    store_.dialogs.message(store::schemeMissing(c.Combo1.text) +
                            "\nWählen Sie ein Schema aus der Liste, oder legen Sie es mit \"" +
-                           C::kSchemaNeu + "\" an.");
+                           C::kNewScheme + "\" an.");
   return false;
 }
 
 // The box shows the name its scheme is stored under; false when it names no scheme.
 bool MainWindow::storedNameShown(bool* listRead) {
-  const auto name = store::storedSchemeName(store_.dialogs, Ort(), listRead);
+  const auto name = store::storedSchemeName(store_.dialogs, place(), listRead);
   if (!name) return false;
   setText(c.Combo1, *name, [this] { Combo1_Change(); });
   return true;
 }
 
-void MainWindow::SchemaAnlegen() {
-  auto& neu = c.Command1[2];
-  if (neu.caption == C::kSchemaNeu) {
+void MainWindow::createScheme() {
+  auto& schemeButton = c.Command1[2];
+  if (schemeButton.caption == C::kNewScheme) {
     // Phase 1: the box empties for the new name; the view gives it the focus.
     c.Command1[3].enabled = false;
-    HoeheSetzen(C::kHoeheKompakt);
-    neu.caption = C::kSchemaSpeichern;
+    setHeight(C::kHeightCompact);
+    schemeButton.caption = C::kSaveScheme;
     c.Text1[0].text.clear();
     changed();
     setText(c.Combo1, "", [this] { Combo1_Change(); });
@@ -175,11 +175,11 @@ void MainWindow::SchemaAnlegen() {
   }
 
   c.Command1[3].enabled = true;
-  HoeheSetzen(C::kHoeheVoll);
-  bool neuGespeichert = false;
+  setHeight(C::kHeightFull);
+  bool savedNew = false;
   if (!c.Combo1.text.empty()) {
     std::string storedName;
-    neuGespeichert = store::SchemaSpeichern(store_.dialogs, Ort(), c.Text1[0].text, &storedName);
+    savedNew = store::SchemaSpeichern(store_.dialogs, place(), c.Text1[0].text, &storedName);
     // A name that is a scheme already stands for it in the scheme's own spelling.
     if (!storedName.empty()) setText(c.Combo1, storedName, [this] { Combo1_Change(); });
   } else if (!c.Combo1.items.empty()) {
@@ -187,48 +187,48 @@ void MainWindow::SchemaAnlegen() {
     // hides the commands while schemes exist.
     setListIndex(c.Combo1, 0, [this] { Combo1_Click(); });
   } else {
-    HoeheSetzen(C::kHoeheKompakt);
+    setHeight(C::kHeightCompact);
   }
-  neu.caption = C::kSchemaNeu;
+  schemeButton.caption = C::kNewScheme;
   changed();
-  if (!neuGespeichert) return;
+  if (!savedNew) return;
   const auto& items = c.Combo1.items;
   if (std::find(items.begin(), items.end(), c.Combo1.text) == items.end()) addItem(c.Combo1, c.Combo1.text);
   store::ZuordnungSpeichern(store_, c.Combo1.text);
 }
 
-void MainWindow::SchemaEntfernen() {
+void MainWindow::removeScheme() {
   // A name that is no scheme is still asked about; the deletion then finds nothing of it.
   bool listRead = true;
   storedNameShown(&listRead);
   if (!listRead) return;
-  const bool geloescht = store::SchemaLoeschenFragen(store_, Ort());
+  const bool deleted = store::SchemaLoeschenFragen(store_, place());
   readList();
   // Only the record of a scheme that is gone: the box still names it.
-  if (geloescht) store::ZuordnungLoeschen(store_, c.Combo1.text);
+  if (deleted) store::ZuordnungLoeschen(store_, c.Combo1.text);
   setText(c.Combo1, schemaNamen_[0], [this] { Combo1_Change(); });
   c.Text1[0].text = programmPfade_[0];
-  NamenEintragen();
+  fillNames();
   // The dialogs work on the assignment in memory: it must be the shown scheme's,
   // never the deleted one's.
   if (!c.Combo1.text.empty()) store::ZuordnungLaden(store_, c.Combo1.text);
 }
 
-void MainWindow::StartenStoppen() {
-  auto& knopf = c.Command1[5];
-  if (knopf.caption == C::kSchemaStarten) {
+void MainWindow::startStop() {
+  auto& button = c.Command1[5];
+  if (button.caption == C::kStartScheme) {
     if (!schemeStored()) return;
-    runWindow_.Laden(c.Combo1.text);
+    runWindow_.load(c.Combo1.text);
     runWindow_.Show();
-    knopf.caption = C::kSchemaStoppen;
+    button.caption = C::kStopScheme;
   } else {
     runWindow_.Unload();
-    knopf.caption = C::kSchemaStarten;
+    button.caption = C::kStartScheme;
   }
   changed();
 }
 
-store::SchemaOrt MainWindow::Ort() const { return {store_.state.DatenbankPfad, c.Combo1.text}; }
+store::SchemaOrt MainWindow::place() const { return {store_.state.DatenbankPfad, c.Combo1.text}; }
 
 void MainWindow::Command2_Click() {
   const std::string& page = store_.state.HilfePfad;
@@ -241,11 +241,11 @@ void MainWindow::Command2_Click() {
 }
 
 void MainWindow::Command3_Click() {
-  if (commandReady() && schemeStored()) oeffnen(dialogs_.AchzenKalib);
+  if (commandReady() && schemeStored()) open(dialogs_.AchzenKalib);
 }
 
 void MainWindow::Command4_Click() {
-  if (commandReady() && schemeStored()) oeffnen(dialogs_.SchubreglerKonfic);
+  if (commandReady() && schemeStored()) open(dialogs_.SchubreglerKonfic);
 }
 
 void MainWindow::setStartCaption(const std::string& caption) {
@@ -254,13 +254,13 @@ void MainWindow::setStartCaption(const std::string& caption) {
 }
 
 // The scheme names into the emptied box, in list order, without the closing empty element.
-void MainWindow::NamenEintragen() {
+void MainWindow::fillNames() {
   while (!c.Combo1.items.empty()) removeItem(c.Combo1, 0);
   for (std::size_t i = 0; i + 1 < schemaNamen_.size(); ++i) addItem(c.Combo1, schemaNamen_[i]);
 }
 
-void MainWindow::HoeheSetzen(int hoehe) {
-  c.Hoehe = hoehe;
+void MainWindow::setHeight(int height) {
+  c.Height = height;
   changed();
 }
 

@@ -19,22 +19,22 @@ namespace tolvani::ui {
 struct MainWindowControls : platform::Controls {
   // The window's outer heights in twips, title bar included: everything shown, or
   // cut below the help button.
-  static constexpr int kHoeheVoll = 5250;
-  static constexpr int kHoeheKompakt = 2700;
+  static constexpr int kHeightFull = 5250;
+  static constexpr int kHeightCompact = 2700;
   // The captions that carry the create phase and the run state.
-  static constexpr const char* kSchemaNeu = "Schema neu";
-  static constexpr const char* kSchemaSpeichern = "Schema Speichern";
-  static constexpr const char* kSchemaStarten = "Schema starten";
-  static constexpr const char* kSchemaStoppen = "Schema stoppen";
+  static constexpr const char* kNewScheme = "Schema neu";
+  static constexpr const char* kSaveScheme = "Schema Speichern";
+  static constexpr const char* kStartScheme = "Schema starten";
+  static constexpr const char* kStopScheme = "Schema stoppen";
 
   // 0 button dialog, 1 left and 6 right stick editor, 2 create in two phases,
   // 3 delete, 4 never shown, 5 start or stop the run window.
   std::array<platform::CommandButton, 7> Command1{{{"Button bearbeiten"},
                                                    {"Bearbeiten"},
-                                                   {kSchemaNeu},
+                                                   {kNewScheme},
                                                    {"Schema löschen"},
                                                    {"Datenbank", false},
-                                                   {kSchemaStarten},
+                                                   {kStartScheme},
                                                    {"Bearbeiten"}}};
   std::array<platform::Label, 2> Label1{{{"Schema wählen:"}, {"Programmpfad:", false}}};
   // The scheme box: the scheme names; its text names the current scheme.
@@ -46,7 +46,7 @@ struct MainWindowControls : platform::Controls {
   std::array<platform::Label, 2> Label2{{{"Linken Stick"}, {"Rechten Stick"}}};
   platform::CommandButton Command3{"Achsen kalibrieren"};
   platform::CommandButton Command4{"Schubregler"};
-  int Hoehe = kHoeheVoll;
+  int Height = kHeightFull;
 };
 
 // The windows the main window opens. A window the program does not have yet is
@@ -105,13 +105,13 @@ class MainWindow : public platform::FormWith<MainWindowControls>, public engine:
   bool schemesListed();
   bool schemeStored();
   bool storedNameShown(bool* listRead);
-  void SchemaAnlegen();
-  void SchemaEntfernen();
-  void StartenStoppen();
+  void createScheme();
+  void removeScheme();
+  void startStop();
   // The scheme the box names, in the program's scheme database.
-  store::SchemaOrt Ort() const;
-  void NamenEintragen();
-  void HoeheSetzen(int hoehe);
+  store::SchemaOrt place() const;
+  void fillNames();
+  void setHeight(int height);
 
   store::Store& store_;
   engine::RunWindow& runWindow_;

@@ -8,21 +8,21 @@
 
 namespace tolvani::ui {
 
-struct TwipsPlatz {
+struct TwipsPlace {
   int left;
   int top;
 };
 
 // imgHintergrund: the 720 x 540 picture, stretched over this rectangle.
-inline constexpr int kBildLinks = 1380;
-inline constexpr int kBildOben = 0;
-inline constexpr int kBildBreite = 10920;
-inline constexpr int kBildHoehe = 8130;
+inline constexpr int kPictureLeft = 1380;
+inline constexpr int kPictureTop = 0;
+inline constexpr int kPictureWidth = 10920;
+inline constexpr int kPictureHeight = 8130;
 
 // lblInfo(0..15), by pad button number; the picture's arrows end at these labels.
-inline constexpr int kInfoBreite = 1365;
-inline constexpr int kInfoHoehe = 465;
-inline constexpr std::array<TwipsPlatz, 16> kInfoPlaetze = {{
+inline constexpr int kInfoWidth = 1365;
+inline constexpr int kInfoHeight = 465;
+inline constexpr std::array<TwipsPlace, 16> kInfoPlaces = {{
     {10080, 2370},  // Dreieck
     {11490, 3330},  // Kreis
     {10140, 4380},  // Kreuz
@@ -42,8 +42,8 @@ inline constexpr std::array<TwipsPlatz, 16> kInfoPlaetze = {{
 }};
 
 // Shape2(0..15): 255 x 255 marks on the drawn control of each pad button.
-inline constexpr int kMarkeGroesse = 255;
-inline constexpr std::array<TwipsPlatz, 16> kMarkenAufPad = {{
+inline constexpr int kMarkSize = 255;
+inline constexpr std::array<TwipsPlace, 16> kMarksOnPad = {{
     {7545, 2025},  // Dreieck
     {7845, 2325},  // Kreis
     {7545, 2625},  // Kreuz
@@ -63,7 +63,7 @@ inline constexpr std::array<TwipsPlatz, 16> kMarkenAufPad = {{
 }};
 
 // Shape2(20..23): the second marks of the face buttons 0..3, on their arms of the right arrow cross.
-inline constexpr std::array<TwipsPlatz, 4> kMarkenAufKreuz = {{
+inline constexpr std::array<TwipsPlace, 4> kMarksOnDPad = {{
     {10650, 3120},  // Dreieck
     {10965, 3435},  // Kreis
     {10650, 3795},  // Kreuz

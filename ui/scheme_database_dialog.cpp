@@ -11,8 +11,8 @@ namespace {
 
 using C = SchemeDatabaseDialogControls;
 
-constexpr const char* kDateiTitel = "Datenbank öffnen";
-const std::array<platform::FileFilter, 3> kDateiFilter{
+constexpr const char* kFileTitle = "Datenbank öffnen";
+const std::array<platform::FileFilter, 3> kFileFilters{
     {{"Datenbank", "*.qmb"}, {"Datenbank", "*.mdb"}, {"Alle Dateien", "*"}}};
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -20,8 +20,8 @@ constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 SchemeDatabaseDialog::SchemeDatabaseDialog(store::Store& store, platform::FileDialog& files,
-                                           StickVorschau& frmJust,
-                                           StickVorschau& frmJustr,
+                                           StickPreview& frmJust,
+                                           StickPreview& frmJustr,
                                            ButtonDialog& frmJoyKonfic)
     : store_(store),
       files_(files),
@@ -34,11 +34,11 @@ void SchemeDatabaseDialog::Form_Load() {
   c.Text1[0].text = store_.state.DatenbankPfad;
   c.Text1[1].text = store_.state.DatenbankPfad;
   // Both lists come from the program's own database, whatever file a path box names later.
-  std::vector<std::string> namen;
-  std::vector<std::string> pfade;
-  store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, namen, pfade);
-  for (std::size_t k = 0; k + 1 < namen.size(); ++k)
-    for (auto& box : c.Combo1) addItem(box, namen[k]);
+  std::vector<std::string> names;
+  std::vector<std::string> paths;
+  store::SchemaListeLesen(store_.dialogs, store_.state.DatenbankPfad, names, paths);
+  for (std::size_t k = 0; k + 1 < names.size(); ++k)
+    for (auto& box : c.Combo1) addItem(box, names[k]);
   for (int i = 0; i < 2; ++i) setListIndex(c.Combo1[at(i)], 0, [this, i] { Combo1_Click(i); });
   changed();
 }
@@ -46,27 +46,27 @@ void SchemeDatabaseDialog::Form_Load() {
 void SchemeDatabaseDialog::Form_Unload() {
   for (auto& b : c.Command1) b.enabled = false;
   changed();
-  VorschauSchliessen();
+  closePreviews();
 }
 
-int SchemeDatabaseDialog::Quellteil() const {
+int SchemeDatabaseDialog::sourcePart() const {
   const int i = platform::selectedOption(c.Option1);
-  return i < 0 ? store::kTeilEbenen : i;
+  return i < 0 ? store::kPartLayers : i;
 }
 
-store::SchemaOrt SchemeDatabaseDialog::Ort(int index) const {
+store::SchemaOrt SchemeDatabaseDialog::place(int index) const {
   return {c.Text1[at(index)].text, c.Combo1[at(index)].text};
 }
 
-store::ZielTeile SchemeDatabaseDialog::Ziele() const {
-  store::ZielTeile ziele;
-  for (int k = 0; k < store::kTeilEbenen; ++k) ziele.set(at(k), c.Check1[at(k)].value != 0);
-  return ziele;
+store::TargetParts SchemeDatabaseDialog::targets() const {
+  store::TargetParts targets;
+  for (int k = 0; k < store::kPartLayers; ++k) targets.set(at(k), c.Check1[at(k)].value != 0);
+  return targets;
 }
 
 void SchemeDatabaseDialog::command1Enable(int mode) {
-  c.Command1[mode == 0 ? C::kWechsel : C::kKopieren].enabled = false;
-  c.Command1[C::kLoeschen].enabled = false;
+  c.Command1[mode == 0 ? C::kSwap : C::kCopy].enabled = false;
+  c.Command1[C::kDelete].enabled = false;
   c.Command1[C::kInfo].enabled = false;
   changed();
 }
@@ -74,7 +74,7 @@ void SchemeDatabaseDialog::command1Enable(int mode) {
 void SchemeDatabaseDialog::frameEnable(int flag) {
   if (flag != 0) {
     for (int k = 3; k < 6; ++k) c.Frame3[at(k)].enabled = false;
-    for (int k = 0; k < store::kTeilEbenen; ++k)
+    for (int k = 0; k < store::kPartLayers; ++k)
       setValue(c.Check1[at(k)], 0, [this, k] { Check1_Click(k); });
     for (auto& b : c.Command1) b.enabled = true;
     for (auto& box : c.Check1) box.enabled = true;
@@ -82,7 +82,7 @@ void SchemeDatabaseDialog::frameEnable(int flag) {
     changed();
     return;
   }
-  const int i = Quellteil();
+  const int i = sourcePart();
   const bool stick = i < 3 || i > 5;
   c.Frame3[3].enabled = stick;
   c.Frame3[4].enabled = stick;
@@ -102,8 +102,8 @@ void SchemeDatabaseDialog::Combo1_Click(int /*index*/) { frameEnable(1); }
 void SchemeDatabaseDialog::Check1_Click(int index) {
   c.Command1[C::kOK].enabled = true;
   // In the exchange mode one target only.
-  if (c.Command1[C::kWechsel].enabled)
-    for (int k = 0; k < store::kTeilEbenen; ++k) c.Check1[at(k)].enabled = k == index;
+  if (c.Command1[C::kSwap].enabled)
+    for (int k = 0; k < store::kPartLayers; ++k) c.Check1[at(k)].enabled = k == index;
   changed();
 }
 
@@ -111,8 +111,8 @@ void SchemeDatabaseDialog::Command2_Click(int index) {
   if (index < 0 || index > 1 || !c.Command2[at(index)].enabled) return;
   frameEnable(1);
   // A cancelled dialog leaves the box as it was.
-  if (const auto datei = files_.openFile(kDateiTitel, kDateiFilter)) {
-    c.Text1[at(index)].text = *datei;
+  if (const auto file = files_.openFile(kFileTitle, kFileFilters)) {
+    c.Text1[at(index)].text = *file;
     changed();
   }
 }
@@ -123,13 +123,13 @@ void SchemeDatabaseDialog::Command1_Click(int index) {
   c.Combo1[0].enabled = true;
   changed();
   switch (index) {
-    case C::kKopieren:
-    case C::kWechsel:
+    case C::kCopy:
+    case C::kSwap:
       frameEnable(0);
-      command1Enable(index == C::kKopieren ? 0 : 1);
+      command1Enable(index == C::kCopy ? 0 : 1);
       break;
-    case C::kLoeschen:
-      store::SchemaTeilLoeschen(store_.dialogs, Ort(0), Quellteil());
+    case C::kDelete:
+      store::SchemaTeilLoeschen(store_.dialogs, place(0), sourcePart());
       break;
     case C::kInfo:
       // The previewed scheme stays chosen until the next command.
@@ -139,14 +139,14 @@ void SchemeDatabaseDialog::Command1_Click(int index) {
       InfoAusgabe();
       break;
     case C::kOK:
-      if (c.Command1[C::kKopieren].enabled)
-        store::SchemaTeilKopieren(store_.dialogs, Ort(0), Quellteil(), Ort(1), Ziele());
+      if (c.Command1[C::kCopy].enabled)
+        store::SchemaTeilKopieren(store_.dialogs, place(0), sourcePart(), place(1), targets());
       else
-        store::SchemaTeilTauschen(store_.dialogs, Ort(0), Quellteil(), Ort(1), Ziele());
+        store::SchemaTeilTauschen(store_.dialogs, place(0), sourcePart(), place(1), targets());
       frameEnable(1);
       break;
-    case C::kAbbrechen:
-      VorschauSchliessen();
+    case C::kCancel:
+      closePreviews();
       frameEnable(1);
       break;
     default:
@@ -154,7 +154,7 @@ void SchemeDatabaseDialog::Command1_Click(int index) {
   }
 }
 
-platform::Form& SchemeDatabaseDialog::Vorschau(Fenster f) {
+platform::Form& SchemeDatabaseDialog::preview(Window f) {
   switch (f) {
     case kJust:
       return frmJust_.form();
@@ -166,62 +166,62 @@ platform::Form& SchemeDatabaseDialog::Vorschau(Fenster f) {
   return frmJoyKonfic_;
 }
 
-template <typename Laden>
-void SchemeDatabaseDialog::VorschauZeigen(Fenster f, Laden&& laden) {
-  platform::Form& fenster = Vorschau(f);
-  Vorschaufenster& v = vorschau_[at(f)];
-  if (!fenster.loaded()) {
-    v.art = Vorschaufenster::Art::Geladen;
-    laden();
-  } else if (v.art == Vorschaufenster::Art::Keine) {
-    v = {Vorschaufenster::Art::Offen, fenster.enabled(), fenster.visible()};
+template <typename Loader>
+void SchemeDatabaseDialog::showPreview(Window f, Loader&& load) {
+  platform::Form& window = preview(f);
+  Preview& v = preview_[at(f)];
+  if (!window.loaded()) {
+    v.kind = Preview::Kind::Loaded;
+    load();
+  } else if (v.kind == Preview::Kind::None) {
+    v = {Preview::Kind::Open, window.enabled(), window.visible()};
   }
-  fenster.setEnabled(false);
-  fenster.Show();
+  window.setEnabled(false);
+  window.Show();
   // The user goes on in this dialog; the preview is only to look at.
   setFocus(&c.Command1[C::kInfo]);
 }
 
-void SchemeDatabaseDialog::StickZeigen(StickVorschau& editor, Fenster f, int layer) {
-  VorschauZeigen(f, [this, &editor] { editor.LoadVorschau(c.Combo1[0].text); });
+void SchemeDatabaseDialog::showStick(StickPreview& editor, Window f, int layer) {
+  showPreview(f, [this, &editor] { editor.loadPreview(c.Combo1[0].text); });
   if (layer > 0) editor.selectUschalt(layer);
 }
 
 void SchemeDatabaseDialog::InfoAusgabe() {
-  const int i = Quellteil();
+  const int i = sourcePart();
   if (i < 3) {
-    StickZeigen(frmJust_, kJust, i);
+    showStick(frmJust_, kJust, i);
   } else if (i > 5) {
-    StickZeigen(frmJustr_, kJustr, i - 6);
+    showStick(frmJustr_, kJustr, i - 6);
   } else {
-    VorschauZeigen(kJoyKonfic, [this] { frmJoyKonfic_.LoadVorschau(c.Combo1[0].text); });
+    showPreview(kJoyKonfic, [this] { frmJoyKonfic_.loadPreview(c.Combo1[0].text); });
     if (i > 3) frmJoyKonfic_.Command1_Click(i - 3);
   }
 }
 
-void SchemeDatabaseDialog::VorschauSchliessen() {
-  for (const Fenster f : {kJust, kJustr, kJoyKonfic}) {
-    platform::Form& fenster = Vorschau(f);
-    Vorschaufenster& v = vorschau_[at(f)];
-    if (v.art == Vorschaufenster::Art::Geladen) {
-      fenster.Unload();
-    } else if (v.art == Vorschaufenster::Art::Offen && fenster.loaded()) {
-      fenster.setEnabled(v.warAktiv);
-      if (!v.warSichtbar) fenster.Hide();
+void SchemeDatabaseDialog::closePreviews() {
+  for (const Window f : {kJust, kJustr, kJoyKonfic}) {
+    platform::Form& window = preview(f);
+    Preview& v = preview_[at(f)];
+    if (v.kind == Preview::Kind::Loaded) {
+      window.Unload();
+    } else if (v.kind == Preview::Kind::Open && window.loaded()) {
+      window.setEnabled(v.wasEnabled);
+      if (!v.wasVisible) window.Hide();
     }
     v = {};
   }
 }
 
 void SchemeDatabaseDialog::selectOption1(int index) {
-  if (index < 0 || index >= store::kTeilEbenen || !c.Option1[at(index)].enabled) return;
+  if (index < 0 || index >= store::kPartLayers || !c.Option1[at(index)].enabled) return;
   select(c.Option1, index, [this, index] { Option1_Click(index); });
 }
 
 void SchemeDatabaseDialog::clickCheck1(int k) {
-  if (k < 0 || k >= store::kTeilEbenen) return;
+  if (k < 0 || k >= store::kPartLayers) return;
   platform::CheckBox& box = c.Check1[at(k)];
-  if (!box.enabled || !c.Frame3[at(C::zielRahmen(k))].enabled) return;
+  if (!box.enabled || !c.Frame3[at(C::targetFrame(k))].enabled) return;
   setValue(box, box.value == 0 ? 1 : 0, [this, k] { Check1_Click(k); });
 }
 

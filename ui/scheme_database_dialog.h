@@ -20,12 +20,12 @@ namespace tolvani::ui {
 
 struct SchemeDatabaseDialogControls : platform::Controls {
   // The command buttons; "OK" runs the copy while "Kopieren" is enabled, else the exchange.
-  static constexpr int kKopieren = 0;
-  static constexpr int kWechsel = 1;
-  static constexpr int kLoeschen = 2;
+  static constexpr int kCopy = 0;
+  static constexpr int kSwap = 1;
+  static constexpr int kDelete = 2;
   static constexpr int kInfo = 3;
   static constexpr int kOK = 4;
-  static constexpr int kAbbrechen = 5;
+  static constexpr int kCancel = 5;
 
   std::array<platform::Frame, 1> Frame1{{{"Ursprungsschema"}}};
   // Frame2(1) holds the source path, Frame2(0) the target path.
@@ -47,8 +47,8 @@ struct SchemeDatabaseDialogControls : platform::Controls {
   // The scheme names: (0) source, (1) target.
   std::array<platform::ComboBox, 2> Combo1{};
   // The source part and layer, by TeilEbenenIndex; the target parts and layers likewise.
-  std::array<platform::OptionButton, store::kTeilEbenen> Option1{};
-  std::array<platform::CheckBox, store::kTeilEbenen> Check1{};
+  std::array<platform::OptionButton, store::kPartLayers> Option1{};
+  std::array<platform::CheckBox, store::kPartLayers> Check1{};
   std::array<platform::CommandButton, 6> Command1{{{.caption = "Kopieren", .enabled = false},
                                                    {.caption = "Wechsel", .enabled = false},
                                                    {.caption = "Löschen", .enabled = false},
@@ -57,7 +57,7 @@ struct SchemeDatabaseDialogControls : platform::Controls {
                                                    {"Abbrechen"}}};
 
   // The frame that holds target box k.
-  static constexpr int zielRahmen(int k) { return k < 3 ? 3 : k < 6 ? 5 : 4; }
+  static constexpr int targetFrame(int k) { return k < 3 ? 3 : k < 6 ? 5 : 4; }
 };
 
 class SchemeDatabaseDialog : public platform::FormWith<SchemeDatabaseDialogControls> {
@@ -65,7 +65,7 @@ class SchemeDatabaseDialog : public platform::FormWith<SchemeDatabaseDialogContr
   // The preview shows a stick part in frmJust or frmJustr and a button part in frmJoyKonfic;
   // files asks for a database file at "...".
   SchemeDatabaseDialog(store::Store& store, platform::FileDialog& files,
-                       StickVorschau& frmJust, StickVorschau& frmJustr,
+                       StickPreview& frmJust, StickPreview& frmJustr,
                        ButtonDialog& frmJoyKonfic);
 
   // Opens the window of the selected source part and layer as a disabled preview.
@@ -94,34 +94,34 @@ class SchemeDatabaseDialog : public platform::FormWith<SchemeDatabaseDialogContr
   // A window that a preview showed, and what closing the previews does to it: one the
   // preview loaded is unloaded; one that was open before gets back its enabled state and
   // visibility and keeps everything else.
-  struct Vorschaufenster {
-    enum class Art { Keine, Geladen, Offen };
-    Art art = Art::Keine;
-    bool warAktiv = true;
-    bool warSichtbar = true;
+  struct Preview {
+    enum class Kind { None, Loaded, Open };
+    Kind kind = Kind::None;
+    bool wasEnabled = true;
+    bool wasVisible = true;
   };
-  enum Fenster { kJust, kJustr, kJoyKonfic };
+  enum Window { kJust, kJustr, kJoyKonfic };
 
   void Option1_Click(int index);
   void Check1_Click(int index);
   void Combo1_Click(int index);
   // The selected source option, 9 when none is.
-  int Quellteil() const;
-  store::SchemaOrt Ort(int index) const;
-  store::ZielTeile Ziele() const;
-  platform::Form& Vorschau(Fenster f);
-  // Shows window f disabled, loading it with laden when it is not loaded.
-  template <typename Laden>
-  void VorschauZeigen(Fenster f, Laden&& laden);
-  void StickZeigen(StickVorschau& editor, Fenster f, int layer);
-  void VorschauSchliessen();
+  int sourcePart() const;
+  store::SchemaOrt place(int index) const;
+  store::TargetParts targets() const;
+  platform::Form& preview(Window f);
+  // Shows window f disabled, loading it with load when it is not loaded.
+  template <typename Loader>
+  void showPreview(Window f, Loader&& load);
+  void showStick(StickPreview& editor, Window f, int layer);
+  void closePreviews();
 
   store::Store& store_;
   platform::FileDialog& files_;
-  StickVorschau& frmJust_;
-  StickVorschau& frmJustr_;
+  StickPreview& frmJust_;
+  StickPreview& frmJustr_;
   ButtonDialog& frmJoyKonfic_;
-  std::array<Vorschaufenster, 3> vorschau_{};
+  std::array<Preview, 3> preview_{};
 };
 
 }  // namespace tolvani::ui

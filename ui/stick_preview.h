@@ -8,13 +8,13 @@
 
 namespace tolvani::ui {
 
-class StickVorschau {
+class StickPreview {
  public:
-  virtual ~StickVorschau() = default;
+  virtual ~StickPreview() = default;
   virtual platform::Form& form() = 0;
-  // Loads the window on schema for a look only: a scheme without line rows shows the default
+  // Loads the window on scheme for a look only: a scheme without line rows shows the default
   // lines and gets neither rows nor a message.
-  virtual void LoadVorschau(const std::string& schema) = 0;
+  virtual void loadPreview(const std::string& scheme) = 0;
   // Switches the edited layer as a click on its option does.
   virtual void selectUschalt(int n) = 0;
 };

@@ -24,36 +24,36 @@ struct ThrottleDialogControls : platform::Controls, ActionPanel {
   ThrottleDialogControls() { Option2[0].value = optMaus[0].value = optEig[0].value = true; }
 
   // H, the outer height of the bar Picture1 in twips: the throttle's travel on screen.
-  static constexpr int kBalkenHoehe = 6915;
-  static constexpr int kMarkerHoehe = 195;
-  static constexpr int kFelderMax = 20;
+  static constexpr int kBarHeight = 6915;
+  static constexpr int kMarkerHeight = 195;
+  static constexpr int kMaxFields = 20;
 
   // A division line Line1(i): its place in twips below the bar's inner top edge.
-  struct Linie {
+  struct Line {
     double y = 0;
     bool visible = true;
-    bool operator==(const Linie&) const = default;
+    bool operator==(const Line&) const = default;
   };
 
   // The flag C of the configuration.
   platform::CheckBox Check2;
   // "Feld:", then the field under the marker.
   platform::Label Label1{"Feld:"};
-  std::array<Linie, kFelderMax> Line1 = linien();
+  std::array<Line, kMaxFields> Line1 = lines();
   // Shape1, the marker: the top of its circle in twips, its centre where the throttle stands.
-  double Shape1Top = -kMarkerHoehe / 2.0;
+  double Shape1Top = -kMarkerHeight / 2.0;
   // One entry per field, the top field first.
   platform::ListBox List1;
   // The kind: 0 "Mausbewegung", 1 "Maustaste drücken", 2 "Tastatur drücken", 3 "Leerfeld".
   std::array<platform::OptionButton, 4> Option1{{{}, {}, {}, {.value = true}}};
   // The property panel of each kind; panel 2's caption names the captured key.
   std::array<platform::Frame, 4> Frame1{
-      {{kEigenschaft}, {kEigenschaft}, {kTasteEnter}, {kEigenschaft, false}}};
+      {{kProperty}, {kProperty}, {kKeyEnter}, {kProperty, false}}};
 
  private:
-  static std::array<Linie, kFelderMax> linien() {
-    std::array<Linie, kFelderMax> out;
-    for (std::size_t i = 0; i < out.size(); ++i) out[i].y = static_cast<double>(i) * kBalkenHoehe / kFelderMax;
+  static std::array<Line, kMaxFields> lines() {
+    std::array<Line, kMaxFields> out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i].y = static_cast<double>(i) * kBarHeight / kMaxFields;
     return out;
   }
 };
@@ -85,7 +85,7 @@ class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
   // Shows the panel of kind index, hides the others.
   void Eigenschaft(int index);
   // Shows a field's entry on the panel of its kind k.
-  void Eigenschaftfestlegen(int k, const store::SchubFeld& eintrag);
+  void Eigenschaftfestlegen(int k, const store::ThrottleField& entry);
 
   // What the user does: picks a field or an option, ticks a box, types into a box.
   void pickList1(int index);
@@ -101,7 +101,7 @@ class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
   int LinienAnzahl = 0;
   // The field entries in the order they were made; each field at most once, its F the
   // field number. C is written at saving.
-  std::vector<store::SchubFeld> FeldAktionen;
+  std::vector<store::ThrottleField> FeldAktionen;
 
  protected:
   void Form_Load() override;
@@ -110,20 +110,20 @@ class ThrottleDialog : public platform::FormWith<ThrottleDialogControls> {
  private:
   void Option1_Click(int index);
   void List1_Click();
-  void TasteZeigen(const std::string& code);
-  void LinienSetzen();
-  void ListeAufbauen();
+  void showKey(const std::string& code);
+  void setLines();
+  void buildList();
   // Says so and gives box the focus when its text is no number; false then.
-  bool ZahlPruefen(platform::TextBox& box);
-  const store::SchubFeld* Eintrag(int feld) const;
-  void EintragEntfernen(int feld);
+  bool checkNumber(platform::TextBox& box);
+  const store::ThrottleField* fieldEntry(int field) const;
+  void removeEntry(int field);
 
   store::Store& store_;
   platform::TimerHost& timers_;
   engine::Sampling& sampling_;
   // The scheme the opener named; its record is shown and written, whatever the main
   // window names meanwhile.
-  std::string schema_;
+  std::string scheme_;
 };
 
 }  // namespace tolvani::ui

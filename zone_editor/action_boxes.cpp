@@ -9,33 +9,33 @@ namespace tolvani::zone_editor {
 
 namespace {
 
-std::int32_t gehalten(std::int64_t wert) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(wert, 0, kFeldHoechstwert));
+std::int32_t held(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, kFieldMaximum));
 }
 
 }  // namespace
 
-std::string Ziffernfeld(std::string_view getippt) {
-  std::string ziffern;
-  for (const char c : getippt)
-    if (std::isdigit(static_cast<unsigned char>(c))) ziffern += c;
+std::string digitsOnly(std::string_view typed) {
+  std::string digits;
+  for (const char c : typed)
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
   // Compared as text, so that no length of digits overflows.
-  const std::string hoechst = std::to_string(kFeldHoechstwert);
-  const std::size_t erste = std::min(ziffern.find_first_not_of('0'), ziffern.size());
-  const std::string_view wert = std::string_view(ziffern).substr(erste);
-  if (wert.size() > hoechst.size() || (wert.size() == hoechst.size() && wert > hoechst)) return hoechst;
-  return ziffern;
+  const std::string highest = std::to_string(kFieldMaximum);
+  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+  const std::string_view value = std::string_view(digits).substr(first);
+  if (value.size() > highest.size() || (value.size() == highest.size() && value > highest)) return highest;
+  return digits;
 }
 
-std::optional<std::string> FeldAusAktion(std::string_view feld) {
-  const auto wert = store::ganzeZahl(feld);
-  if (!wert) return std::nullopt;
-  return std::to_string(gehalten(*wert));
+std::optional<std::string> fieldFromAction(std::string_view field) {
+  const auto value = store::wholeNumber(field);
+  if (!value) return std::nullopt;
+  return std::to_string(held(*value));
 }
 
-std::optional<std::int32_t> FeldZahl(std::string_view box) {
-  if (box.empty() || Ziffernfeld(box) != box) return std::nullopt;
-  return store::zahl(box);
+std::optional<std::int32_t> fieldNumber(std::string_view box) {
+  if (box.empty() || digitsOnly(box) != box) return std::nullopt;
+  return store::number(box);
 }
 
 }  // namespace tolvani::zone_editor

@@ -24,154 +24,154 @@ using store::kEgoshooter;
 using store::kLeerfeld;
 using store::kMausbewegung;
 using store::kMaustaste;
-using store::kScrollradMinus;
-using store::kScrollradPlus;
+using store::kWheelMinus;
+using store::kWheelPlus;
 using store::kSperrfeld;
 using store::kTastatur;
 // Virtual-key codes.
-constexpr std::int32_t kHoechsterCode = 255;
+constexpr std::int32_t kHighestCode = 255;
 
-// A stored number field as an index into options 0..hoechster; anything else the nearest one.
-int auswahl(const std::string& feld, int hoechster) { return std::clamp(store::zahl(feld), 0, hoechster); }
+// A stored number field as an index into options 0..highest; anything else the nearest one.
+int choice(const std::string& field, int highest) { return std::clamp(store::number(field), 0, highest); }
 
-std::string keineZahl(const std::string& feld) {
-  return "Im Feld \"" + feld + "\" steht keine Zahl. Die Aktion der Zone bleibt, wie sie war.";
+std::string notANumber(const std::string& field) {
+  return "Im Feld \"" + field + "\" steht keine Zahl. Die Aktion der Zone bleibt, wie sie war.";
 }
 
 }  // namespace
 
 void ZoneEditor::AktionBearbeiten() {
-  const std::array<std::int32_t, 5> schluessel{AktUmschalt_, Bereich_[0], Bereich_[1], Bereich_[2],
-                                               Bereich_[3]};
+  const std::array<std::int32_t, 5> key{AktUmschalt_, Bereich_[0], Bereich_[1], Bereich_[2],
+                                        Bereich_[3]};
   c.Option3[kEgoshooter].visible =
       std::accumulate(Bereich_.begin(), Bereich_.end(), std::int64_t{0}) == 0;
-  bool gelesen = true;
-  const std::string aktion =
-      store::ZonenAktionLesen(store_.dialogs, Ort(), stick_, schluessel, &gelesen).value_or("");
+  bool read = true;
+  const std::string action =
+      store::ZonenAktionLesen(store_.dialogs, place(), stick_, key, &read).value_or("");
   // A zone whose action could not be read gets no frame, which would store over it.
-  if (!gelesen) {
+  if (!read) {
     changed();
     return;
   }
   c.fraAktion.visible = true;
   changed();
-  if (aktion.empty()) {
+  if (action.empty()) {
     selectOption1(kLeerfeld);
     return;
   }
 
-  const std::vector<std::string> a = store::split(aktion, ',');
-  selectOption1(std::clamp(store::zahl(a[0]), 0, static_cast<int>(kAbsolutePosition)));
+  const std::vector<std::string> a = store::split(action, ',');
+  selectOption1(std::clamp(store::number(a[0]), 0, static_cast<int>(kAbsolutePosition)));
   // The kind's fields are read when field 0 is its digit alone.
-  const int art = a[0].size() == 1 ? store::ZonenArt(a[0]) : -1;
-  if (art == kMausbewegung) {
-    selectOption2(auswahl(store::feld(a, 1), 3));
-    FeldSetzen(c.txtSchritt[0], store::feld(a, 3));
-    FeldSetzen(c.txtSchritt[1], store::feld(a, 2));
-  } else if (art == kMaustaste) {
-    const int m = auswahl(store::feld(a, 1), kScrollradMinus);
+  const int kind = a[0].size() == 1 ? store::zoneKind(a[0]) : -1;
+  if (kind == kMausbewegung) {
+    selectOption2(choice(store::field(a, 1), 3));
+    setField(c.txtSchritt[0], store::field(a, 3));
+    setField(c.txtSchritt[1], store::field(a, 2));
+  } else if (kind == kMaustaste) {
+    const int m = choice(store::field(a, 1), kWheelMinus);
     selectOptMaus(m);
-    if (m == kScrollradPlus) FeldSetzen(c.txtScrollPlus, store::feld(a, 2));
-    if (m == kScrollradMinus) FeldSetzen(c.txtScrollMinus, store::feld(a, 2));
-  } else if (art == kTastatur) {
-    const int modus = auswahl(store::feld(a, 1), store::kDrueckenLoslassen);
-    selectOptEig(modus);
-    const auto code = store::ganzeZahl(store::feld(a, 2));
-    if (code && *code >= 0 && *code <= kHoechsterCode) TasteAnzeigen(std::to_string(*code));
-    if (modus == store::kDrueckenLoslassen) FeldSetzen(c.txtZeit[0], store::feld(a, 3));
-    if (store::zahl(store::feld(a, 4)) == 1) {
+    if (m == kWheelPlus) setField(c.txtScrollPlus, store::field(a, 2));
+    if (m == kWheelMinus) setField(c.txtScrollMinus, store::field(a, 2));
+  } else if (kind == kTastatur) {
+    const int mode = choice(store::field(a, 1), store::kPressRelease);
+    selectOptEig(mode);
+    const auto code = store::wholeNumber(store::field(a, 2));
+    if (code && *code >= 0 && *code <= kHighestCode) showKey(std::to_string(*code));
+    if (mode == store::kPressRelease) setField(c.txtZeit[0], store::field(a, 3));
+    if (store::number(store::field(a, 4)) == 1) {
       setCheck1(1);
-      FeldSetzen(c.txtZeit[1], store::feld(a, 5));
+      setField(c.txtZeit[1], store::field(a, 5));
     } else {
       setCheck1(0);
     }
-  } else if (art == kAbsolutePosition) {
-    const int modus = auswahl(store::feld(a, 1), kEgoshooter);
-    selectOption3(modus);
-    if (modus == kEgoshooter)
+  } else if (kind == kAbsolutePosition) {
+    const int mode = choice(store::field(a, 1), kEgoshooter);
+    selectOption3(mode);
+    if (mode == kEgoshooter)
       for (std::size_t i = 0; i < 2; ++i)
         // The bars hold their range: a stored value outside it takes the nearest end.
-        if (const auto wert = store::ganzeZahl(store::feld(a, 2 + i)))
-          setHScroll1(static_cast<int>(i), *wert);
+        if (const auto value = store::wholeNumber(store::field(a, 2 + i)))
+          setHScroll1(static_cast<int>(i), *value);
   }
   changed();
 }
 
 void ZoneEditor::AktionSpeichern() {
   std::string text;
-  if (!AktionText(text)) return;
+  if (!isActionText(text)) return;
   // A move without a direction is no action.
-  if (!text.empty() && text != store::ZonenArtText(kMausbewegung) &&
+  if (!text.empty() && text != store::zoneKindText(kMausbewegung) &&
       schemeStored("Die Aktion des Feldes wurde nicht gespeichert.")) {
-    store::ZonenAktionSpeichern(store_.dialogs, Ort(), stick_,
+    store::ZonenAktionSpeichern(store_.dialogs, place(), stick_,
                                 {static_cast<std::int16_t>(AktUmschalt_), Bereich_[0], Bereich_[1],
                                  Bereich_[2], Bereich_[3], text});
   }
   Zeichnen();
 }
 
-bool ZoneEditor::AktionText(std::string& text) {
+bool ZoneEditor::isActionText(std::string& text) {
   // The number a box holds; a box without one is named to the user.
-  const auto zahl = [this](const platform::TextBox& box, const char* name) {
-    const auto wert = FeldZahl(box.text);
-    if (!wert) store_.dialogs.message(keineZahl(name));
-    return wert;
+  const auto number = [this](const platform::TextBox& box, const char* name) {
+    const auto value = fieldNumber(box.text);
+    if (!value) store_.dialogs.message(notANumber(name));
+    return value;
   };
   // Within a kind the first chosen option counts; a kind without one stores nothing.
   switch (platform::selectedOption(c.Option1)) {
     case kMausbewegung: {
       const int d = platform::selectedOption(c.Option2);
       if (d < 0) return true;
-      const auto schritt = zahl(c.txtSchritt[1], "Schrittlänge");
-      if (!schritt) return false;
-      const auto intervall = zahl(c.txtSchritt[0], "Geschwindigkeit");
-      if (!intervall) return false;
-      text = store::MausBewegungSchreiben({d, *schritt, *intervall});
+      const auto step = number(c.txtSchritt[1], "Schrittlänge");
+      if (!step) return false;
+      const auto interval = number(c.txtSchritt[0], "Geschwindigkeit");
+      if (!interval) return false;
+      text = store::writeMouseMove({d, *step, *interval});
       return true;
     }
     case kMaustaste: {
       const int m = platform::selectedOption(c.optMaus);
       if (m < 0) return true;
-      std::optional<std::int32_t> rad;
-      if (store::istScrollrad(m)) {
-        rad = zahl(m == kScrollradPlus ? c.txtScrollPlus : c.txtScrollMinus, "Scrollsprung");
-        if (!rad) return false;
+      std::optional<std::int32_t> wheel;
+      if (store::isWheel(m)) {
+        wheel = number(m == kWheelPlus ? c.txtScrollPlus : c.txtScrollMinus, "Scrollsprung");
+        if (!wheel) return false;
       }
-      text = store::MausTasteSchreiben({m, rad});
+      text = store::writeMouseButton({m, wheel});
       return true;
     }
     case kTastatur: {
-      const int modus = platform::selectedOption(c.optEig);
-      if (modus < 0) return true;
-      store::ZonenTaste taste;
-      taste.taste = store::zahl(store::TastenCode(c.Frame1[kTastatur].caption));
-      taste.real = modus == store::kReal;
-      if (!taste.real) {
-        const auto halten = zahl(c.txtZeit[0], "Zeit");
-        if (!halten) return false;
-        taste.haltezeit = *halten;
-        taste.wiederholen = c.Check1.value == 1;
-        if (taste.wiederholen) {
-          const auto pause = zahl(c.txtZeit[1], "Zeit (Tastendruck wiederholen)");
+      const int mode = platform::selectedOption(c.optEig);
+      if (mode < 0) return true;
+      store::ZoneKey key;
+      key.key = store::number(store::keyCode(c.Frame1[kTastatur].caption));
+      key.real = mode == store::kReal;
+      if (!key.real) {
+        const auto hold = number(c.txtZeit[0], "Zeit");
+        if (!hold) return false;
+        key.holdTime = *hold;
+        key.repeat = c.Check1.value == 1;
+        if (key.repeat) {
+          const auto pause = number(c.txtZeit[1], "Zeit (Tastendruck wiederholen)");
           if (!pause) return false;
-          taste.pause = *pause;
+          key.pause = *pause;
         }
       }
-      text = store::ZonenTasteSchreiben(taste);
+      text = store::writeZoneKey(key);
       return true;
     }
     case kLeerfeld:
-      text = store::ZonenArtText(kLeerfeld);
+      text = store::zoneKindText(kLeerfeld);
       return true;
     case kSperrfeld:
-      text = store::ZonenArtText(kSperrfeld);
+      text = store::zoneKindText(kSperrfeld);
       return true;
     case kAbsolutePosition: {
-      const int modus = platform::selectedOption(c.Option3);
-      text = modus == store::kImFeldZentrieren || modus == store::kImFeldBinden
-                 ? store::AbsolutePositionSchreiben(modus)
-                 : store::AbsolutePositionSchreiben(kEgoshooter, c.HScroll1[0].value,
-                                                    c.HScroll1[1].value);
+      const int mode = platform::selectedOption(c.Option3);
+      text = mode == store::kCentre || mode == store::kFollow
+                 ? store::writeAbsolutePosition(mode)
+                 : store::writeAbsolutePosition(kEgoshooter, c.HScroll1[0].value,
+                                                c.HScroll1[1].value);
       return true;
     }
     default:
@@ -192,21 +192,21 @@ void ZoneEditor::setHScroll1(int i, int value) {
 }
 
 void ZoneEditor::Option1_Click(int k) {
-  for (platform::Frame& rahmen : c.Frame1) rahmen.visible = false;
+  for (platform::Frame& frame : c.Frame1) frame.visible = false;
   c.Frame1[static_cast<std::size_t>(k)].visible = true;
   switch (k) {
     case kMausbewegung:
       selectOption2(0);
       break;
     case kMaustaste:
-      selectOptMaus(store::kLinkeMaustaste);
+      selectOptMaus(store::kLeftMouseButton);
       break;
     case kTastatur:
       selectOptEig(store::kReal);
       setFocus(&c.txtTaste);
       break;
     case kAbsolutePosition:
-      selectOption3(store::kImFeldZentrieren);
+      selectOption3(store::kCentre);
       break;
     default:
       break;
@@ -241,37 +241,37 @@ void ZoneEditor::HScroll1_Change(int i) {
 
 void ZoneEditor::typeTxtSchritt(int i, const std::string& text) {
   if (i < 0 || i > 1) return;
-  c.txtSchritt[static_cast<std::size_t>(i)].text = Ziffernfeld(text);
+  c.txtSchritt[static_cast<std::size_t>(i)].text = digitsOnly(text);
   changed();
 }
 
 void ZoneEditor::typeTxtScrollPlus(const std::string& text) {
-  c.txtScrollPlus.text = Ziffernfeld(text);
+  c.txtScrollPlus.text = digitsOnly(text);
   changed();
 }
 
 void ZoneEditor::typeTxtScrollMinus(const std::string& text) {
-  c.txtScrollMinus.text = Ziffernfeld(text);
+  c.txtScrollMinus.text = digitsOnly(text);
   changed();
 }
 
 void ZoneEditor::typeTxtZeit(int i, const std::string& text) {
   if (i < 0 || i > 1) return;
-  c.txtZeit[static_cast<std::size_t>(i)].text = Ziffernfeld(text);
+  c.txtZeit[static_cast<std::size_t>(i)].text = digitsOnly(text);
   changed();
 }
 
-void ZoneEditor::FeldSetzen(platform::TextBox& box, std::string_view feld) {
-  if (const auto text = FeldAusAktion(feld)) box.text = *text;
+void ZoneEditor::setField(platform::TextBox& box, std::string_view field) {
+  if (const auto text = fieldFromAction(field)) box.text = *text;
 }
 
-void ZoneEditor::TasteAnzeigen(const std::string& code) {
-  c.Frame1[kTastatur].caption = store::TastenAnzeige(store_.state.DatenbankPfad, code);
+void ZoneEditor::showKey(const std::string& code) {
+  c.Frame1[kTastatur].caption = store::keyDisplay(store_.state.DatenbankPfad, code);
   changed();
 }
 
 void ZoneEditor::txtTaste_KeyDown(std::uint16_t keyCode) {
-  TasteAnzeigen(std::to_string(keyCode));
+  showKey(std::to_string(keyCode));
   c.txtTaste.text = std::to_string(keyCode);
   changed();
 }

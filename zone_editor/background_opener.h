@@ -8,11 +8,11 @@ namespace tolvani::zone_editor {
 
 class ZoneEditor;
 
-class HintergrundOeffner {
+class BackgroundOpener {
  public:
-  virtual ~HintergrundOeffner() = default;
+  virtual ~BackgroundOpener() = default;
   // Loads and shows the background-picture window for opener.
-  virtual void HintergrundOeffnen(ZoneEditor& opener) = 0;
+  virtual void openBackground(ZoneEditor& opener) = 0;
 };
 
 }  // namespace tolvani::zone_editor

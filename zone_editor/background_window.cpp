@@ -15,32 +15,32 @@ namespace {
 
 constexpr int kTimer1 = 1;  // the pad poll
 constexpr int kTimer2 = 2;  // the wait between a stick button and its screenshot
-constexpr int kPollIntervall = 100;
+constexpr int kPollInterval = 100;
 // The screen is read this long after the stick button's tick. A timer, not a sleep: the
 // editors' live ticks and a test run still going keep running meanwhile.
-constexpr int kSchussWarten = 50;
+constexpr int kShotDelay = 50;
 
 // The whole button word with one pad button down alone.
-constexpr std::uint32_t allein(int knopf) { return std::uint32_t{1} << knopf; }
-constexpr std::uint32_t kKreis = allein(1);
-constexpr std::uint32_t kKreuz = allein(2);
-constexpr std::uint32_t kViereck = allein(3);
-constexpr std::uint32_t kLStick = allein(10);
-constexpr std::uint32_t kRStick = allein(11);
+constexpr std::uint32_t only(int button) { return std::uint32_t{1} << button; }
+constexpr std::uint32_t kCircle = only(1);
+constexpr std::uint32_t kCross = only(2);
+constexpr std::uint32_t kSquare = only(3);
+constexpr std::uint32_t kLStick = only(10);
+constexpr std::uint32_t kRStick = only(11);
 
-struct Ton {
+struct Tone {
   int hz;
   int ms;
 };
-constexpr Ton kEbenenTon{500, 100};
-constexpr Ton kSchussTon{250, 100};
-constexpr Ton kFehlerTon{300, 500};
+constexpr Tone kLayerTone{500, 100};
+constexpr Tone kShotTone{250, 100};
+constexpr Tone kErrorTone{300, 500};
 
-const store::StickTabelle& stickVon(int k) {
-  return k % 2 == 0 ? store::kLinkerStick : store::kRechterStick;
+const store::StickTabelle& stickOf(int k) {
+  return k % 2 == 0 ? store::kLeftStick : store::kRightStick;
 }
 
-std::size_t bild(int k) { return static_cast<std::size_t>(k); }
+std::size_t picture(int k) { return static_cast<std::size_t>(k); }
 
 }  // namespace
 
@@ -54,26 +54,26 @@ BackgroundWindow::BackgroundWindow(store::Store& store, platform::PadReader& pad
       tones_(tones),
       pictures_(pictures) {}
 
-void BackgroundWindow::HintergrundOeffnen(ZoneEditor& opener) {
+void BackgroundWindow::openBackground(ZoneEditor& opener) {
   // A second editor may open the window while it is open; each gets its own back.
-  if (std::find(Oeffner_.begin(), Oeffner_.end(), &opener) == Oeffner_.end())
-    Oeffner_.push_back(&opener);
+  if (std::find(openers_.begin(), openers_.end(), &opener) == openers_.end())
+    openers_.push_back(&opener);
   // The pictures are those of the scheme the first opener edits.
-  if (!loaded()) schema_ = opener.schema();
+  if (!loaded()) scheme_ = opener.scheme();
   Load();
   Show();
 }
 
 void BackgroundWindow::Form_Load() {
   GewaehltesBild_ = 0;
-  TauschQuelle_ = kKeinTausch;
-  const std::string& ordner = store_.state.BilderPfad;
+  TauschQuelle_ = kNoSwap;
+  const std::string& folder = store_.state.BilderPfad;
   for (const int k : {0, 2, 4, 1, 3, 5}) {
-    BildDateien_[bild(k)] = store::HintergrundBild(schema_, k / 2, stickVon(k));
-    c.Image1[bild(k)] = pictures_.read(ordner, BildDateien_[bild(k)]);
+    BildDateien_[picture(k)] = store::backgroundPicture(scheme_, k / 2, stickOf(k));
+    c.Image1[picture(k)] = pictures_.read(folder, BildDateien_[picture(k)]);
   }
   // A missing or unreadable file, or a scheme name that names none, shows the default picture.
-  const platform::Image standard = pictures_.read(ordner, store::kStandardBild);
+  const platform::Image standard = pictures_.read(folder, store::kDefaultPicture);
   for (auto& box : c.Image1)
     if (box.empty()) box = standard;
   changed();
@@ -84,8 +84,8 @@ void BackgroundWindow::Form_Unload() {
   timers_.killTimer(kTimer2);
   // Each editor that opened the window and is still open comes back on layer 0 with its
   // pictures loaded anew: switching to layer 1 and then to 0 reloads the picture at least once.
-  const std::vector<ZoneEditor*> oeffner = std::exchange(Oeffner_, {});
-  for (ZoneEditor* editor : oeffner) {
+  const std::vector<ZoneEditor*> openers = std::exchange(openers_, {});
+  for (ZoneEditor* editor : openers) {
     if (!editor->loaded()) continue;
     editor->setEnabled(true);
     editor->Show();
@@ -97,7 +97,7 @@ void BackgroundWindow::Form_Unload() {
 void BackgroundWindow::Command1_Click(int index) {
   switch (index) {
     case 0:
-      timers_.setTimer(kTimer1, kPollIntervall, [this] { Timer1_Timer(); });
+      timers_.setTimer(kTimer1, kPollInterval, [this] { Timer1_Timer(); });
       BildBasis_ = 0;
       EbenenNummer_ = 0;
       break;
@@ -115,14 +115,14 @@ void BackgroundWindow::Timer1_Timer() {
   pad_.read(joy);
   // Only a button pressed alone acts; held down, it acts again on every tick.
   switch (joy.dwButtons) {
-    case kViereck:
-      EbeneWaehlen(0);
+    case kSquare:
+      chooseLayer(0);
       break;
-    case kKreuz:
-      EbeneWaehlen(1);
+    case kCross:
+      chooseLayer(1);
       break;
-    case kKreis:
-      EbeneWaehlen(2);
+    case kCircle:
+      chooseLayer(2);
       break;
     case kLStick:
       SnapSh('L');
@@ -135,49 +135,49 @@ void BackgroundWindow::Timer1_Timer() {
   }
 }
 
-void BackgroundWindow::EbeneWaehlen(int layer) {
+void BackgroundWindow::chooseLayer(int layer) {
   BildBasis_ = 2 * layer;
   EbenenNummer_ = layer;
-  tones_.beep(kEbenenTon.hz, kEbenenTon.ms);
+  tones_.beep(kLayerTone.hz, kLayerTone.ms);
 }
 
-void BackgroundWindow::SnapSh(char seite) {
+void BackgroundWindow::SnapSh(char side) {
   // The picture is chosen now; a "Start" during the wait does not move it.
-  const int k = seite == 'L' ? BildBasis_ : BildBasis_ + 1;
-  timers_.setTimer(kTimer2, kSchussWarten, [this, k] {
+  const int k = side == 'L' ? BildBasis_ : BildBasis_ + 1;
+  timers_.setTimer(kTimer2, kShotDelay, [this, k] {
     timers_.killTimer(kTimer2);
-    Aufnehmen(k);
+    record(k);
   });
 }
 
-void BackgroundWindow::Aufnehmen(int k) {
+void BackgroundWindow::record(int k) {
   // A screen that cannot be read leaves the picture and its file as they are.
-  platform::Image schuss = screen_.grab();
-  const bool gelungen = !schuss.empty();
-  if (gelungen) {
-    c.Image1[bild(k)] = std::move(schuss);
+  platform::Image shot = screen_.grab();
+  const bool succeeded = !shot.empty();
+  if (succeeded) {
+    c.Image1[picture(k)] = std::move(shot);
     changed();
   }
-  const bool gespeichert = gelungen && BildSpeichern(k);
-  tones_.beep(kSchussTon.hz, kSchussTon.ms);
-  if (!gespeichert) tones_.beep(kFehlerTon.hz, kFehlerTon.ms);
+  const bool saved = succeeded && savePicture(k);
+  tones_.beep(kShotTone.hz, kShotTone.ms);
+  if (!saved) tones_.beep(kErrorTone.hz, kErrorTone.ms);
 }
 
-bool BackgroundWindow::BildSpeichern(int k) {
+bool BackgroundWindow::savePicture(int k) {
   // A scheme deleted while the window was open gets no pictures back, which a new scheme of its
   // name would show: the save fails, and the tick sounds its error beep.
-  return store::schemeStored({store_.state.DatenbankPfad, schema_}) &&
-         pictures_.write(store_.state.BilderPfad, BildDateien_[bild(k)], c.Image1[bild(k)]);
+  return store::schemeStored({store_.state.DatenbankPfad, scheme_}) &&
+         pictures_.write(store_.state.BilderPfad, BildDateien_[picture(k)], c.Image1[picture(k)]);
 }
 
 void BackgroundWindow::Command2_Click(int index) {
   switch (index) {
     case 0: {
       // Without a default picture to read, the picture and its file stay as they are.
-      platform::Image standard = pictures_.read(store_.state.BilderPfad, store::kStandardBild);
+      platform::Image standard = pictures_.read(store_.state.BilderPfad, store::kDefaultPicture);
       if (!standard.empty()) {
-        c.Image1[bild(GewaehltesBild_)] = std::move(standard);
-        BildSpeichern(GewaehltesBild_);
+        c.Image1[picture(GewaehltesBild_)] = std::move(standard);
+        savePicture(GewaehltesBild_);
       }
       break;
     }
@@ -192,20 +192,20 @@ void BackgroundWindow::Command2_Click(int index) {
 }
 
 void BackgroundWindow::Image1_MouseDown(int index, int button) {
-  if (index < 0 || index >= BackgroundWindowControls::kBilder) return;
+  if (index < 0 || index >= BackgroundWindowControls::kPictures) return;
   c.Shape1 = index;
   GewaehltesBild_ = index;
-  if (button != kLinkeTaste) {
-    c.Frame1Bei = index;
+  if (button != kLeftButton) {
+    c.frame1At = index;
     c.Frame1.visible = true;
     changed();
     return;
   }
-  if (TauschQuelle_ != kKeinTausch) {
-    std::swap(c.Image1[bild(TauschQuelle_)], c.Image1[bild(index)]);
-    BildSpeichern(TauschQuelle_);
-    BildSpeichern(index);
-    TauschQuelle_ = kKeinTausch;
+  if (TauschQuelle_ != kNoSwap) {
+    std::swap(c.Image1[picture(TauschQuelle_)], c.Image1[picture(index)]);
+    savePicture(TauschQuelle_);
+    savePicture(index);
+    TauschQuelle_ = kNoSwap;
   }
   c.Frame1.visible = false;
   changed();

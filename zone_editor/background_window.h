@@ -27,24 +27,24 @@ namespace tolvani::zone_editor {
 struct BackgroundWindowControls : platform::Controls {
   // Picture k belongs to layer k / 2 and to the left (k even) or right (k odd) stick; the
   // boxes stand in three rows of two, layer 0 at the top, the left stick on the left.
-  static constexpr int kBilder = 6;
+  static constexpr int kPictures = 6;
 
   std::string Caption = "Shote the Screen";
-  std::array<platform::Image, kBilder> Image1{};
+  std::array<platform::Image, kPictures> Image1{};
   // The picture the frame shape marks, -1 while it marks none.
   int Shape1 = -1;
-  // The choice "Neu" / "Wechseln", standing on the top left corner of picture Frame1Bei.
+  // The choice "Neu" / "Wechseln", standing on the top left corner of picture frame1At.
   platform::Frame Frame1{"Bitte wählen", false};
-  int Frame1Bei = 0;
+  int frame1At = 0;
   std::array<platform::CommandButton, 2> Command2{{{"Neu"}, {"Wechseln"}}};
   std::array<platform::CommandButton, 2> Command1{{{"Start"}, {"Stop"}}};
 };
 
 class BackgroundWindow : public platform::FormWith<BackgroundWindowControls>,
-                         public HintergrundOeffner {
+                         public BackgroundOpener {
  public:
   // No exchange is waiting for its partner.
-  static constexpr int kKeinTausch = 6;
+  static constexpr int kNoSwap = 6;
 
   // timers: the window's own timers (the pad poll and the wait before a screenshot).
   BackgroundWindow(store::Store& store, platform::PadReader& pad, platform::TimerHost& timers,
@@ -53,17 +53,17 @@ class BackgroundWindow : public platform::FormWith<BackgroundWindowControls>,
 
   // Loads and shows the window for the scheme that opener edits; opener is enabled, shown
   // and reloaded when the window closes.
-  void HintergrundOeffnen(ZoneEditor& opener) override;
+  void openBackground(ZoneEditor& opener) override;
 
   // 0 "Start", 1 "Stop".
   void Command1_Click(int index);
   // 0 "Neu", 1 "Wechseln".
   void Command2_Click(int index);
-  // A press on picture index 0..5 with a mouse button (kLinkeTaste, kRechteTaste, kMittlereTaste).
+  // A press on picture index 0..5 with a mouse button (kLeftButton, kRightButton, kMiddleButton).
   void Image1_MouseDown(int index, int button);
   // Takes a screenshot for side 'L' or 'R' of the chosen layer: after a short wait the
   // picture of the screen goes into the box, is saved to its file, and a tone answers.
-  void SnapSh(char seite);
+  void SnapSh(char side);
 
   // The window's state.
   int bildBasis() const { return BildBasis_; }
@@ -71,7 +71,7 @@ class BackgroundWindow : public platform::FormWith<BackgroundWindowControls>,
   int gewaehltesBild() const { return GewaehltesBild_; }
   int tauschQuelle() const { return TauschQuelle_; }
   // The file of each picture, named when the window loaded.
-  const std::array<std::string, BackgroundWindowControls::kBilder>& bildDateien() const {
+  const std::array<std::string, BackgroundWindowControls::kPictures>& bildDateien() const {
     return BildDateien_;
   }
 
@@ -81,9 +81,9 @@ class BackgroundWindow : public platform::FormWith<BackgroundWindowControls>,
 
  private:
   void Timer1_Timer();
-  void Aufnehmen(int k);
-  void EbeneWaehlen(int layer);
-  bool BildSpeichern(int k);
+  void record(int k);
+  void chooseLayer(int layer);
+  bool savePicture(int k);
 
   store::Store& store_;
   platform::PadReader& pad_;
@@ -93,14 +93,14 @@ class BackgroundWindow : public platform::FormWith<BackgroundWindowControls>,
   platform::PictureFiles& pictures_;
 
   // The editors that opened the window while it was open, in order.
-  std::vector<ZoneEditor*> Oeffner_;
+  std::vector<ZoneEditor*> openers_;
   // The scheme whose pictures the window shows.
-  std::string schema_;
+  std::string scheme_;
   int BildBasis_ = 0;
   int EbenenNummer_ = 0;
   int GewaehltesBild_ = 0;
-  int TauschQuelle_ = kKeinTausch;
-  std::array<std::string, BackgroundWindowControls::kBilder> BildDateien_{};
+  int TauschQuelle_ = kNoSwap;
+  std::array<std::string, BackgroundWindowControls::kPictures> BildDateien_{};
 };
 
 }  // namespace tolvani::zone_editor

@@ -5,9 +5,9 @@
 
 namespace tolvani::zone_editor {
 
-inline constexpr std::int32_t kRot = 0xFF;
-inline constexpr std::int32_t kGruen = 0x8000;
-inline constexpr std::int32_t kBlau = 0xFF0000;
-inline constexpr std::int32_t kGelb = 0x1FFFF;
+inline constexpr std::int32_t kRed = 0xFF;
+inline constexpr std::int32_t kGreen = 0x8000;
+inline constexpr std::int32_t kBlue = 0xFF0000;
+inline constexpr std::int32_t kYellow = 0x1FFFF;
 
 }  // namespace tolvani::zone_editor

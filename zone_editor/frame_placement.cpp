@@ -8,19 +8,19 @@ namespace tolvani::zone_editor {
 
 namespace {
 
-constexpr double kObereHaelfte = 33000;
-constexpr double kLinkerStreifen = 12000;
-constexpr double kRechterStreifen = 55000;
+constexpr double kUpperHalf = 33000;
+constexpr double kLeftStrip = 12000;
+constexpr double kRightStrip = 55000;
 
 }  // namespace
 
-RahmenPlatz AktionsrahmenPlatzieren(double x, double y, double breite, double hoehe) {
-  RahmenPlatz platz{x < kLinkerStreifen ? 0 : x - breite / 2, y <= kObereHaelfte ? y : y - hoehe};
-  if (x > kRechterStreifen) platz.links = kQuadratRand - breite;
+FramePlace placeActionFrame(double x, double y, double width, double height) {
+  FramePlace place{x < kLeftStrip ? 0 : x - width / 2, y <= kUpperHalf ? y : y - height};
+  if (x > kRightStrip) place.left = kSquareEdge - width;
   // Centred on a pointer near an edge, the frame would reach past it and be cut off.
-  platz.links = std::max(0.0, std::min(platz.links, kQuadratRand - breite));
-  platz.oben = std::max(0.0, std::min(platz.oben, kQuadratRand - hoehe));
-  return platz;
+  place.left = std::max(0.0, std::min(place.left, kSquareEdge - width));
+  place.top = std::max(0.0, std::min(place.top, kSquareEdge - height));
+  return place;
 }
 
 }  // namespace tolvani::zone_editor

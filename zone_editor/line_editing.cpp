@@ -12,18 +12,18 @@ namespace tolvani::zone_editor {
 
 namespace {
 
-constexpr const char* kKeineNeueLinie = "Es kann keine neu Linie erstellt werden!";
-constexpr const char* kMittellinie = "Die Mittellinie kann nicht gelöscht werden!";
-constexpr const char* kVerbunden =
+constexpr const char* kNoNewLine = "Es kann keine neu Linie erstellt werden!";
+constexpr const char* kCentreLine = "Die Mittellinie kann nicht gelöscht werden!";
+constexpr const char* kLineHasActions =
     "Diese Linie ist mit Aktionen verbunden. Löschen Sie diese, bevor Sie die Linie entfernen!";
 
-bool senkrecht(int direction) { return direction == Links || direction == Rechts; }
+bool vertical(int direction) { return direction == Links || direction == Rechts; }
 
 // A dropped line: where it lies now and where it was picked up.
-struct Abgelegt {
+struct Dropped {
   int direction;
-  int linie;
-  store::GrenzVerschiebung verschiebung;
+  int line;
+  store::LineMove move;
 };
 
 }  // namespace
@@ -41,15 +41,15 @@ std::size_t ZoneEditor::slot(int direction) {
   }
 }
 
-int ZoneEditor::achse(int direction) { return senkrecht(direction) ? 0 : 1; }
+int ZoneEditor::axis(int direction) { return vertical(direction) ? 0 : 1; }
 
-void ZoneEditor::LinieZuruecklegen(int d) {
+void ZoneEditor::putLineBack(int d) {
   const int i = AuswahlLinie_[slot(d)];
-  ebene()[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] =
-      AltePosition_[static_cast<std::size_t>(achse(d))];
-  c.linien(d)[static_cast<std::size_t>(i - 1)].BorderColor = 0;
+  layer()[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] =
+      AltePosition_[static_cast<std::size_t>(axis(d))];
+  c.lines(d)[static_cast<std::size_t>(i - 1)].BorderColor = 0;
   AuswahlLinie_[slot(d)] = 0;
-  (senkrecht(d) ? SperreWaagrecht_ : SperreSenkrecht_) = false;
+  (vertical(d) ? SperreWaagrecht_ : SperreSenkrecht_) = false;
   PositionFestlegen(d, i);
 }
 
@@ -60,40 +60,40 @@ void ZoneEditor::Pfeil_MouseDown(int direction, int button) {
   if (c.fraAktion.visible || c.RechteckB.visible) return;
   const auto d = static_cast<Richtung>(direction);
   const auto dd = static_cast<std::size_t>(d);
-  const int n = LinienZaehlen(ebene(), d);
+  const int n = countLines(layer(), d);
   const auto nn = static_cast<std::size_t>(n);
-  if (button == kLinkeTaste) {
-    const auto neu = NeueLinie(ebene(), d);
-    if (!neu) {
-      store_.dialogs.message(kKeineNeueLinie);
+  if (button == kLeftButton) {
+    const auto added = newLine(layer(), d);
+    if (!added) {
+      store_.dialogs.message(kNoNewLine);
       return;
     }
-    ebene()[nn + 1][dd] = *neu;
+    layer()[nn + 1][dd] = *added;
     PositionFestlegen(d, n + 1);
-    if (!LinienSpeichern()) {
-      ebene()[nn + 1][dd] = 0;
+    if (!saveLines()) {
+      layer()[nn + 1][dd] = 0;
       PositionFestlegen(d, n + 1);
       return;
     }
   } else {
     if (n <= 1) {
-      store_.dialogs.message(kMittellinie);
+      store_.dialogs.message(kCentreLine);
       return;
     }
-    const std::int32_t p = ebene()[nn][dd];
-    bool gelesen = true;
-    const bool unbenutzt = store::GrenzeUnbenutzt(store_.dialogs, Ort(), stick_,
-                                                  static_cast<std::int16_t>(AktUmschalt_),
-                                                  static_cast<std::int16_t>(d), p, &gelesen);
-    if (!gelesen) return;
-    if (unbenutzt) {
-      ebene()[nn][dd] = 0;
+    const std::int32_t p = layer()[nn][dd];
+    bool read = true;
+    const bool unused = store::GrenzeUnbenutzt(store_.dialogs, place(), stick_,
+                                               static_cast<std::int16_t>(AktUmschalt_),
+                                               static_cast<std::int16_t>(d), p, &read);
+    if (!read) return;
+    if (unused) {
+      layer()[nn][dd] = 0;
       PositionFestlegen(d, n);
     } else {
-      store_.dialogs.message(kVerbunden);
+      store_.dialogs.message(kLineHasActions);
     }
-    if (!LinienSpeichern()) {
-      ebene()[nn][dd] = p;
+    if (!saveLines()) {
+      layer()[nn][dd] = p;
       PositionFestlegen(d, n);
       return;
     }
@@ -108,73 +108,73 @@ void ZoneEditor::Form_MouseDown(int button, double x, double y) {
   for (int d = 0; d < 4; ++d) {
     const int i = AuswahlLinie_[slot(d)];
     if (i == 0) continue;
-    const bool ablegen = button == kLinkeTaste && !c.RechteckB.visible &&
-                         LinieGetroffen(ebene()[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)],
-                                        senkrecht(d) ? x : y);
-    if (!ablegen) LinieZuruecklegen(d);
+    const bool drop = button == kLeftButton && !c.RechteckB.visible &&
+                         lineHit(layer()[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)],
+                                 vertical(d) ? x : y);
+    if (!drop) putLineBack(d);
   }
 
-  if (button == kRechteTaste) {
+  if (button == kRightButton) {
     if (!c.RechteckB.visible) return;
     mainWindow_.Hide();
-    const RahmenPlatz platz = AktionsrahmenPlatzieren(x, y, aktionBreite(), aktionHoehe());
-    c.fraAktion.left = platz.links;
-    c.fraAktion.top = platz.oben;
+    const FramePlace place = placeActionFrame(x, y, actionWidth(), actionHeight());
+    c.fraAktion.left = place.left;
+    c.fraAktion.top = place.top;
     AktionBearbeiten();
     return;
   }
 
   AuswahlLinie_ = {};
-  bool getroffen = false;
-  std::vector<Abgelegt> abgelegt;
-  if (button == kLinkeTaste && !c.RechteckB.visible) {
+  bool hit = false;
+  std::vector<Dropped> dropped;
+  if (button == kLeftButton && !c.RechteckB.visible) {
     // Every line is tested; near a crossing a press meets a vertical and a horizontal line.
     // Only picked-up lines are red here, and each of them is hit.
     for (int i = 1; i <= 19; ++i)
       for (const int d : {Links, Rechts, Oben, Unten}) {
-        const std::int32_t p = ebene()[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)];
-        if (!LinieGetroffen(p, senkrecht(d) ? x : y)) continue;
-        getroffen = true;
-        LinienElement& element = c.linien(d)[static_cast<std::size_t>(i - 1)];
-        const auto a = static_cast<std::size_t>(achse(d));
-        if (element.BorderColor == kRot) {
+        const std::int32_t p = layer()[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)];
+        if (!lineHit(p, vertical(d) ? x : y)) continue;
+        hit = true;
+        LineElement& element = c.lines(d)[static_cast<std::size_t>(i - 1)];
+        const auto a = static_cast<std::size_t>(axis(d));
+        if (element.BorderColor == kRed) {
           element.BorderColor = 0;
-          abgelegt.push_back({d, i, {d, p, AltePosition_[a]}});
+          dropped.push_back({d, i, {d, p, AltePosition_[a]}});
         } else {
-          element.BorderColor = kRot;
+          element.BorderColor = kRed;
           AuswahlLinie_[slot(d)] = static_cast<std::int16_t>(i);
-          AuswahlLinie_[slot(senkrecht(d) ? Links + Rechts - d : Oben + Unten - d)] = 0;
+          AuswahlLinie_[slot(vertical(d) ? Links + Rechts - d : Oben + Unten - d)] = 0;
           AltePosition_[a] = p;
         }
       }
   }
 
-  if (button == kLinkeTaste) {
-    if (!abgelegt.empty()) {
-      std::vector<store::GrenzVerschiebung> verschiebungen;
-      for (const Abgelegt& a : abgelegt) verschiebungen.push_back(a.verschiebung);
-      if (LinienAblegen(verschiebungen)) {
+  if (button == kLeftButton) {
+    if (!dropped.empty()) {
+      std::vector<store::LineMove> moves;
+      for (const Dropped& a : dropped) moves.push_back(a.move);
+      if (dropLines(moves)) {
         Zeichnen();
       } else {
         // Not stored: the lines lie where the database has them, with their actions.
-        for (const Abgelegt& a : abgelegt) {
-          ebene()[static_cast<std::size_t>(a.linie)][static_cast<std::size_t>(a.direction)] =
-              a.verschiebung.alt;
-          PositionFestlegen(a.direction, a.linie);
+        for (const Dropped& a : dropped) {
+          layer()[static_cast<std::size_t>(a.line)][static_cast<std::size_t>(a.direction)] =
+              a.move.from;
+          PositionFestlegen(a.direction, a.line);
         }
       }
     }
-    LeistenFreigeben(c.RechteckB.visible || !abgelegt.empty());
+    releasePanels(c.RechteckB.visible || !dropped.empty());
   }
 
   if (c.fraAktion.visible) {
     c.fraAktion.visible = false;
     AktionSpeichern();
   }
-  if (!getroffen) {
-    KlickX_ = GanzeEinheit(x);
-    KlickY_ = GanzeEinheit(y);
-    if (button == kLinkeTaste) BereichFestlegen();
+  if (!hit) {
+    KlickX_ = wholeUnit(x);
+    KlickY_ = wholeUnit(y);
+    if (button == kLeftButton) BereichFestlegen();
   }
   changed();
 }
@@ -183,9 +183,9 @@ void ZoneEditor::Form_MouseMove(double x, double y) {
   for (const int d : {Links, Rechts, Oben, Unten}) {
     const int i = AuswahlLinie_[slot(d)];
     if (i == 0) continue;
-    const LinienZug zug = LinieZiehen(ebene(), static_cast<Richtung>(d), i, senkrecht(d) ? x : y);
-    ebene()[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = zug.position;
-    (senkrecht(d) ? SperreWaagrecht_ : SperreSenkrecht_) = zug.gesperrt;
+    const LineDrag drag = dragLine(layer(), static_cast<Richtung>(d), i, vertical(d) ? x : y);
+    layer()[static_cast<std::size_t>(i)][static_cast<std::size_t>(d)] = drag.position;
+    (vertical(d) ? SperreWaagrecht_ : SperreSenkrecht_) = drag.locked;
     PositionFestlegen(d, i);
   }
 }
@@ -193,23 +193,23 @@ void ZoneEditor::Form_MouseMove(double x, double y) {
 void ZoneEditor::BereichFestlegen() {
   // Every click switches the selection, wherever it lands.
   c.RechteckB.visible = !c.RechteckB.visible;
-  const ZonenTreffer treffer = BereichSuchen(ebene(), KlickX_, KlickY_);
-  Bereich_ = treffer.Bereich;
-  c.RechteckB.left = treffer.rechteck.left;
-  c.RechteckB.width = treffer.rechteck.width;
-  c.RechteckB.top = treffer.rechteck.top;
-  c.RechteckB.height = treffer.rechteck.height;
+  const ZoneHit hit = findZone(layer(), KlickX_, KlickY_);
+  Bereich_ = hit.Bereich;
+  c.RechteckB.left = hit.rect.left;
+  c.RechteckB.width = hit.rect.width;
+  c.RechteckB.top = hit.rect.top;
+  c.RechteckB.height = hit.rect.height;
   changed();
 }
 
 void ZoneEditor::BereichFestlegen2() {
-  const auto rechteck =
-      live_.BereichFestlegen2(ebene(), GanzeEinheit(c.Punkt.left), GanzeEinheit(c.Punkt.top));
-  if (!rechteck) return;
-  c.RechteckC.left = rechteck->left;
-  c.RechteckC.width = rechteck->width;
-  c.RechteckC.top = rechteck->top;
-  c.RechteckC.height = rechteck->height;
+  const auto rect =
+      live_.BereichFestlegen2(layer(), wholeUnit(c.Punkt.left), wholeUnit(c.Punkt.top));
+  if (!rect) return;
+  c.RechteckC.left = rect->left;
+  c.RechteckC.width = rect->width;
+  c.RechteckC.top = rect->top;
+  c.RechteckC.height = rect->height;
   changed();
 }
 

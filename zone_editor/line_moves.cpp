@@ -4,18 +4,18 @@ namespace tolvani::zone_editor {
 
 namespace {
 
-constexpr int kMaxLinien = 19;
-constexpr std::int32_t kLinienSchritt = 1000;
+constexpr int kMaxLines = 19;
+constexpr std::int32_t kLineStep = 1000;
 // A new line lies within these bounds.
-constexpr std::int32_t kNeuMin = 501;
-constexpr std::int32_t kNeuMax = 65034;
-constexpr std::int32_t kFangweite = 200;
+constexpr std::int32_t kNewMin = 501;
+constexpr std::int32_t kNewMax = 65034;
+constexpr std::int32_t kSnap = 200;
 // Two lines of one axis stay this far apart; a line held at a limit stands one further.
-constexpr std::int32_t kAbstand = 500;
+constexpr std::int32_t kGap = 500;
 
-bool nachAussenFallend(Richtung r) { return r == Links || r == Oben; }
+bool fallsOutward(Richtung r) { return r == Links || r == Oben; }
 
-Richtung gegenueber(Richtung r) {
+Richtung opposite(Richtung r) {
   switch (r) {
     case Links:
       return Rechts;
@@ -29,59 +29,59 @@ Richtung gegenueber(Richtung r) {
 }
 
 // The outermost line may reach this far while it follows the pointer.
-std::int32_t randGrenze(Richtung r) {
+std::int32_t edgeLimit(Richtung r) {
   switch (r) {
     case Rechts:
       return 65000;
     case Unten:
       return 64535;
     default:
-      return kAbstand;
+      return kGap;
   }
 }
 
 }  // namespace
 
-int LinienZaehlen(const EbenenLinien& linien, Richtung direction) {
+int countLines(const EbenenLinien& lines, Richtung direction) {
   int n = 0;
-  while (n < kMaxLinien && linien[n + 1][direction] != 0) ++n;
+  while (n < kMaxLines && lines[n + 1][direction] != 0) ++n;
   return n;
 }
 
-std::optional<std::int32_t> NeueLinie(const EbenenLinien& linien, Richtung direction) {
-  const int n = LinienZaehlen(linien, direction);
-  if (n == 0 || n == kMaxLinien) return std::nullopt;
-  const std::int32_t p = linien[n][direction];
-  const std::int32_t neu = nachAussenFallend(direction) ? p - kLinienSchritt : p + kLinienSchritt;
-  if (neu < kNeuMin || neu > kNeuMax) return std::nullopt;
-  return neu;
+std::optional<std::int32_t> newLine(const EbenenLinien& lines, Richtung direction) {
+  const int n = countLines(lines, direction);
+  if (n == 0 || n == kMaxLines) return std::nullopt;
+  const std::int32_t p = lines[n][direction];
+  const std::int32_t next = fallsOutward(direction) ? p - kLineStep : p + kLineStep;
+  if (next < kNewMin || next > kNewMax) return std::nullopt;
+  return next;
 }
 
-bool LinieGetroffen(std::int32_t position, double zeiger) {
-  return zeiger > kFangweite && position - kFangweite < zeiger && zeiger < position + kFangweite;
+bool lineHit(std::int32_t position, double pointer) {
+  return pointer > kSnap && position - kSnap < pointer && pointer < position + kSnap;
 }
 
-LinienZug LinieZiehen(const EbenenLinien& linien, Richtung direction, int linie, double zeiger) {
-  const std::int32_t innen =
-      linie == 1 ? linien[1][gegenueber(direction)] : linien[linie - 1][direction];
-  const std::int32_t aussen = linien[linie + 1][direction];
+LineDrag dragLine(const EbenenLinien& lines, Richtung direction, int line, double pointer) {
+  const std::int32_t inner =
+      line == 1 ? lines[1][opposite(direction)] : lines[line - 1][direction];
+  const std::int32_t outer = lines[line + 1][direction];
   // Links and Oben fall outward: their inner neighbour lies above, the outer one below.
-  if (nachAussenFallend(direction)) {
-    if (zeiger > innen - kAbstand) return {innen - kAbstand - 1, true};
-    if (aussen > 0) {
-      if (zeiger < aussen + kAbstand) return {aussen + kAbstand + 1, true};
-    } else if (zeiger < randGrenze(direction)) {
-      return {randGrenze(direction) + 1, true};
+  if (fallsOutward(direction)) {
+    if (pointer > inner - kGap) return {inner - kGap - 1, true};
+    if (outer > 0) {
+      if (pointer < outer + kGap) return {outer + kGap + 1, true};
+    } else if (pointer < edgeLimit(direction)) {
+      return {edgeLimit(direction) + 1, true};
     }
   } else {
-    if (zeiger < innen + kAbstand) return {innen + kAbstand + 1, true};
-    if (aussen > 0) {
-      if (zeiger > aussen - kAbstand) return {aussen - kAbstand - 1, true};
-    } else if (zeiger > randGrenze(direction)) {
-      return {randGrenze(direction) - 1, true};
+    if (pointer < inner + kGap) return {inner + kGap + 1, true};
+    if (outer > 0) {
+      if (pointer > outer - kGap) return {outer - kGap - 1, true};
+    } else if (pointer > edgeLimit(direction)) {
+      return {edgeLimit(direction) - 1, true};
     }
   }
-  return {GanzeEinheit(zeiger), false};
+  return {wholeUnit(pointer), false};
 }
 
 }  // namespace tolvani::zone_editor

@@ -6,32 +6,32 @@ namespace {
 
 // The arrow stands beside the line on its outer side: vertical lines carry theirs along the
 // top edge, horizontal lines along the left edge.
-constexpr std::int32_t kPfeilRand = 100;
-constexpr std::int32_t kPfeilVorLinks = 1050;
-constexpr std::int32_t kPfeilVorOben = 1500;
-constexpr std::int32_t kPfeilHinter = 200;
+constexpr std::int32_t kArrowEdge = 100;
+constexpr std::int32_t kArrowBeforeLeft = 1050;
+constexpr std::int32_t kArrowBeforeTop = 1500;
+constexpr std::int32_t kArrowBehind = 200;
 
 }  // namespace
 
-std::optional<LinienPlatz> LinieUndPfeilPlatzieren(const EbenenLinien& linien, int direction,
-                                                   int linie) {
-  if (direction < Links || direction > Unten || linie < 1 || linie > 20) return std::nullopt;
-  const std::int32_t p = linien[linie][direction];
-  const bool senkrecht = direction == Links || direction == Rechts;
+std::optional<LinePlace> placeLineAndArrow(const EbenenLinien& lines, int direction,
+                                           int line) {
+  if (direction < Links || direction > Unten || line < 1 || line > 20) return std::nullopt;
+  const std::int32_t p = lines[line][direction];
+  const bool vertical = direction == Links || direction == Rechts;
   if (p <= 0) {
     // A hidden line and its arrow are parked at 0, the line still spanning the square.
-    if (senkrecht) return LinienPlatz{false, 0, 0, 0, kQuadratRand, 0, 0};
-    return LinienPlatz{false, 0, 0, kQuadratRand, 0, 0, 0};
+    if (vertical) return LinePlace{false, 0, 0, 0, kSquareEdge, 0, 0};
+    return LinePlace{false, 0, 0, kSquareEdge, 0, 0, 0};
   }
   switch (direction) {
     case Links:
-      return LinienPlatz{true, p, 0, p, kQuadratRand, p - kPfeilVorLinks, kPfeilRand};
+      return LinePlace{true, p, 0, p, kSquareEdge, p - kArrowBeforeLeft, kArrowEdge};
     case Rechts:
-      return LinienPlatz{true, p, 0, p, kQuadratRand, p + kPfeilHinter, kPfeilRand};
+      return LinePlace{true, p, 0, p, kSquareEdge, p + kArrowBehind, kArrowEdge};
     case Oben:
-      return LinienPlatz{true, 0, p, kQuadratRand, p, kPfeilRand, p - kPfeilVorOben};
+      return LinePlace{true, 0, p, kSquareEdge, p, kArrowEdge, p - kArrowBeforeTop};
     default:
-      return LinienPlatz{true, 0, p, kQuadratRand, p, kPfeilRand, p + kPfeilHinter};
+      return LinePlace{true, 0, p, kSquareEdge, p, kArrowEdge, p + kArrowBehind};
   }
 }
 

@@ -8,19 +8,19 @@
 
 namespace tolvani::zone_editor {
 
-struct LinienPlatz {
+struct LinePlace {
   // Line and arrow are shown only for a line that exists.
-  bool sichtbar;
+  bool visible;
   // The line element, stretched across the whole square.
   std::int32_t x1, y1, x2, y2;
   // The arrow's left and top edge, on the outer side of the line.
-  std::int32_t pfeilLinks, pfeilOben;
-  bool operator==(const LinienPlatz&) const = default;
+  std::int32_t arrowLeft, arrowTop;
+  bool operator==(const LinePlace&) const = default;
 };
 
-// Line `linie` (1..20) of a direction in one layer; element linie - 1 of the direction's line
+// Line `line` (1..20) of a direction in one layer; element line - 1 of the direction's line
 // and arrow arrays shows it. Nothing for a direction outside 0..3 or a line outside 1..20.
-std::optional<LinienPlatz> LinieUndPfeilPlatzieren(const EbenenLinien& linien, int direction,
-                                                   int linie);
+std::optional<LinePlace> placeLineAndArrow(const EbenenLinien& lines, int direction,
+                                           int line);
 
 }  // namespace tolvani::zone_editor

@@ -3,8 +3,8 @@
 
 namespace tolvani::zone_editor {
 
-inline constexpr int kLinkeTaste = 1;
-inline constexpr int kRechteTaste = 2;
-inline constexpr int kMittlereTaste = 4;
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
 
 }  // namespace tolvani::zone_editor

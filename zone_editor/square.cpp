@@ -5,16 +5,16 @@
 
 namespace tolvani::zone_editor {
 
-std::int32_t GanzeEinheit(double wert) {
+std::int32_t wholeUnit(double value) {
   // A window with no size scales the pointer to NaN or infinity; casting those is undefined.
-  if (std::isnan(wert)) return 0;
+  if (std::isnan(value)) return 0;
   constexpr double kMin = std::numeric_limits<std::int32_t>::min();
   constexpr double kMax = std::numeric_limits<std::int32_t>::max();
   // Rounds half to even under the default rounding mode, which nothing here changes.
-  const double gerundet = std::nearbyint(wert);
-  if (gerundet <= kMin) return std::numeric_limits<std::int32_t>::min();
-  if (gerundet >= kMax) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(gerundet);
+  const double rounded = std::nearbyint(value);
+  if (rounded <= kMin) return std::numeric_limits<std::int32_t>::min();
+  if (rounded >= kMax) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(rounded);
 }
 
 }  // namespace tolvani::zone_editor

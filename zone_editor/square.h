@@ -9,7 +9,7 @@
 
 namespace tolvani::zone_editor {
 
-inline constexpr std::int32_t kQuadratRand = 65535;
+inline constexpr std::int32_t kSquareEdge = 65535;
 
 // Directions of lines and zone keys, the indices of Linien and of Bereich.
 using store::Richtung;
@@ -20,6 +20,6 @@ using EbenenLinien = store::Linien::value_type;
 
 // A pointer coordinate as a whole unit, a half going to the even neighbour.
 // Values beyond the 32-bit range are held at its ends; NaN gives 0.
-std::int32_t GanzeEinheit(double wert);
+std::int32_t wholeUnit(double value);
 
 }  // namespace tolvani::zone_editor

@@ -11,10 +11,10 @@
 
 namespace tolvani::zone_editor {
 
-// Draws layer (0..2) of ort's scheme on stick: clears zeichnung and fills it with the symbols,
+// Draws layer (0..2) of place's scheme on stick: clears drawing and fills it with the symbols,
 // and deletes the layer's zone actions that hold the empty field ("3"), no text or none. When
-// the database fails the user is told and zeichnung keeps the symbols drawn so far.
-void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& ort,
-                      const store::StickTabelle& stick, int layer, std::vector<Symbol>& zeichnung);
+// the database fails the user is told and drawing keeps the symbols drawn so far.
+void BereicheZeichnen(platform::DialogService& dialogs, const store::SchemaOrt& place,
+                      const store::StickTabelle& stick, int layer, std::vector<Symbol>& drawing);
 
 }  // namespace tolvani::zone_editor

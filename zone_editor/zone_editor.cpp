@@ -19,37 +19,37 @@ constexpr int kTimer2 = 2;  // "Umschalten": slide out
 constexpr int kTimer3 = 3;  // "Umschalten": collapse
 constexpr int kTimer4 = 4;  // "Schaltfläche": slide out
 constexpr int kTimer5 = 5;  // "Schaltfläche": collapse
-constexpr int kLiveIntervall = 5;
-constexpr int kSchiebeIntervall = 25;
-constexpr int kEinklappIntervall = 2000;
+constexpr int kLiveInterval = 5;
+constexpr int kSlideInterval = 25;
+constexpr int kCollapseInterval = 2000;
 // What a line edit for a scheme that is gone leaves undone.
 constexpr const char* kLinesNotSaved = "Die Linien wurden nicht gespeichert.";
 
 // Where the dot stands until the first live tick.
-constexpr double kPunktMitte = 65535.0 / 2 - 3;
+constexpr double kPointCentre = 65535.0 / 2 - 3;
 
 }  // namespace
 
 // A panel with its timers and sizes.
 struct ZoneEditor::LeistenArt {
-  Leiste ZoneEditorControls::*leiste;
-  int schiebeTimer;
-  int einklappTimer;
-  double grenze;
-  double hoehe;
+  Panel ZoneEditorControls::*panel;
+  int slideTimer;
+  int collapseTimer;
+  double bound;
+  double height;
 };
 
-const ZoneEditor::LeistenArt ZoneEditor::kUmschalten{&ZoneEditorControls::Umschalten, kTimer2, kTimer3,
-                                                     ZoneEditorControls::kUmschaltenGrenze,
-                                                     ZoneEditorControls::kUmschaltenHoehe};
-const ZoneEditor::LeistenArt ZoneEditor::kSchaltflaeche{
-    &ZoneEditorControls::Schaltflaeche, kTimer4, kTimer5, ZoneEditorControls::kSchaltflaecheGrenze,
-    ZoneEditorControls::kSchaltflaecheHoehe};
+const ZoneEditor::LeistenArt ZoneEditor::kShiftPanel{&ZoneEditorControls::ShiftPanel, kTimer2, kTimer3,
+                                                     ZoneEditorControls::kShiftPanelLimit,
+                                                     ZoneEditorControls::kShiftPanelHeight};
+const ZoneEditor::LeistenArt ZoneEditor::kButtonPanel{
+    &ZoneEditorControls::ButtonPanel, kTimer4, kTimer5, ZoneEditorControls::kButtonPanelLimit,
+    ZoneEditorControls::kButtonPanelHeight};
 
 ZoneEditor::ZoneEditor(store::Store& store, const store::StickTabelle& stick,
                        engine::Sampling& sampling, engine::RunWindow& runWindow,
                        platform::Form& mainWindow, platform::TimerHost& timers,
-                       platform::PictureFiles& pictures, HintergrundOeffner* hintergrund)
+                       platform::PictureFiles& pictures, BackgroundOpener* background)
     : store_(store),
       stick_(stick),
       sampling_(sampling),
@@ -57,99 +57,100 @@ ZoneEditor::ZoneEditor(store::Store& store, const store::StickTabelle& stick,
       mainWindow_(mainWindow),
       timers_(timers),
       pictures_(pictures),
-      hintergrund_(hintergrund) {}
+      background_(background) {}
 
-double ZoneEditor::aktionBreite() const {
-  return ZoneEditorControls::kAktionBreite * 65535.0 / stick_.clientBreite;
+double ZoneEditor::actionWidth() const {
+  return ZoneEditorControls::kActionWidth * 65535.0 / stick_.clientWidth;
 }
 
-double ZoneEditor::aktionHoehe() const {
-  return ZoneEditorControls::kAktionHoehe * 65535.0 / ZoneEditorControls::kClientHoehe;
+double ZoneEditor::actionHeight() const {
+  return ZoneEditorControls::kActionHeight * 65535.0 / ZoneEditorControls::kClientHeight;
 }
 
-store::SchemaOrt ZoneEditor::Ort() const { return {store_.state.DatenbankPfad, schema_}; }
+store::SchemaOrt ZoneEditor::place() const { return {store_.state.DatenbankPfad, scheme_}; }
 
 // A scheme deleted in the main window while the editor was open gets nothing written or run
 // for it, so a new scheme of its name starts without this one's zones.
 bool ZoneEditor::schemeStored(std::string_view notDone) {
-  return store::schemeStored(store_.dialogs, Ort(), notDone);
+  return store::schemeStored(store_.dialogs, place(), notDone);
 }
 
-bool ZoneEditor::LinienSpeichern() {
+bool ZoneEditor::saveLines() {
   return schemeStored(kLinesNotSaved) &&
-         store::StickLinienSpeichern(store_.dialogs, Ort(), stick_, Linien_, maske_);
+         store::StickLinienSpeichern(store_.dialogs, place(), stick_, Linien_, mask_);
 }
 
-bool ZoneEditor::LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen) {
+bool ZoneEditor::dropLines(std::span<const store::LineMove> moves) {
   return schemeStored(kLinesNotSaved) &&
-         store::LinienAblegen(store_.dialogs, Ort(), stick_, Linien_, maske_,
-                              static_cast<std::int16_t>(AktUmschalt_), verschiebungen);
+         store::dropLines(store_.dialogs, place(), stick_, Linien_, mask_,
+                          static_cast<std::int16_t>(AktUmschalt_), moves);
 }
 
 void ZoneEditor::Form_Load() {
   // The scheme the opener named is this editor's until the next load.
-  schema_ = vorschau_ ? *vorschau_ : store_.state.AktuellesSchema;
-  store_.state.StickFensterName = stick_.fenster;
+  scheme_ = preview_ ? *preview_ : store_.state.AktuellesSchema;
+  store_.state.StickFensterName = stick_.window;
   store_.state.OffenerStickEditor = stick_.editor;
   AuswahlLinie_ = {};
   SperreWaagrecht_ = false;
   SperreSenkrecht_ = false;
-  HintergrundLaden(0);
+  loadBackground(0);
   for (int d = 0; d < 4; ++d)
     for (std::size_t i = 1; i < c.LLinks.size(); ++i) {
-      c.linien(d)[i].visible = false;
-      c.pfeile(d)[i].visible = false;
+      c.lines(d)[i].visible = false;
+      c.arrows(d)[i].visible = false;
     }
-  store::StickLinienLesen(store_.dialogs, Ort(), stick_, Linien_, maske_,
-                          vorschau_ ? store::OhneZeilen::Vorgabe : store::OhneZeilen::Melden);
-  c.Caption = schema_;
+  store::StickLinienLesen(store_.dialogs, place(), stick_, Linien_, mask_,
+                          preview_ ? store::WithoutRows::Default : store::WithoutRows::Report);
+  c.Caption = scheme_;
   selectUschalt(0);
-  c.Punkt = {kPunktMitte, kPunktMitte};
+  c.Punkt = {kPointCentre, kPointCentre};
   Zeichnen();
-  timers_.setTimer(kTimer1, kLiveIntervall, [this] { Timer1_Timer(); });
+  timers_.setTimer(kTimer1, kLiveInterval, [this] { Timer1_Timer(); });
   changed();
 }
 
-void ZoneEditor::LoadVorschau(const std::string& schema) {
-  vorschau_ = schema;
+void ZoneEditor::loadPreview(const std::string& scheme) {
+  preview_ = scheme;
   Load();
-  vorschau_.reset();
+  preview_.reset();
 }
 
 void ZoneEditor::Form_Unload() {
   // The next load places the live highlight again, wherever it lay.
-  live_.vergessen();
+  live_.forget();
   store_.state.OffenerStickEditor = 0;
   for (const int id : {kTimer1, kTimer2, kTimer3, kTimer4, kTimer5}) timers_.killTimer(id);
   mainWindow_.Show();
 }
 
-bool ZoneEditor::BildLaden(const std::string& datei) {
-  platform::Image bild = pictures_.read(store_.state.BilderPfad, datei);
-  if (bild.empty()) return false;
-  c.Picture = std::move(bild);
+bool ZoneEditor::BildLaden(const std::string& file) {
+  platform::Image picture = pictures_.read(store_.state.BilderPfad, file);
+  if (picture.empty()) return false;
+  c.Picture = std::move(picture);
   changed();
   return true;
 }
 
-void ZoneEditor::HintergrundLaden(int layer) {
+void ZoneEditor::loadBackground(int layer) {
   // A scheme name that names no file reads as no picture: the default one shows.
-  if (!BildLaden(store::HintergrundBild(schema_, layer, stick_))) BildLaden(store::kStandardBild);
+  if (!BildLaden(store::backgroundPicture(scheme_, layer, stick_)))
+    BildLaden(store::kDefaultPicture);
 }
 
 void ZoneEditor::PositionFestlegen(int d, int i) {
-  const auto platz = LinieUndPfeilPlatzieren(ebene(), d, i);
-  if (!platz) return;
-  LinienElement& linie = c.linien(d)[static_cast<std::size_t>(i - 1)];
-  PfeilElement& pfeil = c.pfeile(d)[static_cast<std::size_t>(i - 1)];
-  linie.visible = platz->sichtbar;
-  pfeil.visible = platz->sichtbar;
-  linie.x1 = platz->x1;
-  linie.y1 = platz->y1;
-  linie.x2 = platz->x2;
-  linie.y2 = platz->y2;
-  pfeil.left = platz->pfeilLinks;
-  pfeil.top = platz->pfeilOben;
+  const auto place = placeLineAndArrow(layer(), d, i);
+  if (!place) return;
+  LineElement& line = c.lines(d)[static_cast<std::size_t>(i - 1)];
+  ArrowElement& arrow = c.arrows(d)[static_cast<std::size_t>(i - 1)];
+  line.visible = place->visible;
+  arrow.visible = place->visible;
+  line.x1 = place->x1;
+  line.y1 = place->y1;
+  line.x2 = place->x2;
+  line.y2 = place->y2;
+  arrow.left = place->arrowLeft;
+  arrow.top = place->arrowTop;
   changed();
 }
 
@@ -158,16 +159,16 @@ void ZoneEditor::selectUschalt(int n) { select(c.Uschalt, n, [this, n] { Uschalt
 void ZoneEditor::Uschalt_Click(int n) {
   // A line picked up in the layer that goes away goes back where it was.
   for (int d = 0; d < 4; ++d)
-    if (AuswahlLinie_[slot(d)] != 0) LinieZuruecklegen(d);
+    if (AuswahlLinie_[slot(d)] != 0) putLineBack(d);
   // An open action frame belongs to the layer it was opened in.
   if (c.fraAktion.visible) {
     c.fraAktion.visible = false;
     AktionSpeichern();
   }
-  setValue(c.Check2, (maske_ >> n) & 1, [this] { Check2_Click(); });
+  setValue(c.Check2, (mask_ >> n) & 1, [this] { Check2_Click(); });
   c.RechteckB.visible = false;
   AktUmschalt_ = n;
-  HintergrundLaden(n);
+  loadBackground(n);
   for (int i = 1; i <= 20; ++i)
     for (int d = 0; d < 4; ++d) PositionFestlegen(d, i);
   Zeichnen();
@@ -177,13 +178,13 @@ void ZoneEditor::Check2_Click() {
   const int n = platform::selectedOption(c.Uschalt);
   if (n < 0) return;
   const std::int32_t bit = std::int32_t{1} << n;
-  const bool gesetzt = (maske_ & bit) != 0;
-  if (gesetzt && c.Check2.value == 0) maske_ &= ~bit;
-  if (!gesetzt && c.Check2.value == 1) maske_ |= bit;
+  const bool masked = (mask_ & bit) != 0;
+  if (masked && c.Check2.value == 0) mask_ &= ~bit;
+  if (!masked && c.Check2.value == 1) mask_ |= bit;
 }
 
 void ZoneEditor::Zeichnen() {
-  BereicheZeichnen(store_.dialogs, Ort(), stick_, AktUmschalt_, c.Zeichnung);
+  BereicheZeichnen(store_.dialogs, place(), stick_, AktUmschalt_, c.Drawing);
   changed();
 }
 
@@ -196,14 +197,14 @@ void ZoneEditor::Command1_Click(int n) {
       break;
     case 1:
       if (!schemeStored("Der Testlauf wurde nicht gestartet.")) return;
-      LinienSpeichern();
+      saveLines();
       // The run is this editor's scheme's.
-      runWindow_.Laden(schema_);
+      runWindow_.load(scheme_);
       runWindow_.Show();
       break;
     default:
-      if (hintergrund_ == nullptr) return;
-      hintergrund_->HintergrundOeffnen(*this);
+      if (background_ == nullptr) return;
+      background_->openBackground(*this);
       Hide();
       setEnabled(false);
       break;
@@ -212,8 +213,8 @@ void ZoneEditor::Command1_Click(int n) {
 
 void ZoneEditor::Timer1_Timer() {
   sampling_.AchsenLesen();
-  const auto x = sampling_.achse(stick_.achseX);
-  const auto y = sampling_.achse(stick_.achseY);
+  const auto x = sampling_.axis(stick_.axisX);
+  const auto y = sampling_.axis(stick_.axisY);
   // An axis assignment without the stick's axes leaves the dot where it is.
   if (!x || !y) return;
   if (c.Punkt.left != *x || c.Punkt.top != *y) {
@@ -223,45 +224,45 @@ void ZoneEditor::Timer1_Timer() {
   BereichFestlegen2();
 }
 
-void ZoneEditor::Umschalten_MouseMove() { LeisteBewegt(kUmschalten); }
-void ZoneEditor::Schaltflaeche_MouseMove() { LeisteBewegt(kSchaltflaeche); }
+void ZoneEditor::ShiftPanel_MouseMove() { panelMoved(kShiftPanel); }
+void ZoneEditor::ButtonPanel_MouseMove() { panelMoved(kButtonPanel); }
 
-void ZoneEditor::LeisteBewegt(const LeistenArt& art) {
-  if (!(c.*art.leiste).enabled) return;
-  timers_.setTimer(art.schiebeTimer, kSchiebeIntervall, [this, &art] { LeisteSchieben(art); });
-  timers_.killTimer(art.einklappTimer);
+void ZoneEditor::panelMoved(const LeistenArt& kind) {
+  if (!(c.*kind.panel).enabled) return;
+  timers_.setTimer(kind.slideTimer, kSlideInterval, [this, &kind] { slidePanel(kind); });
+  timers_.killTimer(kind.collapseTimer);
 }
 
-void ZoneEditor::LeisteSchieben(const LeistenArt& art) {
-  Leiste& leiste = c.*art.leiste;
-  if (leiste.height <= art.grenze) {
-    leiste.top -= ZoneEditorControls::kSchieben;
-    leiste.height += ZoneEditorControls::kSchieben;
+void ZoneEditor::slidePanel(const LeistenArt& kind) {
+  Panel& panel = c.*kind.panel;
+  if (panel.height <= kind.bound) {
+    panel.top -= ZoneEditorControls::kSlideStep;
+    panel.height += ZoneEditorControls::kSlideStep;
     changed();
     return;
   }
-  timers_.killTimer(art.schiebeTimer);
-  timers_.setTimer(art.einklappTimer, kEinklappIntervall, [this, &art] { LeisteEinklappen(art); });
+  timers_.killTimer(kind.slideTimer);
+  timers_.setTimer(kind.collapseTimer, kCollapseInterval, [this, &kind] { collapsePanel(kind); });
 }
 
-void ZoneEditor::LeisteEinklappen(const LeistenArt& art) {
-  Leiste& leiste = c.*art.leiste;
-  leiste.top = ZoneEditorControls::kAngedockt;
-  leiste.height = art.hoehe;
-  timers_.killTimer(art.einklappTimer);
+void ZoneEditor::collapsePanel(const LeistenArt& kind) {
+  Panel& panel = c.*kind.panel;
+  panel.top = ZoneEditorControls::kDocked;
+  panel.height = kind.height;
+  timers_.killTimer(kind.collapseTimer);
   changed();
 }
 
-void ZoneEditor::LeistenFreigeben(bool frei) {
-  for (const LeistenArt* art : {&kUmschalten, &kSchaltflaeche}) {
-    Leiste& leiste = c.*art->leiste;
-    leiste.enabled = frei;
-    if (frei) continue;
+void ZoneEditor::releasePanels(bool free) {
+  for (const LeistenArt* kind : {&kShiftPanel, &kButtonPanel}) {
+    Panel& panel = c.*kind->panel;
+    panel.enabled = free;
+    if (free) continue;
     // Docked for good: a slide or collapse under way would undo it.
-    timers_.killTimer(art->schiebeTimer);
-    timers_.killTimer(art->einklappTimer);
-    leiste.top = ZoneEditorControls::kAngedockt;
-    leiste.height = ZoneEditorControls::kUmschaltenHoehe;
+    timers_.killTimer(kind->slideTimer);
+    timers_.killTimer(kind->collapseTimer);
+    panel.top = ZoneEditorControls::kDocked;
+    panel.height = ZoneEditorControls::kShiftPanelHeight;
   }
   changed();
 }

@@ -34,32 +34,32 @@
 
 namespace tolvani::zone_editor {
 
-class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::StickVorschau {
+class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::StickPreview {
  public:
   // mainWindow is hidden when the action frame opens and shown when the editor closes;
-  // timers are the editor's own window timers; hintergrund opens the background-picture
+  // timers are the editor's own window timers; background opens the background-picture
   // window, nullptr while there is none.
   ZoneEditor(store::Store& store, const store::StickTabelle& stick, engine::Sampling& sampling,
              engine::RunWindow& runWindow, platform::Form& mainWindow, platform::TimerHost& timers,
-             platform::PictureFiles& pictures, HintergrundOeffner* hintergrund);
+             platform::PictureFiles& pictures, BackgroundOpener* background);
 
   platform::Form& form() override { return *this; }
   const store::StickTabelle& stick() const { return stick_; }
   // The scheme of the last load, shown as the caption.
-  const std::string& schema() const { return schema_; }
+  const std::string& scheme() const { return scheme_; }
 
-  // Loads the window on schema for a look only, as the scheme database dialog's preview does:
+  // Loads the window on scheme for a look only, as the scheme database dialog's preview does:
   // a scheme without line rows shows the default lines and gets neither rows nor a message.
-  void LoadVorschau(const std::string& schema) override;
+  void loadPreview(const std::string& scheme) override;
 
   // The window. Other windows switch the layer through selectUschalt as a click does.
   void selectUschalt(int n) override;
   void Command1_Click(int n);
   // The pointer moves over a panel's own area (not over a control in it).
-  void Umschalten_MouseMove();
-  void Schaltflaeche_MouseMove();
+  void ShiftPanel_MouseMove();
+  void ButtonPanel_MouseMove();
 
-  // The square, in window units: a press (button kLinkeTaste, kRechteTaste or kMittlereTaste)
+  // The square, in window units: a press (button kLeftButton, kRightButton or kMiddleButton)
   // anywhere but on an arrow, a panel or the action frame; every pointer move over it; a press
   // on any arrow of a direction.
   void Form_MouseDown(int button, double x, double y);
@@ -88,17 +88,17 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
   void Zeichnen();
 
   // The window's state.
-  const store::Linien& linien() const { return Linien_; }
+  const store::Linien& lines() const { return Linien_; }
   int aktUmschalt() const { return AktUmschalt_; }
   // The zone key of the last click: Links, Rechts, Oben, Unten.
-  const std::array<std::int32_t, 4>& bereich() const { return Bereich_; }
+  const std::array<std::int32_t, 4>& area() const { return Bereich_; }
   // The number of the picked-up line of a direction, 0 for none.
   int auswahlLinie(int direction) const { return AuswahlLinie_[slot(direction)]; }
   bool sperreWaagrecht() const { return SperreWaagrecht_; }
   bool sperreSenkrecht() const { return SperreSenkrecht_; }
   // The action frame's own width and height in window units.
-  double aktionBreite() const;
-  double aktionHoehe() const;
+  double actionWidth() const;
+  double actionHeight() const;
 
  protected:
   void Form_Load() override;
@@ -107,45 +107,45 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
  private:
   // The window, its layer, commands, live tick and panels (zone_editor.cpp).
   struct LeistenArt;
-  static const LeistenArt kUmschalten;
-  static const LeistenArt kSchaltflaeche;
+  static const LeistenArt kShiftPanel;
+  static const LeistenArt kButtonPanel;
   // The edited scheme in the program's scheme database.
-  store::SchemaOrt Ort() const;
+  store::SchemaOrt place() const;
   // Whether the edited scheme is still stored; if not, the user is told so and notDone.
   bool schemeStored(std::string_view notDone);
-  bool LinienSpeichern();
-  bool LinienAblegen(std::span<const store::GrenzVerschiebung> verschiebungen);
-  bool BildLaden(const std::string& datei);
-  void HintergrundLaden(int layer);
+  bool saveLines();
+  bool dropLines(std::span<const store::LineMove> moves);
+  bool BildLaden(const std::string& file);
+  void loadBackground(int layer);
   void PositionFestlegen(int d, int i);
   void Uschalt_Click(int n);
   void Check2_Click();
   void Timer1_Timer();
-  void LeisteBewegt(const LeistenArt& art);
-  void LeisteSchieben(const LeistenArt& art);
-  void LeisteEinklappen(const LeistenArt& art);
+  void panelMoved(const LeistenArt& kind);
+  void slidePanel(const LeistenArt& kind);
+  void collapsePanel(const LeistenArt& kind);
   // Frees both panels, or docks and locks them.
-  void LeistenFreigeben(bool frei);
+  void releasePanels(bool free);
 
   // Lines and zones (line_editing.cpp).
   static std::size_t slot(int direction);
-  static int achse(int direction);
-  EbenenLinien& ebene() { return Linien_[static_cast<std::size_t>(AktUmschalt_)]; }
-  void LinieZuruecklegen(int d);
+  static int axis(int direction);
+  EbenenLinien& layer() { return Linien_[static_cast<std::size_t>(AktUmschalt_)]; }
+  void putLineBack(int d);
   void BereichFestlegen();
   void BereichFestlegen2();
 
   // The action frame (action_frame.cpp).
   void AktionBearbeiten();
   void AktionSpeichern();
-  bool AktionText(std::string& text);
+  bool isActionText(std::string& text);
   void Option1_Click(int k);
   void Option3_Click(int m);
   void optEig_Click(int e);
   void Check1_Click();
   void HScroll1_Change(int i);
-  void TasteAnzeigen(const std::string& code);
-  void FeldSetzen(platform::TextBox& box, std::string_view feld);
+  void showKey(const std::string& code);
+  void setField(platform::TextBox& box, std::string_view field);
 
   store::Store& store_;
   const store::StickTabelle& stick_;
@@ -154,17 +154,17 @@ class ZoneEditor : public platform::FormWith<ZoneEditorControls>, public ui::Sti
   platform::Form& mainWindow_;
   platform::TimerHost& timers_;
   platform::PictureFiles& pictures_;
-  HintergrundOeffner* hintergrund_;
+  BackgroundOpener* background_;
 
-  std::string schema_;
+  std::string scheme_;
   // The scheme of the preview whose load is under way.
-  std::optional<std::string> vorschau_;
+  std::optional<std::string> preview_;
   // The stick's layer-off mask as this editor read it.
-  std::int32_t maske_ = 0;
+  std::int32_t mask_ = 0;
   store::Linien Linien_{};
   int AktUmschalt_ = 0;
   std::array<std::int32_t, 4> Bereich_{};
-  LiveHervorhebung live_;
+  LiveHighlight live_;
   std::int32_t KlickX_ = 0;
   std::int32_t KlickY_ = 0;
   // In the slot order Links, Oben, Rechts, Unten.

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 // Same folder, and names equal but for letter case; a folder written with or
 // without its closing "/" is the same folder.
-bool gleicheDatei(const fs::path& a, const fs::path& b) {
+bool sameFile(const fs::path& a, const fs::path& b) {
   return a.parent_path() == b.parent_path() &&
          sameNameIgnoringCase(a.filename().string(), b.filename().string());
 }
@@ -25,7 +25,7 @@ Image MemoryPictures::read(const fs::path& folder, const std::string& fileName) 
     if (file.parent_path() == wanted.parent_path() && file.filename() == wanted.filename())
       return picture;
   for (const auto& [file, picture] : files)
-    if (gleicheDatei(file, wanted)) return picture;
+    if (sameFile(file, wanted)) return picture;
   return {};
 }
 
@@ -33,7 +33,7 @@ bool MemoryPictures::write(const fs::path& folder, const std::string& fileName,
                            const Image& picture) {
   if (!writable || !isSafePictureName(fileName) || picture.empty()) return false;
   const fs::path wanted = folder / fileName;
-  std::erase_if(files, [&](const auto& entry) { return gleicheDatei(entry.first, wanted); });
+  std::erase_if(files, [&](const auto& entry) { return sameFile(entry.first, wanted); });
   files[wanted] = picture;
   return true;
 }

@@ -10,7 +10,7 @@ namespace tolvani::platform {
 
 namespace {
 
-QString qtPfad(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 }  // namespace
 
@@ -18,14 +18,14 @@ Image BmpPictureFiles::read(const std::filesystem::path& folder, const std::stri
   if (!isSafePictureName(fileName)) return {};
   const auto file = findCaseInsensitive(folder, fileName);
   if (!file) return {};
-  return fromQImage(QImage(qtPfad(*file)));
+  return fromQImage(QImage(qtPath(*file)));
 }
 
 bool BmpPictureFiles::write(const std::filesystem::path& folder, const std::string& fileName,
                             const Image& picture) {
   const QImage image = toQImage(picture);
   if (!isSafePictureName(fileName) || image.isNull()) return false;
-  QSaveFile file(qtPfad(folder / fileName));
+  QSaveFile file(qtPath(folder / fileName));
   if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit()) return false;
   return removeCaseVariants(folder, fileName);
 }

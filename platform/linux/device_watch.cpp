@@ -12,36 +12,36 @@ namespace {
 
 // News at this many looks in a row: the device streams (a pad that sends its reports
 // whether or not anything changed), and watching it would only add work.
-constexpr int kStroemtNach = 200;
+constexpr int kFloodAfter = 200;
 
 }  // namespace
 
 DeviceWatch::DeviceWatch(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
 
-DeviceWatch::~DeviceWatch() { aufgeben(); }
+DeviceWatch::~DeviceWatch() { giveUp(); }
 
-void DeviceWatch::aufgeben() {
+void DeviceWatch::giveUp() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
 
-bool DeviceWatch::neues() {
+bool DeviceWatch::anyNews() {
   if (fd_ < 0) return true;
   pollfd p{.fd = fd_, .events = POLLIN, .revents = 0};
   if (::poll(&p, 1, 0) == 0) {
-    inFolge_ = 0;
+    inRow_ = 0;
     return false;
   }
   // Gone, broken or readable: news either way; a node that went away stays news.
   if ((p.revents & POLLIN) == 0) {
-    aufgeben();
+    giveUp();
     return true;
   }
   // Only drained: the contents are never read, so the buffer is not cleared first.
-  std::array<char, 4096> reste;
-  while (::read(fd_, reste.data(), reste.size()) > 0) {
+  std::array<char, 4096> drained;
+  while (::read(fd_, drained.data(), drained.size()) > 0) {
   }
-  if (++inFolge_ >= kStroemtNach) aufgeben();
+  if (++inRow_ >= kFloodAfter) giveUp();
   return true;
 }
 

@@ -12,7 +12,7 @@ namespace tolvani::platform {
 class DeviceWatch {
  public:
   // Opens path for reading without blocking; a node that cannot be opened is never
-  // watched (neues() always true).
+  // watched (anyNews() always true).
   explicit DeviceWatch(const std::string& path);
   ~DeviceWatch();
   DeviceWatch(const DeviceWatch&) = delete;
@@ -21,15 +21,15 @@ class DeviceWatch {
   // Whether the device reported anything since the last call. What it reported is
   // read and dropped here, before the caller reads the device itself, so that a
   // report arriving after that is news at the next call.
-  bool neues();
+  bool anyNews();
   // Whether the watch still tells rest from news.
   bool watching() const { return fd_ >= 0; }
 
  private:
-  void aufgeben();
+  void giveUp();
 
   int fd_ = -1;
-  int inFolge_ = 0;
+  int inRow_ = 0;
 };
 
 }  // namespace tolvani::platform

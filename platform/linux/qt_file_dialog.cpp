@@ -8,14 +8,14 @@ namespace tolvani::platform {
 
 std::optional<std::string> QtFileDialog::openFile(const std::string& title,
                                                   std::span<const FileFilter> filters) {
-  QStringList liste;
+  QStringList patterns;
   for (const FileFilter& f : filters)
-    liste << QString::fromStdString(f.name + " (" + f.pattern + ")");
-  const QString datei = QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                     QString::fromStdString(title), QString(),
-                                                     liste.join(";;"));
-  if (datei.isEmpty()) return std::nullopt;
-  return datei.toStdString();
+    patterns << QString::fromStdString(f.name + " (" + f.pattern + ")");
+  const QString file = QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                                    QString::fromStdString(title), QString(),
+                                                    patterns.join(";;"));
+  if (file.isEmpty()) return std::nullopt;
+  return file.toStdString();
 }
 
 }  // namespace tolvani::platform

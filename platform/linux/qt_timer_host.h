@@ -35,22 +35,22 @@ class QtTimerHost : public TimerHost {
     int fd = -1;
     QSocketNotifier* notifier = nullptr;  // owned; see the destructor
     TimerCallback callback;
-    bool laeuft = false;
-    int intervall = 0;
+    bool active = false;
+    int interval = 0;
     // Its callback runs: an event loop inside it must not call it again.
-    bool imAufruf = false;
+    bool inCall = false;
   };
   // Shared with the callbacks under way, which may destroy the host.
-  struct Aufrufe {
-    int laufend = 0;
-    bool hostLebt = true;
+  struct Calls {
+    int running = 0;
+    bool hostAlive = true;
   };
 
-  void Ausloesen(Slot& slot);
-  static void Stellen(const Slot& slot, int intervalMs);
+  void fire(Slot& slot);
+  static void arm(const Slot& slot, int intervalMs);
 
   std::map<int, Slot> slots_;
-  std::shared_ptr<Aufrufe> aufrufe_ = std::make_shared<Aufrufe>();
+  std::shared_ptr<Calls> calls_ = std::make_shared<Calls>();
 };
 
 }  // namespace tolvani::platform

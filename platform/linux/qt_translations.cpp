@@ -7,12 +7,12 @@
 namespace tolvani::platform {
 
 bool loadGermanQtTexts(QCoreApplication& app) {
-  auto* texte = new QTranslator(&app);
-  if (!texte->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete texte;
+  auto* texts = new QTranslator(&app);
+  if (!texts->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete texts;
     return false;
   }
-  return QCoreApplication::installTranslator(texte);
+  return QCoreApplication::installTranslator(texts);
 }
 
 }  // namespace tolvani::platform

@@ -76,8 +76,8 @@ bool SdlPadReader::attach() {
 }
 
 bool SdlPadReader::read(JoyInfo& out) {
-  if (pad_ != nullptr && watch_ != nullptr && !watch_->neues()) {
-    out = letzte_;
+  if (pad_ != nullptr && watch_ != nullptr && !watch_->anyNews()) {
+    out = last_;
     return true;
   }
   SDL_JoystickUpdate();
@@ -95,7 +95,7 @@ bool SdlPadReader::read(JoyInfo& out) {
     if (SDL_JoystickGetButton(pad_, i) != 0) out.dwButtons |= 1u << i;
 
   if (SDL_JoystickNumHats(pad_) > 0) out.dwPOV = hatAngle(SDL_JoystickGetHat(pad_, 0));
-  letzte_ = out;
+  last_ = out;
   return true;
 }
 

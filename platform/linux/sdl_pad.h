@@ -34,7 +34,7 @@ class SdlPadReader : public PadReader {
   SDL_Joystick* pad_ = nullptr;
   // The open pad's device node, where SDL names one; the record of its last read.
   std::unique_ptr<DeviceWatch> watch_;
-  JoyInfo letzte_;
+  JoyInfo last_;
   // The device that failed to open last, not tried again while it stays first.
   int failedInstance_ = -1;
 };

@@ -23,7 +23,7 @@ std::size_t samplesFor(int ms) {
   return static_cast<std::size_t>(ms) * SdlTonePlayer::kSampleRate / 1000;
 }
 
-std::vector<Sint16> sinusErzeugen(int frequencyHz, int durationMs) {
+std::vector<Sint16> sine(int frequencyHz, int durationMs) {
   const std::size_t count = samplesFor(durationMs);
   const double ramp =
       std::min(kRampMs * SdlTonePlayer::kSampleRate / 1000, static_cast<double>(count) / 2);
@@ -42,15 +42,15 @@ std::vector<Sint16> sinusErzeugen(int frequencyHz, int durationMs) {
 
 SdlTonePlayer::~SdlTonePlayer() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (audioGestartet_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 // Opened at the first tone, not at start-up: a program that never beeps holds no sound device.
-bool SdlTonePlayer::geraetBereit() {
-  if (versucht_) return device_ != 0;
-  versucht_ = true;
-  audioGestartet_ = startSdlSubsystem(SDL_INIT_AUDIO);
-  if (!audioGestartet_) return false;
+bool SdlTonePlayer::deviceReady() {
+  if (tried_) return device_ != 0;
+  tried_ = true;
+  audioStarted_ = startSdlSubsystem(SDL_INIT_AUDIO);
+  if (!audioStarted_) return false;
   SDL_AudioSpec wanted{};
   wanted.freq = kSampleRate;
   wanted.format = AUDIO_S16SYS;
@@ -62,9 +62,9 @@ bool SdlTonePlayer::geraetBereit() {
 }
 
 void SdlTonePlayer::beep(int frequencyHz, int durationMs) {
-  if (frequencyHz <= 0 || durationMs <= 0 || !geraetBereit()) return;
+  if (frequencyHz <= 0 || durationMs <= 0 || !deviceReady()) return;
   if (SDL_GetQueuedAudioSize(device_) > samplesFor(kMostQueuedMs) * sizeof(Sint16)) return;
-  const std::vector<Sint16> samples = sinusErzeugen(frequencyHz, durationMs);
+  const std::vector<Sint16> samples = sine(frequencyHz, durationMs);
   if (SDL_QueueAudio(device_, samples.data(),
                      static_cast<Uint32>(samples.size() * sizeof(Sint16))) == 0)
     SDL_PauseAudioDevice(device_, 0);

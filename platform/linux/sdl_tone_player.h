@@ -24,11 +24,11 @@ class SdlTonePlayer : public TonePlayer {
   void beep(int frequencyHz, int durationMs) override;
 
  private:
-  bool geraetBereit();
+  bool deviceReady();
 
   std::uint32_t device_ = 0;  // SDL_AudioDeviceID, 0 while none is open
-  bool audioGestartet_ = false;
-  bool versucht_ = false;
+  bool audioStarted_ = false;
+  bool tried_ = false;
 };
 
 }  // namespace tolvani::platform

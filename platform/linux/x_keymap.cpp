@@ -10,9 +10,9 @@ namespace {
 // X keycodes of the evdev keymaps are the set-1 make code plus 8.
 constexpr unsigned kEvdevOffset = 8;
 // Eight levels are the widest key types the layouts use.
-constexpr int kEbenen = 8;
+constexpr int kLevels = 8;
 
-bool generisch(const VirtualKey& key) { return key.vk >= 16 && key.vk <= 18; }
+bool generic(const VirtualKey& key) { return key.vk >= 16 && key.vk <= 18; }
 
 }  // namespace
 
@@ -57,13 +57,13 @@ const VirtualKey* XKeymap::virtualKeyOf(unsigned keycode, unsigned state) const 
   if (keycode < kEvdevOffset || keycode > 255) return nullptr;
   // A key with fewer groups than the event's has its symbols in the first.
   for (const unsigned g : {XkbGroupForCoreState(state), 0u}) {
-    for (int level = 0; level < kEbenen; ++level) {
+    for (int level = 0; level < kLevels; ++level) {
       const KeySym sym =
           XkbKeycodeToKeysym(display_, static_cast<KeyCode>(keycode), static_cast<int>(g), level);
       // Keysyms are 29-bit values.
       const VirtualKey* key = findVirtualKeyByKeysym(static_cast<std::uint32_t>(sym));
       if (key == nullptr) continue;
-      if (generisch(*key) || keycodeOf(key->keysym, key->scan) == keycode) return key;
+      if (generic(*key) || keycodeOf(key->keysym, key->scan) == keycode) return key;
     }
     if (g == 0) break;
   }

@@ -9,6 +9,6 @@ namespace tolvani::platform {
 
 // Empties the title X shows for window, once Qt has been given an empty title. Does
 // nothing off X or before the window exists on the screen.
-void leererTitel(QWidget& window);
+void clearTitle(QWidget& window);
 
 }  // namespace tolvani::platform

@@ -27,7 +27,7 @@ constexpr unsigned kWheelBackward = 5;
 constexpr std::int64_t kMostWheelClicks = 64;
 
 // $DISPLAY with XTest, or an error that says what input cannot be sent.
-Display* anzeigeMitXTest() {
+Display* displayWithXTest() {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     const char* name = std::getenv("DISPLAY");
@@ -53,7 +53,7 @@ Display* anzeigeMitXTest() {
 void XTestInjector::Closer::operator()(Display* display) const { XCloseDisplay(display); }
 
 XTestInjector::XTestInjector(HeldInputLog* log)
-    : connection_(anzeigeMitXTest()),
+    : connection_(displayWithXTest()),
       display_(connection_.get()),
       log_(log),
       keymap_(display_),

@@ -32,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The main window as the editor sees it.
-class Hauptfenster : public platform::FormWith<platform::Controls> {};
+class MainWindowForm : public platform::FormWith<platform::Controls> {};
 
 class BackgroundWindowEndToEnd : public SchemeEndToEnd {
  protected:
@@ -44,31 +44,31 @@ class BackgroundWindowEndToEnd : public SchemeEndToEnd {
       db().insert(table, {{"Schemaname", scheme}});
     state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
     fs::create_directory(folder / "Bilder");
-    ASSERT_TRUE(pictures.write(state.BilderPfad, store::kStandardBild,
-                               {2, 2, {kGrau, kGrau, kGrau, kGrau}}));
+    ASSERT_TRUE(pictures.write(state.BilderPfad, store::kDefaultPicture,
+                               {2, 2, {kGrey, kGrey, kGrey, kGrey}}));
   }
 
-  static constexpr std::uint32_t kGrau = 0xff808080u;
+  static constexpr std::uint32_t kGrey = 0xff808080u;
 
   engine::Engine engine{store, platform()};
-  Hauptfenster hauptfenster;
+  MainWindowForm mainWindow;
   platform::BmpPictureFiles pictures;
   platform::XScreenGrabber screen;
   platform::fakes::RecordingTonePlayer tones;
-  platform::QtTimerHost fensterTimer;
+  platform::QtTimerHost windowTimer;
   platform::QtTimerHost editorTimer;
-  zone_editor::BackgroundWindow fenster{store, reader, fensterTimer, screen, tones, pictures};
-  zone_editor::BackgroundWindowView fensterView{fenster};
+  zone_editor::BackgroundWindow window{store, reader, windowTimer, screen, tones, pictures};
+  zone_editor::BackgroundWindowView windowView{window};
   zone_editor::ZoneEditor editor{
-      store,        store::kLinkerStick, engine.sampling, engine.runWindow,
-      hauptfenster, editorTimer,         pictures,        &fenster};
+      store,      store::kLeftStick, engine.sampling, engine.runWindow,
+      mainWindow, editorTimer,       pictures,        &window};
   zone_editor::ZoneEditorView editorView{editor};
 };
 
 TEST_F(BackgroundWindowEndToEnd, TheStickButtonWritesTheRealScreenAndTheEditorShowsItAfterClosing) {
   // The game on screen, where neither window stands.
-  const ColouredWindow spiel(700, 600, 100, 60, 0x1212, 0x8080, 0xe4e4);
-  constexpr std::uint32_t kSpielFarbe = 0xff1280e4u;
+  const ColouredWindow game(700, 600, 100, 60, 0x1212, 0x8080, 0xe4e4);
+  constexpr std::uint32_t kGameColour = 0xff1280e4u;
   state.AktuellesSchema = scheme;
   state.StickFensterName = "frmJust";
   editor.Load();
@@ -77,16 +77,16 @@ TEST_F(BackgroundWindowEndToEnd, TheStickButtonWritesTheRealScreenAndTheEditorSh
       waitUntil([&] { return editorView.isVisible() && editorView.windowHandle()->isExposed(); }));
   EXPECT_EQ(editor.c.Picture.width, 2);
 
-  fensterView.move(0, 0);
+  windowView.move(0, 0);
   buttonWith(editorView, "Hintergrund")->click();
-  ASSERT_TRUE(waitUntil([&] { return fensterView.isVisible() && !editorView.isVisible(); }));
-  EXPECT_EQ(fensterView.windowTitle(), "Shote the Screen");
+  ASSERT_TRUE(waitUntil([&] { return windowView.isVisible() && !editorView.isVisible(); }));
+  EXPECT_EQ(windowView.windowTitle(), "Shote the Screen");
   EXPECT_FALSE(editorView.isEnabled());
-  buttonWith(fensterView, "Start")->click();
+  buttonWith(windowView, "Start")->click();
 
-  const fs::path datei = folder / "Bilder" / "Rennen0L.BMP";
+  const fs::path file = folder / "Bilder" / "Rennen0L.BMP";
   pad->button(10, true);
-  ASSERT_TRUE(waitUntil([&] { return fs::exists(datei); }));
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(file); }));
   pad->button(10, false);
   // A screenshot still waiting when the button went up is taken too.
   waitUntil([] { return false; }, std::chrono::milliseconds(300));
@@ -94,20 +94,20 @@ TEST_F(BackgroundWindowEndToEnd, TheStickButtonWritesTheRealScreenAndTheEditorSh
   for (const auto& tone : tones.tones)
     EXPECT_EQ(tone, (platform::fakes::RecordingTonePlayer::Tone{250, 100}));
 
-  const platform::Image bild = pictures.read(state.BilderPfad, "Rennen0L.BMP");
-  ASSERT_FALSE(bild.empty());
-  EXPECT_EQ(bild.width, client.screenWidth());
-  EXPECT_EQ(bild.height, client.screenHeight());
-  EXPECT_EQ(bild.pixel(750, 630), kSpielFarbe);
-  EXPECT_EQ(fenster.c.Image1[0], bild);
+  const platform::Image picture = pictures.read(state.BilderPfad, "Rennen0L.BMP");
+  ASSERT_FALSE(picture.empty());
+  EXPECT_EQ(picture.width, client.screenWidth());
+  EXPECT_EQ(picture.height, client.screenHeight());
+  EXPECT_EQ(picture.pixel(750, 630), kGameColour);
+  EXPECT_EQ(window.c.Image1[0], picture);
 
-  fensterView.close();
+  windowView.close();
   ASSERT_TRUE(waitUntil([&] { return editorView.isVisible() && editorView.isEnabled(); }));
-  EXPECT_FALSE(fenster.loaded());
+  EXPECT_FALSE(window.loaded());
   EXPECT_EQ(editor.aktUmschalt(), 0);
-  EXPECT_EQ(editor.c.Picture, bild);
+  EXPECT_EQ(editor.c.Picture, picture);
   // The editor paints the picture unscaled from its top left corner.
-  EXPECT_EQ(editorView.grab().toImage().pixel(750, 630), kSpielFarbe);
+  EXPECT_EQ(editorView.grab().toImage().pixel(750, 630), kGameColour);
   editorView.close();
 }
 
@@ -118,24 +118,24 @@ TEST_F(BackgroundWindowEndToEnd, APressOnAPictureOpensTheChoiceAndNeuWritesTheDe
   editor.Show();
   buttonWith(editorView, "Hintergrund")->click();
   ASSERT_TRUE(waitUntil(
-      [&] { return fensterView.isVisible() && fensterView.windowHandle()->isExposed(); }));
+      [&] { return windowView.isVisible() && windowView.windowHandle()->isExposed(); }));
 
   // A right press on the picture of layer 1, right stick.
-  QWidget* bild3 = fensterView.childAt(fensterView.width() * 3 / 4, fensterView.height() / 2 - 10);
-  ASSERT_NE(bild3, nullptr);
-  const QPointF mitte(bild3->width() / 2.0, bild3->height() / 2.0);
-  QMouseEvent druck(QEvent::MouseButtonPress, mitte, bild3->mapToGlobal(mitte), Qt::RightButton,
-                    Qt::RightButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(bild3, &druck);
-  EXPECT_EQ(fenster.gewaehltesBild(), 3);
-  QPushButton* neu = buttonWith(fensterView, "Neu");
-  ASSERT_TRUE(waitUntil([&] { return neu->isVisible(); }));
-  EXPECT_EQ(neu->parentWidget()->pos(), bild3->pos());
-  neu->click();
-  ASSERT_TRUE(waitUntil([&] { return !neu->isVisible(); }));
+  QWidget* picture3 = windowView.childAt(windowView.width() * 3 / 4, windowView.height() / 2 - 10);
+  ASSERT_NE(picture3, nullptr);
+  const QPointF centre(picture3->width() / 2.0, picture3->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, picture3->mapToGlobal(centre),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(picture3, &press);
+  EXPECT_EQ(window.gewaehltesBild(), 3);
+  QPushButton* newButton = buttonWith(windowView, "Neu");
+  ASSERT_TRUE(waitUntil([&] { return newButton->isVisible(); }));
+  EXPECT_EQ(newButton->parentWidget()->pos(), picture3->pos());
+  newButton->click();
+  ASSERT_TRUE(waitUntil([&] { return !newButton->isVisible(); }));
   EXPECT_EQ(pictures.read(state.BilderPfad, "Rennen1R.BMP"),
-            (platform::Image{2, 2, {kGrau, kGrau, kGrau, kGrau}}));
-  fensterView.close();
+            (platform::Image{2, 2, {kGrey, kGrey, kGrey, kGrey}}));
+  windowView.close();
   editorView.close();
 }
 

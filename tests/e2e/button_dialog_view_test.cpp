@@ -35,15 +35,15 @@ class ButtonDialogViewTest : public ui::testing::WindowFixture {
     state.AktuellesSchema = "Probe";
     store::TastenBelegung t;
     store::TastaturLesen(dialogs, {state.DatenbankPfad, "Probe"}, t);
-    t[2][0] = store::TastenEintragLesen("5,0,1-0-0");
+    t[2][0] = store::readButtonEntry("5,0,1-0-0");
     store::TastaturSpeichern(dialogs, {state.DatenbankPfad, "Probe"}, t);
     view = std::make_unique<ui::ButtonDialogView>(dlg);
   }
 
   // The label at the place of pad button n.
   QLabel* label(int n) {
-    const auto& platz = ui::kInfoPlaetze[static_cast<std::size_t>(n)];
-    return qobject_cast<QLabel*>(view->childAt(ui::tw(platz.left, platz.top, ui::kInfoBreite, ui::kInfoHoehe).center()));
+    const auto& place = ui::kInfoPlaces[static_cast<std::size_t>(n)];
+    return qobject_cast<QLabel*>(view->childAt(ui::tw(place.left, place.top, ui::kInfoWidth, ui::kInfoHeight).center()));
   }
   int marksShown() {
     int n = 0;
@@ -66,21 +66,22 @@ TEST_F(ButtonDialogViewTest, ClickingALabelSelectsItsButtonAndShowsItsMarksAndFr
   ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
   EXPECT_EQ(view->windowTitle(), "Quorvel");
 
-  bool bildDa = false;
-  for (auto* l : view->findChildren<QLabel*>()) bildDa |= l->pixmap().size() == QSize(720, 540);
-  EXPECT_TRUE(bildDa);
+  bool pictureShown = false;
+  for (auto* l : view->findChildren<QLabel*>())
+    pictureShown |= l->pixmap().size() == QSize(720, 540);
+  EXPECT_TRUE(pictureShown);
   EXPECT_EQ(marksShown(), 0);
   ASSERT_NE(frame("Mausdruckeigenschaft"), nullptr);
   EXPECT_FALSE(frame("Mausdruckeigenschaft")->isVisible());
 
-  QLabel* kreuz = label(2);
-  ASSERT_NE(kreuz, nullptr);
-  EXPECT_EQ(kreuz->text(), "Maus");
+  QLabel* dpad = label(2);
+  ASSERT_NE(dpad, nullptr);
+  EXPECT_EQ(dpad->text(), "Maus");
   EXPECT_EQ(label(1)->text(), "Kreis");
-  const QPointF mitte(kreuz->width() / 2.0, kreuz->height() / 2.0);
-  QMouseEvent press(QEvent::MouseButtonPress, mitte, kreuz->mapToGlobal(mitte), Qt::LeftButton, Qt::LeftButton,
+  const QPointF centre(dpad->width() / 2.0, dpad->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, centre, dpad->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
-  QApplication::sendEvent(kreuz, &press);
+  QApplication::sendEvent(dpad, &press);
   EXPECT_EQ(dlg.gewaehlteTaste(), 2);
   // On the pad and on the right arrow cross; the label tells the kind.
   EXPECT_TRUE(waitUntil([&] { return marksShown() == 2; }));
@@ -88,7 +89,7 @@ TEST_F(ButtonDialogViewTest, ClickingALabelSelectsItsButtonAndShowsItsMarksAndFr
 
   // Pressed on the pad, a button is marked the same way.
   pad.state.dwButtons = 1u << 9;
-  clock.advance(ui::ButtonDialog::kTimer1Intervall);
+  clock.advance(ui::ButtonDialog::kTimer1Interval);
   EXPECT_TRUE(waitUntil([&] { return marksShown() == 1; }));
   EXPECT_FALSE(frame("Mausdruckeigenschaft")->isVisible());
 }
@@ -105,10 +106,10 @@ TEST_F(ButtonDialogViewTest, TheKeyBoxTakesAReleasedKeyAndTabByDoubleClick) {
     return box != nullptr;
   }));
   EXPECT_EQ(box->toolTip(), "Mit Doppelklick Tabtaste bestätigen");
-  const QPointF mitte(box->width() / 2.0, box->height() / 2.0);
-  for (const auto typ : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
-    QMouseEvent e(typ, mitte, box->mapToGlobal(mitte), Qt::LeftButton,
-                  typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  const QPointF centre(box->width() / 2.0, box->height() / 2.0);
+  for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+    QMouseEvent e(type, centre, box->mapToGlobal(centre), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(box, &e);
   }
   EXPECT_EQ(dlg.tastenBelegung()[0][0][store::Code], "9");
@@ -118,10 +119,10 @@ TEST_F(ButtonDialogViewTest, TheKeyBoxTakesAReleasedKeyAndTabByDoubleClick) {
   view->activateWindow();
   box->setFocus();
   ASSERT_TRUE(waitUntil([&] { return QGuiApplication::focusWindow() == view->windowHandle() && box->hasFocus(); }));
-  platform::XTestInjector tastatur;
+  platform::XTestInjector keyboard;
   const std::uint16_t scan = platform::findVirtualKey(65)->scan;
-  tastatur.key(platform::KeyEvent{65, scan, false, false});
-  tastatur.key(platform::KeyEvent{65, scan, true, false});
+  keyboard.key(platform::KeyEvent{65, scan, false, false});
+  keyboard.key(platform::KeyEvent{65, scan, true, false});
   EXPECT_TRUE(waitUntil([&] { return dlg.tastenBelegung()[0][0][store::Code] == "65"; }));
   EXPECT_TRUE(waitUntil([&] { return box->text() == "65" && label(0)->text() == "A"; }));
 }

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using tests::TestPadZustand;
+using tests::TestPadState;
 
 constexpr const char* kDatabaseFile = "Belegung.qmb";
 
@@ -64,21 +64,21 @@ bool allowsHardLinks(const fs::path& folder) {
 
 // The started program with a fresh database, the notice of it answered: its window shows
 // no scheme, and a scheme made in it is listed at the next start.
-void keepsASchemeInItsFreshDatabase(ProgramDriver& programm) {
-  Fenster haupt = programm.fenster("Tolvani");
-  ASSERT_NE(haupt, 0u) << programm.protokoll();
-  EXPECT_TRUE(haupt::kompakt(programm, haupt));
-  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
-  programm.schliessen(haupt);
-  ASSERT_EQ(programm.ende(), 0) << programm.protokoll();
+void keepsASchemeInItsFreshDatabase(ProgramDriver& program) {
+  WindowId mainWindow = program.window("Tolvani");
+  ASSERT_NE(mainWindow, 0u) << program.log();
+  EXPECT_TRUE(mainWindow::compact(program, mainWindow));
+  ASSERT_TRUE(mainWindow::createScheme(program, mainWindow, "Flug")) << program.log();
+  program.closeWindow(mainWindow);
+  ASSERT_EQ(program.end(), 0) << program.log();
 
-  programm.restart();
-  haupt = programm.fenster("Tolvani");
-  ASSERT_NE(haupt, 0u) << programm.protokoll();
-  EXPECT_EQ(programm.meldung(500ms), 0u);
-  EXPECT_TRUE(haupt::voll(programm, haupt));
-  programm.schliessen(haupt);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+  program.restart();
+  mainWindow = program.window("Tolvani");
+  ASSERT_NE(mainWindow, 0u) << program.log();
+  EXPECT_EQ(program.message(500ms), 0u);
+  EXPECT_TRUE(mainWindow::full(program, mainWindow));
+  program.closeWindow(mainWindow);
+  EXPECT_EQ(program.end(), 0) << program.log();
 }
 
 // What a kill of a start that makes the database leaves under its name: nothing, the whole
@@ -100,10 +100,10 @@ bool ownTempName(const std::string& name) {
 
 // Kills a first start of the program 16 times while it makes its database; the start after
 // the last kill works with what it left.
-void killedWhileItMakesItsDatabase(ProgramDriver& programm) {
-  const bool hardLinks = allowsHardLinks(programm.ordner());
+void killedWhileItMakesItsDatabase(ProgramDriver& program) {
+  const bool hardLinks = allowsHardLinks(program.programFolder());
   const auto started = std::chrono::steady_clock::now();
-  const fs::path file = programm.ordner() / kDatabaseFile;
+  const fs::path file = program.programFolder() / kDatabaseFile;
   const auto appears = [&](std::chrono::steady_clock::time_point start) {
     while (!fs::exists(file)) {
       if (std::chrono::steady_clock::now() - start > 10s) return false;
@@ -111,12 +111,12 @@ void killedWhileItMakesItsDatabase(ProgramDriver& programm) {
     }
     return true;
   };
-  ASSERT_TRUE(appears(started)) << programm.protokoll();
+  ASSERT_TRUE(appears(started)) << program.log();
   // How long a start takes here and now to show its file.
   const auto untilFile = std::chrono::duration_cast<std::chrono::microseconds>(
       std::chrono::steady_clock::now() - started);
-  programm.signal(SIGKILL);
-  ASSERT_EQ(programm.signalEnde(), SIGKILL);
+  program.signal(SIGKILL);
+  ASSERT_EQ(program.signalEnd(), SIGKILL);
   ASSERT_TRUE(noneWholeOrEmpty(file, hardLinks));
 
   // Every other kill falls anywhere in a start; the others in the first milliseconds after
@@ -127,84 +127,84 @@ void killedWhileItMakesItsDatabase(ProgramDriver& programm) {
   constexpr int kKills = 16;
   for (int i = 0; i < kKills; ++i) {
     fs::remove(file);
-    programm.restart();
+    program.restart();
     const auto start = std::chrono::steady_clock::now();
     std::chrono::microseconds delay(anytime(generator));
     if (i % 2 == 1) {
-      ASSERT_TRUE(appears(start)) << programm.protokoll();
+      ASSERT_TRUE(appears(start)) << program.log();
       delay = std::chrono::microseconds(afterwards(generator));
     }
     std::this_thread::sleep_for(delay);
-    programm.signal(SIGKILL);
-    ASSERT_EQ(programm.signalEnde(), SIGKILL);
+    program.signal(SIGKILL);
+    ASSERT_EQ(program.signalEnd(), SIGKILL);
     SCOPED_TRACE(std::string(i % 2 == 1 ? "after the file showed" : "after the start") + ", " +
                  std::to_string(delay.count()) + " µs");
     EXPECT_TRUE(noneWholeOrEmpty(file, hardLinks));
     // Where the file is written under a name of its own first, a kill can leave that
     // behind, never under the database's name; the next start that makes one removes it.
-    for (const auto& rest : leftovers(programm.ordner())) {
+    for (const auto& rest : leftovers(program.programFolder())) {
       EXPECT_TRUE(!hardLinks && ownTempName(rest)) << rest;
     }
   }
 
   // Whatever the last kill left, the next start works: it lists and makes schemes.
-  programm.restart();
+  program.restart();
   if (!fs::exists(file) || fs::file_size(file) == 0) {
-    ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
+    ASSERT_TRUE(program.confirmMessage()) << program.log();
   }
-  EXPECT_EQ(leftovers(programm.ordner()), std::vector<std::string>{});
-  ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(programm));
+  EXPECT_EQ(leftovers(program.programFolder()), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(program));
 }
 
 TEST(DatabaseFileEndToEnd, AFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrTheWholeOne) {
-  ProgramDriver programm;
-  killedWhileItMakesItsDatabase(programm);
+  ProgramDriver program;
+  killedWhileItMakesItsDatabase(program);
 }
 
 TEST(DatabaseFileEndToEnd, OnExfatAFirstStartKilledWhileItMakesTheDatabaseLeavesNoneOrTheWholeOne) {
   const ExfatFolder stick;
   ASSERT_FALSE(allowsHardLinks(stick.path()));
-  ProgramDriver programm({}, {}, stick.path() / "Tolvani");
-  killedWhileItMakesItsDatabase(programm);
+  ProgramDriver program({}, {}, stick.path() / "Tolvani");
+  killedWhileItMakesItsDatabase(program);
 }
 
 TEST(DatabaseFileEndToEnd, AFirstStartOnExfatWhereHardLinksAreRefusedMakesTheWholeDatabase) {
   const ExfatFolder stick;
   ASSERT_FALSE(allowsHardLinks(stick.path()));
-  ProgramDriver programm({}, {}, stick.path() / "Tolvani");
+  ProgramDriver program({}, {}, stick.path() / "Tolvani");
   // The notice that the file was made; a file that could not be made leaves none or a part.
-  ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  EXPECT_TRUE(whole(programm.ordner() / kDatabaseFile));
-  EXPECT_EQ(leftovers(programm.ordner()), std::vector<std::string>{});
-  ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(programm));
+  ASSERT_TRUE(program.confirmMessage()) << program.log();
+  EXPECT_TRUE(whole(program.programFolder() / kDatabaseFile));
+  EXPECT_EQ(leftovers(program.programFolder()), std::vector<std::string>{});
+  ASSERT_NO_FATAL_FAILURE(keepsASchemeInItsFreshDatabase(program));
 }
 
 constexpr int kShiftButton = 4;
-constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
+constexpr std::uint8_t kHatUp = 1;  // SDL_HAT_UP
 
 // The pad: the d-pad's up row, the shift button, the left stick pushed right.
-TestPadZustand pad(bool up, bool shifted, bool right) {
-  TestPadZustand z;
-  z.hut = up ? kHutOben : 0;
-  z.knoepfe[kShiftButton] = shifted ? 1 : 0;
-  z.achsen[0] = right ? 32767 : 0;
+TestPadState pad(bool up, bool shifted, bool right) {
+  TestPadState z;
+  z.hat = up ? kHatUp : 0;
+  z.buttons[kShiftButton] = shifted ? 1 : 0;
+  z.axes[0] = right ? 32767 : 0;
   return z;
 }
 
 class DatabaseRunEndToEnd : public ProgramEndToEnd {
  protected:
-  static constexpr const char* kSchema = "Ebenen";
+  static constexpr const char* kScheme = "Ebenen";
 
   // The scheme: pad button 4 switches to layer 1 while held, the d-pad's up row types "w";
   // right of the left stick's centre field the stick holds "a" in layer 0 and "b" in layer 1.
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
-    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
-    auto db = datenbank();
-    auto keys = db.select("tblTastatur", {{"Schemaname", kSchema}});
+    ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, kScheme)) << program->log();
+    auto db = database();
+    auto keys = db.select("tblTastatur", {{"Schemaname", kScheme}});
     keys.set("btn5", "3,0,0-0-0");
     keys.update();
-    auto dpad = db.select("tblSteuerKreuz", {{"Schemaname", kSchema}});
+    auto dpad = db.select("tblSteuerKreuz", {{"Schemaname", kScheme}});
     dpad.set("KreuzOben", "1,87,0-0-0");
     dpad.update();
     zone(db, 0, 'A');
@@ -214,10 +214,10 @@ class DatabaseRunEndToEnd : public ProgramEndToEnd {
   // Sets layer's zone right of the centre field to hold the key of the capital letter vk.
   static void zone(platform::Database& db, int layer, char vk) {
     const std::string action = "2,0," + std::to_string(static_cast<int>(vk)) + ",0,0";
-    auto row = db.select("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", layer}});
+    auto row = db.select("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", layer}});
     if (row.eof()) {
       db.insert("tblStickAktion",
-                {{"Schemaname", kSchema}, {"Umschalt", layer}, {"Rechts", 38399}, {"Aktion", action}});
+                {{"Schemaname", kScheme}, {"Umschalt", layer}, {"Rechts", 38399}, {"Aktion", action}});
     } else {
       row.set("Aktion", action);
       row.update();
@@ -226,12 +226,12 @@ class DatabaseRunEndToEnd : public ProgramEndToEnd {
 
   // The stick pushed right in layer (0 or 1) holds keysym, and only that, until it goes back.
   ::testing::AssertionResult stickHolds(int layer, unsigned long keysym) {
-    programm->pad(pad(false, layer == 1, false));
-    programm->pad(pad(false, layer == 1, true));
-    const bool pressed = warten([&] { return !client.keysDown().empty(); }, 2s);
+    program->pad(pad(false, layer == 1, false));
+    program->pad(pad(false, layer == 1, true));
+    const bool pressed = wait([&] { return !client.keysDown().empty(); }, 2s);
     const bool correct = pressed && client.keysDown() == std::vector<unsigned>{client.keycodeFor(keysym)};
-    programm->pad({});
-    const bool released = warten([&] { return client.keysDown().empty(); }, 2s);
+    program->pad({});
+    const bool released = wait([&] { return client.keysDown().empty(); }, 2s);
     client.collect();
     if (correct && released) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << (pressed ? "another key" : "no key")
@@ -240,40 +240,40 @@ class DatabaseRunEndToEnd : public ProgramEndToEnd {
 };
 
 TEST_F(DatabaseRunEndToEnd, ASwitchWhileAnotherProgramWritesTheFileNeitherWaitsNorAsksAndKeepsTheZones) {
-  ASSERT_NO_FATAL_FAILURE(starten());
-  auto other = datenbank();
+  ASSERT_NO_FATAL_FAILURE(startRun());
+  auto other = database();
   other.execute("BEGIN EXCLUSIVE");
 
-  programm->pad(pad(true, false, false));
-  ASSERT_TRUE(warten([&] { return unten(XK_w); }));
+  program->pad(pad(true, false, false));
+  ASSERT_TRUE(wait([&] { return isDown(XK_w); }));
   // The switch in the tick, with "w" down: it goes on at once, "w" comes up when the d-pad
   // lets go, and layer 1 has its zones.
-  programm->pad(pad(true, true, false));
-  programm->pad(pad(true, true, true));
-  EXPECT_TRUE(warten([&] { return unten(XK_b); }, 1s));
-  programm->pad(pad(false, true, true));
-  EXPECT_TRUE(warten([&] { return !unten(XK_w); }, 1s));
-  EXPECT_TRUE(unten(XK_b));
-  programm->pad({});
-  EXPECT_TRUE(warten([&] { return client.keysDown().empty(); }, 1s));
-  EXPECT_EQ(programm->meldung(300ms), 0u);
+  program->pad(pad(true, true, false));
+  program->pad(pad(true, true, true));
+  EXPECT_TRUE(wait([&] { return isDown(XK_b); }, 1s));
+  program->pad(pad(false, true, true));
+  EXPECT_TRUE(wait([&] { return !isDown(XK_w); }, 1s));
+  EXPECT_TRUE(isDown(XK_b));
+  program->pad({});
+  EXPECT_TRUE(wait([&] { return client.keysDown().empty(); }, 1s));
+  EXPECT_EQ(program->message(300ms), 0u);
   client.collect();
   // Back in layer 0, still while the other program writes.
   EXPECT_TRUE(stickHolds(0, XK_a));
   EXPECT_TRUE(stickHolds(1, XK_b));
   other.execute("COMMIT");
 
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
-  EXPECT_EQ(programm->meldung(300ms), 0u);
-  beenden();
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
+  EXPECT_EQ(program->message(300ms), 0u);
+  quit();
 }
 
 TEST_F(DatabaseRunEndToEnd, AfterARenamedCopyTookTheFilesNameTheNextSwitchAndTheNextRunUseIt) {
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   ASSERT_TRUE(stickHolds(1, XK_b));
-  const fs::path file = programm->ordner() / kDatabaseFile;
-  const fs::path copy = programm->ordner() / "Kopie.qmb";
+  const fs::path file = program->programFolder() / kDatabaseFile;
+  const fs::path copy = program->programFolder() / "Kopie.qmb";
   // As mv, rsync, a sync client or a restore replace it: a whole file renamed onto the name.
   const auto replace = [&](int layer, char vk) {
     fs::remove(copy);
@@ -289,16 +289,16 @@ TEST_F(DatabaseRunEndToEnd, AfterARenamedCopyTookTheFilesNameTheNextSwitchAndThe
   EXPECT_TRUE(stickHolds(1, XK_c));
   EXPECT_TRUE(stickHolds(0, XK_a));
 
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
   replace(0, 'D');
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   EXPECT_TRUE(stickHolds(0, XK_d));
   EXPECT_TRUE(stickHolds(1, XK_c));
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
-  EXPECT_EQ(programm->meldung(300ms), 0u);
-  beenden();
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
+  EXPECT_EQ(program->message(300ms), 0u);
+  quit();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ std::optional<pid_t> runningFrom(const fs::path& program) {
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     std::error_code ec;
     const pid_t pid = std::stoi(name);
-    if (fs::read_symlink(entry.path() / "exe", ec) == program && laeuft(pid) &&
+    if (fs::read_symlink(entry.path() / "exe", ec) == program && isRunning(pid) &&
         contents(entry.path() / "comm") != std::string(platform::kGuardianName) + "\n")
       return pid;
   }
@@ -86,15 +86,15 @@ TEST_P(DesktopEntry, IsValidAndStartsTheProgramInItsFolder) {
   const CommandResult launch = runCommand({"gio", "launch", file.string()}, environment, "/");
   ASSERT_EQ(launch.status, 0) << launch.output << contents(file);
   std::optional<pid_t> pid;
-  ASSERT_TRUE(warten([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); }))
+  ASSERT_TRUE(wait([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); }))
       << launch.output << contents(file);
   std::error_code ec;
   EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(*pid) + "/cwd", ec), folder);
   // It keeps its schemes there: a fresh database is made in that folder.
-  EXPECT_TRUE(warten([&] { return fs::exists(folder / "Belegung.qmb"); }));
+  EXPECT_TRUE(wait([&] { return fs::exists(folder / "Belegung.qmb"); }));
   kill(*pid, SIGTERM);
-  EXPECT_TRUE(warten([&] { return !laeuft(*pid); }));
-  if (laeuft(*pid)) kill(*pid, SIGKILL);
+  EXPECT_TRUE(wait([&] { return !isRunning(*pid); }));
+  if (isRunning(*pid)) kill(*pid, SIGKILL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,14 +165,14 @@ TEST(RunScript, AFolderNameNoEntryCanHoldGetsNoEntryAndTheProgramStartsThereAllT
         environment);
     ASSERT_EQ(start.status, 0) << start.output;
     std::optional<pid_t> pid;
-    EXPECT_TRUE(warten([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); })) << contents(output);
+    EXPECT_TRUE(wait([&] { return (pid = runningFrom(folder / "tolvani")).has_value(); })) << contents(output);
     EXPECT_NE(contents(output).find("Kein Menüeintrag:"), std::string::npos) << contents(output);
     EXPECT_EQ(contents(ran), "install-deps.sh \nbuild.sh tolvani\n");
     EXPECT_FALSE(fs::exists(home.path() / ".local/share/applications/tolvani.desktop"));
     if (!pid) continue;
     kill(*pid, SIGTERM);
-    EXPECT_TRUE(warten([&] { return !laeuft(*pid); }));
-    if (laeuft(*pid)) kill(*pid, SIGKILL);
+    EXPECT_TRUE(wait([&] { return !isRunning(*pid); }));
+    if (isRunning(*pid)) kill(*pid, SIGKILL);
   }
 }
 

@@ -17,54 +17,54 @@ namespace {
 class DeviceWatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(::mkfifo(pfad.c_str(), 0600), 0);
-    geraet = ::open(pfad.c_str(), O_RDWR | O_NONBLOCK);
-    ASSERT_GE(geraet, 0);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    device = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(device, 0);
   }
   void TearDown() override {
-    if (geraet >= 0) ::close(geraet);
+    if (device >= 0) ::close(device);
   }
-  void melden(int berichte = 1) {
-    for (int i = 0; i < berichte; ++i) ASSERT_EQ(::write(geraet, "x", 1), 1);
+  void report(int reports = 1) {
+    for (int i = 0; i < reports; ++i) ASSERT_EQ(::write(device, "x", 1), 1);
   }
 
-  tests::TempFolder ordner{"device-watch"};
-  std::string pfad = (ordner.path() / "event0").string();
-  int geraet = -1;
+  tests::TempFolder folder{"device-watch"};
+  std::string path = (folder.path() / "event0").string();
+  int device = -1;
 };
 
 TEST_F(DeviceWatchTest, NewsOnlyAfterTheDeviceReportedAndEachReportOnce) {
-  DeviceWatch watch(pfad);
-  EXPECT_FALSE(watch.neues());
-  melden(3);
-  EXPECT_TRUE(watch.neues());
-  EXPECT_FALSE(watch.neues()) << "what was reported was taken once";
-  melden();
-  EXPECT_TRUE(watch.neues());
+  DeviceWatch watch(path);
+  EXPECT_FALSE(watch.anyNews());
+  report(3);
+  EXPECT_TRUE(watch.anyNews());
+  EXPECT_FALSE(watch.anyNews()) << "what was reported was taken once";
+  report();
+  EXPECT_TRUE(watch.anyNews());
   EXPECT_TRUE(watch.watching());
 }
 
 TEST_F(DeviceWatchTest, ADeviceThatGoesAwayIsNewsForGood) {
-  DeviceWatch watch(pfad);
-  melden();
-  ::close(geraet);
-  geraet = -1;
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(watch.neues());
+  DeviceWatch watch(path);
+  report();
+  ::close(device);
+  device = -1;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(watch.anyNews());
   EXPECT_FALSE(watch.watching());
 }
 
 TEST_F(DeviceWatchTest, ADeviceThatCannotBeOpenedOrStreamsIsNotWatched) {
-  DeviceWatch fehlt((ordner.path() / "fehlt").string());
-  EXPECT_TRUE(fehlt.neues());
-  EXPECT_FALSE(fehlt.watching());
+  DeviceWatch missing((folder.path() / "fehlt").string());
+  EXPECT_TRUE(missing.anyNews());
+  EXPECT_FALSE(missing.watching());
 
-  DeviceWatch watch(pfad);
+  DeviceWatch watch(path);
   for (int i = 0; i < 1000 && watch.watching(); ++i) {
-    melden();
-    EXPECT_TRUE(watch.neues());
+    report();
+    EXPECT_TRUE(watch.anyNews());
   }
   EXPECT_FALSE(watch.watching()) << "news at every look: the device streams";
-  EXPECT_TRUE(watch.neues());
+  EXPECT_TRUE(watch.anyNews());
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class DialogViewTest : public ui::testing::WindowFixture {
   }
 
   template <typename W>
-  static W* mit(QWidget* view, const QString& text) {
+  static W* with(QWidget* view, const QString& text) {
     for (auto* w : view->findChildren<W*>()) {
       if constexpr (std::is_same_v<W, QGroupBox>) {
         if (w->title() == text) return w;
@@ -66,9 +66,9 @@ TEST_F(DialogViewTest, AxisDialogShowsItsBoxesAndBarsAndTakesPicksAndClicks) {
   // Picking "Rechts" for X makes the assignment incomplete.
   emit boxes[0]->activated(1);
   EXPECT_EQ(dlg.c.Auswahl[0].text, "Rechts");
-  mit<QPushButton>(&view, "Übernehmen")->click();
+  with<QPushButton>(&view, "Übernehmen")->click();
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Falsche Eingabe"});
-  mit<QPushButton>(&view, "Abbrechen")->click();
+  with<QPushButton>(&view, "Abbrechen")->click();
   EXPECT_FALSE(dlg.loaded());
   EXPECT_TRUE(waitUntil([&] { return !view.isVisible(); }));
 }
@@ -85,42 +85,42 @@ TEST_F(DialogViewTest, ThrottleDialogRoutesFieldsKindsKeysAndTheFocusBack) {
 
   list->setCurrentRow(2);
   EXPECT_EQ(dlg.c.List1.listIndex, 2);
-  mit<QRadioButton>(&view, "Tastatur drücken")->click();
-  auto* panel = mit<QGroupBox>(&view, "Taste: 13 - Enter");
+  with<QRadioButton>(&view, "Tastatur drücken")->click();
+  auto* panel = with<QGroupBox>(&view, "Taste: 13 - Enter");
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(waitUntil([&] { return panel->isVisible(); }));
 
   // A key released in the capture box reaches the form; the panel names it.
-  auto* taste = mit<QLineEdit>(&view, "Hier Klicken");
-  ASSERT_NE(taste, nullptr);
-  emit taste->findChild<ui::KeyCapture*>()->released(65);
-  EXPECT_TRUE(waitUntil([&] { return panel->title() == "Taste: 65 - A" && taste->text() == "65"; }));
+  auto* key = with<QLineEdit>(&view, "Hier Klicken");
+  ASSERT_NE(key, nullptr);
+  emit key->findChild<ui::KeyCapture*>()->released(65);
+  EXPECT_TRUE(waitUntil([&] { return panel->title() == "Taste: 65 - A" && key->text() == "65"; }));
 
   // A value typed with a letter: "Aktion übernehmen" refuses and the box gets the focus.
-  mit<QRadioButton>(&view, "Taste bei Tastendruck drücken und loslassen")->click();
-  auto* zeit = mit<QLineEdit>(panel, "1");  // txtZeit(0), the only box on the panel reading "1"
-  ASSERT_NE(zeit, nullptr);
-  emit zeit->textEdited("1x");
+  with<QRadioButton>(&view, "Taste bei Tastendruck drücken und loslassen")->click();
+  auto* time = with<QLineEdit>(panel, "1");  // txtZeit(0), the only box on the panel reading "1"
+  ASSERT_NE(time, nullptr);
+  emit time->textEdited("1x");
   EXPECT_EQ(dlg.c.txtZeit[0].text, "1x");
-  mit<QPushButton>(&view, "Aktion übernehmen")->click();
+  with<QPushButton>(&view, "Aktion übernehmen")->click();
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
-  EXPECT_TRUE(waitUntil([&] { return view.focusWidget() == zeit; }));
+  EXPECT_TRUE(waitUntil([&] { return view.focusWidget() == time; }));
 
   // Leaving a box without a number for another: one message, and the focus comes back;
   // the box it was taken from is not checked in turn, though it holds no number either.
   view.activateWindow();
-  ASSERT_TRUE(waitUntil([&] { return view.isActiveWindow() && zeit->hasFocus(); }));
-  auto* pause = mit<QLineEdit>(panel, "0");  // txtZeit(1)
+  ASSERT_TRUE(waitUntil([&] { return view.isActiveWindow() && time->hasFocus(); }));
+  auto* pause = with<QLineEdit>(panel, "0");  // txtZeit(1)
   ASSERT_NE(pause, nullptr);
   emit pause->textEdited("y");
   dialogs.shown.clear();
   pause->setFocus(Qt::TabFocusReason);
-  EXPECT_TRUE(waitUntil([&] { return !dialogs.shown.empty() && zeit->hasFocus(); }));
+  EXPECT_TRUE(waitUntil([&] { return !dialogs.shown.empty() && time->hasFocus(); }));
   waitUntil([] { return false; }, std::chrono::milliseconds(200));
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
-  EXPECT_TRUE(zeit->hasFocus());
+  EXPECT_TRUE(time->hasFocus());
 
-  mit<QPushButton>(&view, "Abbrechen")->click();
+  with<QPushButton>(&view, "Abbrechen")->click();
   EXPECT_TRUE(waitUntil([&] { return !view.isVisible(); }));
 }
 

@@ -34,7 +34,7 @@ class SchemeEndToEnd : public ::testing::Test {
     testApplication();
     state.DatenbankPfad = (folder / "Belegung.qmb").string();
     state.BilderPfad = (folder / "Bilder").string() + "/";
-    store::DatenbankAnlegen(state.DatenbankPfad);
+    store::createDatabase(state.DatenbankPfad);
   }
 
   // The virtual pad must be the only one: attached after the check, it is joystick 0.
@@ -48,7 +48,7 @@ class SchemeEndToEnd : public ::testing::Test {
   engine::Platform platform() { return {reader, injector, timers, windowTimers}; }
 
   // Starts the run of scheme as the main window does.
-  void starten(engine::Engine& engine) { engine.runWindow.Laden(scheme); }
+  void startRun(engine::Engine& engine) { engine.runWindow.load(scheme); }
 
   platform::SdlPadReader reader;
   XTestClient client;

@@ -2,7 +2,7 @@
 // file cannot be written: a scheme database made read-only, and a folder on a full disk. Each
 // box says in German what could not be done, what happened and what to do, before the system's
 // own words (tests/store/database_test.cpp and tests/store/axis_file_test.cpp hold the texts);
-// with TOLVANI_BILDER naming a folder, each box is pictured there (scripts/screenshots.sh).
+// with TOLVANI_PICTURES naming a folder, each box is pictured there (scripts/screenshots.sh).
 
 #include <X11/keysym.h>
 #include <fcntl.h>
@@ -25,23 +25,23 @@ namespace {
 namespace fs = std::filesystem;
 
 // The box that the last input brought, pictured when asked for, then answered.
-::testing::AssertionResult boxAnswered(ProgramDriver& programm, const std::string& bild) {
-  const Fenster box = programm.meldung();
-  if (box == 0) return ::testing::AssertionFailure() << "no box for " << bild << "\n" << programm.protokoll();
-  if (const char* bilder = std::getenv("TOLVANI_BILDER"))
-    if (!programm.bildSpeichern(box, fs::path(bilder) / (bild + ".png")))
-      return ::testing::AssertionFailure() << "no picture of " << bild;
-  if (!programm.antworten(box, XK_Return)) return ::testing::AssertionFailure() << "the box stays";
+::testing::AssertionResult boxAnswered(ProgramDriver& program, const std::string& picture) {
+  const WindowId box = program.message();
+  if (box == 0) return ::testing::AssertionFailure() << "no box for " << picture << "\n" << program.log();
+  if (const char* pictureFolder = std::getenv("TOLVANI_PICTURES"))
+    if (!program.savePicture(box, fs::path(pictureFolder) / (picture + ".png")))
+      return ::testing::AssertionFailure() << "no picture of " << picture;
+  if (!program.answer(box, XK_Return)) return ::testing::AssertionFailure() << "the box stays";
   return ::testing::AssertionSuccess();
 }
 
 // "Schema neu" for name, up to the box that its failure brings.
-void newScheme(ProgramDriver& programm, Fenster haupt, const std::string& name) {
-  programm.klicken(haupt, mitte(haupt::schemaNeu()));
-  ASSERT_TRUE(haupt::kompakt(programm, haupt));
-  programm.fokus(haupt);
-  programm.tippen(name);
-  programm.klicken(haupt, mitte(haupt::schemaNeu()));
+void newScheme(ProgramDriver& program, WindowId mainWindow, const std::string& name) {
+  program.click(mainWindow, centre(mainWindow::newScheme()));
+  ASSERT_TRUE(mainWindow::compact(program, mainWindow));
+  program.focus(mainWindow);
+  program.type(name);
+  program.click(mainWindow, centre(mainWindow::newScheme()));
 }
 
 // The scheme names the database holds.
@@ -69,12 +69,12 @@ void fillToTheBrim(const fs::path& file) {
 using FileFaultEndToEnd = ProgramEndToEnd;
 
 TEST_F(FileFaultEndToEnd, ASchemeDatabaseThatCannotBeWrittenIsSaidSo) {
-  tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+  tests::ReadOnlyFile readOnly(program->programFolder() / "Belegung.qmb");
   if (readOnly.writable()) GTEST_SKIP() << "the file system cannot keep the superuser from writing";
-  ASSERT_NO_FATAL_FAILURE(newScheme(*programm, haupt, "Flug"));
-  EXPECT_TRUE(boxAnswered(*programm, "read_only_database"));
-  EXPECT_EQ(schemes(programm->ordner()), 0u);
-  beenden();
+  ASSERT_NO_FATAL_FAILURE(newScheme(*program, mainWindow, "Flug"));
+  EXPECT_TRUE(boxAnswered(*program, "read_only_database"));
+  EXPECT_EQ(schemes(program->programFolder()), 0u);
+  quit();
 }
 
 // The program in a folder on a small exFAT stick, which then fills up: neither the throttle
@@ -82,27 +82,27 @@ TEST_F(FileFaultEndToEnd, ASchemeDatabaseThatCannotBeWrittenIsSaidSo) {
 TEST(FileFaultOnAFullDisk, NeitherGamepadXmlNorTheSchemeDatabaseFindRoomAndEachSaysSo) {
   if (geteuid() != 0) GTEST_SKIP() << "mounting the stick needs root";
   const ExfatFolder stick(48u << 20);
-  ProgramDriver programm({}, {}, stick.path() / "Tolvani");
-  ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  const Fenster haupt = programm.fenster("Tolvani");
-  ASSERT_NE(haupt, 0u) << programm.protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
-  const std::string axisFile = contents(programm.ordner() / "Gamepad.xml");
+  ProgramDriver program({}, {}, stick.path() / "Tolvani");
+  ASSERT_TRUE(program.confirmMessage()) << program.log();
+  const WindowId mainWindow = program.window("Tolvani");
+  ASSERT_NE(mainWindow, 0u) << program.log();
+  ASSERT_TRUE(mainWindow::createScheme(program, mainWindow, "Flug")) << program.log();
+  const std::string axisFile = contents(program.programFolder() / "Gamepad.xml");
 
   ASSERT_NO_FATAL_FAILURE(fillToTheBrim(stick.path() / "voll"));
-  programm.klicken(haupt, mitte(haupt::schubregler()));
-  const Fenster dialog = programm.fenster("Schubregler konfigurieren");
-  ASSERT_NE(dialog, 0u) << programm.protokoll();
-  programm.klicken(dialog, mitte(schubDialog::schemaSpeichern()));
-  EXPECT_TRUE(boxAnswered(programm, "full_disk_axis_file"));
-  EXPECT_EQ(contents(programm.ordner() / "Gamepad.xml"), axisFile);
+  program.click(mainWindow, centre(mainWindow::throttle()));
+  const WindowId dialog = program.window("Schubregler konfigurieren");
+  ASSERT_NE(dialog, 0u) << program.log();
+  program.click(dialog, centre(throttleDialog::saveScheme()));
+  EXPECT_TRUE(boxAnswered(program, "full_disk_axis_file"));
+  EXPECT_EQ(contents(program.programFolder() / "Gamepad.xml"), axisFile);
 
-  ASSERT_NO_FATAL_FAILURE(newScheme(programm, haupt, "Auto"));
-  EXPECT_TRUE(boxAnswered(programm, "full_disk_database"));
-  EXPECT_EQ(schemes(programm.ordner()), 1u);
+  ASSERT_NO_FATAL_FAILURE(newScheme(program, mainWindow, "Auto"));
+  EXPECT_TRUE(boxAnswered(program, "full_disk_database"));
+  EXPECT_EQ(schemes(program.programFolder()), 1u);
 
-  programm.schliessen(haupt);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+  program.closeWindow(mainWindow);
+  EXPECT_EQ(program.end(), 0) << program.log();
 }
 
 }  // namespace

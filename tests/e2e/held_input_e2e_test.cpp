@@ -38,43 +38,43 @@ namespace {
 
 using namespace std::chrono_literals;
 using platform::Guardian;
-using tests::TestPadZustand;
+using tests::TestPadState;
 
 TEST_F(HeldInputEndToEnd, ASignalStopsTheRunAsItsCloseBoxAndTheProgramEndsWithStatusZero) {
-  const std::pair<const char*, int> signale[] = {
+  const std::pair<const char*, int> signalList[] = {
       {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
-  for (const auto& [name, nummer] : signale) {
+  for (const auto& [name, number] : signalList) {
     SCOPED_TRACE(name);
     pid_t guardian = -1;
     ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
 
-    programm->signal(nummer);
-    EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+    program->signal(number);
+    EXPECT_EQ(program->end(5s), 0) << program->log();
     EXPECT_TRUE(client.keysDown().empty());
     // The stop writes back what the scroll bar holds.
-    EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 500);
+    EXPECT_EQ(saved("Sensible", "Wiederholrate"), 500);
     // The guardian lets go of what the goodbye names, then ends.
-    EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+    EXPECT_TRUE(wait([&] { return !isRunning(guardian); }));
   }
 }
 
 // Ctrl+\ (SIGQUIT) is the way out that asks nothing of the program.
 TEST_F(HeldInputEndToEnd, KilledCrashedOrQuitTheProgramLeavesNothingDownItsGuardianLetsGo) {
-  const std::pair<const char*, int> signale[] = {
+  const std::pair<const char*, int> signalList[] = {
       {"SIGKILL", SIGKILL}, {"SIGSEGV", SIGSEGV}, {"SIGQUIT", SIGQUIT}};
-  for (const auto& [name, nummer] : signale) {
+  for (const auto& [name, number] : signalList) {
     SCOPED_TRACE(name);
-    ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
-    programm->pad(knoepfe({0, 1}));
+    ASSERT_NO_FATAL_FAILURE(freshlyStarted(0));
+    program->pad(buttons({0, 1}));
     ASSERT_TRUE(
-        warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
-    const pid_t waechter = programm->waechter();
-    ASSERT_GT(waechter, 0);
+        wait([&] { return isDown(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+    const pid_t guardian = program->guardian();
+    ASSERT_GT(guardian, 0);
 
-    programm->signal(nummer);
-    EXPECT_TRUE(warten([&] { return nichtsUnten() && !laeuft(waechter); }, 1s))
+    program->signal(number);
+    EXPECT_TRUE(wait([&] { return nothingDown() && !isRunning(guardian); }, 1s))
         << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
-    EXPECT_EQ(programm->signalEnde(), nummer);
+    EXPECT_EQ(program->signalEnd(), number);
   }
 }
 
@@ -90,39 +90,39 @@ TEST_F(HeldInputEndToEnd, TwoButtonsOnOneKeycodeHoldItUntilTheLastLetsGo) {
   const Pair pairs[] = {{16, 160, XK_Shift_L, "Shift_L"},
                         {17, 162, XK_Control_L, "Control_L"},
                         {18, 164, XK_Alt_L, "Alt_L"}};
-  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
+  ASSERT_NO_FATAL_FAILURE(createScheme(0));
   for (int i = 0; i < 3; ++i) {
-    setzen("tblTastatur", "btn" + std::to_string(2 * i + 1),
-           "1," + std::to_string(pairs[i].key) + ",0-0-0");
-    setzen("tblTastatur", "btn" + std::to_string(2 * i + 2),
-           "1," + std::to_string(pairs[i].sameKey) + ",0-0-0");
+    set("tblTastatur", "btn" + std::to_string(2 * i + 1),
+        "1," + std::to_string(pairs[i].key) + ",0-0-0");
+    set("tblTastatur", "btn" + std::to_string(2 * i + 2),
+        "1," + std::to_string(pairs[i].sameKey) + ",0-0-0");
   }
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(startRun());
   for (int i = 0; i < 3; ++i) {
     const int a = 2 * i;
     const int b = 2 * i + 1;
     for (const int last : {a, b}) {
       SCOPED_TRACE(testing::Message() << pairs[i].key << "/" << pairs[i].sameKey << ", button "
                                       << last << " lets go last");
-      programm->pad(knoepfe({a}));
-      ASSERT_TRUE(warten([&] { return unten(pairs[i].keysym); }));
-      programm->pad(knoepfe({a, b}));
+      program->pad(buttons({a}));
+      ASSERT_TRUE(wait([&] { return isDown(pairs[i].keysym); }));
+      program->pad(buttons({a, b}));
       std::this_thread::sleep_for(50ms);
-      programm->pad(knoepfe({last}));
+      program->pad(buttons({last}));
       std::this_thread::sleep_for(100ms);
-      EXPECT_TRUE(unten(pairs[i].keysym)) << "let go while a button still holds it";
-      programm->pad({});
-      ASSERT_TRUE(warten([&] { return !unten(pairs[i].keysym); }));
+      EXPECT_TRUE(isDown(pairs[i].keysym)) << "let go while a button still holds it";
+      program->pad({});
+      ASSERT_TRUE(wait([&] { return !isDown(pairs[i].keysym); }));
       EXPECT_EQ(
           XTestClient::texts(client.collect()),
           (std::vector<std::string>{"KeyPress " + pairs[i].name, "KeyRelease " + pairs[i].name}));
     }
   }
   // All three held by both of their buttons, then by one: a kill lets go of them.
-  programm->pad(knoepfe({0, 1, 2, 3, 4, 5}));
+  program->pad(buttons({0, 1, 2, 3, 4, 5}));
   std::this_thread::sleep_for(50ms);
-  programm->pad(knoepfe({1, 2, 5}));
-  ASSERT_TRUE(warten([&] { return client.keysDown().size() == 3; }));
+  program->pad(buttons({1, 2, 5}));
+  ASSERT_TRUE(wait([&] { return client.keysDown().size() == 3; }));
   killLeavesNothingDown();
 }
 
@@ -134,17 +134,17 @@ TEST_F(HeldInputEndToEnd,
   ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
   auto other = lockedElsewhere();
 
-  programm->signal(SIGTERM);
-  EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
-  EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+  program->signal(SIGTERM);
+  EXPECT_TRUE(wait([&] { return !isDown(XK_a); }, 1s));
+  EXPECT_EQ(program->end(5s), 0) << program->log();
   // The guardian lets go of what the goodbye names, then ends.
-  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
-  EXPECT_TRUE(nichtsUnten());
+  EXPECT_TRUE(wait([&] { return !isRunning(guardian); }));
+  EXPECT_TRUE(nothingDown());
   const std::vector<std::string> lines = logLines(store::kRepeatNotSaved);
-  ASSERT_EQ(lines.size(), 1u) << programm->protokoll();
+  ASSERT_EQ(lines.size(), 1u) << program->log();
   EXPECT_NE(lines[0].find(platform::faultSentence(platform::FileFault::Busy)), std::string::npos) << lines[0];
   other.execute("COMMIT");
-  EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
+  EXPECT_EQ(saved("Sensible", "Wiederholrate"), 9999);
 }
 
 // A second signal ends the program at once, also while the end of the first one waits.
@@ -156,14 +156,14 @@ TEST_F(HeldInputEndToEnd, ASecondSignalEndsTheProgramAtOnceWhileTheFirstOnesEndW
     ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
     auto other = lockedElsewhere();
 
-    programm->signal(SIGTERM);
-    ASSERT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
-    programm->signal(number);
+    program->signal(SIGTERM);
+    ASSERT_TRUE(wait([&] { return !isDown(XK_a); }, 1s));
+    program->signal(number);
     // Ended inside the second signal's handler, not by the first one's end.
-    EXPECT_EQ(programm->ende(1s), platform::SignalWatch::exitStatus(number))
-        << programm->protokoll();
-    EXPECT_TRUE(warten([&] { return !laeuft(guardian); }, 1s));
-    EXPECT_TRUE(nichtsUnten());
+    EXPECT_EQ(program->end(1s), platform::SignalWatch::exitStatus(number))
+        << program->log();
+    EXPECT_TRUE(wait([&] { return !isRunning(guardian); }, 1s));
+    EXPECT_TRUE(nothingDown());
     other.execute("COMMIT");
   }
 }
@@ -178,35 +178,35 @@ TEST_F(HeldInputEndToEnd,
     SCOPED_TRACE(reply == Reply::User ? "answered" : "SIGTERM");
     pid_t guardian = -1;
     ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
-    tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+    tests::ReadOnlyFile readOnly(program->programFolder() / "Belegung.qmb");
     if (readOnly.writable())
       GTEST_SKIP() << "the file system cannot keep the superuser from writing";
 
-    programm->schliessen(lauf);
-    EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
-    const Fenster box = programm->meldung();
-    ASSERT_NE(box, 0u) << programm->protokoll();
-    EXPECT_TRUE(programm->verschwunden(lauf, 1s)) << "the run window stays under the box";
+    program->closeWindow(runWindow);
+    EXPECT_TRUE(wait([&] { return !isDown(XK_a); }, 1s));
+    const WindowId box = program->message();
+    ASSERT_NE(box, 0u) << program->log();
+    EXPECT_TRUE(program->gone(runWindow, 1s)) << "the run window stays under the box";
     // Let go and pressed again at the pad while the box waits.
-    programm->pad({});
-    programm->pad(knoepfe({0}));
+    program->pad({});
+    program->pad(buttons({0}));
     std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(nichtsUnten());
+    EXPECT_TRUE(nothingDown());
 
     if (reply == Reply::User) {
-      ASSERT_TRUE(programm->antworten(box, XK_Return));
-      EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
-      EXPECT_NE(programm->fenster("Tolvani"), 0u);
-      EXPECT_TRUE(nichtsUnten());
-      programm->pad({});
-      beenden();
+      ASSERT_TRUE(program->answer(box, XK_Return));
+      EXPECT_EQ(program->message(1s), 0u) << "one box for both tables";
+      EXPECT_NE(program->window("Tolvani"), 0u);
+      EXPECT_TRUE(nothingDown());
+      program->pad({});
+      quit();
     } else {
-      programm->signal(SIGTERM);
-      EXPECT_EQ(programm->ende(5s), 0) << programm->protokoll();
+      program->signal(SIGTERM);
+      EXPECT_EQ(program->end(5s), 0) << program->log();
       // The guardian lets go of what the goodbye names, then ends.
-      EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+      EXPECT_TRUE(wait([&] { return !isRunning(guardian); }));
     }
-    EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
+    EXPECT_EQ(saved("Sensible", "Wiederholrate"), 9999);
   }
 }
 
@@ -218,67 +218,67 @@ TEST_F(HeldInputEndToEnd, TheCloseBoxWhileAnotherProgramLocksTheFileLeavesTheScr
   ASSERT_NO_FATAL_FAILURE(startHoldingA(guardian));
   auto other = lockedElsewhere();
   const auto closed = std::chrono::steady_clock::now();
-  programm->schliessen(lauf);
-  EXPECT_TRUE(warten([&] { return !unten(XK_a); }, 1s));
-  EXPECT_TRUE(programm->verschwunden(lauf, 1s)) << "the run window stays while the write waits";
-  const Fenster box = programm->meldung();
-  ASSERT_NE(box, 0u) << programm->protokoll();
+  program->closeWindow(runWindow);
+  EXPECT_TRUE(wait([&] { return !isDown(XK_a); }, 1s));
+  EXPECT_TRUE(program->gone(runWindow, 1s)) << "the run window stays while the write waits";
+  const WindowId box = program->message();
+  ASSERT_NE(box, 0u) << program->log();
   // The write waited for the file before it gave up.
   EXPECT_GE(std::chrono::steady_clock::now() - closed, 1s);
-  EXPECT_TRUE(programm->antworten(box, XK_Return));
-  EXPECT_EQ(programm->meldung(1s), 0u) << "one box for both tables";
+  EXPECT_TRUE(program->answer(box, XK_Return));
+  EXPECT_EQ(program->message(1s), 0u) << "one box for both tables";
   other.execute("COMMIT");
-  EXPECT_EQ(gespeichert("Sensible", "Wiederholrate"), 9999);
-  EXPECT_NE(programm->fenster("Tolvani"), 0u);
-  beenden();
+  EXPECT_EQ(saved("Sensible", "Wiederholrate"), 9999);
+  EXPECT_NE(program->window("Tolvani"), 0u);
+  quit();
 }
 
 // A run writes only what the user changed: on a file that cannot be written, one that
 // changes nothing starts and stops without a word, the scheme's first run too, before its
 // stick lines were ever stored.
 TEST_F(HeldInputEndToEnd, ARunThatChangesNothingStartsAndStopsOnAReadOnlyFileWithoutABox) {
-  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(0));
-  setzen("tblTastatur", "Funktion", 1);
-  tests::ReadOnlyFile readOnly(programm->ordner() / "Belegung.qmb");
+  ASSERT_NO_FATAL_FAILURE(createScheme(0));
+  set("tblTastatur", "Funktion", 1);
+  tests::ReadOnlyFile readOnly(program->programFolder() / "Belegung.qmb");
   if (readOnly.writable())
     GTEST_SKIP() << "the file system cannot keep the superuser from writing";
 
-  ASSERT_NO_FATAL_FAILURE(starten());
-  EXPECT_EQ(programm->meldung(1s), 0u);
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
-  EXPECT_EQ(programm->meldung(1s), 0u);
-  beenden();
+  ASSERT_NO_FATAL_FAILURE(startRun());
+  EXPECT_EQ(program->message(1s), 0u);
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
+  EXPECT_EQ(program->message(1s), 0u);
+  quit();
 }
 
 TEST_F(HeldInputEndToEnd, AfterACleanEndNoGuardianIsLeft) {
-  const pid_t waechter = programm->waechter();
-  ASSERT_GT(waechter, 0);
-  beenden();
+  const pid_t guardian = program->guardian();
+  ASSERT_GT(guardian, 0);
+  quit();
   // The program does not wait for it: the goodbye ends it.
-  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+  EXPECT_TRUE(wait([&] { return !isRunning(guardian); }, 1s));
 }
 
 // A guardian that dies is replaced at once and told what is down: a kill of the program
 // afterwards leaves nothing down.
 TEST_F(HeldInputEndToEnd, AKilledGuardianIsReplacedWithinASecondAndToldWhatIsDown) {
-  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
-  programm->pad(knoepfe({0, 1}));
+  ASSERT_NO_FATAL_FAILURE(freshlyStarted(0));
+  program->pad(buttons({0, 1}));
   ASSERT_TRUE(
-      warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+      wait([&] { return isDown(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
   for (int i = 0; i < 2; ++i) {
-    const pid_t old = programm->waechter();
+    const pid_t old = program->guardian();
     ASSERT_GT(old, 0);
     ASSERT_EQ(kill(old, SIGKILL), 0);
-    EXPECT_TRUE(warten(
+    EXPECT_TRUE(wait(
         [&] {
-          const pid_t replacement = programm->waechter();
-          return replacement > 0 && replacement != old && laeuft(replacement);
+          const pid_t replacement = program->guardian();
+          return replacement > 0 && replacement != old && isRunning(replacement);
         },
         1s))
         << "replacement " << i;
   }
-  EXPECT_TRUE(unten(XK_a));
+  EXPECT_TRUE(isDown(XK_a));
   killLeavesNothingDown();
 }
 
@@ -294,8 +294,8 @@ void scriptGuardian(const std::filesystem::path& folder, const std::string& body
 }
 
 // The lines a script guardian wrote into the file "starts" of the program's folder.
-std::vector<std::string> starts(const ProgramDriver& programm) {
-  std::ifstream in(programm.ordner() / "starts");
+std::vector<std::string> starts(const ProgramDriver& program) {
+  std::ifstream in(program.programFolder() / "starts");
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
@@ -303,12 +303,13 @@ std::vector<std::string> starts(const ProgramDriver& programm) {
 
 // A scheme whose pad button 0 types "a", made in the main window and started, with "a" held:
 // a kill of the program then leaves nothing down, since a real guardian lets go of it.
-void killWhileHoldingA(ProgramDriver& programm, XTestClient& client) {
-  const Fenster haupt = programm.fenster("Tolvani");
-  ASSERT_NE(haupt, 0u) << programm.protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Ende")) << programm.protokoll();
+void killWhileHoldingA(ProgramDriver& program, XTestClient& client) {
+  const WindowId mainWindow = program.window("Tolvani");
+  ASSERT_NE(mainWindow, 0u) << program.log();
+  ASSERT_TRUE(mainWindow::createScheme(program, mainWindow, "Ende")) << program.log();
   {
-    auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+    auto db =
+        platform::Database::openExisting((program.programFolder() / "Belegung.qmb").string());
     auto row = db.select("tblTastatur", {{"Schemaname", "Ende"}});
     if (row.eof()) {
       db.insert("tblTastatur", {{"Schemaname", "Ende"}, {"btn1", "1,65,0-0-0"}});
@@ -317,19 +318,19 @@ void killWhileHoldingA(ProgramDriver& programm, XTestClient& client) {
       row.update();
     }
   }
-  programm.klicken(haupt, mitte(haupt::schemaStarten()));
-  ASSERT_NE(programm.fenster("Schema gestartet"), 0u) << programm.protokoll();
+  program.click(mainWindow, centre(mainWindow::startScheme()));
+  ASSERT_NE(program.window("Schema gestartet"), 0u) << program.log();
   client.focus();
-  programm.pad(knoepfe({0}));
+  program.pad(buttons({0}));
   const unsigned a = client.keycodeFor(XK_a);
   const auto down = [&] {
     const auto keys = client.keysDown();
     return std::find(keys.begin(), keys.end(), a) != keys.end();
   };
-  ASSERT_TRUE(warten(down));
-  programm.signal(SIGKILL);
-  EXPECT_TRUE(warten([&] { return !down(); })) << "the real guardian let go";
-  EXPECT_EQ(programm.signalEnde(), SIGKILL);
+  ASSERT_TRUE(wait(down));
+  program.signal(SIGKILL);
+  EXPECT_TRUE(wait([&] { return !down(); })) << "the real guardian let go";
+  EXPECT_EQ(program.signalEnd(), SIGKILL);
 }
 
 // A guardian that ends when nobody asked it to, with whatever status, is replaced as a
@@ -339,15 +340,16 @@ TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
   for (const char* status : {"0", "2", "127"}) {
     SCOPED_TRACE(std::string("status ") + status);
     XTestClient client;
-    ProgramDriver programm([&](const std::filesystem::path& folder) {
+    ProgramDriver program([&](const std::filesystem::path& folder) {
       scriptGuardian(folder, std::string("if [ ! -e geendet ]; then touch geendet; exit ") +
                                  status + "; fi\nexec echt/" + platform::kGuardianName);
     });
-    ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-    EXPECT_TRUE(warten([&] { return std::filesystem::exists(programm.ordner() / "geendet"); }));
-    EXPECT_TRUE(warten([&] { return programm.waechter() > 0; })) << programm.protokoll();
-    ASSERT_NO_FATAL_FAILURE(killWhileHoldingA(programm, client));
-    EXPECT_EQ(programm.protokoll().find(platform::kNoGuardian), std::string::npos) << programm.protokoll();
+    ASSERT_TRUE(program.confirmMessage()) << program.log();
+    EXPECT_TRUE(
+        wait([&] { return std::filesystem::exists(program.programFolder() / "geendet"); }));
+    EXPECT_TRUE(wait([&] { return program.guardian() > 0; })) << program.log();
+    ASSERT_NO_FATAL_FAILURE(killWhileHoldingA(program, client));
+    EXPECT_EQ(program.log().find(platform::kNoGuardian), std::string::npos) << program.log();
   }
 }
 
@@ -358,27 +360,27 @@ TEST(GuardianEndToEnd, AGuardianThatEndsUnaskedIsReplacedWhateverItsStatus) {
 TEST(GuardianEndToEnd,
      AGuardianKilledAtEveryStartIsSaidOnceStartedAFewTimesAMinuteAndRunsOnceItCan) {
   XTestClient client;
-  ProgramDriver programm([](const std::filesystem::path& folder) {
+  ProgramDriver program([](const std::filesystem::path& folder) {
     scriptGuardian(folder,
                    std::string("echo $$ >> starts\nif [ -e toeten ]; then kill -KILL $$; fi\n") +
                        "exec echt/" + platform::kGuardianName);
     std::ofstream(folder / "toeten");
-    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+    store::createDatabase((folder / "Belegung.qmb").string());
   });
-  const Fenster notice = programm.meldung();
-  ASSERT_NE(notice, 0u) << programm.protokoll();
-  EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
-  EXPECT_TRUE(programm.antworten(notice, XK_Return));
+  const WindowId notice = program.message();
+  ASSERT_NE(notice, 0u) << program.log();
+  EXPECT_EQ(occurrences(program.log(), platform::kNoGuardian), 1u) << program.log();
+  EXPECT_TRUE(program.answer(notice, XK_Return));
   // Started at once as often as an early end may be chance, then after 1 s and 2 s more.
   std::this_thread::sleep_for(Guardian::kFirstPause * 4);
-  const std::size_t tried = starts(programm).size();
+  const std::size_t tried = starts(program).size();
   EXPECT_GE(tried, static_cast<std::size_t>(Guardian::kMostEarlyEnds + 1));
   EXPECT_LE(tried, static_cast<std::size_t>(Guardian::kMostEarlyEnds + 3));
 
-  std::filesystem::remove(programm.ordner() / "toeten");
-  EXPECT_TRUE(warten([&] { return programm.waechter() > 0 && starts(programm).size() > tried; }));
-  ASSERT_NO_FATAL_FAILURE(killWhileHoldingA(programm, client));
-  EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
+  std::filesystem::remove(program.programFolder() / "toeten");
+  EXPECT_TRUE(wait([&] { return program.guardian() > 0 && starts(program).size() > tried; }));
+  ASSERT_NO_FATAL_FAILURE(killWhileHoldingA(program, client));
+  EXPECT_EQ(occurrences(program.log(), platform::kNoGuardian), 1u) << program.log();
 }
 
 // A guardian that closes its end of the channel and the page and lives on guards nothing: it
@@ -386,34 +388,34 @@ TEST(GuardianEndToEnd,
 // that none can run when each does so, and a signal ends it as ever. The installed guardian
 // here is a script that does so and lives as long as the program.
 TEST(GuardianEndToEnd, AGuardianThatClosesItsChannelAndLivesOnNeverHoldsUpTheProgram) {
-  ProgramDriver programm([](const std::filesystem::path& folder) {
+  ProgramDriver program([](const std::filesystem::path& folder) {
     scriptGuardian(folder,
                    "echo $$ >> starts\nexec 3>&- 4>&-\n"
                    "while kill -0 $PPID 2>/dev/null; do sleep 0.1; done");
-    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+    store::createDatabase((folder / "Belegung.qmb").string());
   });
-  const Fenster notice = programm.meldung();
-  ASSERT_NE(notice, 0u) << programm.protokoll();
-  EXPECT_TRUE(programm.antworten(notice, XK_Return));
-  EXPECT_GE(starts(programm).size(), static_cast<std::size_t>(Guardian::kMostEarlyEnds));
+  const WindowId notice = program.message();
+  ASSERT_NE(notice, 0u) << program.log();
+  EXPECT_TRUE(program.answer(notice, XK_Return));
+  EXPECT_GE(starts(program).size(), static_cast<std::size_t>(Guardian::kMostEarlyEnds));
   // Each one is gone, and none waits to be reaped.
-  EXPECT_TRUE(warten([&] {
-    const auto started = starts(programm);
+  EXPECT_TRUE(wait([&] {
+    const auto started = starts(program);
     return std::none_of(started.begin(), started.end(), [](const std::string& process) {
       return std::filesystem::exists("/proc/" + process);
     });
   }));
-  programm.signal(SIGTERM);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
-  EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
+  program.signal(SIGTERM);
+  EXPECT_EQ(program.end(), 0) << program.log();
+  EXPECT_EQ(occurrences(program.log(), platform::kNoGuardian), 1u) << program.log();
 }
 
 // A stopped guardian reads nothing: the program goes on all the same, and once the guardian
 // goes on after the program was killed, it lets go of what was down at the end, whatever it
 // missed meanwhile.
 TEST_F(HeldInputEndToEnd, AStoppedGuardianNeverHoldsUpTheProgramAndKnowsTheLatest) {
-  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
-  const pid_t guardian = programm->waechter();
+  ASSERT_NO_FATAL_FAILURE(freshlyStarted(0));
+  const pid_t guardian = program->guardian();
   ASSERT_GT(guardian, 0);
   ASSERT_EQ(kill(guardian, SIGSTOP), 0);
   // Whatever fails below, a guardian left stopped would hold the next test's input down.
@@ -422,35 +424,35 @@ TEST_F(HeldInputEndToEnd, AStoppedGuardianNeverHoldsUpTheProgramAndKnowsTheLates
   // "a" toggled every 10 ms for 3 s, then held.
   constexpr int kPresses = 300;
   for (int i = 0; i < kPresses; ++i) {
-    programm->pad(knoepfe({0}));
+    program->pad(buttons({0}));
     std::this_thread::sleep_for(5ms);
-    programm->pad({});
+    program->pad({});
     std::this_thread::sleep_for(5ms);
   }
-  programm->pad(knoepfe({0, 1}));
+  program->pad(buttons({0, 1}));
   EXPECT_TRUE(
-      warten([&] { return unten(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
+      wait([&] { return isDown(XK_a) && client.buttonsDown() == std::vector<unsigned>{1}; }));
   // Keys reached X all along.
   const auto arrived = XTestClient::texts(client.collect());
   EXPECT_GT(std::count(arrived.begin(), arrived.end(), "KeyPress a"), kPresses / 2);
 
-  programm->signal(SIGKILL);
-  EXPECT_EQ(programm->signalEnde(), SIGKILL);
-  EXPECT_TRUE(unten(XK_a)) << "the stopped guardian let go";
+  program->signal(SIGKILL);
+  EXPECT_EQ(program->signalEnd(), SIGKILL);
+  EXPECT_TRUE(isDown(XK_a)) << "the stopped guardian let go";
   ASSERT_EQ(kill(guardian, SIGCONT), 0);
-  EXPECT_TRUE(warten([&] { return nichtsUnten(); }, 2s))
+  EXPECT_TRUE(wait([&] { return nothingDown(); }, 2s))
       << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
-  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+  EXPECT_TRUE(wait([&] { return !isRunning(guardian); }));
 }
 
 // The channel is a socket pair: neither end can be opened through /proc, and the
 // guardian holds nothing of the program's but its end.
 TEST_F(HeldInputEndToEnd, NoOtherProcessCanWriteIntoTheGuardiansChannel) {
-  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
-  const pid_t guardian = programm->waechter();
+  ASSERT_NO_FATAL_FAILURE(freshlyStarted(0));
+  const pid_t guardian = program->guardian();
   ASSERT_GT(guardian, 0);
   int sockets = 0;
-  for (const pid_t process : {programm->pid(), guardian}) {
+  for (const pid_t process : {program->pid(), guardian}) {
     for (const auto& fd :
          std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/fd")) {
       std::error_code error;
@@ -474,33 +476,33 @@ TEST_F(HeldInputEndToEnd, NoOtherProcessCanWriteIntoTheGuardiansChannel) {
       beyond.push_back(number);
   EXPECT_EQ(beyond.size(), 1u) << "the guardian's own X connection only";
 
-  programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  program->pad(buttons({0}));
+  ASSERT_TRUE(wait([&] { return isDown(XK_a); }));
   killLeavesNothingDown();
 }
 
 // A guardian that dies when its program is gone cannot be replaced: the user is told once,
 // in a box that leaves the run going.
 TEST_F(HeldInputEndToEnd, WhenNoGuardianCanBeStartedAgainTheUserIsToldOnceAndTheRunGoesOn) {
-  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
-  const pid_t guardian = programm->waechter();
+  ASSERT_NO_FATAL_FAILURE(freshlyStarted(0));
+  const pid_t guardian = program->guardian();
   ASSERT_GT(guardian, 0);
-  std::filesystem::remove(programm->ordner() / platform::kGuardianName);
+  std::filesystem::remove(program->programFolder() / platform::kGuardianName);
   ASSERT_EQ(kill(guardian, SIGKILL), 0);
-  const Fenster notice = programm->meldung(2s);
+  const WindowId notice = program->message(2s);
   EXPECT_NE(notice, 0u);
-  EXPECT_EQ(occurrences(programm->protokoll(), platform::kNoGuardian), 1u);
-  EXPECT_EQ(programm->waechter(), -1);
+  EXPECT_EQ(occurrences(program->log(), platform::kNoGuardian), 1u);
+  EXPECT_EQ(program->guardian(), -1);
   client.focus();
-  programm->pad(knoepfe({0}));
-  EXPECT_TRUE(warten([&] { return unten(XK_a); }));
-  programm->pad({});
-  EXPECT_TRUE(warten([&] { return !unten(XK_a); }));
-  EXPECT_TRUE(programm->antworten(notice, XK_Return));
-  EXPECT_EQ(occurrences(programm->protokoll(), platform::kNoGuardian), 1u);
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
-  beenden();
+  program->pad(buttons({0}));
+  EXPECT_TRUE(wait([&] { return isDown(XK_a); }));
+  program->pad({});
+  EXPECT_TRUE(wait([&] { return !isDown(XK_a); }));
+  EXPECT_TRUE(program->answer(notice, XK_Return));
+  EXPECT_EQ(occurrences(program->log(), platform::kNoGuardian), 1u);
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
+  quit();
 }
 
 TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
@@ -513,22 +515,22 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   // program's own looks at the pad show how long it held things back.
   using Clock = Stalls::Clock;
   constexpr auto kTick = 5ms;
-  ASSERT_NO_FATAL_FAILURE(frischGestartet(0));
-  constexpr int kDruecke = 20;
-  Stalls stalls(*programm);
+  ASSERT_NO_FATAL_FAILURE(freshlyStarted(0));
+  constexpr int kPresses = 20;
+  Stalls stalls(*program);
   // When the pad changed: down, up, down, up, ...
   std::vector<Clock::time_point> changes;
-  for (int i = 0; i < kDruecke; ++i) {
+  for (int i = 0; i < kPresses; ++i) {
     changes.push_back(Clock::now());
-    programm->pad(knoepfe({0}));
+    program->pad(buttons({0}));
     std::this_thread::sleep_for(10ms);
     changes.push_back(Clock::now());
-    programm->pad({});
+    program->pad({});
     std::this_thread::sleep_for(10ms + std::chrono::microseconds(700 * i % 5000));
   }
   changes.push_back(Clock::now());
   stalls.stop();
-  ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+  ASSERT_TRUE(wait([&] { return !isDown(XK_a); }));
   int swallowable = 0;
   for (std::size_t i = 0; i + 1 < changes.size(); ++i) {
     const auto span = std::chrono::duration<double, std::milli>(changes[i + 1] - changes[i] - kTick);
@@ -537,55 +539,55 @@ TEST_F(HeldInputEndToEnd, ShortPressesArriveEachOne) {
   }
   const auto arrived = XTestClient::texts(client.collect());
   const int presses = static_cast<int>(std::count(arrived.begin(), arrived.end(), "KeyPress a"));
-  EXPECT_GE(presses, kDruecke - swallowable)
+  EXPECT_GE(presses, kPresses - swallowable)
       << swallowable << " presses or gaps the machine stalled the timers through";
-  std::vector<std::string> erwartet;
-  for (int i = 0; i < std::min(presses, kDruecke); ++i)
-    erwartet.insert(erwartet.end(), {"KeyPress a", "KeyRelease a"});
-  EXPECT_EQ(arrived, erwartet);
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
-  beenden();
+  std::vector<std::string> expected;
+  for (int i = 0; i < std::min(presses, kPresses); ++i)
+    expected.insert(expected.end(), {"KeyPress a", "KeyRelease a"});
+  EXPECT_EQ(arrived, expected);
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
+  quit();
 }
 
 TEST(GuardianEndToEnd, WithoutItsGuardianTheProgramSaysSoOnceAndStarts) {
   XTestClient client;
-  ProgramDriver programm([](const std::filesystem::path& folder) {
+  ProgramDriver program([](const std::filesystem::path& folder) {
     std::filesystem::remove(folder / platform::kGuardianName);
   });
   // This notice and that of the fresh scheme database, which is modal: it is answered first.
-  ASSERT_TRUE(warten([&] { return programm.messageBoxes().size() == 2; })) << programm.protokoll();
-  for (const auto box : programm.messageBoxes()) {
-    programm.fokus(box);
-    programm.taste(XK_Return);
+  ASSERT_TRUE(wait([&] { return program.messageBoxes().size() == 2; })) << program.log();
+  for (const auto box : program.messageBoxes()) {
+    program.focus(box);
+    program.key(XK_Return);
   }
-  for (const auto box : programm.messageBoxes()) EXPECT_TRUE(programm.antworten(box, XK_Return));
-  EXPECT_TRUE(programm.messageBoxes().empty());
-  EXPECT_NE(programm.fenster("Tolvani"), 0u) << programm.protokoll();
-  EXPECT_EQ(programm.waechter(), -1);
-  EXPECT_EQ(occurrences(programm.protokoll(), platform::kNoGuardian), 1u) << programm.protokoll();
+  for (const auto box : program.messageBoxes()) EXPECT_TRUE(program.answer(box, XK_Return));
+  EXPECT_TRUE(program.messageBoxes().empty());
+  EXPECT_NE(program.window("Tolvani"), 0u) << program.log();
+  EXPECT_EQ(program.guardian(), -1);
+  EXPECT_EQ(occurrences(program.log(), platform::kNoGuardian), 1u) << program.log();
 }
 
 TEST(XConnectionEndToEnd, ALostDisplayIsSaidInOneLineAndEndsTheProgram) {
-  OwnXServer anzeige;
-  const ScopedEnv display("DISPLAY", anzeige.name());
-  ProgramDriver programm;
-  ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  ASSERT_NE(programm.fenster("Tolvani"), 0u) << programm.protokoll();
-  const pid_t waechter = programm.waechter();
-  ASSERT_GT(waechter, 0);
+  OwnXServer xServer;
+  const ScopedEnv display("DISPLAY", xServer.name());
+  ProgramDriver program;
+  ASSERT_TRUE(program.confirmMessage()) << program.log();
+  ASSERT_NE(program.window("Tolvani"), 0u) << program.log();
+  const pid_t guardian = program.guardian();
+  ASSERT_GT(guardian, 0);
 
-  programm.anzeigeSchliessen();
-  anzeige.beenden();
-  EXPECT_EQ(programm.ende(5s), 1);
-  const std::string protokoll = programm.protokoll();
-  std::size_t zeilen = 0;
-  for (auto at = protokoll.find(platform::kXConnectionLost); at != std::string::npos;
-       at = protokoll.find(platform::kXConnectionLost, at + 1))
-    ++zeilen;
-  EXPECT_EQ(zeilen, 1u) << protokoll;
-  EXPECT_EQ(protokoll.find("X11"), std::string::npos) << protokoll;
-  EXPECT_TRUE(warten([&] { return !laeuft(waechter); }, 1s));
+  program.closeDisplay();
+  xServer.crash();
+  EXPECT_EQ(program.end(5s), 1);
+  const std::string log = program.log();
+  std::size_t rows = 0;
+  for (auto at = log.find(platform::kXConnectionLost); at != std::string::npos;
+       at = log.find(platform::kXConnectionLost, at + 1))
+    ++rows;
+  EXPECT_EQ(rows, 1u) << log;
+  EXPECT_EQ(log.find("X11"), std::string::npos) << log;
+  EXPECT_TRUE(wait([&] { return !isRunning(guardian); }, 1s));
 }
 
 // The same when the injector's own connection is the first to notice: a run that keeps
@@ -594,12 +596,12 @@ TEST(XConnectionEndToEnd, TheInjectorNoticingFirstSaysTheSameLine) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        OwnXServer anzeige;
-        const ScopedEnv display("DISPLAY", anzeige.name());
+        OwnXServer xServer;
+        const ScopedEnv display("DISPLAY", xServer.name());
         std::signal(SIGPIPE, SIG_IGN);  // as the program does
         platform::XTestInjector injector;
         platform::endOnLostXConnection();
-        anzeige.beenden();
+        xServer.crash();
         for (bool up = false;; up = !up) injector.key({65, 0x1E, up, false});
       },
       ::testing::ExitedWithCode(1), platform::kXConnectionLost);

@@ -16,14 +16,14 @@
 
 namespace tolvani::e2e {
 
-using tests::TestPadZustand;
+using tests::TestPadState;
 
-inline constexpr std::uint8_t kHutOben = 1;  // SDL_HAT_UP
+inline constexpr std::uint8_t kHatUp = 1;  // SDL_HAT_UP
 
-inline TestPadZustand knoepfe(std::initializer_list<int> unten, std::uint8_t hut = 0) {
-  TestPadZustand pad;
-  for (const int k : unten) pad.knoepfe[static_cast<std::size_t>(k)] = 1;
-  pad.hut = hut;
+inline TestPadState buttons(std::initializer_list<int> down, std::uint8_t hat = 0) {
+  TestPadState pad;
+  for (const int k : down) pad.buttons[static_cast<std::size_t>(k)] = 1;
+  pad.hat = hat;
   return pad;
 }
 
@@ -35,59 +35,59 @@ inline std::size_t occurrences(const std::string& text, const std::string& part)
 
 class HeldInputEndToEnd : public ProgramEndToEnd {
  protected:
-  static constexpr const char* kSchema = "Halten";
+  static constexpr const char* kScheme = "Halten";
 
   // The scheme: pad button 0 types "a", button 1 is the left mouse button, the d-pad's
   // up row types "w"; the repeat interval as stored.
-  void schemaAnlegen(int wiederholrate) {
-    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
-    setzen("tblTastatur", "btn1", "1,65,0-0-0");
-    setzen("tblTastatur", "btn2", "5,0,0-0-0");
-    setzen("tblSteuerKreuz", "KreuzOben", "1,87,0-0-0");
-    setzen("Sensible", "Wiederholrate", wiederholrate);
+  void createScheme(int repeatRate) {
+    ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, kScheme)) << program->log();
+    set("tblTastatur", "btn1", "1,65,0-0-0");
+    set("tblTastatur", "btn2", "5,0,0-0-0");
+    set("tblSteuerKreuz", "KreuzOben", "1,87,0-0-0");
+    set("Sensible", "Wiederholrate", repeatRate);
   }
 
   // A column of the scheme's row, the row made when it is missing.
-  void setzen(const std::string& tabelle, const std::string& spalte, const platform::Value& wert) {
-    auto db = datenbank();
-    auto zeile = db.select(tabelle, {{"Schemaname", kSchema}});
-    if (zeile.eof()) {
-      db.insert(tabelle, {{"Schemaname", kSchema}, {spalte, wert}});
+  void set(const std::string& table, const std::string& column, const platform::Value& value) {
+    auto db = database();
+    auto row = db.select(table, {{"Schemaname", kScheme}});
+    if (row.eof()) {
+      db.insert(table, {{"Schemaname", kScheme}, {column, value}});
     } else {
-      zeile.set(spalte, wert);
-      zeile.update();
+      row.set(column, value);
+      row.update();
     }
   }
 
-  std::int64_t gespeichert(const std::string& tabelle, const std::string& spalte) {
-    return datenbank().select(tabelle, {{"Schemaname", kSchema}}).get(spalte).toInt();
+  std::int64_t saved(const std::string& table, const std::string& column) {
+    return database().select(table, {{"Schemaname", kScheme}}).get(column).toInt();
   }
 
   // The scheme started in a fresh program; the first one is the fixture's.
-  void frischGestartet(int wiederholrate) {
-    if (programme_++ > 0) {
+  void freshlyStarted(int repeatRate) {
+    if (starts_++ > 0) {
       ASSERT_NO_FATAL_FAILURE(ProgramEndToEnd::SetUp());
     }
-    ASSERT_NO_FATAL_FAILURE(schemaAnlegen(wiederholrate));
-    ASSERT_NO_FATAL_FAILURE(starten());
+    ASSERT_NO_FATAL_FAILURE(createScheme(repeatRate));
+    ASSERT_NO_FATAL_FAILURE(startRun());
   }
 
-  bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
+  bool nothingDown() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
 
   // The scheme started in a fresh program with the repeat interval stored beyond its scroll
   // bar's range, so that the stop has the bar's value to write, and pad button 0 held: "a"
   // is down. guardian: the program's guardian.
   void startHoldingA(pid_t& guardian) {
-    ASSERT_NO_FATAL_FAILURE(frischGestartet(9999));
-    programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
-    guardian = programm->waechter();
+    ASSERT_NO_FATAL_FAILURE(freshlyStarted(9999));
+    program->pad(buttons({0}));
+    ASSERT_TRUE(wait([&] { return isDown(XK_a); }));
+    guardian = program->guardian();
     ASSERT_GT(guardian, 0);
   }
 
   // Another program's connection that holds the scheme database locked while it lives.
   platform::Database lockedElsewhere() {
-    auto other = datenbank();
+    auto other = database();
     other.execute("BEGIN EXCLUSIVE");
     return other;
   }
@@ -95,7 +95,7 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
   // The lines of the program's output that hold text.
   std::vector<std::string> logLines(const std::string& text) const {
     std::vector<std::string> out;
-    std::istringstream log(programm->protokoll());
+    std::istringstream log(program->log());
     for (std::string line; std::getline(log, line);)
       if (line.find(text) != std::string::npos) out.push_back(line);
     return out;
@@ -103,14 +103,14 @@ class HeldInputEndToEnd : public ProgramEndToEnd {
 
   // A kill ends the program without a word: its guardian lets go of what it held.
   void killLeavesNothingDown() {
-    programm->signal(SIGKILL);
-    EXPECT_TRUE(warten([&] { return nichtsUnten(); }, std::chrono::seconds(1)))
+    program->signal(SIGKILL);
+    EXPECT_TRUE(wait([&] { return nothingDown(); }, std::chrono::seconds(1)))
         << "keys " << client.keysDown().size() << ", buttons " << client.buttonsDown().size();
-    EXPECT_EQ(programm->signalEnde(), SIGKILL);
+    EXPECT_EQ(program->signalEnd(), SIGKILL);
   }
 
  private:
-  int programme_ = 0;
+  int starts_ = 0;
 };
 
 }  // namespace tolvani::e2e

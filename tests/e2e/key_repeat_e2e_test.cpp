@@ -29,9 +29,9 @@ using Repeat = XTestClient::Repeat;
 constexpr Repeat kDesktop{true, 250, 30};
 
 // The left stick pushed right, into the zone whose action holds "k".
-TestPadZustand stickRight(std::initializer_list<int> down = {}) {
-  TestPadZustand pad = knoepfe(down);
-  pad.achsen[0] = 32767;
+TestPadState stickRight(std::initializer_list<int> down = {}) {
+  TestPadState pad = buttons(down);
+  pad.axes[0] = 32767;
   return pad;
 }
 
@@ -44,9 +44,9 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
 
   // The scheme of the fixture, and the left stick's zone right of the centre field holding "k".
   void schemeWithZone(int interval) {
-    ASSERT_NO_FATAL_FAILURE(schemaAnlegen(interval));
-    datenbank().insert("tblStickAktion",
-                       {{"Schemaname", kSchema}, {"Rechts", 38399}, {"Aktion", "2,0,75,0,0"}});
+    ASSERT_NO_FATAL_FAILURE(createScheme(interval));
+    database().insert("tblStickAktion",
+                      {{"Schemaname", kScheme}, {"Rechts", 38399}, {"Aktion", "2,0,75,0,0"}});
   }
 
   // Every keyboard has r: the master, the XTest keyboard and the real one.
@@ -57,9 +57,9 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
         return ::testing::AssertionFailure() << device << " has " << client.keyboardRepeat(device);
     return ::testing::AssertionSuccess();
   }
-  bool soonEverywhere(const Repeat& r) const { return warten([&] { return everywhere(r); }); }
+  bool soonEverywhere(const Repeat& r) const { return wait([&] { return everywhere(r); }); }
   bool masterSoon(const Repeat& r) const {
-    return warten([&] { return client.keyboardRepeat(XTestClient::kCoreKeyboard) == r; });
+    return wait([&] { return client.keyboardRepeat(XTestClient::kCoreKeyboard) == r; });
   }
 
   // The pad held in state for heldMs from the moment keysym is down, then let go: what the
@@ -68,12 +68,12 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
     XTestClient::KeyHistory plain;
     XTestClient::KeyHistory detecting;
   };
-  Held hold(const TestPadZustand& state, unsigned long keysym, int heldMs) {
-    programm->pad(state);
-    EXPECT_TRUE(warten([&] { return unten(keysym); }));
+  Held hold(const TestPadState& state, unsigned long keysym, int heldMs) {
+    program->pad(state);
+    EXPECT_TRUE(wait([&] { return isDown(keysym); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
-    programm->pad({});
-    EXPECT_TRUE(warten([&] { return !unten(keysym); }));
+    program->pad({});
+    EXPECT_TRUE(wait([&] { return !isDown(keysym); }));
     const unsigned keycode = client.keycodeFor(keysym);
     return {XTestClient::history(client.collect(), keycode),
             XTestClient::history(detecting_.collect(), keycode)};
@@ -81,8 +81,8 @@ class KeyRepeatEndToEnd : public HeldInputEndToEnd {
 
   // The run's close box: the run window goes.
   void closeRun() {
-    programm->schliessen(lauf);
-    ASSERT_TRUE(programm->verschwunden(lauf));
+    program->closeWindow(runWindow);
+    ASSERT_TRUE(program->gone(runWindow));
   }
 
   DesktopRepeat desktop_{client};
@@ -99,19 +99,19 @@ TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
     const char* what;
     int interval;
     Repeat desktop;
-    TestPadZustand pad;
+    TestPadState pad;
     unsigned long keysym;
     int heldMs;
     // The gap between the presses; 0: one press only.
     unsigned gap;
   };
   const Case cases[] = {
-      {"a button, 100 ms, the desktop's delay longer", 100, {true, 660, 40}, knoepfe({0}), XK_a, 1000, 100},
-      {"a button, 400 ms, the desktop's delay shorter", 400, kDesktop, knoepfe({0}), XK_a, 2000, 400},
-      {"a button, 5 ms: every 10 ms", 5, {true, 660, 40}, knoepfe({0}), XK_a, 500, 10},
-      {"a button, 0: not at all", 0, kDesktop, knoepfe({0}), XK_a, 1000, 0},
-      {"the d-pad alone: not at all", 100, kDesktop, knoepfe({}, kHutOben), XK_w, 1000, 0},
-      {"the d-pad with a button down", 100, kDesktop, knoepfe({2}, kHutOben), XK_w, 1000, 100},
+      {"a button, 100 ms, the desktop's delay longer", 100, {true, 660, 40}, buttons({0}), XK_a, 1000, 100},
+      {"a button, 400 ms, the desktop's delay shorter", 400, kDesktop, buttons({0}), XK_a, 2000, 400},
+      {"a button, 5 ms: every 10 ms", 5, {true, 660, 40}, buttons({0}), XK_a, 500, 10},
+      {"a button, 0: not at all", 0, kDesktop, buttons({0}), XK_a, 1000, 0},
+      {"the d-pad alone: not at all", 100, kDesktop, buttons({}, kHatUp), XK_w, 1000, 0},
+      {"the d-pad with a button down", 100, kDesktop, buttons({2}, kHatUp), XK_w, 1000, 100},
       {"a zone alone: not at all", 100, kDesktop, stickRight(), XK_k, 1000, 0},
       {"a zone with a button down", 100, kDesktop, stickRight({2}), XK_k, 1000, 100},
   };
@@ -119,8 +119,8 @@ TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop_.set(c.desktop);
-    setzen("Sensible", "Wiederholrate", c.interval);
-    ASSERT_NO_FATAL_FAILURE(starten());
+    set("Sensible", "Wiederholrate", c.interval);
+    ASSERT_NO_FATAL_FAILURE(startRun());
     Stalls stalls;
     const Held held = hold(c.pad, c.keysym, c.heldMs);
     stalls.stop();
@@ -131,43 +131,43 @@ TEST_F(KeyRepeatEndToEnd, OnlyWhatTheSchemeRepeatsRepeatsAsAKeyboardsKeyDoes) {
   }
 
   // The guardian gives the desktop's repeat back when the program cannot.
-  setzen("Sensible", "Wiederholrate", 100);
-  ASSERT_NO_FATAL_FAILURE(starten());
-  programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  set("Sensible", "Wiederholrate", 100);
+  ASSERT_NO_FATAL_FAILURE(startRun());
+  program->pad(buttons({0}));
+  ASSERT_TRUE(wait([&] { return isDown(XK_a); }));
   EXPECT_TRUE(masterSoon({true, 100, 100}));
   killLeavesNothingDown();
   const Repeat last = cases[std::size(cases) - 1].desktop;
-  EXPECT_TRUE(warten([&] { return everywhere(last); }, 2s)) << everywhere(last).message();
+  EXPECT_TRUE(wait([&] { return everywhere(last); }, 2s)) << everywhere(last).message();
 }
 
 // Another program typing through XTest (xdotool here) gets the desktop's repeat while the run
 // holds no key that repeats; a real keyboard keeps its own repeat, whenever it joins.
 TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
-  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(30));
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(createScheme(30));
+  ASSERT_NO_FATAL_FAILURE(startRun());
   const unsigned b = client.keycodeFor(XK_b);
   struct Tap {
     const char* what;
-    TestPadZustand pad;
+    TestPadState pad;
     const char* hold;  // how long xdotool holds "b", in seconds
     std::size_t presses;
   };
   const Tap taps[] = {
       // At the run's interval a tap of 80 ms would give five letters.
       {"a tap, the run holding nothing", {}, "0.08", 1},
-      {"held, the run holding the d-pad's key", knoepfe({}, kHutOben), "1", 0},
+      {"held, the run holding the d-pad's key", buttons({}, kHatUp), "1", 0},
   };
   for (const auto& t : taps) {
     SCOPED_TRACE(t.what);
-    programm->pad(t.pad);
+    program->pad(t.pad);
     std::this_thread::sleep_for(100ms);
     Stalls stalls;
     const CommandResult xdotool =
         runCommand({"xdotool", "keydown", "b", "sleep", t.hold, "keyup", "b"});
     stalls.stop();
     ASSERT_EQ(xdotool.status, 0) << xdotool.output;
-    programm->pad({});
+    program->pad({});
     const auto history = XTestClient::history(client.collect(), b);
     detecting_.collect();
     if (t.presses > 0) {
@@ -183,21 +183,21 @@ TEST_F(KeyRepeatEndToEnd, OtherProgramsAndKeyboardsKeepTheirRepeatDuringARun) {
   for (const bool attachWhileHeld : {false, true}) {
     SCOPED_TRACE(attachWhileHeld ? "attached while the run's key is down" : "attached before");
     if (attachWhileHeld) client.attachKeyboard(XTestClient::kRealKeyboard, false);
-    programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    program->pad(buttons({0}));
+    ASSERT_TRUE(wait([&] { return isDown(XK_a); }));
     EXPECT_TRUE(masterSoon({true, 30, 30}));
     if (attachWhileHeld) client.attachKeyboard(XTestClient::kRealKeyboard, true);
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), own);
-    programm->pad({});
-    ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+    program->pad({});
+    ASSERT_TRUE(wait([&] { return !isDown(XK_a); }));
     EXPECT_TRUE(masterSoon(kDesktop));
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kXTestKeyboard), kDesktop);
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kRealKeyboard), own);
   }
   client.collect();
   ASSERT_NO_FATAL_FAILURE(closeRun());
-  beenden();
+  quit();
 }
 
 // A change the desktop makes while the run's repeat is in force is kept: the run's comes back
@@ -220,14 +220,14 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
       {"one key not to repeat", {{"xset", "-r", std::to_string(b)}}, kDesktop, false, false},
       {"a new rate, then a kill", {{"xset", "r", "rate", "222", "33"}}, {true, 222, 30}, true, true},
   };
-  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
+  ASSERT_NO_FATAL_FAILURE(createScheme(100));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop_.set(kDesktop);
     runCommand({"xset", "r", std::to_string(b)});
-    ASSERT_NO_FATAL_FAILURE(starten());
-    programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    program->pad(buttons({0}));
+    ASSERT_TRUE(wait([&] { return isDown(XK_a); }));
     EXPECT_TRUE(masterSoon({true, 100, 100}));
     for (const auto& command : c.xset) {
       const CommandResult xset = runCommand(command);
@@ -235,12 +235,12 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
     }
     if (c.kill) {
       killLeavesNothingDown();
-      programm.reset();
+      program.reset();
     } else {
       // The run's repeat holds on.
       EXPECT_TRUE(masterSoon({true, 100, 100}));
-      programm->pad({});
-      ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+      program->pad({});
+      ASSERT_TRUE(wait([&] { return !isDown(XK_a); }));
       ASSERT_NO_FATAL_FAILURE(closeRun());
     }
     EXPECT_TRUE(soonEverywhere(c.after)) << everywhere(c.after).message();
@@ -252,39 +252,39 @@ TEST_F(KeyRepeatEndToEnd, TheDesktopsChangesDuringARunAreKept) {
 // A program killed together with its guardian leaves the run's repeat on the keyboards; the
 // next start gives the desktop's back. A second start on the display touches no repeat.
 TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndARefusedSecondStartLeaveTheDesktops) {
-  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
-  ASSERT_NO_FATAL_FAILURE(starten());
-  programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  ASSERT_NO_FATAL_FAILURE(createScheme(100));
+  ASSERT_NO_FATAL_FAILURE(startRun());
+  program->pad(buttons({0}));
+  ASSERT_TRUE(wait([&] { return isDown(XK_a); }));
   EXPECT_TRUE(masterSoon({true, 100, 100}));
-  const pid_t guardian = programm->waechter();
+  const pid_t guardian = program->guardian();
   ASSERT_GT(guardian, 0);
   ASSERT_EQ(kill(guardian, SIGSTOP), 0);
-  programm->signal(SIGKILL);
-  EXPECT_EQ(programm->signalEnde(), SIGKILL);
+  program->signal(SIGKILL);
+  EXPECT_EQ(program->signalEnd(), SIGKILL);
   ASSERT_EQ(kill(guardian, SIGKILL), 0);
-  EXPECT_TRUE(warten([&] { return !laeuft(guardian); }));
+  EXPECT_TRUE(wait([&] { return !isRunning(guardian); }));
   // Nobody gave back what the run held.
   EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), (Repeat{true, 100, 100}));
   tapKeycode(client.keycodeFor(XK_a));
-  programm->pad({});
-  programm->restart();
+  program->pad({});
+  program->restart();
   EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
-  haupt = programm->fenster("Tolvani");
-  ASSERT_NE(haupt, 0u) << programm->protokoll();
+  mainWindow = program->window("Tolvani");
+  ASSERT_NE(mainWindow, 0u) << program->log();
 
   // This one holds "a" at 100 ms; a second start on the display is refused and leaves the
   // run's repeat as it is; letting go gives the desktop's back.
-  ASSERT_NO_FATAL_FAILURE(starten());
-  programm->pad(knoepfe({0}));
-  ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+  ASSERT_NO_FATAL_FAILURE(startRun());
+  program->pad(buttons({0}));
+  ASSERT_TRUE(wait([&] { return isDown(XK_a); }));
   EXPECT_TRUE(masterSoon({true, 100, 100}));
   ProgramDriver second;
-  ASSERT_TRUE(second.meldungBestaetigen()) << second.protokoll();
-  EXPECT_EQ(second.ende(), 0) << second.protokoll();
+  ASSERT_TRUE(second.confirmMessage()) << second.log();
+  EXPECT_EQ(second.end(), 0) << second.log();
   EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), (Repeat{true, 100, 100}));
-  programm->pad({});
-  ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+  program->pad({});
+  ASSERT_TRUE(wait([&] { return !isDown(XK_a); }));
   EXPECT_TRUE(soonEverywhere(kDesktop)) << everywhere(kDesktop).message();
   client.collect();
 }
@@ -294,36 +294,36 @@ TEST_F(KeyRepeatEndToEnd, AKillWithItsGuardianAndARefusedSecondStartLeaveTheDesk
 TEST_F(KeyRepeatEndToEnd, AKeyHeldWhenTheLastButtonGoesUpStopsRepeating) {
   struct Case {
     const char* what;
-    TestPadZustand held;  // with the buttons 0 and 2 down
-    TestPadZustand oneButton;
-    TestPadZustand alone;
+    TestPadState held;  // with the buttons 0 and 2 down
+    TestPadState oneButton;
+    TestPadState alone;
     unsigned long keysym;
   };
   const Case cases[] = {
-      {"the d-pad", knoepfe({0, 2}, kHutOben), knoepfe({2}, kHutOben), knoepfe({}, kHutOben), XK_w},
+      {"the d-pad", buttons({0, 2}, kHatUp), buttons({2}, kHatUp), buttons({}, kHatUp), XK_w},
       {"a zone", stickRight({0, 2}), stickRight({2}), stickRight(), XK_k},
   };
   ASSERT_NO_FATAL_FAILURE(schemeWithZone(100));
-  setzen("tblTastatur", "btn3", "1,67,0-0-0");  // button 2: "c"
-  ASSERT_NO_FATAL_FAILURE(starten());
+  set("tblTastatur", "btn3", "1,67,0-0-0");  // button 2: "c"
+  ASSERT_NO_FATAL_FAILURE(startRun());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const unsigned key = client.keycodeFor(c.keysym);
-    programm->pad(knoepfe({0, 2}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a) && unten(XK_c); }));
-    programm->pad(c.held);
-    ASSERT_TRUE(warten([&] { return unten(c.keysym); }));
+    program->pad(buttons({0, 2}));
+    ASSERT_TRUE(wait([&] { return isDown(XK_a) && isDown(XK_c); }));
+    program->pad(c.held);
+    ASSERT_TRUE(wait([&] { return isDown(c.keysym); }));
     // It repeats while the buttons are down.
     std::this_thread::sleep_for(350ms);
-    programm->pad(c.oneButton);
-    ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
-    programm->pad(c.alone);
-    ASSERT_TRUE(warten([&] { return !unten(XK_c); }));
+    program->pad(c.oneButton);
+    ASSERT_TRUE(wait([&] { return !isDown(XK_a); }));
+    program->pad(c.alone);
+    ASSERT_TRUE(wait([&] { return !isDown(XK_c); }));
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(client.keyRepeats(XTestClient::kCoreKeyboard, key));
     EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), kDesktop);
-    programm->pad({});
-    ASSERT_TRUE(warten([&] { return !unten(c.keysym); }));
+    program->pad({});
+    ASSERT_TRUE(wait([&] { return !isDown(c.keysym); }));
     const auto events = client.collect();
     const auto held = XTestClient::history(events, key);
     const unsigned long lastButton = XTestClient::history(events, client.keycodeFor(XK_c)).released;
@@ -341,20 +341,20 @@ TEST_F(KeyRepeatEndToEnd, AKeyHeldWhenTheLastButtonGoesUpStopsRepeating) {
 // the run's next tick: none is lost. Each stands on the real keyboard at once, and on every
 // keyboard once the run holds no key.
 TEST_F(KeyRepeatEndToEnd, DesktopChangesRacingTheRunsKeysAreNeverLost) {
-  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
-  ASSERT_NO_FATAL_FAILURE(starten());
+  ASSERT_NO_FATAL_FAILURE(createScheme(100));
+  ASSERT_NO_FATAL_FAILURE(startRun());
   const Repeat run{true, 100, 100};
   std::mt19937 random(20261215);
   std::uniform_int_distribution<int> gapUs(300, 5000);
   for (int change = 0; change < 300; ++change) {
     SCOPED_TRACE(change);
     const bool down = change % 2 == 0;
-    programm->pad(down ? knoepfe({0}) : knoepfe({}));
+    program->pad(down ? buttons({0}) : buttons({}));
     std::this_thread::sleep_for(std::chrono::microseconds(gapUs(random)));
     const Repeat desktop{true, static_cast<unsigned>(200 + change), static_cast<unsigned>(15 + change % 50)};
     desktop_.set(desktop);
-    ASSERT_TRUE(warten([&] { return unten(XK_a) == down; }));
-    const bool right = warten(
+    ASSERT_TRUE(wait([&] { return isDown(XK_a) == down; }));
+    const bool right = wait(
         [&] {
           return client.keyboardRepeat(XTestClient::kRealKeyboard) == desktop &&
                  (down ? client.keyboardRepeat(XTestClient::kCoreKeyboard) == run
@@ -367,7 +367,7 @@ TEST_F(KeyRepeatEndToEnd, DesktopChangesRacingTheRunsKeysAreNeverLost) {
   client.collect();
   detecting_.collect();
   ASSERT_NO_FATAL_FAILURE(closeRun());
-  beenden();
+  quit();
 }
 
 // A keymap load (setxkbmap; desktops load one when a keyboard is plugged in) gives every real
@@ -390,36 +390,36 @@ TEST_F(KeyRepeatEndToEnd, AKeymapLoadLeavesEveryRealKeyboardItsOwnRepeat) {
       {"a keymap load, then a kill", {"setxkbmap", "us"}, true, kDesktop, own},
       {"exactly the run's rate, then a kill", {"xset", "r", "rate", "100", "10"}, true, run, run},
   };
-  ASSERT_NO_FATAL_FAILURE(schemaAnlegen(100));
+  ASSERT_NO_FATAL_FAILURE(createScheme(100));
   bool killed = false;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     desktop_.set(kDesktop);
     client.setKeyboardRepeat(XTestClient::kRealKeyboard, own);
     if (std::exchange(killed, false)) {
-      programm->restart();
-      haupt = programm->fenster("Tolvani");
-      ASSERT_NE(haupt, 0u) << programm->protokoll();
+      program->restart();
+      mainWindow = program->window("Tolvani");
+      ASSERT_NE(mainWindow, 0u) << program->log();
     }
-    ASSERT_NO_FATAL_FAILURE(starten());
-    programm->pad(knoepfe({0}));
-    ASSERT_TRUE(warten([&] { return unten(XK_a); }));
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    program->pad(buttons({0}));
+    ASSERT_TRUE(wait([&] { return isDown(XK_a); }));
     ASSERT_TRUE(masterSoon(run));
-    if (c.kill) programm->signal(SIGSTOP);
+    if (c.kill) program->signal(SIGSTOP);
     const CommandResult result = runCommand(c.command);
     ASSERT_EQ(result.status, 0) << result.output;
     if (c.kill) {
       killLeavesNothingDown();
-      programm->pad({});
+      program->pad({});
       killed = true;
     } else {
       // The program puts the copy right while it holds the key.
-      EXPECT_TRUE(warten([&] { return client.keyboardRepeat(XTestClient::kRealKeyboard) == own; }));
+      EXPECT_TRUE(wait([&] { return client.keyboardRepeat(XTestClient::kRealKeyboard) == own; }));
       EXPECT_EQ(client.keyboardRepeat(XTestClient::kCoreKeyboard), run);
-      programm->pad({});
-      ASSERT_TRUE(warten([&] { return !unten(XK_a); }));
+      program->pad({});
+      ASSERT_TRUE(wait([&] { return !isDown(XK_a); }));
     }
-    EXPECT_TRUE(warten([&] {
+    EXPECT_TRUE(wait([&] {
       return client.keyboardRepeat(XTestClient::kCoreKeyboard) == c.master &&
              client.keyboardRepeat(XTestClient::kXTestKeyboard) == c.master &&
              client.keyboardRepeat(XTestClient::kRealKeyboard) == c.real;

@@ -30,71 +30,71 @@ using namespace std::chrono_literals;
 using MainWindowEndToEnd = ProgramEndToEnd;
 
 TEST_F(MainWindowEndToEnd, ATypedNameThatIsNoSchemeOpensNothingAndWritesNothing) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Jagd")) << program->log();
   const platform::XmlTable before = axisFile();
-  programm->klicken(haupt, mitte(haupt::schemaBox()));
-  programm->fokus(haupt);
-  programm->taste(XK_End);
-  programm->tippen("Fehlt");
+  program->click(mainWindow, centre(mainWindow::schemeBox()));
+  program->focus(mainWindow);
+  program->key(XK_End);
+  program->type("Fehlt");
 
-  for (const QRect& befehl :
-       {haupt::schemaStarten(), haupt::linkerStick(), haupt::rechterStick(), haupt::buttonBearbeiten(),
-        haupt::achsenKalibrieren(), haupt::schubregler()}) {
-    programm->klicken(haupt, mitte(befehl));
-    EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
+  for (const QRect& command :
+       {mainWindow::startScheme(), mainWindow::leftStick(), mainWindow::rightStick(), mainWindow::editButton(),
+        mainWindow::calibrateAxes(), mainWindow::throttle()}) {
+    program->click(mainWindow, centre(command));
+    EXPECT_TRUE(program->confirmMessage()) << "no message";
   }
-  for (const std::string& title : {std::string("Schema gestartet"), std::string("JagdFehlt"), knopfDialog::titel(),
+  for (const std::string& title : {std::string("Schema gestartet"), std::string("JagdFehlt"), buttonDialog::title(),
                                    std::string("Achsen zuordnen"), std::string("Schubregler konfigurieren")})
-    EXPECT_EQ(programm->fenster(title, 500ms), 0u) << title;
-  auto db = datenbank();
+    EXPECT_EQ(program->window(title, 500ms), 0u) << title;
+  auto db = database();
   for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR", "tblStickAktion",
                         "tblStickAktionR", "Sensible", "SensibleR"})
     EXPECT_TRUE(db.select(t, {{"Schemaname", "JagdFehlt"}}).eof()) << t;
   EXPECT_EQ(axisFile().rows, before.rows);
-  beenden();
+  quit();
 }
 
 // A name typed in another letter case, umlauts too, runs the stored scheme with its throttle,
 // and the axis file keeps the scheme's one record.
 TEST_F(MainWindowEndToEnd, ANameInAnotherLetterCaseRunsTheStoredSchemeWithItsThrottle) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Rallye Süd")) << programm->protokoll();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Rallye Süd")) << program->log();
   setThrottle("Rallye Süd", "1/0-1-2-0(75,,)");
   const platform::XmlTable before = axisFile();
 
   for (const char* name : {"rallye süd", "RALLYE SÜD"}) {
     SCOPED_TRACE(name);
-    haupt::typeSchemeName(*programm, haupt, name);
-    programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    lauf = programm->fenster("Schema gestartet");
-    ASSERT_NE(lauf, 0u) << programm->protokoll();
-    EXPECT_TRUE(warten([&] { return unten(XK_k); })) << programm->protokoll();
-    programm->schliessen(lauf);
-    ASSERT_TRUE(programm->verschwunden(lauf));
+    mainWindow::typeSchemeName(*program, mainWindow, name);
+    program->click(mainWindow, centre(mainWindow::startScheme()));
+    runWindow = program->window("Schema gestartet");
+    ASSERT_NE(runWindow, 0u) << program->log();
+    EXPECT_TRUE(wait([&] { return isDown(XK_k); })) << program->log();
+    program->closeWindow(runWindow);
+    ASSERT_TRUE(program->gone(runWindow));
     EXPECT_TRUE(client.keysDown().empty());
-    ASSERT_NE(programm->fenster("Tolvani"), 0u);
+    ASSERT_NE(program->window("Tolvani"), 0u);
   }
   EXPECT_EQ(axisFile().rows, before.rows);
   // Rows under the stored name only: the settings tables get one once a run changes them.
-  auto db = datenbank();
+  auto db = database();
   EXPECT_EQ(db.select("tblTastatur").count(), 1u);
   for (const char* t : {"tblTastatur", "Sensible", "SensibleR"})
     for (auto row = db.select(t); !row.eof(); row.moveNext())
       EXPECT_EQ(row.get("Schemaname").toText(), "Rallye Süd") << t;
-  beenden();
+  quit();
 }
 
 TEST_F(MainWindowEndToEnd, TheAxisDialogAsksForASchemeWhileThereIsNone) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Jagd")) << program->log();
   // Deleting the last scheme keeps the window's height: "Achsen kalibrieren" stays in reach.
-  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
-  while (programm->meldungBestaetigen(1s)) {
+  program->click(mainWindow, centre(mainWindow::deleteScheme()));
+  while (program->confirmMessage(1s)) {
   }
-  ASSERT_TRUE(datenbank().select("tblTastatur").eof());
-  programm->klicken(haupt, mitte(haupt::achsenKalibrieren()));
-  EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
-  EXPECT_TRUE(haupt::kompakt(*programm, haupt));
-  EXPECT_EQ(programm->fenster("Achsen zuordnen", 500ms), 0u);
-  beenden();
+  ASSERT_TRUE(database().select("tblTastatur").eof());
+  program->click(mainWindow, centre(mainWindow::calibrateAxes()));
+  EXPECT_TRUE(program->confirmMessage()) << "no message";
+  EXPECT_TRUE(mainWindow::compact(*program, mainWindow));
+  EXPECT_EQ(program->window("Achsen zuordnen", 500ms), 0u);
+  quit();
 }
 
 // A start while another program holds the scheme database: the program says the file is busy
@@ -103,102 +103,103 @@ TEST_F(MainWindowEndToEnd, TheAxisDialogAsksForASchemeWhileThereIsNone) {
 // does. "Schema löschen" then deletes nothing and the first scheme runs; the box's list drops
 // down with the names, and the one picked runs.
 TEST_F(MainWindowEndToEnd, AStartWhileTheFileIsBusyShowsTheSchemesAtTheNextActOnceItAnswers) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Erstes")) << programm->protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Erstes")) << program->log();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Zweites")) << program->log();
   // One field over the whole travel: a run holds its key while the throttle rests.
   setThrottle("Erstes", "1/0-1-2-0(75,,)");
   setThrottle("Zweites", "1/0-1-2-0(74,,)");
-  const QRect box = haupt::schemaBox();
+  const QRect box = mainWindow::schemeBox();
   const struct {
     const char* name;
     QRect where;
     unsigned long key;  // the key of the scheme that runs
-  } acts[] = {{"Schema löschen", haupt::schemaLoeschen(), XK_k},
+  } acts[] = {{"Schema löschen", mainWindow::deleteScheme(), XK_k},
               {"Liste der Schemabox", QRect(box.right() - 8, box.top(), 8, box.height()), XK_j}};
   for (const auto& act : acts) {
     SCOPED_TRACE(act.name);
-    beenden();
-    std::optional<platform::Database> other = datenbank();
+    quit();
+    std::optional<platform::Database> other = database();
     other->execute("BEGIN EXCLUSIVE");
-    programm->restart();
-    ASSERT_TRUE(programm->meldungBestaetigen(20s)) << programm->protokoll();
-    haupt = programm->fenster("Tolvani");
-    ASSERT_NE(haupt, 0u) << programm->protokoll();
-    EXPECT_TRUE(haupt::kompakt(*programm, haupt));
-    programm->klicken(haupt, mitte(act.where));
-    EXPECT_TRUE(programm->meldungBestaetigen(20s)) << "the busy file was not told";
-    EXPECT_TRUE(haupt::kompakt(*programm, haupt));
+    program->restart();
+    ASSERT_TRUE(program->confirmMessage(20s)) << program->log();
+    mainWindow = program->window("Tolvani");
+    ASSERT_NE(mainWindow, 0u) << program->log();
+    EXPECT_TRUE(mainWindow::compact(*program, mainWindow));
+    program->click(mainWindow, centre(act.where));
+    EXPECT_TRUE(program->confirmMessage(20s)) << "the busy file was not told";
+    EXPECT_TRUE(mainWindow::compact(*program, mainWindow));
 
     other->execute("COMMIT");
     other.reset();
-    programm->klicken(haupt, mitte(act.where));
-    EXPECT_TRUE(haupt::voll(*programm, haupt));
-    EXPECT_EQ(programm->meldung(500ms), 0u);
+    program->click(mainWindow, centre(act.where));
+    EXPECT_TRUE(mainWindow::full(*program, mainWindow));
+    EXPECT_EQ(program->message(500ms), 0u);
     if (act.key == XK_j) {
-      programm->taste(XK_Down);
-      programm->taste(XK_Return);
+      program->key(XK_Down);
+      program->key(XK_Return);
     }
-    ASSERT_NO_FATAL_FAILURE(starten());
-    EXPECT_TRUE(warten([&] { return unten(act.key); })) << programm->protokoll();
-    programm->schliessen(lauf);
-    ASSERT_TRUE(programm->verschwunden(lauf));
-    EXPECT_EQ(datenbank().select("tblTastatur").count(), 2u);
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    EXPECT_TRUE(wait([&] { return isDown(act.key); })) << program->log();
+    program->closeWindow(runWindow);
+    ASSERT_TRUE(program->gone(runWindow));
+    EXPECT_EQ(database().select("tblTastatur").count(), 2u);
   }
-  beenden();
+  quit();
 }
 
 // A dialog open on a scheme that is deleted in the main window meanwhile writes nothing for
 // it: its save says so and the dialog stays, Gamepad.xml gets no record back, and a new scheme
 // of the name runs without the deleted one's throttle.
 TEST_F(MainWindowEndToEnd, ADialogOnASchemeDeletedMeanwhileBringsNoRecordBack) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Erstes")) << programm->protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Erstes")) << program->log();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Zweites")) << program->log();
   setThrottle("Zweites", "1/0-1-2-0(74,,)");
   const auto recorded = [&](const std::string& name) {
     const platform::XmlTable file = axisFile();
-    const auto schema = static_cast<std::size_t>(file.fieldIndex("Schema"));
-    return std::any_of(file.rows.begin(), file.rows.end(), [&](const auto& r) { return r[schema] == name; });
+    const auto scheme = static_cast<std::size_t>(file.fieldIndex("Schema"));
+    return std::any_of(file.rows.begin(), file.rows.end(), [&](const auto& r) { return r[scheme] == name; });
   };
   const struct {
     const char* title;
     QRect openButton;
     QRect saveButton;
-  } dialogs[] = {{"Schubregler konfigurieren", haupt::schubregler(), schubDialog::schemaSpeichern()},
-                 {"Achsen zuordnen", haupt::achsenKalibrieren(), axisDialog::uebernehmen()}};
-  std::vector<Fenster> opened;
+  } dialogs[] = {
+      {"Schubregler konfigurieren", mainWindow::throttle(), throttleDialog::saveScheme()},
+      {"Achsen zuordnen", mainWindow::calibrateAxes(), axisDialog::apply()}};
+  std::vector<WindowId> opened;
   for (const auto& d : dialogs) {
-    programm->raiseWindow(haupt);
-    programm->klicken(haupt, mitte(d.openButton));
-    opened.push_back(programm->fenster(d.title));
+    program->raiseWindow(mainWindow);
+    program->click(mainWindow, centre(d.openButton));
+    opened.push_back(program->window(d.title));
     ASSERT_NE(opened.back(), 0u) << d.title;
   }
   // "Schema löschen" on "Zweites", Yes, and the notes on the stick parts it never had.
-  programm->raiseWindow(haupt);
-  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
-  while (programm->meldungBestaetigen(1s)) {
+  program->raiseWindow(mainWindow);
+  program->click(mainWindow, centre(mainWindow::deleteScheme()));
+  while (program->confirmMessage(1s)) {
   }
-  ASSERT_TRUE(datenbank().select("tblTastatur", {{"Schemaname", "Zweites"}}).eof());
+  ASSERT_TRUE(database().select("tblTastatur", {{"Schemaname", "Zweites"}}).eof());
   ASSERT_FALSE(recorded("Zweites"));
 
   for (std::size_t i = 0; i < opened.size(); ++i) {
     SCOPED_TRACE(dialogs[i].title);
-    programm->raiseWindow(opened[i]);
-    programm->klicken(opened[i], mitte(dialogs[i].saveButton));
-    EXPECT_TRUE(programm->meldungBestaetigen()) << "no message";
-    EXPECT_FALSE(programm->verschwunden(opened[i], 500ms));
+    program->raiseWindow(opened[i]);
+    program->click(opened[i], centre(dialogs[i].saveButton));
+    EXPECT_TRUE(program->confirmMessage()) << "no message";
+    EXPECT_FALSE(program->gone(opened[i], 500ms));
     EXPECT_FALSE(recorded("Zweites"));
-    programm->schliessen(opened[i]);
-    ASSERT_TRUE(programm->verschwunden(opened[i]));
+    program->closeWindow(opened[i]);
+    ASSERT_TRUE(program->gone(opened[i]));
   }
 
-  programm->raiseWindow(haupt);
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Zweites")) << programm->protokoll();
-  ASSERT_NO_FATAL_FAILURE(starten());
-  EXPECT_FALSE(warten([&] { return unten(XK_j); }, 1s));
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
+  program->raiseWindow(mainWindow);
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Zweites")) << program->log();
+  ASSERT_NO_FATAL_FAILURE(startRun());
+  EXPECT_FALSE(wait([&] { return isDown(XK_j); }, 1s));
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
   EXPECT_TRUE(client.keysDown().empty());
-  beenden();
+  quit();
 }
 
 // The desktop's opener is what Qt finds on PATH: here a folder of the test's own.
@@ -206,7 +207,7 @@ class HelpEndToEnd : public ProgramEndToEnd {
  protected:
   // xdg-open as a shell script that runs body; PATH names only the test's folder.
   void writeOpener(const std::string& body) {
-    const fs::path file = programme.path() / "xdg-open";
+    const fs::path file = programs.path() / "xdg-open";
     std::ofstream(file) << "#!/bin/sh\nPATH=/usr/bin:/bin\n" << body;
     fs::permissions(file, fs::perms::owner_all);
   }
@@ -215,7 +216,7 @@ class HelpEndToEnd : public ProgramEndToEnd {
   // writes its process id into gestartet, waits until the test makes weiter (for a minute at
   // most), then writes fertig and ends in failure.
   void writeWaitingOpener() {
-    const auto in = [&](const char* name) { return "'" + (programme.path() / name).string() + "'"; };
+    const auto in = [&](const char* name) { return "'" + (programs.path() / name).string() + "'"; };
     writeOpener("echo $$ > " + in("neu") + " && mv " + in("neu") + " " + in("gestartet") +
                 "\ni=0\nwhile [ $i -lt 1200 ] && [ ! -e " + in("weiter") +
                 " ]; do sleep 0.05; i=$((i + 1)); done\n: > " + in("fertig") + "\nexit 1\n");
@@ -223,35 +224,35 @@ class HelpEndToEnd : public ProgramEndToEnd {
   // The waiting opener's process once it started, -1 when it did not within the cap.
   pid_t openerStarted() {
     pid_t pid = -1;
-    warten([&] { return static_cast<bool>(std::ifstream(programme.path() / "gestartet") >> pid); });
+    wait([&] { return static_cast<bool>(std::ifstream(programs.path() / "gestartet") >> pid); });
     return pid;
   }
-  void letOpenerEnd() { std::ofstream{programme.path() / "weiter"}; }
-  bool openerDone() { return warten([&] { return fs::exists(programme.path() / "fertig"); }); }
+  void letOpenerEnd() { std::ofstream{programs.path() / "weiter"}; }
+  bool openerDone() { return wait([&] { return fs::exists(programs.path() / "fertig"); }); }
 
-  tests::TempFolder programme{"tolvani-pfad"};
-  ScopedEnv pfad{"PATH", programme.path().string()};
+  tests::TempFolder programs{"tolvani-pfad"};
+  ScopedEnv path{"PATH", programs.path().string()};
 };
 
 TEST_F(HelpEndToEnd, WithNothingToOpenThePageAMessageSaysWhereItIs) {
-  programm->klicken(haupt, mitte(haupt::hilfe()));
-  EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-  beenden();
+  program->click(mainWindow, centre(mainWindow::help()));
+  EXPECT_TRUE(program->confirmMessage()) << program->log();
+  quit();
 }
 
 // The common case: xdg-open finds no browser and ends in failure. Here it ends only once the
 // test has seen the window answer a click while it ran.
 TEST_F(HelpEndToEnd, AnOpenerThatFailsLaterBringsTheMessageAndTheWindowWorksMeanwhile) {
   writeWaitingOpener();
-  programm->klicken(haupt, mitte(haupt::hilfe()));
-  ASSERT_GT(openerStarted(), 0) << programm->protokoll();
-  EXPECT_TRUE(programm->bisGezeigt(haupt, haupt::schemaNeu(),
-                                   [&] { programm->klicken(haupt, mitte(haupt::schemaNeu())); }))
-      << "the window did not answer while the opener ran";
-  EXPECT_EQ(programm->meldung(0ms), 0u);
+  program->click(mainWindow, centre(mainWindow::help()));
+  ASSERT_GT(openerStarted(), 0) << program->log();
+  EXPECT_TRUE(program->untilShown(mainWindow, mainWindow::newScheme(), [&] {
+    program->click(mainWindow, centre(mainWindow::newScheme()));
+  })) << "the window did not answer while the opener ran";
+  EXPECT_EQ(program->message(0ms), 0u);
   letOpenerEnd();
-  EXPECT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-  beenden();
+  EXPECT_TRUE(program->confirmMessage()) << program->log();
+  quit();
 }
 
 // The program ends at once, by its window's close box as by a signal, while the opener still
@@ -261,37 +262,38 @@ TEST_F(HelpEndToEnd, TheProgramEndsAtOnceWhileTheOpenerWaitsAndLeavesItRunning) 
   for (const bool signal : {false, true}) {
     SCOPED_TRACE(signal ? "SIGTERM" : "close box");
     if (signal) {
-      programm->restart();
-      haupt = programm->fenster("Tolvani");
-      ASSERT_NE(haupt, 0u) << programm->protokoll();
-      for (const char* name : {"gestartet", "weiter", "fertig"}) fs::remove(programme.path() / name);
+      program->restart();
+      mainWindow = program->window("Tolvani");
+      ASSERT_NE(mainWindow, 0u) << program->log();
+      for (const char* name : {"gestartet", "weiter", "fertig"}) fs::remove(programs.path() / name);
     }
-    programm->klicken(haupt, mitte(haupt::hilfe()));
+    program->click(mainWindow, centre(mainWindow::help()));
     const pid_t openerProcess = openerStarted();
-    ASSERT_GT(openerProcess, 0) << programm->protokoll();
+    ASSERT_GT(openerProcess, 0) << program->log();
     if (signal)
-      programm->signal(SIGTERM);
+      program->signal(SIGTERM);
     else
-      programm->schliessen(haupt);
-    EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
-    EXPECT_TRUE(laeuft(openerProcess));
+      program->closeWindow(mainWindow);
+    EXPECT_EQ(program->end(), 0) << program->log();
+    EXPECT_TRUE(isRunning(openerProcess));
     letOpenerEnd();
     EXPECT_TRUE(openerDone());
   }
 }
 
 TEST_F(HelpEndToEnd, AnOpenerOnThePathGetsThePageAndNoMessageComes) {
-  const fs::path bekommen = programme.path() / "bekommen";
-  writeOpener("echo \"$1\" > '" + bekommen.string() + "'\n");
-  programm->klicken(haupt, mitte(haupt::hilfe()));
-  std::string seite;
-  EXPECT_TRUE(warten([&] {
-    std::ifstream in(bekommen);
-    return static_cast<bool>(std::getline(in, seite));
-  })) << programm->protokoll();
-  EXPECT_EQ(seite, "file://" + (programm->ordner() / "Beschreibung" / "Startfenster.htm").string());
-  EXPECT_FALSE(programm->meldungBestaetigen(1s));
-  beenden();
+  const fs::path received = programs.path() / "bekommen";
+  writeOpener("echo \"$1\" > '" + received.string() + "'\n");
+  program->click(mainWindow, centre(mainWindow::help()));
+  std::string side;
+  EXPECT_TRUE(wait([&] {
+    std::ifstream in(received);
+    return static_cast<bool>(std::getline(in, side));
+  })) << program->log();
+  EXPECT_EQ(side,
+            "file://" + (program->programFolder() / "Beschreibung" / "Startfenster.htm").string());
+  EXPECT_FALSE(program->confirmMessage(1s));
+  quit();
 }
 
 }  // namespace

@@ -38,26 +38,26 @@ class MainWindowViewTest : public ui::testing::MainWindowFixture {
   }
 
   QPushButton* button(const QString& caption) { return buttonWith(*view, caption); }
-  void tippen(const QString& text) {
+  void type(const QString& text) {
     for (const QChar ch : text) {
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
       QApplication::sendEvent(combo->lineEdit(), &press);
     }
   }
-  static int hoehe(int twips) { return ui::px(twips - ui::kRahmenHoehe); }
+  static int height(int twips) { return ui::px(twips - ui::kFrameHeight); }
 
   std::unique_ptr<ui::MainWindowView> view;
   QComboBox* combo = nullptr;
 };
 
 TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
-  schema("Rennen", "/spiele/rennen");
-  schema("Flug", "/spiele/flug");
+  scheme("Rennen", "/spiele/rennen");
+  scheme("Flug", "/spiele/flug");
   mw.Load();
   mw.Show();
   ASSERT_TRUE(waitUntil([&] { return view->isVisible(); }));
   EXPECT_EQ(view->windowTitle(), "Tolvani");
-  EXPECT_EQ(view->height(), hoehe(MainWindowControls::kHoeheVoll));
+  EXPECT_EQ(view->height(), height(MainWindowControls::kHeightFull));
   EXPECT_TRUE(labelShows(*view, "Schema wählen:"));
   ASSERT_NE(combo, nullptr);
   EXPECT_EQ(combo->count(), 2);
@@ -76,7 +76,7 @@ TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
   button("Schubregler")->click();
   EXPECT_TRUE(SchubreglerKonfic.visible());
   combo->lineEdit()->selectAll();
-  tippen("Boot");
+  type("Boot");
   EXPECT_EQ(state.AktuellesSchema, "Boot");
   EXPECT_EQ(combo->count(), 2) << "typing adds nothing to the list";
 
@@ -84,7 +84,7 @@ TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
   ASSERT_NE(button("Schema neu"), nullptr);
   button("Schema neu")->click();
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema Speichern");
-  ASSERT_TRUE(waitUntil([&] { return view->height() == hoehe(MainWindowControls::kHoeheKompakt); }));
+  ASSERT_TRUE(waitUntil([&] { return view->height() == height(MainWindowControls::kHeightCompact); }));
   EXPECT_EQ(combo->currentText(), "");
   EXPECT_TRUE(view->focusWidget() == combo || view->focusWidget() == combo->lineEdit());
   EXPECT_FALSE(button("Schema löschen")->isEnabled());
@@ -97,7 +97,7 @@ TEST_F(MainWindowViewTest, ShowsTheMainWindowAndHandsTheUsersActionsToIt) {
 // The run window closes while the main window is hidden: the main window comes back
 // at once, so the run window is not the program's last window and the program goes on.
 TEST_F(MainWindowViewTest, ClosingTheRunWindowBringsTheMainWindowBackAndTheProgramGoesOn) {
-  schema("Rennen");
+  scheme("Rennen");
   ui::RunWindowView runView(engine.runWindow);
   mw.Load();
   mw.Show();
@@ -105,14 +105,14 @@ TEST_F(MainWindowViewTest, ClosingTheRunWindowBringsTheMainWindowBackAndTheProgr
   mw.Command1_Click(5);
   ASSERT_TRUE(waitUntil([&] { return runView.isVisible() && !view->isVisible(); }));
 
-  bool laeuftNoch = false;
+  bool stillRunning = false;
   QTimer::singleShot(0, &runView, [&] { runView.close(); });
   QTimer::singleShot(500, view.get(), [&] {
-    laeuftNoch = true;
+    stillRunning = true;
     QCoreApplication::exit(0);
   });
   QApplication::exec();
-  EXPECT_TRUE(laeuftNoch) << "the program ended with the run window";
+  EXPECT_TRUE(stillRunning) << "the program ended with the run window";
   EXPECT_TRUE(view->isVisible());
   EXPECT_FALSE(engine.runWindow.loaded());
   EXPECT_EQ(mw.c.Command1[5].caption, "Schema starten");

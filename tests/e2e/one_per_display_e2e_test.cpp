@@ -54,12 +54,12 @@ QImage screen() { return platform::toQImage(platform::XScreenGrabber().grab()); 
 // Answers box, a message box of the program, with Return once it was read from the screen:
 // whether it showed text with the information icon, as a box of the test's own with them
 // shows both.
-::testing::AssertionResult answeredShowing(ProgramDriver& programm, Fenster box, const std::string& text) {
-  programm.raiseWindow(box);
-  const ProgramDriver::Punkt at = programm.ort(box);
-  const ProgramDriver::Punkt size = programm.groesse(box);
+::testing::AssertionResult answeredShowing(ProgramDriver& program, WindowId box, const std::string& text) {
+  program.raiseWindow(box);
+  const ProgramDriver::Point at = program.place(box);
+  const ProgramDriver::Point size = program.size(box);
   const QImage shown = screen().copy(at.x, at.y, size.x, size.y);
-  if (!programm.antworten(box, XK_Return)) return ::testing::AssertionFailure() << "the box did not go";
+  if (!program.answer(box, XK_Return)) return ::testing::AssertionFailure() << "the box did not go";
   testApplication();
   QMessageBox reference(QMessageBox::Information, platform::kProgramTitle, QString::fromStdString(text),
                         QMessageBox::Ok);
@@ -81,34 +81,34 @@ class OnePerDisplay : public ProgramEndToEnd {
   // A second start in the running program's folder, while window is the program's window in
   // front and a window of another program covers the screen: it brings window to the front,
   // says in its box that Tolvani runs already, starts no guardian, writes nothing and ends.
-  void secondStartBringsForward(Fenster window) {
+  void secondStartBringsForward(WindowId window) {
     const ColouredWindow cover(0, 0, static_cast<unsigned>(client.screenWidth()),
                                static_cast<unsigned>(client.screenHeight()), 0, 0xffff, 0);
-    ASSERT_FALSE(programm->onTop(window));
+    ASSERT_FALSE(program->onTop(window));
     Snapshot before;
-    ProgramDriver second([&](const fs::path& folder) { before = snapshot(folder); }, {}, programm->ordner());
-    const Fenster box = second.meldung();
-    ASSERT_NE(box, 0u) << second.protokoll();
-    EXPECT_TRUE(warten([&] { return programm->onTop(window); }));
-    EXPECT_EQ(second.waechter(), -1);
+    ProgramDriver second([&](const fs::path& folder) { before = snapshot(folder); }, {}, program->programFolder());
+    const WindowId box = second.message();
+    ASSERT_NE(box, 0u) << second.log();
+    EXPECT_TRUE(wait([&] { return program->onTop(window); }));
+    EXPECT_EQ(second.guardian(), -1);
     EXPECT_TRUE(answeredShowing(second, box, platform::kAlreadyRunning));
-    EXPECT_EQ(second.ende(), 0) << second.protokoll();
-    EXPECT_EQ(snapshot(programm->ordner()), before);
-    EXPECT_TRUE(programm->messageBoxes().empty());
+    EXPECT_EQ(second.end(), 0) << second.log();
+    EXPECT_EQ(snapshot(program->programFolder()), before);
+    EXPECT_TRUE(program->messageBoxes().empty());
   }
 };
 
 // At rest the main window comes forward; while a scheme runs, the run window, and the main
 // window stays hidden.
 TEST_F(OnePerDisplay, ASecondStartSaysSoBringsTheRunningOneForwardWritesNothingAndEnds) {
-  ASSERT_NO_FATAL_FAILURE(secondStartBringsForward(haupt));
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
-  ASSERT_NO_FATAL_FAILURE(starten());
-  ASSERT_NO_FATAL_FAILURE(secondStartBringsForward(lauf));
-  EXPECT_TRUE(programm->verschwunden(haupt, 0ms));
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
-  beenden();
+  ASSERT_NO_FATAL_FAILURE(secondStartBringsForward(mainWindow));
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Flug")) << program->log();
+  ASSERT_NO_FATAL_FAILURE(startRun());
+  ASSERT_NO_FATAL_FAILURE(secondStartBringsForward(runWindow));
+  EXPECT_TRUE(program->gone(mainWindow, 0ms));
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
+  quit();
 }
 
 // Ten pairs, each started together in a fresh folder: one program makes the scheme database,
@@ -119,20 +119,21 @@ TEST(OnePerDisplayRace, OfTwoStartsAtTheSameMomentOneRunsAndNeitherShowsAnError)
     std::optional<ProgramDriver> other;
     ProgramDriver one([&](const fs::path& folder) { other.emplace(nullptr, std::vector<std::string>{}, folder); });
     // The program that runs has its guardian by the time its first box shows.
-    ASSERT_NE(one.meldung(), 0u) << one.protokoll();
-    ASSERT_NE(other->meldung(), 0u) << other->protokoll();
-    const bool oneRuns = one.waechter() > 0;
+    ASSERT_NE(one.message(), 0u) << one.log();
+    ASSERT_NE(other->message(), 0u) << other->log();
+    const bool oneRuns = one.guardian() > 0;
     ProgramDriver& running = oneRuns ? one : *other;
     ProgramDriver& refused = oneRuns ? *other : one;
-    ASSERT_EQ(refused.waechter(), -1) << "both run";
-    EXPECT_TRUE(answeredShowing(refused, refused.meldung(), platform::kAlreadyRunning));
-    EXPECT_EQ(refused.ende(), 0) << refused.protokoll();
-    EXPECT_TRUE(answeredShowing(running, running.meldung(), newDatabaseText(running.ordner())));
-    const Fenster main = running.fenster("Tolvani");
-    ASSERT_NE(main, 0u) << running.protokoll();
-    EXPECT_EQ(running.meldung(500ms), 0u);
-    running.schliessen(main);
-    EXPECT_EQ(running.ende(), 0) << running.protokoll();
+    ASSERT_EQ(refused.guardian(), -1) << "both run";
+    EXPECT_TRUE(answeredShowing(refused, refused.message(), platform::kAlreadyRunning));
+    EXPECT_EQ(refused.end(), 0) << refused.log();
+    EXPECT_TRUE(
+        answeredShowing(running, running.message(), newDatabaseText(running.programFolder())));
+    const WindowId main = running.window("Tolvani");
+    ASSERT_NE(main, 0u) << running.log();
+    EXPECT_EQ(running.message(500ms), 0u);
+    running.closeWindow(main);
+    EXPECT_EQ(running.end(), 0) << running.log();
   }
 }
 
@@ -148,24 +149,24 @@ TEST(OnePerDisplayRace, TwoDisplaysStartedTogetherInOneFolderMakeOneDatabaseWith
       there.emplace(nullptr, std::vector<std::string>{}, folder);
     });
     int boxes = 0;
-    for (ProgramDriver* programm : {&here, &*there}) {
-      Fenster main = 0;
-      ASSERT_TRUE(warten([&] {
-        main = programm->fenster("Tolvani", 0ms);
-        return main != 0 || programm->meldung(0ms) != 0;
-      })) << programm->protokoll();
+    for (ProgramDriver* program : {&here, &*there}) {
+      WindowId main = 0;
+      ASSERT_TRUE(wait([&] {
+        main = program->window("Tolvani", 0ms);
+        return main != 0 || program->message(0ms) != 0;
+      })) << program->log();
       if (main == 0) {
         ++boxes;
-        ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-        main = programm->fenster("Tolvani");
-        ASSERT_NE(main, 0u) << programm->protokoll();
+        ASSERT_TRUE(program->confirmMessage()) << program->log();
+        main = program->window("Tolvani");
+        ASSERT_NE(main, 0u) << program->log();
       }
-      EXPECT_EQ(programm->meldung(500ms), 0u) << programm->protokoll();
-      programm->schliessen(main);
-      EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
+      EXPECT_EQ(program->message(500ms), 0u) << program->log();
+      program->closeWindow(main);
+      EXPECT_EQ(program->end(), 0) << program->log();
     }
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(platform::Database::openExisting((here.ordner() / "Belegung.qmb").string())
+    EXPECT_EQ(platform::Database::openExisting((here.programFolder() / "Belegung.qmb").string())
                   .select("tblKeyCode")
                   .count(),
               platform::virtualKeys().size());

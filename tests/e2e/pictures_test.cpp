@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every pixel different, so that a flipped, shifted or scaled copy shows.
-Image muster(int width, int height, std::uint32_t seed) {
+Image pattern(int width, int height, std::uint32_t seed) {
   Image out{width, height, {}};
   for (int i = 0; i < width * height; ++i)
     out.pixels.push_back(0xff000000u | ((seed + static_cast<std::uint32_t>(i) * 2654435761u) >> 8));
@@ -50,7 +50,7 @@ using Backends = ::testing::Types<BmpPictureFiles, fakes::MemoryPictures>;
 TYPED_TEST_SUITE(PicturesTest, Backends);
 
 TYPED_TEST(PicturesTest, ReadsBackWhatItWroteAtFullSize) {
-  const Image picture = muster(1280, 1024, 7);
+  const Image picture = pattern(1280, 1024, 7);
   ASSERT_TRUE(this->files.write(this->dir, "Flug0L.BMP", picture));
   EXPECT_EQ(this->files.read(this->dir, "Flug0L.BMP"), picture);
   EXPECT_EQ(this->files.read(this->dir, "flug0l.bmp"), picture);
@@ -58,17 +58,17 @@ TYPED_TEST(PicturesTest, ReadsBackWhatItWroteAtFullSize) {
 }
 
 TYPED_TEST(PicturesTest, AWriteReplacesEverySpellingOfTheName) {
-  ASSERT_TRUE(this->files.write(this->dir, "übung1r.bmp", muster(3, 2, 1)));
-  ASSERT_TRUE(this->files.write(this->dir, "ÜBUNG1R.bmp", muster(3, 2, 2)));
-  ASSERT_TRUE(this->files.write(this->dir, "Übung1R.bmp", muster(3, 2, 3)));
-  ASSERT_TRUE(this->files.write(this->dir, "Übung1L.BMP", muster(5, 4, 4)));
+  ASSERT_TRUE(this->files.write(this->dir, "übung1r.bmp", pattern(3, 2, 1)));
+  ASSERT_TRUE(this->files.write(this->dir, "ÜBUNG1R.bmp", pattern(3, 2, 2)));
+  ASSERT_TRUE(this->files.write(this->dir, "Übung1R.bmp", pattern(3, 2, 3)));
+  ASSERT_TRUE(this->files.write(this->dir, "Übung1L.BMP", pattern(5, 4, 4)));
   EXPECT_EQ(this->names(), (std::vector<std::string>{"Übung1L.BMP", "Übung1R.bmp"}));
-  EXPECT_EQ(this->files.read(this->dir, "ÜBUNG1R.BMP"), muster(3, 2, 3));
-  EXPECT_EQ(this->files.read(this->dir, "übung1l.bmp"), muster(5, 4, 4));
+  EXPECT_EQ(this->files.read(this->dir, "ÜBUNG1R.BMP"), pattern(3, 2, 3));
+  EXPECT_EQ(this->files.read(this->dir, "übung1l.bmp"), pattern(5, 4, 4));
 }
 
 TYPED_TEST(PicturesTest, RefusesWhatNamesNoPlainFileOrIsNoPicture) {
-  const Image picture = muster(2, 2, 9);
+  const Image picture = pattern(2, 2, 9);
   for (const std::string name : {"../Flug0L.BMP", "a/Flug0L.BMP", "a\\Flug0L.BMP", "x..0L.BMP"}) {
     EXPECT_FALSE(this->files.write(this->dir, name, picture)) << name;
     EXPECT_TRUE(this->files.read(this->dir, name).empty()) << name;
@@ -83,9 +83,9 @@ TYPED_TEST(PicturesTest, RefusesWhatNamesNoPlainFileOrIsNoPicture) {
 class BmpPictureFilesTest : public PicturesTest<BmpPictureFiles> {};
 
 TEST_F(BmpPictureFilesTest, AFailedWriteLeavesTheOldPicture) {
-  const Image old = muster(4, 4, 1);
+  const Image old = pattern(4, 4, 1);
   ASSERT_TRUE(files.write(dir, "Flug0L.BMP", old));
-  EXPECT_FALSE(files.write(dir / "fehlt", "Flug0L.BMP", muster(4, 4, 2)));
+  EXPECT_FALSE(files.write(dir / "fehlt", "Flug0L.BMP", pattern(4, 4, 2)));
   EXPECT_FALSE(files.write(dir, "Flug0L.BMP", Image{}));
   EXPECT_EQ(files.read(dir, "Flug0L.BMP"), old);
   EXPECT_EQ(names(), std::vector<std::string>{"Flug0L.BMP"});
@@ -93,7 +93,7 @@ TEST_F(BmpPictureFilesTest, AFailedWriteLeavesTheOldPicture) {
 }
 
 TEST_F(BmpPictureFilesTest, WritesAWindowsBitmapAndReadsNothingFromAnUnreadableFile) {
-  ASSERT_TRUE(files.write(dir, "Flug0L.BMP", muster(4, 4, 1)));
+  ASSERT_TRUE(files.write(dir, "Flug0L.BMP", pattern(4, 4, 1)));
   char magic[2] = {};
   std::ifstream(dir / "Flug0L.BMP", std::ios::binary).read(magic, 2);
   EXPECT_EQ(std::string(magic, 2), "BM");

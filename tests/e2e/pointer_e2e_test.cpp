@@ -21,17 +21,17 @@ using namespace std::chrono_literals;
 
 class PointerEndToEnd : public ProgramEndToEnd {
  protected:
-  static constexpr const char* kSchema = "Zeiger";
+  static constexpr const char* kScheme = "Zeiger";
 
   struct Fall {
-    const char* spalte;  // the zone's key column and the line that keys it
-    std::int64_t linie;
-    store::Richtung richtung;
-    std::size_t achse;  // the pad axis (0 X, 1 Y) and where it is pushed
-    std::int16_t wert;
+    const char* column;  // the zone's key column and the line that keys it
+    std::int64_t line;
+    store::Richtung direction;
+    std::size_t axis;  // the pad axis (0 X, 1 Y) and where it is pushed
+    std::int16_t value;
     int dx, dy;  // the sign of the pointer's move
   };
-  static constexpr Fall kFaelle[] = {
+  static constexpr Fall kCases[] = {
       {"Links", 27072, store::Links, 0, -32768, -1, 0},
       {"Rechts", 38399, store::Rechts, 0, 32767, 1, 0},
       {"Oben", 25941, store::Oben, 1, -32768, 0, -1},
@@ -41,42 +41,42 @@ class PointerEndToEnd : public ProgramEndToEnd {
   // The left stick's zone beside the centre field in each direction moves the pointer that
   // way by 5 every 20 ms; the scheme started, the pointer in the middle of the screen.
   void startPointerScheme() {
-    ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
+    ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, kScheme)) << program->log();
     {
-      auto db = datenbank();
-      for (const Fall& f : kFaelle)
-        db.insert("tblStickAktion", {{"Schemaname", kSchema},
-                                     {f.spalte, f.linie},
-                                     {"Aktion", store::MausBewegungSchreiben({f.richtung, 5, 20})}});
+      auto db = database();
+      for (const Fall& f : kCases)
+        db.insert("tblStickAktion", {{"Schemaname", kScheme},
+                                     {f.column, f.line},
+                                     {"Aktion", store::writeMouseMove({f.direction, 5, 20})}});
     }
-    ASSERT_NO_FATAL_FAILURE(starten());
+    ASSERT_NO_FATAL_FAILURE(startRun());
     client.warpPointer(client.screenWidth() / 2, client.screenHeight() / 2);
   }
 
   // The stick held in the zone of f until the pointer moved 20 that way and not across.
-  bool bewegt(const Fall& f);
+  bool moved(const Fall& f);
 
   // The pointer comes to rest.
-  bool ruht() {
-    XTestClient::Point vorher = client.pointer();
+  bool rests() {
+    XTestClient::Point before = client.pointer();
     for (int i = 0; i < 50; ++i) {
       std::this_thread::sleep_for(60ms);
-      const XTestClient::Point jetzt = client.pointer();
-      if (jetzt == vorher) return true;
-      vorher = jetzt;
+      const XTestClient::Point now = client.pointer();
+      if (now == before) return true;
+      before = now;
     }
     return false;
   }
 
-  bool nichtsUnten() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
+  bool nothingDown() const { return client.keysDown().empty() && client.buttonsDown().empty(); }
 };
 
-bool PointerEndToEnd::bewegt(const Fall& f) {
+bool PointerEndToEnd::moved(const Fall& f) {
   const XTestClient::Point start = client.pointer();
-  tests::TestPadZustand pad;
-  pad.achsen[f.achse] = f.wert;
-  programm->pad(pad);
-  return warten([&] {
+  tests::TestPadState pad;
+  pad.axes[f.axis] = f.value;
+  program->pad(pad);
+  return wait([&] {
     const XTestClient::Point p = client.pointer();
     return (p.x - start.x) * f.dx >= 20 * std::abs(f.dx) && (p.y - start.y) * f.dy >= 20 * std::abs(f.dy) &&
            (f.dx != 0 || p.x == start.x) && (f.dy != 0 || p.y == start.y);
@@ -85,31 +85,31 @@ bool PointerEndToEnd::bewegt(const Fall& f) {
 
 TEST_F(PointerEndToEnd, EachDirectionMovesThePointerThatWayAndTheStopLeavesNothingDown) {
   ASSERT_NO_FATAL_FAILURE(startPointerScheme());
-  for (const Fall& f : kFaelle) {
-    SCOPED_TRACE(f.spalte);
-    EXPECT_TRUE(bewegt(f)) << programm->protokoll();
+  for (const Fall& f : kCases) {
+    SCOPED_TRACE(f.column);
+    EXPECT_TRUE(moved(f)) << program->log();
     // Back in the centre field.
-    programm->pad({});
-    EXPECT_TRUE(ruht());
+    program->pad({});
+    EXPECT_TRUE(rests());
   }
   // "Stop" while the pointer moves: it stops and nothing is down.
-  ASSERT_TRUE(bewegt(kFaelle[0]));
-  programm->klicken(lauf, mitte(lauf::stop()));
-  EXPECT_TRUE(ruht());
-  EXPECT_TRUE(nichtsUnten());
-  programm->schliessen(lauf);
-  ASSERT_TRUE(programm->verschwunden(lauf));
-  beenden();
-  EXPECT_TRUE(nichtsUnten());
+  ASSERT_TRUE(moved(kCases[0]));
+  program->click(runWindow, centre(runWindow::stop()));
+  EXPECT_TRUE(rests());
+  EXPECT_TRUE(nothingDown());
+  program->closeWindow(runWindow);
+  ASSERT_TRUE(program->gone(runWindow));
+  quit();
+  EXPECT_TRUE(nothingDown());
 }
 
 TEST_F(PointerEndToEnd, AKilledProgramStopsThePointerAndLeavesNothingDown) {
   ASSERT_NO_FATAL_FAILURE(startPointerScheme());
-  ASSERT_TRUE(bewegt(kFaelle[2]));
-  programm->signal(SIGKILL);
-  EXPECT_EQ(programm->signalEnde(), SIGKILL);
-  EXPECT_TRUE(ruht());
-  EXPECT_TRUE(nichtsUnten());
+  ASSERT_TRUE(moved(kCases[2]));
+  program->signal(SIGKILL);
+  EXPECT_EQ(program->signalEnd(), SIGKILL);
+  EXPECT_TRUE(rests());
+  EXPECT_TRUE(nothingDown());
 }
 
 }  // namespace

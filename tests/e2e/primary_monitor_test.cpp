@@ -47,15 +47,15 @@ TEST(PrimaryMonitor, PositionsSpanTheMonitorFromEdgeToEdge) {
 }
 
 // An Xvfb of the test's own with a connection to it, where monitors can be laid out.
-class EigenerXServer {
+class OwnXServer {
  public:
-  explicit EigenerXServer(const std::vector<std::string>& argumente)
-      : server_(argumente), display_(XOpenDisplay(server_.name().c_str())) {}
-  ~EigenerXServer() {
+  explicit OwnXServer(const std::vector<std::string>& arguments)
+      : server_(arguments), display_(XOpenDisplay(server_.name().c_str())) {}
+  ~OwnXServer() {
     if (display_ != nullptr) XCloseDisplay(display_);
   }
-  EigenerXServer(const EigenerXServer&) = delete;
-  EigenerXServer& operator=(const EigenerXServer&) = delete;
+  OwnXServer(const OwnXServer&) = delete;
+  OwnXServer& operator=(const OwnXServer&) = delete;
 
   Display* display() const { return display_; }
   const std::string& name() const { return server_.name(); }
@@ -64,7 +64,7 @@ class EigenerXServer {
   // made before under the name goes first; the server replaces none.
   void monitor(const char* name, Monitor m, bool primary) {
     const Atom atom = XInternAtom(display_, name, False);
-    if (!gesetzt_.insert(name).second)
+    if (!set_.insert(name).second)
       XRRDeleteMonitor(display_, DefaultRootWindow(display_), atom);
     XRRMonitorInfo* info = XRRAllocateMonitor(display_, 0);
     info->name = atom;
@@ -83,11 +83,11 @@ class EigenerXServer {
  private:
   e2e::OwnXServer server_;
   Display* display_ = nullptr;
-  std::set<std::string> gesetzt_;
+  std::set<std::string> set_;
 };
 
 TEST(PrimaryMonitor, IsRandRsPrimaryMonitorElseItsFirstElseTheWholeScreen) {
-  EigenerXServer server({"-screen", "0", "1600x1200x24"});
+  OwnXServer server({"-screen", "0", "1600x1200x24"});
   ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
   Display* d = server.display();
 
@@ -95,66 +95,66 @@ TEST(PrimaryMonitor, IsRandRsPrimaryMonitorElseItsFirstElseTheWholeScreen) {
   EXPECT_EQ(primaryMonitor(d), (Monitor{0, 0, 1600, 1200}));
 
   // Two monitors side by side, the right one primary and smaller.
-  const Monitor links{0, 0, 800, 1200};
-  const Monitor rechts{800, 0, 800, 600};
-  server.monitor("Links", links, false);
-  server.monitor("Rechts", rechts, true);
-  EXPECT_EQ(primaryMonitor(d), rechts);
+  const Monitor left{0, 0, 800, 1200};
+  const Monitor right{800, 0, 800, 600};
+  server.monitor("Links", left, false);
+  server.monitor("Rechts", right, true);
+  EXPECT_EQ(primaryMonitor(d), right);
   EXPECT_EQ(pixelOn(primaryMonitor(d), 65535, 65535), (Pixel{1599, 599}));
 
   // None primary: the first that RandR lists.
-  server.monitor("Rechts", rechts, false);
-  EXPECT_EQ(primaryMonitor(d), links);
+  server.monitor("Rechts", right, false);
+  EXPECT_EQ(primaryMonitor(d), left);
 
   // The monitor as the injector keeps it: asked again once the refresh time has passed.
-  server.monitor("Rechts", rechts, true);
+  server.monitor("Rechts", right, true);
   PrimaryMonitor primary(d);
   const auto t0 = std::chrono::steady_clock::now();
-  EXPECT_EQ(primary.at(t0), rechts);
-  server.monitor("Links", links, true);
-  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh / 2), rechts);
-  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh), links);
+  EXPECT_EQ(primary.at(t0), right);
+  server.monitor("Links", left, true);
+  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh / 2), right);
+  EXPECT_EQ(primary.at(t0 + PrimaryMonitor::kRefresh), left);
 }
 
 TEST(PrimaryMonitor, TheInjectorPutsAbsolutePositionsOnIt) {
-  EigenerXServer server({"-screen", "0", "1600x1200x24"});
+  OwnXServer server({"-screen", "0", "1600x1200x24"});
   ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
   server.monitor("Links", {0, 0, 800, 1200}, false);
   server.monitor("Rechts", {800, 0, 800, 600}, true);
-  const e2e::ScopedEnv anzeige("DISPLAY", server.name());
+  const e2e::ScopedEnv display("DISPLAY", server.name());
   XTestInjector injector;
   const struct {
     std::int32_t x, y;
     Pixel pixel;
   } cases[] = {{0, 0, {800, 0}}, {65535, 65535, {1599, 599}}, {32768, 32768, {1200, 300}}};
   // The pointer where the server put it, once it has taken the injector's request.
-  auto zeiger = [&](Pixel erwartet) {
+  auto pointer = [&](Pixel expected) {
     Pixel p;
-    for (int versuch = 0; versuch < 100; ++versuch) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
       Window root = 0;
       Window kind = 0;
       int x = 0;
       int y = 0;
-      unsigned knoepfe = 0;
+      unsigned buttons = 0;
       XQueryPointer(server.display(), DefaultRootWindow(server.display()), &root, &kind, &p.x, &p.y, &x, &y,
-                    &knoepfe);
-      if (p == erwartet) break;
+                    &buttons);
+      if (p == expected) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return p;
   };
   for (const auto& c : cases) {
     injector.mouse({.flags = mouse::Move | mouse::Absolute, .dx = c.x, .dy = c.y});
-    EXPECT_EQ(zeiger(c.pixel), c.pixel) << c.x << "," << c.y;
+    EXPECT_EQ(pointer(c.pixel), c.pixel) << c.x << "," << c.y;
   }
 }
 
 TEST(PrimaryMonitor, WithoutRandRIsTheWholeScreen) {
-  EigenerXServer server({"-screen", "0", "1024x768x24", "-extension", "RANDR"});
+  OwnXServer server({"-screen", "0", "1024x768x24", "-extension", "RANDR"});
   ASSERT_NE(server.display(), nullptr) << "no Xvfb of the test's own";
-  int ereignisse = 0;
-  int fehler = 0;
-  ASSERT_FALSE(XRRQueryExtension(server.display(), &ereignisse, &fehler));
+  int events = 0;
+  int error = 0;
+  ASSERT_FALSE(XRRQueryExtension(server.display(), &events, &error));
   EXPECT_EQ(primaryMonitor(server.display()), (Monitor{0, 0, 1024, 768}));
 }
 

@@ -28,57 +28,57 @@ class ProgramEndToEnd : public ::testing::Test {
       SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
       if (pads != 0) GTEST_SKIP() << "a real pad is connected";
     }
-    programm.emplace();
+    program.emplace();
     // A fresh folder: the program makes its scheme database and says so before its window shows.
-    ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-    haupt = programm->fenster("Tolvani");
-    ASSERT_NE(haupt, 0u) << programm->protokoll();
+    ASSERT_TRUE(program->confirmMessage()) << program->log();
+    mainWindow = program->window("Tolvani");
+    ASSERT_NE(mainWindow, 0u) << program->log();
   }
 
-  platform::Database datenbank() {
-    return platform::Database::openExisting((programm->ordner() / "Belegung.qmb").string());
+  platform::Database database() {
+    return platform::Database::openExisting((program->programFolder() / "Belegung.qmb").string());
   }
 
   // The program's axis-assignment file, and the throttle configuration of a scheme's record
   // written into it.
-  platform::XmlTable axisFile() { return platform::readXmlTable(programm->ordner() / "Gamepad.xml"); }
-  void setThrottle(const std::string& schema, const std::string& text) {
+  platform::XmlTable axisFile() { return platform::readXmlTable(program->programFolder() / "Gamepad.xml"); }
+  void setThrottle(const std::string& scheme, const std::string& text) {
     platform::XmlTable file = axisFile();
     const auto name = static_cast<std::size_t>(file.fieldIndex("Schema"));
     const auto throttle = static_cast<std::size_t>(file.fieldIndex("Schubregler"));
     for (auto& record : file.rows)
-      if (record[name] == schema) record[throttle] = text;
-    platform::writeXmlTable(programm->ordner() / "Gamepad.xml", file);
+      if (record[name] == scheme) record[throttle] = text;
+    platform::writeXmlTable(program->programFolder() / "Gamepad.xml", file);
   }
 
   // "Schema starten" for the scheme the main window shows; the client then takes the focus
   // back, with the pointer on it away from the program's windows.
-  void starten() {
-    programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    lauf = programm->fenster("Schema gestartet");
-    ASSERT_NE(lauf, 0u) << programm->protokoll();
+  void startRun() {
+    program->click(mainWindow, centre(mainWindow::startScheme()));
+    runWindow = program->window("Schema gestartet");
+    ASSERT_NE(runWindow, 0u) << program->log();
     client.focus();
     client.warpPointer(client.screenWidth() - 10, client.screenHeight() - 10);
     client.collect();
   }
 
   // Whether the X server holds the key of keysym down.
-  bool unten(unsigned long keysym) const {
-    const auto tasten = client.keysDown();
-    return std::find(tasten.begin(), tasten.end(), client.keycodeFor(keysym)) != tasten.end();
+  bool isDown(unsigned long keysym) const {
+    const auto keys = client.keysDown();
+    return std::find(keys.begin(), keys.end(), client.keycodeFor(keysym)) != keys.end();
   }
 
   // The last window closed ends the program cleanly.
-  void beenden() {
-    programm->schliessen(haupt);
-    EXPECT_EQ(programm->ende(), 0) << programm->protokoll();
+  void quit() {
+    program->closeWindow(mainWindow);
+    EXPECT_EQ(program->end(), 0) << program->log();
   }
 
   XTestClient client;
-  std::optional<ProgramDriver> programm;
-  Fenster haupt = 0;
+  std::optional<ProgramDriver> program;
+  WindowId mainWindow = 0;
   // The run window, once a run started.
-  Fenster lauf = 0;
+  WindowId runWindow = 0;
 };
 
 }  // namespace tolvani::e2e

@@ -20,7 +20,7 @@ namespace tolvani::platform {
 namespace {
 
 using e2e::waitUntil;
-using Uhr = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
 
 class QtTimerHostTest : public ::testing::Test {
  protected:
@@ -128,19 +128,19 @@ TEST_F(QtTimerHostTest, TimersRunAtTheirIntervalWithoutAddingTheirLateness) {
   // drifts off the grid: its calls come anywhere in their millisecond, half a millisecond
   // late at the median. A busy machine delays or drops some calls and never adds any.
   tests::MachineTimer machine;
-  std::map<int, std::vector<Uhr::time_point>> aufrufe;
-  const auto start = Uhr::now();
+  std::map<int, std::vector<Clock::time_point>> calls;
+  const auto start = Clock::now();
   for (int ms : {1, 5})
-    host.setTimer(ms, ms, [&aufrufe, ms] { aufrufe[ms].push_back(Uhr::now()); });
-  ASSERT_TRUE(waitUntil([&] { return aufrufe[5].size() >= 60; }));
+    host.setTimer(ms, ms, [&calls, ms] { calls[ms].push_back(Clock::now()); });
+  ASSERT_TRUE(waitUntil([&] { return calls[5].size() >= 60; }));
   host.killAll();
   const double machineMedian = machine.stop().median;
-  const auto vergangen = std::chrono::duration<double, std::milli>(Uhr::now() - start).count();
+  const auto elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   for (int ms : {1, 5}) {
-    const auto& zeiten = aufrufe[ms];
-    EXPECT_LE(static_cast<double>(zeiten.size()), vergangen / ms) << ms << " ms";
+    const auto& times = calls[ms];
+    EXPECT_LE(static_cast<double>(times.size()), elapsed / ms) << ms << " ms";
     std::vector<double> lateness;
-    for (const auto t : zeiten) {
+    for (const auto t : times) {
       const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count();
       lateness.push_back(static_cast<double>(ns % 1'000'000) / 1e6);
     }
@@ -161,30 +161,30 @@ TEST_F(QtTimerHostTest, TimersWhoseExpiriesMeetShareOneWakeUp) {
   // while it goes through a pass may part one more each time; timers on phases of their
   // own almost never meet.
   tests::MachineTimer machine;
-  const auto start = Uhr::now();
-  int wachPhase = 0;
-  QObject zaehler;
+  const auto start = Clock::now();
+  int awakePhase = 0;
+  QObject counter;
   QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                   &zaehler, [&] { ++wachPhase; });
-  QtTimerHost zweiter;
-  std::vector<int> einMs;
-  std::vector<int> andere;
-  host.setTimer(1, 1, [&] { einMs.push_back(wachPhase); });
+                   &counter, [&] { ++awakePhase; });
+  QtTimerHost second;
+  std::vector<int> oneMs;
+  std::vector<int> other;
+  host.setTimer(1, 1, [&] { oneMs.push_back(awakePhase); });
   std::this_thread::sleep_for(std::chrono::microseconds(300));
-  host.setTimer(5, 5, [&] { andere.push_back(wachPhase); });
+  host.setTimer(5, 5, [&] { other.push_back(awakePhase); });
   std::this_thread::sleep_for(std::chrono::microseconds(400));
-  zweiter.setTimer(4, 4, [&] { andere.push_back(wachPhase); });
-  ASSERT_TRUE(waitUntil([&] { return andere.size() >= 80; }));
+  second.setTimer(4, 4, [&] { other.push_back(awakePhase); });
+  ASSERT_TRUE(waitUntil([&] { return other.size() >= 80; }));
   host.killAll();
-  zweiter.killAll();
+  second.killAll();
   machine.stop();
   const auto heldBack = static_cast<std::ptrdiff_t>(
-      machine.periodsSwallowed(std::chrono::milliseconds(1), start, Uhr::now()));
-  const auto geteilt = std::count_if(andere.begin(), andere.end(), [&](int phase) {
-    return std::find(einMs.begin(), einMs.end(), phase) != einMs.end();
+      machine.periodsSwallowed(std::chrono::milliseconds(1), start, Clock::now()));
+  const auto shared = std::count_if(other.begin(), other.end(), [&](int phase) {
+    return std::find(oneMs.begin(), oneMs.end(), phase) != oneMs.end();
   });
-  EXPECT_GE((geteilt + heldBack) * 10, static_cast<std::ptrdiff_t>(andere.size()) * 9)
-      << geteilt << " of " << andere.size() << " calls shared a wake-up with the 1 ms timer; "
+  EXPECT_GE((shared + heldBack) * 10, static_cast<std::ptrdiff_t>(other.size()) * 9)
+      << shared << " of " << other.size() << " calls shared a wake-up with the 1 ms timer; "
       << "the machine held back " << heldBack << " of its own timer's expiries";
 }
 
@@ -195,80 +195,80 @@ TEST_F(QtTimerHostTest, ATimerThatItsCallbackSetsAgainKeepsItsSchedule) {
   // machine which kept the timers waiting swallowed: a stall of 3 ms makes the call end
   // past the next expiry.
   tests::MachineTimer machine;
-  int aufrufe = 0;
-  std::function<void()> schritt = [&] {
-    ++aufrufe;
+  int calls = 0;
+  std::function<void()> step = [&] {
+    ++calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     host.killTimer(3);
-    host.setTimer(3, 4, schritt);
+    host.setTimer(3, 4, step);
   };
-  const auto start = Uhr::now();
-  host.setTimer(3, 4, schritt);
-  const auto ende = start + std::chrono::milliseconds(400);
-  ASSERT_TRUE(waitUntil([&] { return Uhr::now() >= ende; }, std::chrono::seconds(2)));
+  const auto start = Clock::now();
+  host.setTimer(3, 4, step);
+  const auto end = start + std::chrono::milliseconds(400);
+  ASSERT_TRUE(waitUntil([&] { return Clock::now() >= end; }, std::chrono::seconds(2)));
   host.killAll();
   machine.stop();
   const auto swallowed =
-      static_cast<int>(machine.periodsSwallowed(std::chrono::milliseconds(3), start, ende));
-  EXPECT_GE(aufrufe + swallowed, 90) << swallowed << " expiries swallowed by the machine";
-  EXPECT_LE(aufrufe, 101);
+      static_cast<int>(machine.periodsSwallowed(std::chrono::milliseconds(3), start, end));
+  EXPECT_GE(calls + swallowed, 90) << swallowed << " expiries swallowed by the machine";
+  EXPECT_LE(calls, 101);
 }
 
 TEST_F(QtTimerHostTest, MissedPeriodsGiveOneLateCallNotABurst) {
-  std::vector<Uhr::time_point> aufrufe;
-  host.setTimer(1, 1, [&] { aufrufe.push_back(Uhr::now()); });
-  Uhr::time_point blockEnde;
+  std::vector<Clock::time_point> calls;
+  host.setTimer(1, 1, [&] { calls.push_back(Clock::now()); });
+  Clock::time_point blockEnd;
   host.setTimer(2, 1, [&] {
     host.killTimer(2);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    blockEnde = Uhr::now();
+    blockEnd = Clock::now();
   });
   ASSERT_TRUE(waitUntil([&] {
-    return blockEnde != Uhr::time_point{} && !aufrufe.empty() && aufrufe.back() > blockEnde &&
-           aufrufe.back() - blockEnde > std::chrono::milliseconds(3);
+    return blockEnd != Clock::time_point{} && !calls.empty() && calls.back() > blockEnd &&
+           calls.back() - blockEnd > std::chrono::milliseconds(3);
   }));
   // The schedule holds one expiry per millisecond, so half a millisecond after
   // the block sees the one late call and at most the next one on schedule.
-  const auto kurzDanach = std::count_if(aufrufe.begin(), aufrufe.end(), [&](Uhr::time_point t) {
-    return t >= blockEnde && t < blockEnde + std::chrono::microseconds(500);
+  const auto soonAfter = std::count_if(calls.begin(), calls.end(), [&](Clock::time_point t) {
+    return t >= blockEnd && t < blockEnd + std::chrono::microseconds(500);
   });
-  EXPECT_LE(kurzDanach, 2);
+  EXPECT_LE(soonAfter, 2);
 }
 
 TEST_F(QtTimerHostTest, SettingARunningIdStartsItsIntervalAfresh) {
   // 5 would fire after 100 ms, but 6 sets it anew every 2 ms.
-  int fuenf = 0;
-  int sechs = 0;
-  host.setTimer(5, 100, [&] { ++fuenf; });
+  int five = 0;
+  int six = 0;
+  host.setTimer(5, 100, [&] { ++five; });
   host.setTimer(6, 2, [&] {
-    ++sechs;
-    host.setTimer(5, 100, [&] { ++fuenf; });
+    ++six;
+    host.setTimer(5, 100, [&] { ++five; });
   });
-  ASSERT_TRUE(waitUntil([&] { return sechs >= 100; }));
-  EXPECT_EQ(fuenf, 0);
+  ASSERT_TRUE(waitUntil([&] { return six >= 100; }));
+  EXPECT_EQ(five, 0);
 }
 
 TEST_F(QtTimerHostTest, ACallbackThatRunsAnEventLoopIsNotCalledAgainInsideIt) {
   // As a message box shown by a callback does: the other timers go on, the
   // callback itself is not entered a second time.
-  int tiefe = 0;
-  int tiefsteTiefe = 0;
-  int andere = 0;
-  bool begonnen = false;
-  bool fertig = false;
+  int depth = 0;
+  int deepest = 0;
+  int other = 0;
+  bool begun = false;
+  bool done = false;
   host.setTimer(1, 1, [&] {
-    tiefsteTiefe = std::max(tiefsteTiefe, ++tiefe);
-    if (!begonnen) {
-      begonnen = true;
-      const int vorher = andere;
-      EXPECT_TRUE(waitUntil([&] { return andere >= vorher + 10; }));
-      fertig = true;
+    deepest = std::max(deepest, ++depth);
+    if (!begun) {
+      begun = true;
+      const int before = other;
+      EXPECT_TRUE(waitUntil([&] { return other >= before + 10; }));
+      done = true;
     }
-    --tiefe;
+    --depth;
   });
-  host.setTimer(2, 1, [&] { ++andere; });
-  ASSERT_TRUE(waitUntil([&] { return fertig; }));
-  EXPECT_EQ(tiefsteTiefe, 1);
+  host.setTimer(2, 1, [&] { ++other; });
+  ASSERT_TRUE(waitUntil([&] { return done; }));
+  EXPECT_EQ(deepest, 1);
 }
 
 }  // namespace

@@ -30,11 +30,11 @@ class QtTranslations : public ::testing::Test {
     }
   }
 
-  // Runs zeigen, which shows a modal dialog of type D, and once it is up lets act look at it
+  // Runs show, which shows a modal dialog of type D, and once it is up lets act look at it
   // and close it.
   template <typename D>
-  static void waehrendOffen(const std::function<void()>& zeigen,
-                            const std::function<void(D&)>& act) {
+  static void whileOpen(const std::function<void()>& show,
+                        const std::function<void(D&)>& act) {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
@@ -44,12 +44,12 @@ class QtTranslations : public ::testing::Test {
     });
     poll.start(5);
     QTimer::singleShot(5000, &poll, [] {
-      if (auto* offen = QApplication::activeModalWidget()) {
+      if (auto* open = QApplication::activeModalWidget()) {
         ADD_FAILURE() << "the dialog did not close";
-        offen->close();
+        open->close();
       }
     });
-    zeigen();
+    show();
   }
 };
 
@@ -57,37 +57,37 @@ TEST_F(QtTranslations, QuestionsAnswerJaOrNeinAndTheFileDialogIsGerman) {
   ASSERT_TRUE(loadGermanQtTexts(e2e::testApplication()))
       << "Qt's German translations are missing (Debian: qt6-translations-l10n)";
 
-  QString ja, nein;
+  QString yes, no;
   QtDialogService dialogs;
-  Answer antwort = Answer::Yes;
-  waehrendOffen<QMessageBox>(
+  Answer answer = Answer::Yes;
+  whileOpen<QMessageBox>(
       [&] {
-        antwort = dialogs.show("Möchten Sie das Schema wirklich löschen?", "Löschvorgang",
-                               Buttons::YesNo, Icon::Question);
+        answer = dialogs.show("Möchten Sie das Schema wirklich löschen?", "Löschvorgang",
+                              Buttons::YesNo, Icon::Question);
       },
       [&](QMessageBox& box) {
-        ja = box.button(QMessageBox::Yes)->text();
-        nein = box.button(QMessageBox::No)->text();
+        yes = box.button(QMessageBox::Yes)->text();
+        no = box.button(QMessageBox::No)->text();
         box.button(QMessageBox::No)->click();
       });
-  EXPECT_EQ(ja, "&Ja");
-  EXPECT_EQ(nein, "&Nein");
-  EXPECT_EQ(antwort, Answer::No);
+  EXPECT_EQ(yes, "&Ja");
+  EXPECT_EQ(no, "&Nein");
+  EXPECT_EQ(answer, Answer::No);
 
-  QStringList knoepfe, beschriftungen;
-  QtFileDialog dateien;
+  QStringList buttons, captions;
+  QtFileDialog files;
   const FileFilter filter[] = {{"Schemadatenbank", "*.qmb"}};
-  waehrendOffen<QFileDialog>([&] { dateien.openFile("Datenbank wählen", filter); },
-                             [&](QFileDialog& dialog) {
+  whileOpen<QFileDialog>([&] { files.openFile("Datenbank wählen", filter); },
+                         [&](QFileDialog& dialog) {
                                for (auto* b : dialog.findChildren<QAbstractButton*>())
-                                 knoepfe << b->text();
+                                 buttons << b->text();
                                for (auto* l : dialog.findChildren<QLabel*>())
-                                 beschriftungen << l->text();
+                                 captions << l->text();
                                dialog.reject();
-                             });
-  EXPECT_TRUE(knoepfe.contains("&Öffnen")) << knoepfe.join(" | ").toStdString();
-  EXPECT_TRUE(knoepfe.contains("Abbrechen")) << knoepfe.join(" | ").toStdString();
-  EXPECT_TRUE(beschriftungen.contains("Datei&name:")) << beschriftungen.join(" | ").toStdString();
+                         });
+  EXPECT_TRUE(buttons.contains("&Öffnen")) << buttons.join(" | ").toStdString();
+  EXPECT_TRUE(buttons.contains("Abbrechen")) << buttons.join(" | ").toStdString();
+  EXPECT_TRUE(captions.contains("Datei&name:")) << captions.join(" | ").toStdString();
 }
 
 }  // namespace

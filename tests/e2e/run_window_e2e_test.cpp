@@ -39,16 +39,16 @@ TEST_F(RunWindowEndToEnd, PadInputArrivesAsKeysAndButtonsAndNothingStaysDown) {
     // As the main window starts a scheme.
     state.AktuellesSchema = scheme;
     store::ZuordnungLaden(store, scheme);
-    starten(engine);
+    startRun(engine);
 
     pad->button(0, true);
     ASSERT_TRUE(waitFor("0-65,"));
     pad->button(0, false);
     ASSERT_TRUE(waitFor(""));
     pad->button(1, true);
-    ASSERT_TRUE(waitUntil([&] { return engine.buttons.MausGedrueckt[1].has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return engine.buttons.mousePressed[1].has_value(); }));
     pad->button(1, false);
-    ASSERT_TRUE(waitUntil([&] { return !engine.buttons.MausGedrueckt[1].has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return !engine.buttons.mousePressed[1].has_value(); }));
     pad->hat(SDL_HAT_UP);
     ASSERT_TRUE(waitFor("12-87,"));
     pad->hat(SDL_HAT_RIGHTUP);

@@ -45,7 +45,7 @@ TEST_F(RunWindowViewTest, ShowsTheRunWindowAndHandsTheUsersActionsToIt) {
   // The test panel: the evaluation pauses and the window grows.
   ASSERT_NE(button("SensiTast"), nullptr);
   button("SensiTast")->click();
-  EXPECT_FALSE(rw.tmrSpielAktiv());
+  EXPECT_FALSE(rw.tmrSpielActive());
   ASSERT_TRUE(waitUntil([&] { return button("Start") != nullptr; }));
   EXPECT_GT(view->height(), compact);
   EXPECT_NE(button("Stop"), nullptr);

@@ -36,13 +36,13 @@ class SchemeDatabaseDialogViewTest : public zone_editor::testing::EditorFixture 
   void SetUp() override {
     testApplication();
     EditorFixture::SetUp();
-    ansicht = std::make_unique<ui::SchemeDatabaseDialogView>(dlg);
+    dialogView = std::make_unique<ui::SchemeDatabaseDialogView>(dlg);
   }
 
   // The widget of that caption and type in the source rows, or in the target rows below them.
   template <typename W>
-  W* mit(const QString& text, bool ziel) {
-    W* gefunden = nullptr;
+  W* with(const QString& text, bool target) {
+    W* found = nullptr;
     for (auto* w : view().findChildren<W*>()) {
       QString t;
       if constexpr (std::is_same_v<W, QGroupBox>)
@@ -50,19 +50,19 @@ class SchemeDatabaseDialogViewTest : public zone_editor::testing::EditorFixture 
       else
         t = w->text();
       if (t != text) continue;
-      const bool weiter = gefunden == nullptr || (w->mapTo(&view(), QPoint()).y() >
-                                                  gefunden->mapTo(&view(), QPoint()).y()) == ziel;
-      if (weiter) gefunden = w;
+      const bool further = found == nullptr || (w->mapTo(&view(), QPoint()).y() >
+                                                found->mapTo(&view(), QPoint()).y()) == target;
+      if (further) found = w;
     }
-    return gefunden;
+    return found;
   }
 
   ui::ButtonDialog frmJoyKonfic{store, clock.makeHost(), pad};
-  platform::fakes::ScriptedFileDialog dateien;
-  ui::SchemeDatabaseDialog dlg{store, dateien, links, rechts, frmJoyKonfic};
+  platform::fakes::ScriptedFileDialog files;
+  ui::SchemeDatabaseDialog dlg{store, files, left, right, frmJoyKonfic};
   // Made once the test's application exists.
-  std::unique_ptr<ui::SchemeDatabaseDialogView> ansicht;
-  QWidget& view() { return *ansicht; }
+  std::unique_ptr<ui::SchemeDatabaseDialogView> dialogView;
+  QWidget& view() { return *dialogView; }
 };
 
 TEST_F(SchemeDatabaseDialogViewTest, ClicksTicksAndPicksReachTheFormAndTheViewShowsItsMode) {
@@ -77,31 +77,31 @@ TEST_F(SchemeDatabaseDialogViewTest, ClicksTicksAndPicksReachTheFormAndTheViewSh
   EXPECT_EQ(boxes[0]->currentText(), "Flug");
 
   // A right-stick source, "Wechsel": the stick targets open, one box ticked enables "OK".
-  QRadioButton* quelle = mit<QGroupBox>("Rechter Stick", false)->findChildren<QRadioButton*>()[2];
-  EXPECT_EQ(quelle->text(), "Umschalt 2");
-  quelle->click();
+  QRadioButton* source = with<QGroupBox>("Rechter Stick", false)->findChildren<QRadioButton*>()[2];
+  EXPECT_EQ(source->text(), "Umschalt 2");
+  source->click();
   EXPECT_EQ(platform::selectedOption(dlg.c.Option1), 8);
-  mit<QPushButton>("Wechsel", false)->click();
-  QGroupBox* linkesZiel = mit<QGroupBox>("Linker Stick", true);
-  QGroupBox* knopfZiel = mit<QGroupBox>("Buttons und Steuerkreuz", true);
-  ASSERT_TRUE(waitUntil([&] { return linkesZiel->isEnabled() && !knopfZiel->isEnabled(); }));
-  linkesZiel->findChildren<QCheckBox*>()[1]->click();
+  with<QPushButton>("Wechsel", false)->click();
+  QGroupBox* leftTarget = with<QGroupBox>("Linker Stick", true);
+  QGroupBox* buttonTarget = with<QGroupBox>("Buttons und Steuerkreuz", true);
+  ASSERT_TRUE(waitUntil([&] { return leftTarget->isEnabled() && !buttonTarget->isEnabled(); }));
+  leftTarget->findChildren<QCheckBox*>()[1]->click();
   EXPECT_EQ(dlg.c.Check1[1].value, 1);
-  QCheckBox* rechtsStandart = mit<QGroupBox>("Rechter Stick", true)->findChildren<QCheckBox*>()[0];
-  EXPECT_TRUE(waitUntil([&] { return ok->isEnabled() && !rechtsStandart->isEnabled(); }));
+  QCheckBox* rightDefault = with<QGroupBox>("Rechter Stick", true)->findChildren<QCheckBox*>()[0];
+  EXPECT_TRUE(waitUntil([&] { return ok->isEnabled() && !rightDefault->isEnabled(); }));
   // No window of the program opens this dialog, so scripts/screenshots.sh pictures it here.
-  if (const char* bilder = std::getenv("TOLVANI_BILDER")) {
-    EXPECT_TRUE(view().grab().save(QString(bilder) + "/scheme_database_dialog.png"));
+  if (const char* pictureFolder = std::getenv("TOLVANI_PICTURES")) {
+    EXPECT_TRUE(view().grab().save(QString(pictureFolder) + "/scheme_database_dialog.png"));
   }
 
   // Picking the target scheme resets; the target's "..." fills its path box.
   emit boxes[1]->activated(1);
   EXPECT_EQ(dlg.c.Combo1[1].text, "Auto");
   EXPECT_FALSE(dlg.c.Command1[C::kOK].enabled);
-  dateien.answers.push_back("/tmp/Zweite.qmb");
-  mit<QPushButton>("...", true)->click();
+  files.answers.push_back("/tmp/Zweite.qmb");
+  with<QPushButton>("...", true)->click();
   EXPECT_EQ(dlg.c.Text1[1].text, "/tmp/Zweite.qmb");
-  EXPECT_TRUE(waitUntil([&] { return mit<QLineEdit>("/tmp/Zweite.qmb", true) != nullptr; }));
+  EXPECT_TRUE(waitUntil([&] { return with<QLineEdit>("/tmp/Zweite.qmb", true) != nullptr; }));
 
   dlg.Unload();
   EXPECT_TRUE(waitUntil([&] { return !view().isVisible(); }));
@@ -109,15 +109,15 @@ TEST_F(SchemeDatabaseDialogViewTest, ClicksTicksAndPicksReachTheFormAndTheViewSh
 
 // Shows the dialog through the backend and, once it is up, notes its title and filters and
 // lets act close it.
-std::optional<std::string> oeffnenUnd(const std::function<void(QFileDialog&)>& act, QString& titel,
-                                      QStringList& filter) {
+std::optional<std::string> openThen(const std::function<void(QFileDialog&)>& act, QString& title,
+                                    QStringList& filter) {
   testApplication();
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (d == nullptr || !d->isVisible()) return;
     poll.stop();
-    titel = d->windowTitle();
+    title = d->windowTitle();
     filter = d->nameFilters();
     act(*d);
   });
@@ -134,25 +134,25 @@ std::optional<std::string> oeffnenUnd(const std::function<void(QFileDialog&)>& a
 }
 
 TEST(QtFileDialog, OffersTheFiltersAndGivesTheChosenFileOrNothingWhenCancelled) {
-  const QString datei = QDir::temp().filePath("tolvani-dateiwahl.qmb");
+  const QString file = QDir::temp().filePath("tolvani-dateiwahl.qmb");
   {
-    QFile f(datei);
+    QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  QString titel;
+  QString title;
   QStringList filter;
-  const auto gewaehlt = oeffnenUnd(
+  const auto chosen = openThen(
       [&](QFileDialog& d) {
-        d.selectFile(datei);
+        d.selectFile(file);
         static_cast<QDialog&>(d).accept();
       },
-      titel, filter);
-  EXPECT_EQ(gewaehlt, datei.toStdString());
-  EXPECT_EQ(titel, "Datenbank öffnen");
+      title, filter);
+  EXPECT_EQ(chosen, file.toStdString());
+  EXPECT_EQ(title, "Datenbank öffnen");
   EXPECT_EQ(filter, (QStringList{"Datenbank (*.qmb)", "Alle Dateien (*)"}));
 
-  EXPECT_EQ(oeffnenUnd([](QFileDialog& d) { d.reject(); }, titel, filter), std::nullopt);
-  QFile::remove(datei);
+  EXPECT_EQ(openThen([](QFileDialog& d) { d.reject(); }, title, filter), std::nullopt);
+  QFile::remove(file);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ class StartWithoutDisplay : public ::testing::TestWithParam<NoDisplay> {};
 TEST_P(StartWithoutDisplay, SaysSoInOneLineAndEndsWithStatusOne) {
   const std::optional<std::string> display =
       GetParam().named ? std::optional(silentDisplay()) : std::nullopt;
-  ProgramDriver programm({}, {display ? "DISPLAY=" + *display : "DISPLAY"});
-  EXPECT_EQ(programm.ende(2s), 1) << programm.protokoll();
-  EXPECT_EQ(programm.protokoll(), "Tolvani: Keine X-Anzeige erreichbar (DISPLAY=\"" + display.value_or("") +
+  ProgramDriver program({}, {display ? "DISPLAY=" + *display : "DISPLAY"});
+  EXPECT_EQ(program.end(2s), 1) << program.log();
+  EXPECT_EQ(program.log(), "Tolvani: Keine X-Anzeige erreichbar (DISPLAY=\"" + display.value_or("") +
                                       "\"); Tolvani läuft nur in einer X11-Desktopsitzung.\n");
 }
 

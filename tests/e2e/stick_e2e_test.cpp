@@ -29,17 +29,17 @@ TEST_F(StickEndToEnd, ZonesMoveThePointerAndHoldAKeyAndTheStopLetsGo) {
   {
     engine::Engine engine(store, platform());
     state.AktuellesSchema = scheme;
-    starten(engine);
+    startRun(engine);
 
     pad->axis(0, -32768);
     ASSERT_TRUE(waitUntil([&] { return client.pointer().x <= start.x - 20; }));
     EXPECT_EQ(client.pointer().y, start.y);
     // Back in the centre the pointer rests.
     pad->axis(0, 0);
-    ASSERT_TRUE(waitUntil([&] { return engine.sticks.links.SeiteH == engine::Seite::Mitte; }));
-    const XTestClient::Point halt = client.pointer();
+    ASSERT_TRUE(waitUntil([&] { return engine.sticks.left.sideH == engine::Side::Centre; }));
+    const XTestClient::Point resting = client.pointer();
     waitUntil([] { return false; }, std::chrono::milliseconds(100));
-    EXPECT_EQ(client.pointer(), halt);
+    EXPECT_EQ(client.pointer(), resting);
 
     pad->axis(0, 32767);
     ASSERT_TRUE(waitUntil([&] { return engine.heldKeys.GehalteneTasten() == "17-65,"; }));

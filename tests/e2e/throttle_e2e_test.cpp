@@ -25,7 +25,7 @@ using Strings = std::vector<std::string>;
 
 class ThrottleEndToEnd : public ProgramEndToEnd {
  protected:
-  static constexpr const char* kSchema = "Schub";
+  static constexpr const char* kScheme = "Schub";
 
   // The server's own repeat would add presses to a held key: off for the test, as it was
   // afterwards, for the tests that follow on the same display when the whole suite runs
@@ -42,22 +42,23 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
   void configure(const std::string& C) {
     store::ProgramState state;
     platform::fakes::ScriptedDialogs dialogs;
-    store::Store store{.state = state, .dialogs = dialogs, .programFolder = programm->ordner()};
-    store::ZuordnungLaden(store, kSchema);
-    store::ZuordnungSpeichern(store, kSchema, "4/" + C + "-1-2-0(65,,)/" + C + "-4-2-0(84,,)");
+    store::Store store{
+        .state = state, .dialogs = dialogs, .programFolder = program->programFolder()};
+    store::ZuordnungLaden(store, kScheme);
+    store::ZuordnungSpeichern(store, kScheme, "4/" + C + "-1-2-0(65,,)/" + C + "-4-2-0(84,,)");
     EXPECT_TRUE(dialogs.shown.empty());
   }
 
   // The throttle, raw axis U, at position p (0 .. 65535); the pad at rest otherwise.
   void setLever(std::int32_t p) {
-    tests::TestPadZustand pad;
-    pad.achsen[4] = static_cast<std::int16_t>(p - 32768);
-    programm->pad(pad);
+    tests::TestPadState pad;
+    pad.axes[4] = static_cast<std::int16_t>(p - 32768);
+    program->pad(pad);
   }
 
   // What has arrived at the client once keysym alone is down at the server, or is no longer.
   Strings arrivals(unsigned long keysym, bool down = true) {
-    EXPECT_TRUE(warten([&] { return onlyDown(keysym) == down; })) << programm->protokoll();
+    EXPECT_TRUE(wait([&] { return onlyDown(keysym) == down; })) << program->log();
     return XTestClient::texts(client.collect());
   }
   bool onlyDown(unsigned long keysym) const {
@@ -70,7 +71,7 @@ class ThrottleEndToEnd : public ProgramEndToEnd {
 };
 
 TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRunStops) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, kSchema)) << programm->protokoll();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, kScheme)) << program->log();
   // Either mode: near an end of the travel a field fires whether the lever moves or not.
   for (const std::string C : {"0", "1"}) {
     SCOPED_TRACE("mode " + C);
@@ -79,9 +80,9 @@ TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRun
     setLever(65535);
     client.focus();
     client.collect();
-    programm->klicken(haupt, mitte(haupt::schemaStarten()));
-    lauf = programm->fenster("Schema gestartet");
-    ASSERT_NE(lauf, 0u) << programm->protokoll();
+    program->click(mainWindow, centre(mainWindow::startScheme()));
+    runWindow = program->window("Schema gestartet");
+    ASSERT_NE(runWindow, 0u) << program->log();
     EXPECT_EQ(arrivals(XK_t), (Strings{"KeyPress t"}));
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(onlyDown(XK_t));
@@ -102,12 +103,12 @@ TEST_F(ThrottleEndToEnd, TheStopHoldsTheLastFieldsKeyUntilTheLeverLeavesOrTheRun
     // Back at the stop, and the run stops there.
     setLever(65535);
     EXPECT_EQ(arrivals(XK_t), (Strings{"KeyPress t"}));
-    programm->schliessen(lauf);
-    ASSERT_TRUE(programm->verschwunden(lauf));
+    program->closeWindow(runWindow);
+    ASSERT_TRUE(program->gone(runWindow));
     EXPECT_EQ(arrivals(XK_t, false), (Strings{"KeyRelease t"}));
     EXPECT_TRUE(nothingDown());
   }
-  beenden();
+  quit();
   EXPECT_TRUE(nothingDown());
 }
 

@@ -241,7 +241,7 @@ TEST_F(XTestInjectorRepeat, AHeldKeyRepeatsAsTheRunSaysAndOtherwiseNot) {
       injector.key(keyEvent(65, true));
       stalls.stop();
       // The injector's requests and the client's questions travel on two connections.
-      EXPECT_TRUE(e2e::warten([&] { return everywhere(c.desktop); })) << everywhere(c.desktop).message();
+      EXPECT_TRUE(e2e::wait([&] { return everywhere(c.desktop); })) << everywhere(c.desktop).message();
     }
     const auto plain = XTestClient::history(client.collect(), a);
     const auto wine = XTestClient::history(detecting.collect(), a);
@@ -264,7 +264,7 @@ TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopM
     std::this_thread::sleep_for(350ms);
     // The program's event loop hands the connection's events to the injector as they come.
     desktop.set({true, 250, 30});
-    EXPECT_TRUE(e2e::warten([&] {
+    EXPECT_TRUE(e2e::wait([&] {
       injector.takeEvents();
       return client.keyboardRepeat(XTestClient::kCoreKeyboard) == XTestClient::Repeat{true, 100, 100};
     })) << "the run's repeat is set again";
@@ -274,7 +274,7 @@ TEST_F(XTestInjectorRepeat, TheKeyPressedLastRepeatsModifiersNeverAndTheDesktopM
     std::this_thread::sleep_for(350ms);
     for (int vk : {87, 65, 16}) injector.key(keyEvent(vk, true));
     stalls.stop();
-    EXPECT_TRUE(e2e::warten([&] { return everywhere({true, 250, 30}); })) << everywhere({true, 250, 30}).message();
+    EXPECT_TRUE(e2e::wait([&] { return everywhere({true, 250, 30}); })) << everywhere({true, 250, 30}).message();
   }
   const auto events = detecting.collect();
   client.collect();

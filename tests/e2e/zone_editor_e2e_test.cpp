@@ -27,75 +27,75 @@ using namespace std::chrono_literals;
 using ZoneEditorEndToEnd = ProgramEndToEnd;
 
 TEST_F(ZoneEditorEndToEnd, AZoneGivenAHeldKeyPressesItInTheTestRunAndEndLetsGo) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
-  programm->klicken(haupt, mitte(haupt::linkerStick()));
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Flug")) << program->log();
+  program->click(mainWindow, centre(mainWindow::leftStick()));
   // The new scheme's lines are made when an editor first reads them, and the program says so.
-  ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-  StickEditor editor(*programm, programm->fenster("Flug"), store::kLinkerStick);
-  ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
+  ASSERT_TRUE(program->confirmMessage()) << program->log();
+  StickEditor editor(*program, program->window("Flug"), store::kLeftStick);
+  ASSERT_NE(editor.window(), 0u) << program->log();
 
   // The arrow of the right centre line adds a second line to its right.
-  const std::int32_t mitteRechts = store::StandardMittelzone[zone_editor::Rechts];
-  editor.pfeilRechts(mitteRechts);
-  std::int32_t neueLinie = 0;
-  ASSERT_TRUE(warten([&] {
-    auto zeile = datenbank().select("tblStick", {{"Schemaname", "Flug"}, {"Index", 2}});
-    neueLinie = zeile.eof() ? 0 : static_cast<std::int32_t>(zeile.get(store::LinienSpalte(0, zone_editor::Rechts)).toInt());
-    return neueLinie > mitteRechts;
+  const std::int32_t centreRight = store::StandardMittelzone[zone_editor::Rechts];
+  editor.arrowRight(centreRight);
+  std::int32_t newLine = 0;
+  ASSERT_TRUE(wait([&] {
+    auto row = database().select("tblStick", {{"Schemaname", "Flug"}, {"Index", 2}});
+    newLine = row.eof() ? 0 : static_cast<std::int32_t>(row.get(store::lineColumn(0, zone_editor::Rechts)).toInt());
+    return newLine > centreRight;
   }));
 
   // Beyond the new line, at the right edge, the zone holds "k" while the stick is in it.
-  const Punkt zone = editor.bei(62000, 65535 / 2);
-  ASSERT_GT(editor.einheitX(zone.x), neueLinie);
-  ASSERT_TRUE(editor.aktionOeffnen(zone));
-  ASSERT_TRUE(editor.tastaturWaehlen());
-  editor.tasteFangen(XK_k);
+  const Point zone = editor.at(62000, 65535 / 2);
+  ASSERT_GT(editor.unitX(zone.x), newLine);
+  ASSERT_TRUE(editor.openAction(zone));
+  ASSERT_TRUE(editor.chooseKeyboard());
+  editor.captureKey(XK_k);
   // A press on the square beside the frame closes it and stores the action.
-  programm->klicken(editor.fenster(), editor.bei(20000, 20000));
-  std::string aktion;
-  ASSERT_TRUE(warten([&] {
-    auto zeile = datenbank().select("tblStickAktion", {{"Schemaname", "Flug"}});
-    aktion = zeile.eof() ? "" : zeile.get("Aktion").toText();
-    return !aktion.empty();
-  })) << programm->protokoll();
-  EXPECT_EQ(aktion.rfind("2,0,75", 0), 0u) << aktion;
+  program->click(editor.window(), editor.at(20000, 20000));
+  std::string action;
+  ASSERT_TRUE(wait([&] {
+    auto row = database().select("tblStickAktion", {{"Schemaname", "Flug"}});
+    action = row.eof() ? "" : row.get("Aktion").toText();
+    return !action.empty();
+  })) << program->log();
+  EXPECT_EQ(action.rfind("2,0,75", 0), 0u) << action;
 
-  editor.befehl(1);
-  lauf = programm->fenster("Schema gestartet");
-  ASSERT_NE(lauf, 0u) << programm->protokoll();
+  editor.command(1);
+  runWindow = program->window("Schema gestartet");
+  ASSERT_NE(runWindow, 0u) << program->log();
 
   // The stick pushed right lies in that zone: the run holds "k" in the client.
   client.focus();
   client.collect();
-  tests::TestPadZustand pad;
-  pad.achsen[0] = 32767;
-  programm->pad(pad);
+  tests::TestPadState pad;
+  pad.axes[0] = 32767;
+  program->pad(pad);
   const unsigned k = client.keycodeFor(XK_k);
-  ASSERT_TRUE(warten([&] {
-    const auto unten = client.keysDown();
-    return std::find(unten.begin(), unten.end(), k) != unten.end();
+  ASSERT_TRUE(wait([&] {
+    const auto down = client.keysDown();
+    return std::find(down.begin(), down.end(), k) != down.end();
   }));
 
   // "End" with the stick still in the zone: the run ends and nothing stays down.
-  editor.befehl(0);
-  ASSERT_TRUE(programm->verschwunden(editor.fenster()));
-  ASSERT_TRUE(programm->verschwunden(lauf));
+  editor.command(0);
+  ASSERT_TRUE(program->gone(editor.window()));
+  ASSERT_TRUE(program->gone(runWindow));
   EXPECT_TRUE(client.keysDown().empty());
   // Until then the run repeated the key at the scheme's repeat interval, and nothing else came.
   // (The click on "End" moves the focus to the program, which gets the last release.)
-  const std::vector<std::string> tasten = XTestClient::texts(client.collect());
-  ASSERT_FALSE(tasten.empty());
-  for (std::size_t i = 0; i < tasten.size(); ++i) EXPECT_EQ(tasten[i], i % 2 == 0 ? "KeyPress k" : "KeyRelease k");
-  ASSERT_NE(programm->fenster("Tolvani"), 0u);
-  beenden();
+  const std::vector<std::string> keys = XTestClient::texts(client.collect());
+  ASSERT_FALSE(keys.empty());
+  for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], i % 2 == 0 ? "KeyPress k" : "KeyRelease k");
+  ASSERT_NE(program->window("Tolvani"), 0u);
+  quit();
 }
 
 // "Test" runs the editor's scheme whole, whatever the main window names meanwhile: another
 // scheme picked there or a typed name that is no scheme. The run presses the editor's
 // scheme's throttle key, not the other's, and the axis file gets no record for either name.
 TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainWindowNames) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Jagd")) << program->log();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Flug")) << program->log();
   // One field over the whole travel: the run holds its key while the throttle rests.
   setThrottle("Jagd", "1/0-1-2-0(75,,)");
   setThrottle("Flug", "1/0-1-2-0(74,,)");
@@ -104,66 +104,66 @@ TEST_F(ZoneEditorEndToEnd, TestRunsTheThrottleOfTheEditorsSchemeWhateverTheMainW
   bool firstOpening = true;
   for (const std::string name : {"Flug", "Fehlt"}) {
     SCOPED_TRACE(name);
-    haupt::typeSchemeName(*programm, haupt, "Jagd");
-    programm->klicken(haupt, mitte(haupt::linkerStick()));
+    mainWindow::typeSchemeName(*program, mainWindow, "Jagd");
+    program->click(mainWindow, centre(mainWindow::leftStick()));
     // The scheme's lines are made when an editor first reads them, and the program says so.
     if (firstOpening) {
-      ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
+      ASSERT_TRUE(program->confirmMessage()) << program->log();
       firstOpening = false;
     }
-    StickEditor editor(*programm, programm->fenster("Jagd"), store::kLinkerStick);
-    ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
+    StickEditor editor(*program, program->window("Jagd"), store::kLeftStick);
+    ASSERT_NE(editor.window(), 0u) << program->log();
 
-    haupt::typeSchemeName(*programm, haupt, name);
-    editor.befehl(1);
-    lauf = programm->fenster("Schema gestartet");
-    ASSERT_NE(lauf, 0u) << programm->protokoll();
-    EXPECT_TRUE(warten([&] { return unten(XK_k); }));
-    EXPECT_FALSE(unten(XK_j));
+    mainWindow::typeSchemeName(*program, mainWindow, name);
+    editor.command(1);
+    runWindow = program->window("Schema gestartet");
+    ASSERT_NE(runWindow, 0u) << program->log();
+    EXPECT_TRUE(wait([&] { return isDown(XK_k); }));
+    EXPECT_FALSE(isDown(XK_j));
 
-    editor.befehl(0);
-    ASSERT_TRUE(programm->verschwunden(lauf));
-    ASSERT_TRUE(programm->verschwunden(editor.fenster()));
+    editor.command(0);
+    ASSERT_TRUE(program->gone(runWindow));
+    ASSERT_TRUE(program->gone(editor.window()));
     EXPECT_TRUE(client.keysDown().empty());
   }
   EXPECT_EQ(axisFile().rows, before.rows);
-  beenden();
+  quit();
 }
 
 // An editor whose scheme is deleted in the main window meanwhile writes and runs nothing for
 // it: a zone's action and "Test" each say so, and the file keeps no row of the name that a new
 // scheme of it would take.
 TEST_F(ZoneEditorEndToEnd, AnEditorOnASchemeDeletedMeanwhileSaysSoAndWritesNothing) {
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Jagd")) << programm->protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(*programm, haupt, "Flug")) << programm->protokoll();
-  programm->klicken(haupt, mitte(haupt::linkerStick()));
-  ASSERT_TRUE(programm->meldungBestaetigen()) << programm->protokoll();
-  StickEditor editor(*programm, programm->fenster("Flug"), store::kLinkerStick);
-  ASSERT_NE(editor.fenster(), 0u) << programm->protokoll();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Jagd")) << program->log();
+  ASSERT_TRUE(mainWindow::createScheme(*program, mainWindow, "Flug")) << program->log();
+  program->click(mainWindow, centre(mainWindow::leftStick()));
+  ASSERT_TRUE(program->confirmMessage()) << program->log();
+  StickEditor editor(*program, program->window("Flug"), store::kLeftStick);
+  ASSERT_NE(editor.window(), 0u) << program->log();
 
   // "Schema löschen" on "Flug", Yes, and the notes on the zone actions it never had.
-  programm->raiseWindow(haupt);
-  programm->klicken(haupt, mitte(haupt::schemaLoeschen()));
-  while (programm->meldungBestaetigen(1s)) {
+  program->raiseWindow(mainWindow);
+  program->click(mainWindow, centre(mainWindow::deleteScheme()));
+  while (program->confirmMessage(1s)) {
   }
-  ASSERT_TRUE(datenbank().select("tblTastatur", {{"Schemaname", "Flug"}}).eof());
+  ASSERT_TRUE(database().select("tblTastatur", {{"Schemaname", "Flug"}}).eof());
 
-  programm->raiseWindow(editor.fenster());
-  ASSERT_TRUE(editor.aktionOeffnen(editor.bei(62000, 65535 / 2)));
-  ASSERT_TRUE(editor.tastaturWaehlen());
-  editor.tasteFangen(XK_k);
-  programm->klicken(editor.fenster(), editor.bei(20000, 20000));
-  EXPECT_TRUE(programm->meldungBestaetigen()) << "the action's refusal was not told";
-  editor.befehl(1);
-  EXPECT_TRUE(programm->meldungBestaetigen()) << "the test run's refusal was not told";
-  EXPECT_EQ(programm->fenster("Schema gestartet", 500ms), 0u);
-  editor.befehl(0);
-  ASSERT_TRUE(programm->verschwunden(editor.fenster()));
+  program->raiseWindow(editor.window());
+  ASSERT_TRUE(editor.openAction(editor.at(62000, 65535 / 2)));
+  ASSERT_TRUE(editor.chooseKeyboard());
+  editor.captureKey(XK_k);
+  program->click(editor.window(), editor.at(20000, 20000));
+  EXPECT_TRUE(program->confirmMessage()) << "the action's refusal was not told";
+  editor.command(1);
+  EXPECT_TRUE(program->confirmMessage()) << "the test run's refusal was not told";
+  EXPECT_EQ(program->window("Schema gestartet", 500ms), 0u);
+  editor.command(0);
+  ASSERT_TRUE(program->gone(editor.window()));
 
-  auto db = datenbank();
+  auto db = database();
   for (const char* t : {"tblStick", "tblStickR", "tblStickAktion", "tblStickAktionR", "Sensible", "SensibleR"})
     EXPECT_TRUE(db.select(t, {{"Schemaname", "Flug"}}).eof()) << t;
-  beenden();
+  quit();
 }
 
 // A screen of 1366 x 768 with a panel at the top leaves less room than the square needs: the
@@ -174,11 +174,11 @@ TEST(ZoneEditorOnALaptop, TheScrolledSquareReachesItsBottomZonesAndItsCommands) 
   const ScopedEnv display("DISPLAY", server.name());
   const QRect area(0, 32, 1366, 736);
   const WorkArea panel(area);
-  ProgramDriver programm;
-  ASSERT_TRUE(programm.meldungBestaetigen()) << programm.protokoll();
-  const Fenster haupt = programm.fenster("Tolvani");
-  ASSERT_NE(haupt, 0u) << programm.protokoll();
-  ASSERT_TRUE(haupt::schemaAnlegen(programm, haupt, "Flug")) << programm.protokoll();
+  ProgramDriver program;
+  ASSERT_TRUE(program.confirmMessage()) << program.log();
+  const WindowId mainWindow = program.window("Tolvani");
+  ASSERT_NE(mainWindow, 0u) << program.log();
+  ASSERT_TRUE(mainWindow::createScheme(program, mainWindow, "Flug")) << program.log();
 
   // Two more lines below the centre field, near the bottom edge.
   store::Linien lines{};
@@ -186,52 +186,52 @@ TEST(ZoneEditorOnALaptop, TheScrolledSquareReachesItsBottomZonesAndItsCommands) 
   lines[0][2][zone_editor::Unten] = 58000;
   lines[0][3][zone_editor::Unten] = 62000;
   const auto database = [&] {
-    return platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+    return platform::Database::openExisting((program.programFolder() / "Belegung.qmb").string());
   };
   {
     auto db = database();
-    store::StandardLinienAnlegen(db, store::kLinkerStick.linien, "Flug");
-    store::LinienSchreiben(db, store::kLinkerStick, "Flug", lines, 0);
+    store::StandardLinienAnlegen(db, store::kLeftStick.lines, "Flug");
+    store::writeLines(db, store::kLeftStick, "Flug", lines, 0);
   }
 
-  programm.klicken(haupt, mitte(haupt::linkerStick()));
-  StickEditor editor(programm, programm.fenster("Flug"), store::kLinkerStick);
-  ASSERT_NE(editor.fenster(), 0u) << programm.protokoll();
-  const Punkt corner = programm.ort(editor.fenster());
-  const Punkt size = programm.groesse(editor.fenster());
+  program.click(mainWindow, centre(mainWindow::leftStick()));
+  StickEditor editor(program, program.window("Flug"), store::kLeftStick);
+  ASSERT_NE(editor.window(), 0u) << program.log();
+  const Point corner = program.place(editor.window());
+  const Point size = program.size(editor.window());
   EXPECT_GE(corner.y, area.top());
   // With room left for a title bar.
   EXPECT_LT(corner.y + size.y, area.bottom());
   // Lower than the square, which scrolls.
-  EXPECT_LT(size.y, editor.bei(0, 65535).y);
+  EXPECT_LT(size.y, editor.at(0, 65535).y);
   ASSERT_TRUE(editor.scrollToBottom());
 
   // Between the two lines, out of sight until the square scrolled.
-  const Punkt point = editor.bei(20000, 60000);
-  ASSERT_TRUE(editor.aktionOeffnen(point)) << programm.protokoll();
-  ASSERT_TRUE(editor.tastaturWaehlen());
-  editor.tasteFangen(XK_k);
-  programm.klicken(editor.fenster(), editor.bei(20000, 30000));
+  const Point point = editor.at(20000, 60000);
+  ASSERT_TRUE(editor.openAction(point)) << program.log();
+  ASSERT_TRUE(editor.chooseKeyboard());
+  editor.captureKey(XK_k);
+  program.click(editor.window(), editor.at(20000, 30000));
   std::array<std::int64_t, 4> key{};
-  ASSERT_TRUE(warten([&] {
-    auto row = database().select(store::kLinkerStick.aktionen, {{"Schemaname", "Flug"}});
+  ASSERT_TRUE(wait([&] {
+    auto row = database().select(store::kLeftStick.actions, {{"Schemaname", "Flug"}});
     if (row.eof()) return false;
     key = {row.get("Links").toInt(), row.get("Rechts").toInt(), row.get("Oben").toInt(),
            row.get("Unten").toInt()};
     return true;
-  })) << programm.protokoll();
-  const auto zone = zone_editor::BereichSuchen(lines[0], 20000, 60000).Bereich;
+  })) << program.log();
+  const auto zone = zone_editor::findZone(lines[0], 20000, 60000).Bereich;
   EXPECT_EQ(key, (std::array<std::int64_t, 4>{zone[0], zone[1], zone[2], zone[3]}));
 
-  editor.befehl(1);
-  const Fenster run = programm.fenster("Schema gestartet");
-  ASSERT_NE(run, 0u) << programm.protokoll();
-  editor.befehl(0);
-  EXPECT_TRUE(programm.verschwunden(editor.fenster()));
-  EXPECT_TRUE(programm.verschwunden(run));
-  EXPECT_EQ(programm.fenster("Tolvani"), haupt);
-  programm.schliessen(haupt);
-  EXPECT_EQ(programm.ende(), 0) << programm.protokoll();
+  editor.command(1);
+  const WindowId run = program.window("Schema gestartet");
+  ASSERT_NE(run, 0u) << program.log();
+  editor.command(0);
+  EXPECT_TRUE(program.gone(editor.window()));
+  EXPECT_TRUE(program.gone(run));
+  EXPECT_EQ(program.window("Tolvani"), mainWindow);
+  program.closeWindow(mainWindow);
+  EXPECT_EQ(program.end(), 0) << program.log();
 }
 
 }  // namespace

@@ -31,18 +31,18 @@ class ZoneEditorViewTest : public zone_editor::testing::EditorFixture {
   }
 
   // A press and release at a point of the view, sent through the X server.
-  void klicken(QWidget& view, QPointF punkt, std::uint32_t knopf) {
-    const QPoint global = view.mapToGlobal(punkt.toPoint());
+  void click(QWidget& view, QPointF point, std::uint32_t button) {
+    const QPoint global = view.mapToGlobal(point.toPoint());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const auto normiert = [](int pixel, int pixels) {
+    const auto normalised = [](int pixel, int pixels) {
       return static_cast<std::int32_t>(std::lround(pixel * 65535.0 / (pixels - 1)));
     };
-    xtest.mouse({m::Move | m::Absolute | knopf, normiert(global.x(), screen.width()),
-                 normiert(global.y(), screen.height()), 0});
+    xtest.mouse({m::Move | m::Absolute | button, normalised(global.x(), screen.width()),
+                 normalised(global.y(), screen.height()), 0});
   }
 
   // The point of the view at window units (x, y).
-  static QPointF bei(const QWidget& view, double x, double y) {
+  static QPointF at(const QWidget& view, double x, double y) {
     return {x * view.width() / 65535.0, y * view.height() / 65535.0};
   }
 
@@ -50,46 +50,46 @@ class ZoneEditorViewTest : public zone_editor::testing::EditorFixture {
 };
 
 TEST_F(ZoneEditorViewTest, AClickOnAnArrowAddsALineThatTheViewPaints) {
-  zone_editor::ZoneEditorView view(links);
-  oeffnen(links);
+  zone_editor::ZoneEditorView view(left);
+  open(left);
   ASSERT_TRUE(waitUntil([&] { return view.isVisible() && view.windowHandle()->isExposed(); }));
   EXPECT_EQ(view.windowTitle(), "Flug");
-  const QImage vorher = view.grab().toImage();
-  const int x = static_cast<int>(bei(view, 39399, 0).x());
+  const QImage before = view.grab().toImage();
+  const int x = static_cast<int>(at(view, 39399, 0).x());
   const int y = view.height() / 2;
-  EXPECT_EQ(vorher.pixelColor(x, y), QColor(Qt::white));
+  EXPECT_EQ(before.pixelColor(x, y), QColor(Qt::white));
 
   // The arrow of the right centre line, at its middle.
-  const auto& pfeil = links.c.RPfeil[0];
-  const double seite = 210.0 / 15;
-  klicken(view, bei(view, pfeil.left, pfeil.top) + QPointF(seite / 2, seite / 2), m::LeftDown | m::LeftUp);
-  ASSERT_TRUE(waitUntil([&] { return links.c.LRechts[1].visible; }));
-  EXPECT_EQ(links.linien()[0][2][zone_editor::Rechts], 39399);
-  EXPECT_EQ(gespeichert(store::kLinkerStick, 0, 2, zone_editor::Rechts), 39399);
+  const auto& arrow = left.c.RPfeil[0];
+  const double side = 210.0 / 15;
+  click(view, at(view, arrow.left, arrow.top) + QPointF(side / 2, side / 2), m::LeftDown | m::LeftUp);
+  ASSERT_TRUE(waitUntil([&] { return left.c.LRechts[1].visible; }));
+  EXPECT_EQ(left.lines()[0][2][zone_editor::Rechts], 39399);
+  EXPECT_EQ(saved(store::kLeftStick, 0, 2, zone_editor::Rechts), 39399);
   // The new line is painted black across the square.
-  const QImage nachher = view.grab().toImage();
-  EXPECT_LT(nachher.pixelColor(x, y).lightness(), 60);
-  EXPECT_LT(nachher.pixelColor(x, 5 * view.height() / 6).lightness(), 60);
+  const QImage after = view.grab().toImage();
+  EXPECT_LT(after.pixelColor(x, y).lightness(), 60);
+  EXPECT_LT(after.pixelColor(x, 5 * view.height() / 6).lightness(), 60);
 
   // A left press selects the zone under it, a right press opens the action frame there.
-  klicken(view, bei(view, 30000, 30000), m::LeftDown | m::LeftUp);
-  ASSERT_TRUE(waitUntil([&] { return links.c.RechteckB.visible; }));
-  klicken(view, bei(view, 30000, 30000), m::RightDown | m::RightUp);
-  QGroupBox* aktion = nullptr;
+  click(view, at(view, 30000, 30000), m::LeftDown | m::LeftUp);
+  ASSERT_TRUE(waitUntil([&] { return left.c.RechteckB.visible; }));
+  click(view, at(view, 30000, 30000), m::RightDown | m::RightUp);
+  QGroupBox* action = nullptr;
   for (auto* box : view.findChildren<QGroupBox*>())
-    if (box->title() == "Aktion") aktion = box;
-  ASSERT_NE(aktion, nullptr);
-  ASSERT_TRUE(waitUntil([&] { return aktion->isVisible(); }));
+    if (box->title() == "Aktion") action = box;
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return action->isVisible(); }));
   // Centred across the pointer, below it in the upper half of the square.
-  EXPECT_LE((aktion->pos() - bei(view, 30000 - links.aktionBreite() / 2, 30000).toPoint()).manhattanLength(), 2);
+  EXPECT_LE((action->pos() - at(view, 30000 - left.actionWidth() / 2, 30000).toPoint()).manhattanLength(), 2);
   // A press on the frame stays there; one beside it closes the frame.
-  klicken(view, aktion->geometry().bottomRight() - QPointF(5, 5), m::LeftDown | m::LeftUp);
-  klicken(view, bei(view, 20000, 60000), m::LeftDown | m::LeftUp);
-  ASSERT_TRUE(waitUntil([&] { return !aktion->isVisible(); }));
-  EXPECT_FALSE(links.c.RechteckB.visible);
+  click(view, action->geometry().bottomRight() - QPointF(5, 5), m::LeftDown | m::LeftUp);
+  click(view, at(view, 20000, 60000), m::LeftDown | m::LeftUp);
+  ASSERT_TRUE(waitUntil([&] { return !action->isVisible(); }));
+  EXPECT_FALSE(left.c.RechteckB.visible);
 
   view.close();
-  EXPECT_FALSE(links.loaded());
+  EXPECT_FALSE(left.loaded());
 }
 
 // A desktop whose free area cannot hold the square: the editor scrolls in a window that fits
@@ -110,8 +110,8 @@ TEST_F(ZoneEditorViewTest, OnADesktopTooSmallForTheSquareItScrollsInAWindowThatF
   for (const auto& c : cases) {
     SCOPED_TRACE(c.desktop);
     const FreeArea panels(c.area);
-    zone_editor::ZoneEditorView view(links);
-    oeffnen(links);
+    zone_editor::ZoneEditorView view(left);
+    open(left);
     ASSERT_TRUE(waitUntil([&] {
       return view.isVisible() && view.window()->windowHandle() != nullptr &&
              view.window()->windowHandle()->isExposed();
@@ -135,7 +135,7 @@ TEST_F(ZoneEditorViewTest, OnADesktopTooSmallForTheSquareItScrollsInAWindowThatF
       // The wheel through the X server, over the square, scrolls it up until its bottom edge
       // shows, with the panels docked there whole.
       QScrollBar* bar = scrolling->verticalScrollBar();
-      klicken(*window, window->rect().center(), 0);
+      click(*window, window->rect().center(), 0);
       for (int turn = 0; turn < 50 && bar->value() < bar->maximum(); ++turn) {
         const int before = bar->value();
         xtest.mouse({m::Wheel, 0, 0, -m::WheelDelta});
@@ -154,18 +154,18 @@ TEST_F(ZoneEditorViewTest, OnADesktopTooSmallForTheSquareItScrollsInAWindowThatF
         // square beyond that edge: the square scrolls it whole into sight.
         QWidget* viewport = scrolling->viewport();
         const QPointF zone = view.mapFrom(viewport, QPointF(viewport->width() - 10, viewport->height() / 2));
-        klicken(view, zone, m::LeftDown | m::LeftUp);
-        ASSERT_TRUE(waitUntil([&] { return links.c.RechteckB.visible; }));
-        klicken(view, zone, m::RightDown | m::RightUp);
-        QGroupBox* aktion = nullptr;
+        click(view, zone, m::LeftDown | m::LeftUp);
+        ASSERT_TRUE(waitUntil([&] { return left.c.RechteckB.visible; }));
+        click(view, zone, m::RightDown | m::RightUp);
+        QGroupBox* action = nullptr;
         for (auto* box : view.findChildren<QGroupBox*>())
-          if (box->title() == "Aktion") aktion = box;
-        ASSERT_NE(aktion, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return aktion->isVisible(); }));
-        EXPECT_GT(aktion->geometry().right(), zone.x());
-        EXPECT_TRUE(inSight(aktion->geometry()));
-        klicken(view, view.mapFrom(viewport, QPointF(10, 10)), m::LeftDown | m::LeftUp);
-        ASSERT_TRUE(waitUntil([&] { return !aktion->isVisible(); }));
+          if (box->title() == "Aktion") action = box;
+        ASSERT_NE(action, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return action->isVisible(); }));
+        EXPECT_GT(action->geometry().right(), zone.x());
+        EXPECT_TRUE(inSight(action->geometry()));
+        click(view, view.mapFrom(viewport, QPointF(10, 10)), m::LeftDown | m::LeftUp);
+        ASSERT_TRUE(waitUntil([&] { return !action->isVisible(); }));
       }
       // And sideways to the right edge.
       scrolling->horizontalScrollBar()->setValue(scrolling->horizontalScrollBar()->maximum());
@@ -173,7 +173,7 @@ TEST_F(ZoneEditorViewTest, OnADesktopTooSmallForTheSquareItScrollsInAWindowThatF
     }
     // The close box of the window unloads the editor, and the window goes.
     window->close();
-    EXPECT_FALSE(links.loaded());
+    EXPECT_FALSE(left.loaded());
     EXPECT_FALSE(window->isVisible());
   }
 }

@@ -21,8 +21,8 @@ TEST_F(AbsolutePositionTest, CentringJumpsOnceToTheZonesMiddle) {
   for (const auto& c : cases) {
     const auto start = clock.nowMs();
     injector.clear();
-    links().Zone = c.zone;
-    links().AbsolutePosition("5,0");
+    left().Zone = c.zone;
+    left().AbsolutePosition("5,0");
     clock.advance(50);
     EXPECT_EQ(log(start), (Log{c.log}));
   }
@@ -32,8 +32,8 @@ TEST_F(AbsolutePositionTest, CentringJumpsOnceToTheZonesMiddle) {
 TEST_F(AbsolutePositionTest, FollowingSendsTheStickPositionAtTheSticksInterval) {
   stick(32767, 32767);
   stick(1000, 2000, true);
-  links().AbsolutePosition("5,1");
-  rechts().AbsolutePosition("5,1");
+  left().AbsolutePosition("5,1");
+  right().AbsolutePosition("5,1");
   clock.advance(2);
   EXPECT_EQ(log(), (Log{"0 abs 32767,32767", "0 abs 1000,2000", "1 abs 1000,2000",
                         "2 abs 32767,32767", "2 abs 1000,2000"}));
@@ -44,20 +44,20 @@ TEST_F(AbsolutePositionTest, FollowingSendsTheStickPositionAtTheSticksInterval) 
 class EgoshooterTest : public StickFixture {
  protected:
   // A zone 20000 wide from x 20000, and as high from y 20000.
-  EgoshooterTest() { links().Zone = {40000, 20000, 40000, 20000}; }
+  EgoshooterTest() { left().Zone = {40000, 20000, 40000, 20000}; }
 };
 
 TEST_F(EgoshooterTest, StepsFollowTheStickAcrossTheZoneInSingleUnits) {
   stick(20000, 20000);
-  links().EgoZielX = 2;
-  links().AbsolutePosition("5,2,10,10");
+  left().EgoZielX = 2;
+  left().AbsolutePosition("5,2,10,10");
   // Step 0 never moves.
   EXPECT_TRUE(injector.entries.empty());
-  EXPECT_EQ(links().EgoZielX, 2);
+  EXPECT_EQ(left().EgoZielX, 2);
   struct Case {
     std::int32_t x;
-    std::int32_t ziel;
-    int einheiten;  // signed count of single horizontal units
+    std::int32_t target;
+    int units;  // signed count of single horizontal units
   };
   const Case cases[] = {
       {35000, 8, 6},                   // 7.5 rounds to 8
@@ -69,19 +69,19 @@ TEST_F(EgoshooterTest, StepsFollowTheStickAcrossTheZoneInSingleUnits) {
     injector.clear();
     stick(c.x, 20000);
     clock.advance(4);
-    EXPECT_EQ(links().EgoZielX, c.ziel) << c.x;
-    const Log einheit{std::string("0 move ") + (c.einheiten < 0 ? "-1,0" : "1,0")};
-    Log erwartet;
-    for (int i = 0; i < std::abs(c.einheiten); ++i) erwartet.push_back(einheit[0]);
-    EXPECT_EQ(log(clock.nowMs()), erwartet) << c.x;
+    EXPECT_EQ(left().EgoZielX, c.target) << c.x;
+    const Log unit{std::string("0 move ") + (c.units < 0 ? "-1,0" : "1,0")};
+    Log expected;
+    for (int i = 0; i < std::abs(c.units); ++i) expected.push_back(unit[0]);
+    EXPECT_EQ(log(clock.nowMs()), expected) << c.x;
   }
 }
 
 TEST_F(EgoshooterTest, LockedAxesStayStill) {
   stick(20000, 20000);
-  links().AbsolutePosition("5,2,10,10");
+  left().AbsolutePosition("5,2,10,10");
   struct Case {
-    std::uint8_t sperre;
+    std::uint8_t lock;
     Log log;
   };
   const Case cases[] = {
@@ -92,18 +92,18 @@ TEST_F(EgoshooterTest, LockedAxesStayStill) {
   std::int32_t pos = 20000;
   for (const auto& c : cases) {
     injector.clear();
-    links().AchsenSperre = c.sperre;
+    left().AchsenSperre = c.lock;
     pos += 2000;
     stick(pos, pos);
     const auto start = clock.nowMs();
     clock.advance(4);
-    EXPECT_EQ(log(start), c.log) << int{c.sperre};
+    EXPECT_EQ(log(start), c.log) << int{c.lock};
   }
 }
 
 TEST_F(EgoshooterTest, AnyOtherModeCharacterIsTheEgoshooter) {
   stick(30000, 30000);
-  links().AbsolutePosition("5,7,10,10");
+  left().AbsolutePosition("5,7,10,10");
   EXPECT_EQ(log().size(), 10u);  // five units on each axis
   EXPECT_TRUE(timers.isRunning(timer_id::TimerAbsolutLinks));
 }
@@ -111,8 +111,8 @@ TEST_F(EgoshooterTest, AnyOtherModeCharacterIsTheEgoshooter) {
 TEST_F(EgoshooterTest, NoWidthOrNoScaleLeavesThatAxisStill) {
   struct Case {
     std::array<std::int32_t, 4> zone;
-    std::string aktion;
-    std::size_t einheiten;
+    std::string action;
+    std::size_t units;
   };
   const Case cases[] = {
       {{40000, 20000, 40000, 20000}, "5,2,0,10", 5},  // x scale 0
@@ -123,20 +123,20 @@ TEST_F(EgoshooterTest, NoWidthOrNoScaleLeavesThatAxisStill) {
       {{20000, 20000, 20000, 20000}, "5,2,10,10", 0},
   };
   for (const auto& c : cases) {
-    links().EgoZielX = 0;
-    links().EgoZielY = 0;
-    links().Zone = c.zone;
+    left().EgoZielX = 0;
+    left().EgoZielY = 0;
+    left().Zone = c.zone;
     injector.clear();
     stick(30000, 30000);
-    links().AbsolutePosition(c.aktion);
-    EXPECT_EQ(log().size(), c.einheiten) << c.aktion;
+    left().AbsolutePosition(c.action);
+    EXPECT_EQ(log().size(), c.units) << c.action;
   }
 }
 
 TEST_F(EgoshooterTest, AHugeScaleStaysBounded) {
   stick(40000, 20000);
-  links().AbsolutePosition("5,2,2000000000,1");
-  EXPECT_EQ(links().EgoZielX, 65535);
+  left().AbsolutePosition("5,2,2000000000,1");
+  EXPECT_EQ(left().EgoZielX, 65535);
   EXPECT_EQ(log().size(), 65535u);
 }
 

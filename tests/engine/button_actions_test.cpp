@@ -107,7 +107,7 @@ TEST_F(ButtonActionsTest, KindsWithoutActionOnlyRefreshTheCaption) {
 }
 
 TEST_F(ButtonActionsTest, SplittingEmptiesTheFieldsOfTheEntryBefore) {
-  using F = store::TastenFelder;
+  using F = store::EntryFields;
   auto& b = engine->buttons;
   b.TastenAktionZerlegen("1,65,1-300-200");
   EXPECT_EQ(b.TastenDaten, (F{"1", "65", "1", "300", "200"}));

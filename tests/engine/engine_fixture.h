@@ -26,15 +26,15 @@ namespace tolvani::engine::testing {
 
 class EngineFixture : public ::testing::Test {
  protected:
-  static constexpr const char* kSchema = "Test";
+  static constexpr const char* kScheme = "Test";
 
   EngineFixture() {
     state.DatenbankPfad = (folder / "Belegung.qmb").string();
     state.BilderPfad = (folder / "Bilder").string() + "/";
-    store::DatenbankAnlegen(state.DatenbankPfad);
+    store::createDatabase(state.DatenbankPfad);
     auto d = db();
     for (const char* table : {"tblTastatur", "tblSteuerKreuz", "Sensible", "SensibleR"})
-      d.insert(table, {{"Schemaname", kSchema}});
+      d.insert(table, {{"Schemaname", kScheme}});
     engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
   }
 
@@ -45,11 +45,11 @@ class EngineFixture : public ::testing::Test {
     auto d = db();
     if (row < 12) {
       static constexpr int kOffset[3] = {0, 100, 1000};
-      auto rs = d.select("tblTastatur", {{"Schemaname", kSchema}});
+      auto rs = d.select("tblTastatur", {{"Schemaname", kScheme}});
       rs.set("btn" + std::to_string(row + 1 + kOffset[layer]), entry);
       rs.update();
     } else {
-      auto rs = d.select("tblSteuerKreuz", {{"Schemaname", kSchema}});
+      auto rs = d.select("tblSteuerKreuz", {{"Schemaname", kScheme}});
       rs.set(4 * layer + row - 11, entry);
       rs.update();
     }
@@ -58,7 +58,7 @@ class EngineFixture : public ::testing::Test {
   // A column of the scheme's row in Sensible or SensibleR, e.g. ("Sensible", "Wiederholrate", 200).
   void setSetting(const std::string& table, const std::string& column, int value) {
     auto d = db();
-    auto rs = d.select(table, {{"Schemaname", kSchema}});
+    auto rs = d.select(table, {{"Schemaname", kScheme}});
     rs.set(column, value);
     rs.update();
   }
@@ -67,7 +67,7 @@ class EngineFixture : public ::testing::Test {
 
   // Loads the run window and clears what the load sent.
   void load() {
-    rw().Laden(kSchema);
+    rw().load(kScheme);
     injector.clear();
   }
 

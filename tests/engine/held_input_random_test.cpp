@@ -17,37 +17,37 @@ namespace {
 
 class HeldInputRandomTest : public EngineFixture {
  protected:
-  using Zufall = std::mt19937;
+  using Random = std::mt19937;
 
-  static int wahl(Zufall& z, int n) { return std::uniform_int_distribution<int>(0, n - 1)(z); }
+  static int pick(Random& z, int n) { return std::uniform_int_distribution<int>(0, n - 1)(z); }
   template <typename T>
-  static const T& eins(Zufall& z, std::initializer_list<T> werte) {
-    return *(werte.begin() + wahl(z, static_cast<int>(werte.size())));
+  static const T& one(Random& z, std::initializer_list<T> values) {
+    return *(values.begin() + pick(z, static_cast<int>(values.size())));
   }
 
-  static std::string tastenEintrag(Zufall& z) {
-    const std::string taste = std::to_string(eins(z, {65, 66, 87, 49}));
-    const std::string zeiten = std::to_string(wahl(z, 2)) + "-" + std::to_string(eins(z, {0, 30, 100})) + "-" +
-                               std::to_string(eins(z, {0, 50}));
-    switch (wahl(z, 5)) {
-      case 0: return "0,0," + zeiten;
-      case 1: return "1," + taste + "," + zeiten;
-      case 2: return "2,0," + zeiten;
-      case 3: return "5,0," + std::to_string(wahl(z, 5)) + "-120-0";
+  static std::string buttonEntry(Random& z) {
+    const std::string key = std::to_string(one(z, {65, 66, 87, 49}));
+    const std::string times = std::to_string(pick(z, 2)) + "-" + std::to_string(one(z, {0, 30, 100})) + "-" +
+                               std::to_string(one(z, {0, 50}));
+    switch (pick(z, 5)) {
+      case 0: return "0,0," + times;
+      case 1: return "1," + key + "," + times;
+      case 2: return "2,0," + times;
+      case 3: return "5,0," + std::to_string(pick(z, 5)) + "-120-0";
       default: return store::LeereTastenAktion;
     }
   }
 
-  static std::string zonenAktion(Zufall& z) {
-    const std::string taste = std::to_string(eins(z, {65, 66, 87}));
-    switch (wahl(z, 9)) {
-      case 0: return "0," + std::to_string(wahl(z, 4)) + ",3," + std::to_string(eins(z, {10, 25}));
-      case 1: return "1," + std::to_string(wahl(z, 3));
-      case 2: return "1," + std::to_string(3 + wahl(z, 2)) + ",120";
-      case 3: return "2,0," + taste + ",0,0";
-      case 4: return "2,1," + taste + ",40," + (wahl(z, 2) == 0 ? "0,0" : "1,60");
+  static std::string zoneAction(Random& z) {
+    const std::string key = std::to_string(one(z, {65, 66, 87}));
+    switch (pick(z, 9)) {
+      case 0: return "0," + std::to_string(pick(z, 4)) + ",3," + std::to_string(one(z, {10, 25}));
+      case 1: return "1," + std::to_string(pick(z, 3));
+      case 2: return "1," + std::to_string(3 + pick(z, 2)) + ",120";
+      case 3: return "2,0," + key + ",0,0";
+      case 4: return "2,1," + key + ",40," + (pick(z, 2) == 0 ? "0,0" : "1,60");
       case 5: return "4";
-      case 6: return "5," + std::to_string(wahl(z, 2));
+      case 6: return "5," + std::to_string(pick(z, 2));
       case 7: return "5,2,300,300";
       default: return "3";
     }
@@ -55,60 +55,60 @@ class HeldInputRandomTest : public EngineFixture {
 
   // A scheme with random entries in every layer, both shift buttons, zone actions
   // for the default zones of both sticks and a throttle of random fields.
-  void zufallsSchema(Zufall& z) {
+  void randomScheme(Random& z) {
     for (int layer = 0; layer < 3; ++layer)
-      for (int row = 0; row < 16; ++row) setEntry(layer, row, tastenEintrag(z));
-    setEntry(0, 4, "3,0," + std::to_string(wahl(z, 2)) + "-0-0");
-    setEntry(0, 5, "4,0," + std::to_string(wahl(z, 2)) + "-0-0");
-    setSetting("Sensible", "Wiederholrate", eins(z, {0, 40}));
-    for (const char* fenster : {"FensterLX", "FensterLY"}) setSetting("Sensible", fenster, 1);
-    for (const char* fenster : {"FensterRX", "FensterRY"}) setSetting("SensibleR", fenster, 1);
+      for (int row = 0; row < 16; ++row) setEntry(layer, row, buttonEntry(z));
+    setEntry(0, 4, "3,0," + std::to_string(pick(z, 2)) + "-0-0");
+    setEntry(0, 5, "4,0," + std::to_string(pick(z, 2)) + "-0-0");
+    setSetting("Sensible", "Wiederholrate", one(z, {0, 40}));
+    for (const char* window : {"FensterLX", "FensterLY"}) setSetting("Sensible", window, 1);
+    for (const char* window : {"FensterRX", "FensterRY"}) setSetting("SensibleR", window, 1);
 
     auto d = db();
     using Key = std::array<std::int32_t, 4>;
-    for (const char* linien : {"tblStick", "tblStickR"})
-      store::StandardLinienAnlegen(d, linien, kSchema);
-    for (const char* aktionen : {"tblStickAktion", "tblStickAktionR"})
+    for (const char* lines : {"tblStick", "tblStickR"})
+      store::StandardLinienAnlegen(d, lines, kScheme);
+    for (const char* actions : {"tblStickAktion", "tblStickAktionR"})
       for (int layer = 0; layer < 3; ++layer)
         for (const Key& k : {Key{0, 0, 0, 0}, Key{27072, 0, 0, 0}, Key{0, 38399, 0, 0}, Key{0, 0, 25941, 0},
                              Key{0, 0, 0, 39679}, Key{27072, 0, 25941, 0}})
-          if (wahl(z, 4) != 0) d.insertInOrder(aktionen, {kSchema, layer, k[0], k[1], k[2], k[3], zonenAktion(z)});
+          if (pick(z, 4) != 0) d.insertInOrder(actions, {kScheme, layer, k[0], k[1], k[2], k[3], zoneAction(z)});
 
-    std::string schub = "4";
+    std::string throttle = "4";
     for (int f = 1; f <= 4; ++f) {
-      const int art = wahl(z, 4);
-      schub += "/0-" + std::to_string(f) + "-" + std::to_string(art) + "-";
-      if (art == 0) schub += std::to_string(wahl(z, 4)) + "(20,3,)";
-      if (art == 1) schub += std::to_string(wahl(z, 5)) + "(120,,)";
-      if (art == 2) schub += std::to_string(wahl(z, 3)) + "(66," + std::to_string(eins(z, {0, 40})) + ",30)";
-      if (art == 3) schub += "0(,,)";
+      const int kind = pick(z, 4);
+      throttle += "/0-" + std::to_string(f) + "-" + std::to_string(kind) + "-";
+      if (kind == 0) throttle += std::to_string(pick(z, 4)) + "(20,3,)";
+      if (kind == 1) throttle += std::to_string(pick(z, 5)) + "(120,,)";
+      if (kind == 2) throttle += std::to_string(pick(z, 3)) + "(66," + std::to_string(one(z, {0, 40})) + ",30)";
+      if (kind == 3) throttle += "0(,,)";
     }
-    store::ZuordnungAnlegen(store, kSchema);
-    store::ZuordnungSpeichern(store, kSchema, schub);
+    store::ZuordnungAnlegen(store, kScheme);
+    store::ZuordnungSpeichern(store, kScheme, throttle);
   }
 
-  void zufallsPad(Zufall& z) {
-    static constexpr std::uint32_t kWinkel[] = {65535, 0, 4500, 9000, 13500, 18000, 22500, 27000, 31500};
-    static constexpr std::uint32_t kAchse[] = {0, 1000, 20000, 32767, 45000, 65535};
+  void randomPad(Random& z) {
+    static constexpr std::uint32_t kAngles[] = {65535, 0, 4500, 9000, 13500, 18000, 22500, 27000, 31500};
+    static constexpr std::uint32_t kAxisPositions[] = {0, 1000, 20000, 32767, 45000, 65535};
     auto& s = pad.state;
     // Mostly one button or none, now and then several, the shift buttons among them.
-    const int anzahl = eins(z, {0, 0, 1, 1, 1, 2, 3});
+    const int count = one(z, {0, 0, 1, 1, 1, 2, 3});
     s.dwButtons = 0;
-    for (int i = 0; i < anzahl; ++i) s.dwButtons |= 1U << wahl(z, 12);
-    s.dwPOV = kWinkel[wahl(z, 9)];
-    for (std::uint32_t* achse : {&s.dwXpos, &s.dwYpos, &s.dwZpos, &s.dwRpos, &s.dwUpos})
-      if (wahl(z, 3) == 0) *achse = kAchse[wahl(z, 6)];
+    for (int i = 0; i < count; ++i) s.dwButtons |= 1U << pick(z, 12);
+    s.dwPOV = kAngles[pick(z, 9)];
+    for (std::uint32_t* axis : {&s.dwXpos, &s.dwYpos, &s.dwZpos, &s.dwRpos, &s.dwUpos})
+      if (pick(z, 3) == 0) *axis = kAxisPositions[pick(z, 6)];
   }
 
   // Follows every event sent since the last call: a key or mouse button goes up only
   // while it is down.
-  void verfolgen() {
+  void follow() {
     namespace m = platform::mouse;
-    for (; gesehen_ < injector.entries.size(); ++gesehen_) {
-      const auto& e = injector.entries[gesehen_].event;
+    for (; seen_ < injector.entries.size(); ++seen_) {
+      const auto& e = injector.entries[seen_].event;
       if (const auto* r = std::get_if<platform::fakes::Repeat>(&e)) {
         // A key's repeat is said while it is down, or right before its key-down.
-        if (r->ms > 0 && !unten_[r->vk]) announced_ = r->vk;
+        if (r->ms > 0 && !down_[r->vk]) announced_ = r->vk;
         continue;
       }
       if (const auto* k = std::get_if<platform::KeyEvent>(&e)) {
@@ -118,86 +118,86 @@ class HeldInputRandomTest : public EngineFixture {
           announced_ = -1;
         }
         if (k->up) {
-          EXPECT_TRUE(unten_[k->vk]) << "key-up for key " << k->vk << " that is not down, at " << injector.entries[gesehen_].timeMs;
-          unten_.erase(k->vk);
+          EXPECT_TRUE(down_[k->vk]) << "key-up for key " << k->vk << " that is not down, at " << injector.entries[seen_].timeMs;
+          down_.erase(k->vk);
         } else {
-          unten_[k->vk] = true;
+          down_[k->vk] = true;
         }
         continue;
       }
-      const auto& maus = std::get<platform::MouseEvent>(e);
-      for (const auto& [runter, hoch, knopf] : {std::tuple{m::LeftDown, m::LeftUp, 1000},
-                                                std::tuple{m::RightDown, m::RightUp, 1001},
-                                                std::tuple{m::MiddleDown, m::MiddleUp, 1002}}) {
-        if ((maus.flags & runter) != 0) unten_[knopf] = true;
-        if ((maus.flags & hoch) != 0) {
-          EXPECT_TRUE(unten_[knopf]) << "mouse-up of button " << knopf - 1000 << " that is not down";
-          unten_.erase(knopf);
+      const auto& mouse = std::get<platform::MouseEvent>(e);
+      for (const auto& [down, up, button] : {std::tuple{m::LeftDown, m::LeftUp, 1000},
+                                             std::tuple{m::RightDown, m::RightUp, 1001},
+                                             std::tuple{m::MiddleDown, m::MiddleUp, 1002}}) {
+        if ((mouse.flags & down) != 0) down_[button] = true;
+        if ((mouse.flags & up) != 0) {
+          EXPECT_TRUE(down_[button]) << "mouse-up of button " << button - 1000 << " that is not down";
+          down_.erase(button);
         }
       }
     }
   }
 
-  void nichtsUnten(const char* anlass) {
-    verfolgen();
-    for (const auto& [taste, unten] : unten_) EXPECT_FALSE(unten) << taste << " still down after " << anlass;
+  void nothingDown(const char* reason) {
+    follow();
+    for (const auto& [key, bottom] : down_) EXPECT_FALSE(bottom) << key << " still down after " << reason;
   }
 
-  std::size_t gesehen_ = 0;
-  std::map<int, bool> unten_;  // keys by code, mouse buttons as 1000 + option
-  int announced_ = -1;         // a key told to repeat before its key-down
+  std::size_t seen_ = 0;
+  std::map<int, bool> down_;  // keys by code, mouse buttons as 1000 + option
+  int announced_ = -1;        // a key told to repeat before its key-down
 };
 
 TEST_F(HeldInputRandomTest, NothingStaysDownAndEveryReleaseMatchesAPress) {
   for (unsigned seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    Zufall z(seed);
+    Random z(seed);
     {
       auto d = db();
       for (const char* t : {"tblStick", "tblStickR", "tblStickAktion", "tblStickAktionR"})
         for (auto rows = d.select(t); !rows.eof();) rows.remove();
     }
-    zufallsSchema(z);
-    rw().Laden(kSchema);
-    for (int schritt = 0; schritt < 300; ++schritt) {
-      zufallsPad(z);
-      clock.advance(1 + wahl(z, 30));
-      verfolgen();
-      if (wahl(z, 25) != 0) continue;
-      switch (wahl(z, 4)) {
+    randomScheme(z);
+    rw().load(kScheme);
+    for (int step = 0; step < 300; ++step) {
+      randomPad(z);
+      clock.advance(1 + pick(z, 30));
+      follow();
+      if (pick(z, 25) != 0) continue;
+      switch (pick(z, 4)) {
         case 0: {
-          const int knopf = wahl(z, 2);
-          rw().Command1_Click(knopf);
-          nichtsUnten("the pause");
+          const int button = pick(z, 2);
+          rw().Command1_Click(button);
+          nothingDown("the pause");
           EXPECT_EQ(clock.runningTimers(), 0U);
-          clock.advance(wahl(z, 50));
-          rw().Command1_Click(knopf);
+          clock.advance(pick(z, 50));
+          rw().Command1_Click(button);
           break;
         }
         case 1:
           rw().Unload();
-          nichtsUnten("the unload");
+          nothingDown("the unload");
           EXPECT_EQ(clock.runningTimers(), 0U);
-          rw().Laden(kSchema);
+          rw().load(kScheme);
           break;
         case 2:
           pad.connected = false;
           clock.advance(5);
-          nichtsUnten("a lost pad");
-          clock.advance(wahl(z, 30));
+          nothingDown("a lost pad");
+          clock.advance(pick(z, 30));
           pad.connected = true;
           break;
         default:
           engine.reset();
-          nichtsUnten("the end of the program");
+          nothingDown("the end of the program");
           EXPECT_EQ(clock.runningTimers(), 0U);
           engine = std::make_unique<Engine>(store, Platform{pad, injector, timers, windowTimers});
-          rw().Laden(kSchema);
+          rw().load(kScheme);
           break;
       }
     }
     rw().Unload();
-    nichtsUnten("the last unload");
+    nothingDown("the last unload");
     pad.state = platform::JoyInfo::neutral();
   }
 }

@@ -14,19 +14,19 @@ namespace {
 class HeldInputTest : public StickFixture {
  protected:
   // The default lines of both sticks, and zone actions of the left stick in layer 0.
-  void linksAktion(std::array<std::int32_t, 4> zone, const std::string& aktion) {
+  void leftAction(std::array<std::int32_t, 4> zone, const std::string& action) {
     auto d = db();
-    if (d.select("tblStick", {{"Schemaname", kSchema}}).eof()) {
-      store::StandardLinienAnlegen(d, "tblStick", kSchema);
-      store::StandardLinienAnlegen(d, "tblStickR", kSchema);
+    if (d.select("tblStick", {{"Schemaname", kScheme}}).eof()) {
+      store::StandardLinienAnlegen(d, "tblStick", kScheme);
+      store::StandardLinienAnlegen(d, "tblStickR", kScheme);
     }
-    d.insertInOrder("tblStickAktion", {kSchema, 0, zone[0], zone[1], zone[2], zone[3], aktion});
+    d.insertInOrder("tblStickAktion", {kScheme, 0, zone[0], zone[1], zone[2], zone[3], action});
   }
-  // Relative mouse moves sent from the moment seit on.
-  std::size_t moves(std::int64_t seit) const {
+  // Relative mouse moves sent from the moment since on.
+  std::size_t moves(std::int64_t since) const {
     return static_cast<std::size_t>(std::count_if(injector.entries.begin(), injector.entries.end(), [&](const auto& e) {
       const auto* m = std::get_if<platform::MouseEvent>(&e.event);
-      return e.timeMs >= seit && m != nullptr && m->flags == platform::mouse::Move;
+      return e.timeMs >= since && m != nullptr && m->flags == platform::mouse::Move;
     }));
   }
 };
@@ -34,7 +34,7 @@ class HeldInputTest : public StickFixture {
 TEST_F(HeldInputTest, ThePauseLetsGoOfEverythingAndTheRunGoesOnAsAFreshOne) {
   setEntry(0, 0, "1,65,0-0-0");
   setEntry(0, 13, "1,75,0-0-0");
-  linksAktion({27072, 0, 0, 0}, "0,0,5,20");
+  leftAction({27072, 0, 0, 0}, "0,0,5,20");
   for (int pause : {0, 1}) {
     SCOPED_TRACE(pause == 0 ? "Stop" : "SensiTast");
     load();
@@ -50,16 +50,16 @@ TEST_F(HeldInputTest, ThePauseLetsGoOfEverythingAndTheRunGoesOnAsAFreshOne) {
     EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
     EXPECT_EQ(rw().c.Caption, "") << "the caption shows the list as it is";
     EXPECT_EQ(clock.runningTimers(), 0U) << "no timer of the run is set during the pause";
-    const auto pausiert = clock.nowMs() + 1;
+    const auto paused = clock.nowMs() + 1;
     clock.advance(200);
-    EXPECT_EQ(moves(pausiert), 0U);
+    EXPECT_EQ(moves(paused), 0U);
 
     // Still held at the first tick after the pause: pressed anew.
     injector.clear();
     rw().Command1_Click(pause);
     clock.advance(60);
     EXPECT_EQ(keys(), (Log{"down 65", "down 75"}));
-    EXPECT_GT(moves(pausiert), 0U);
+    EXPECT_GT(moves(paused), 0U);
     rw().Unload();
     tick();
     injector.clear();
@@ -85,7 +85,7 @@ TEST_F(HeldInputTest, DigitKeysReachedByTwoButtonsGoUpWithTheLastOne) {
 
 TEST_F(HeldInputTest, AMouseButtonOfAButtonAndAZoneGoesUpWithTheLastHolder) {
   setEntry(0, 0, "5,0,0-0-0");
-  linksAktion({27072, 0, 0, 0}, "1,0");
+  leftAction({27072, 0, 0, 0}, "1,0");
   load();
   tick(1);
   pad.state.dwXpos = 1000;
@@ -97,8 +97,8 @@ TEST_F(HeldInputTest, AMouseButtonOfAButtonAndAZoneGoesUpWithTheLastHolder) {
 }
 
 TEST_F(HeldInputTest, AThrottleKeyBetweenItsPressesIsNotLetGoAgainWhenTheRunStops) {
-  store::ZuordnungAnlegen(store, kSchema);
-  store::ZuordnungSpeichern(store, kSchema, "1/0-1-2-1(65,50,100)");
+  store::ZuordnungAnlegen(store, kScheme);
+  store::ZuordnungSpeichern(store, kScheme, "1/0-1-2-1(65,50,100)");
   pad.state.dwUpos = 0;
   load();
   clock.advance(80);
@@ -107,9 +107,9 @@ TEST_F(HeldInputTest, AThrottleKeyBetweenItsPressesIsNotLetGoAgainWhenTheRunStop
 }
 
 TEST_F(HeldInputTest, TheEgoshooterInANarrowZoneStepsInsteadOfStopping) {
-  state.ZonenLinks.grenzen = {{{27072, 100, 99}, {38399}, {25941}, {39679}}};
-  aktion(state.ZonenLinks, {100, 0, 0, 0}, "5,2,65535,1");
-  auswerten(99, 32767);
+  state.leftZones.bounds = {{{27072, 100, 99}, {38399}, {25941}, {39679}}};
+  action(state.leftZones, {100, 0, 0, 0}, "5,2,65535,1");
+  evaluate(99, 32767);
   const auto start = clock.nowMs() + 1;
   // The stick leaves the one-unit zone far to the right: the step count, thousands of
   // times the zone's width, is held to the scale.

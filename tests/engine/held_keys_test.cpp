@@ -12,10 +12,10 @@ using HeldKeysTest = EngineFixture;
 
 TEST_F(HeldKeysTest, AddingKeepsOrderAndRefusesAnIdenticalItem) {
   auto& h = engine->heldKeys;
-  h.Halten(3, 65);
-  h.Halten(17, 87);
-  h.Halten(3, 65);
-  h.Halten(5, 65);
+  h.hold(3, 65);
+  h.hold(17, 87);
+  h.hold(3, 65);
+  h.hold(5, 65);
   EXPECT_EQ(h.GehalteneTasten(), "3-65,17-87,5-65,");
   EXPECT_EQ(rw().c.Caption, "3-65,17-87,5-65,");
   // A key that a second source holds is down already.
@@ -23,14 +23,14 @@ TEST_F(HeldKeysTest, AddingKeepsOrderAndRefusesAnIdenticalItem) {
 }
 
 TEST_F(HeldKeysTest, ReleasingGoesBySourceAndTheKeyGoesUpWithItsLastHolder) {
-  struct Halter {
-    int quelle;
-    std::int32_t taste;
+  struct Holder {
+    int source;
+    std::int32_t key;
   };
   struct Case {
     const char* name;
-    std::vector<Halter> held;
-    Halter released;
+    std::vector<Holder> held;
+    Holder released;
     std::string left;
     std::vector<std::string> sent;
   };
@@ -43,10 +43,10 @@ TEST_F(HeldKeysTest, ReleasingGoesBySourceAndTheKeyGoesUpWithItsLastHolder) {
   };
   for (const auto& c : cases) {
     auto& h = engine->heldKeys;
-    h.AlleLoslassen();
-    for (const auto& halter : c.held) h.Halten(halter.quelle, halter.taste);
+    h.releaseAll();
+    for (const auto& holder : c.held) h.hold(holder.source, holder.key);
     injector.clear();
-    h.GehalteneTasteLoesen(c.released.quelle, c.released.taste);
+    h.GehalteneTasteLoesen(c.released.source, c.released.key);
     EXPECT_EQ(h.GehalteneTasten(), c.left) << c.name;
     EXPECT_EQ(keys(), c.sent) << c.name;
   }
@@ -59,9 +59,9 @@ TEST_F(HeldKeysTest, NoKeyUpForAKeyThatIsNotDown) {
   EXPECT_TRUE(injector.entries.empty());
   // A holder outside the list and a source share the key.
   h.TasteDruecken(65);
-  h.Halten(3, 65);
+  h.hold(3, 65);
   h.GehalteneTasteLoesen(3, 65);
-  EXPECT_TRUE(h.gedrueckt(65));
+  EXPECT_TRUE(h.pressed(65));
   h.TasteLoslassen(65);
   h.TasteLoslassen(65);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
@@ -87,17 +87,17 @@ TEST_F(HeldKeysTest, KeyEventsCarryScanCodeAndExtendedFlag) {
   }
 }
 
-TEST_F(HeldKeysTest, AlleLoslassenReleasesEveryHeldKeyOnceAndForgetsTheList) {
+TEST_F(HeldKeysTest, ReleaseAllReleasesEveryHeldKeyOnceAndForgetsTheList) {
   auto& h = engine->heldKeys;
-  h.Halten(3, 65);
-  h.Halten(5, 65);
-  h.Halten(12, 38);
+  h.hold(3, 65);
+  h.hold(5, 65);
+  h.hold(12, 38);
   h.TasteDruecken(70);
   injector.clear();
-  h.AlleLoslassen();
+  h.releaseAll();
   EXPECT_EQ(keys(), (std::vector<std::string>{"up 38", "up 65", "up 70"}));
   EXPECT_EQ(h.GehalteneTasten(), "");
-  EXPECT_FALSE(h.gedrueckt(65));
+  EXPECT_FALSE(h.pressed(65));
 }
 
 }  // namespace

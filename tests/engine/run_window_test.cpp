@@ -33,11 +33,11 @@ class RunWindowTest : public EngineFixture {
  protected:
   std::int64_t stored(const std::string& table, const std::string& column) {
     auto d = db();
-    return d.select(table, {{"Schemaname", kSchema}}).get(column).toInt();
+    return d.select(table, {{"Schemaname", kScheme}}).get(column).toInt();
   }
-  void setFunktion(int option) {
+  void setFunction(int option) {
     auto d = db();
-    auto rs = d.select("tblTastatur", {{"Schemaname", kSchema}});
+    auto rs = d.select("tblTastatur", {{"Schemaname", kScheme}});
     rs.set("Funktion", option);
     rs.update();
   }
@@ -56,7 +56,7 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
   setSetting("Sensible", "FensterLY", 12);
   setSetting("SensibleR", "ToleranzRY", 650);
   setSetting("Sensible", "Wiederholrate", 250);
-  setFunktion(2);
+  setFunction(2);
   load();
   EXPECT_EQ(rw().c.Caption, "Schema gestartet");
   EXPECT_EQ(rw().c.HScroll1[0].value, 12);
@@ -67,7 +67,7 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
   EXPECT_EQ(rw().c.Label4.caption, "250");
   EXPECT_EQ(platform::selectedOption(rw().c.Option1), 2);
   EXPECT_EQ(stored("tblTastatur", "Funktion"), 2);
-  EXPECT_TRUE(rw().tmrSpielAktiv());
+  EXPECT_TRUE(rw().tmrSpielActive());
   tick(5);
   EXPECT_EQ(rw().c.Label1[0].caption, "5");
 }
@@ -77,9 +77,9 @@ TEST_F(RunWindowTest, LoadShowsTheSchemesSettingsAndStartsTheTick) {
 // record is written for that other name.
 TEST_F(RunWindowTest, TheThrottleAndAxesAreThoseOfTheSchemeRun) {
   const std::array<std::string, 6> ownAxes = {"lx", "ly", "rx", "ry", "Z2", "Z1"};
-  store::ZuordnungLaden(store, kSchema);
+  store::ZuordnungLaden(store, kScheme);
   state.Zuordnung = ownAxes;
-  store::ZuordnungSpeichern(store, kSchema, "1/0-1-2-0(65,,)");
+  store::ZuordnungSpeichern(store, kScheme, "1/0-1-2-0(65,,)");
   store::ZuordnungLaden(store, "Andere");
   store::ZuordnungSpeichern(store, "Andere", "1/0-1-2-0(66,,)");
   state.AktuellesSchema = "Neu";
@@ -112,7 +112,7 @@ TEST_F(RunWindowTest, ChosenOptionAndMovedBarsAreStored) {
 TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSaidOnce) {
   setSetting("Sensible", "FensterLY", 12);
   setSetting("Sensible", "Wiederholrate", 250);
-  setFunktion(2);
+  setFunction(2);
   refuseWrites();
   load();
   // The option picked as it is, a bar moved and moved back: as the file holds them.
@@ -137,7 +137,7 @@ TEST_F(RunWindowTest, ARunThatChangesNothingWritesNothingAndEachFailedWriteIsSai
 // starts with the defaults.
 TEST_F(RunWindowTest, TheStopWritesNothingForASchemeDeletedWhileItRan) {
   load();
-  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
+  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kScheme}));
   dialogs.shown.clear();
   rw().setRepeatInterval(120);
   rw().setFilterValue(0, 12);
@@ -180,7 +180,7 @@ TEST_F(RunWindowTest, LoadingALoadedWindowAndUnloadingAnUnloadedOneDoNothing) {
   EXPECT_TRUE(main.calls.empty());
   load();
   setSetting("Sensible", "Wiederholrate", 300);
-  rw().Laden(kSchema);
+  rw().load(kScheme);
   EXPECT_EQ(rw().c.HScroll2.value, 0);
   EXPECT_EQ(main.calls, (std::vector<std::string>{"hide"}));
   rw().setMainWindow(nullptr);
@@ -209,7 +209,7 @@ TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
   const bool sampling = engine->sampling.AbtastungAktiv();
   rw().Command1_Click(0);
   EXPECT_EQ(rw().c.Command1[0].caption, "Start");
-  EXPECT_FALSE(rw().tmrSpielAktiv());
+  EXPECT_FALSE(rw().tmrSpielActive());
   EXPECT_FALSE(engine->sampling.AbtastungAktiv());
   EXPECT_FALSE(timers.isRunning(timer_id::TimerAbtastung));
   // The absolute-position timers go with a running sampling only.
@@ -219,7 +219,7 @@ TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
   EXPECT_EQ(rw().c.Label1[0].caption, "0");  // no tick while paused
   rw().Command1_Click(0);
   EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
-  EXPECT_EQ(rw().c.Hoehe, RunWindowControls::kHoeheKompakt);
+  EXPECT_EQ(rw().c.Height, RunWindowControls::kHeightCompact);
   tick(5);
   EXPECT_EQ(rw().c.Label1[0].caption, "5");
 }
@@ -227,18 +227,18 @@ TEST_F(RunWindowTest, StopButtonPausesAndResumesTheTick) {
 TEST_F(RunWindowTest, TestPanelPausesAndTheStopButtonResumesWithThePanelShown) {
   load();
   rw().Command1_Click(1);
-  EXPECT_EQ(rw().c.Hoehe, 7605);
+  EXPECT_EQ(rw().c.Height, 7605);
   EXPECT_EQ(rw().c.Command1[1].caption, "Start");
   EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
-  EXPECT_FALSE(rw().tmrSpielAktiv());
+  EXPECT_FALSE(rw().tmrSpielActive());
   rw().Command1_Click(0);  // "Stop" pauses again
   rw().Command1_Click(0);  // "Start" resumes
-  EXPECT_TRUE(rw().tmrSpielAktiv());
-  EXPECT_EQ(rw().c.Hoehe, 7605);
+  EXPECT_TRUE(rw().tmrSpielActive());
+  EXPECT_EQ(rw().c.Height, 7605);
   rw().Command1_Click(1);
   EXPECT_EQ(rw().c.Command1[1].caption, "SensiTast");
-  EXPECT_EQ(rw().c.Hoehe, 2800);
-  EXPECT_TRUE(rw().tmrSpielAktiv());
+  EXPECT_EQ(rw().c.Height, 2800);
+  EXPECT_TRUE(rw().tmrSpielActive());
 }
 
 TEST_F(RunWindowTest, MovingAFilterBarRestartsTheSampling) {
@@ -259,7 +259,7 @@ TEST_F(RunWindowTest, UnloadResetsTheControlsForTheNextLoad) {
   load();
   EXPECT_EQ(rw().c.Command1[0].caption, "Stop");
   EXPECT_EQ(rw().c.Command1[1].caption, "SensiTast");
-  EXPECT_EQ(rw().c.Hoehe, 2800);
+  EXPECT_EQ(rw().c.Height, 2800);
   EXPECT_EQ(rw().c.Caption, "Schema gestartet");
   EXPECT_EQ(rw().c.Label1[0].caption, "Label1");
 }
@@ -320,20 +320,20 @@ TEST_F(RunWindowTest, LostPadCountsAsAPadAtRest) {
   tick(1, 0);
   pad.connected = false;
   tick(1, 0);
-  EXPECT_TRUE(rw().PadVerloren);
+  EXPECT_TRUE(rw().padLost);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 87", "up 65", "up 87"}));
   tick(1, 0);
   EXPECT_EQ(keys().size(), 4U);
   pad.connected = true;
   tick(1, 0);
-  EXPECT_FALSE(rw().PadVerloren);
+  EXPECT_FALSE(rw().padLost);
   EXPECT_EQ(keys().size(), 6U);
 }
 
 TEST_F(RunWindowTest, LostPadEndsStickActionsAndEvaluatesNoStickUntilItIsBack) {
-  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", 27072},
+  db().insert("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Links", 27072},
                                   {"Aktion", "2,0,65,0,0"}});
-  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
+  db().insert("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
   pad.state.dwXpos = 0;
   load();
   clock.advance(100);
@@ -348,8 +348,8 @@ TEST_F(RunWindowTest, LostPadEndsStickActionsAndEvaluatesNoStickUntilItIsBack) {
 
 TEST_F(RunWindowTest, ARunAtRestTellsItsViewNothingUntilWhatItShowsChanges) {
   // A centred stick in a zone that holds a key, a button held: read-outs that stand still.
-  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
-  db().insert("tblStickAktion", {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", 27072},
+  db().insert("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Aktion", "2,0,75,0,0"}});
+  db().insert("tblStickAktion", {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Links", 27072},
                                   {"Aktion", "2,0,65,0,0"}});
   setEntry(0, 0, "1,66,0-0-0");
   RecordingListener view;
@@ -357,12 +357,12 @@ TEST_F(RunWindowTest, ARunAtRestTellsItsViewNothingUntilWhatItShowsChanges) {
   load();
   pad.state.dwButtons = 1;
   clock.advance(200);
-  for (const bool testfeld : {false, true}) {
-    SCOPED_TRACE(testfeld ? "with the test panel" : "compact");
-    const int vorher = view.changes;
+  for (const bool testPanel : {false, true}) {
+    SCOPED_TRACE(testPanel ? "with the test panel" : "compact");
+    const int before = view.changes;
     clock.advance(1000);
-    EXPECT_EQ(view.changes, vorher) << "200 ticks and 1,000 samplings that change nothing";
-    if (!testfeld) {
+    EXPECT_EQ(view.changes, before) << "200 ticks and 1,000 samplings that change nothing";
+    if (!testPanel) {
       // The panel pauses the run; "Stop" twice runs it on with the panel shown.
       rw().Command1_Click(1);
       rw().Command1_Click(0);
@@ -370,10 +370,10 @@ TEST_F(RunWindowTest, ARunAtRestTellsItsViewNothingUntilWhatItShowsChanges) {
       clock.advance(200);
     }
   }
-  const int ruhig = view.changes;
+  const int quiet = view.changes;
   pad.state.dwXpos = 0;
   clock.advance(20);
-  EXPECT_GT(view.changes, ruhig) << "the stick in another zone";
+  EXPECT_GT(view.changes, quiet) << "the stick in another zone";
   EXPECT_EQ(rw().c.Erg[0].caption.substr(0, 6), "Links:");
   rw().setListener(nullptr);
 }

@@ -12,8 +12,8 @@ using SamplingTest = StickFixture;
 TEST_F(SamplingTest, AchsenLesenFilesEachRawAxisUnderItsAssignedName) {
   pad.state = {1, 2, 3, 4, 5, 6, 0, 65535};
   struct Case {
-    std::array<std::string, 6> zuordnung;
-    std::array<std::optional<std::int32_t>, 6> erwartet;  // lx, ly, rx, ry, Z1, Z2
+    std::array<std::string, 6> assignment;
+    std::array<std::optional<std::int32_t>, 6> expected;  // lx, ly, rx, ry, Z1, Z2
   };
   const Case cases[] = {
       {{"lx", "ly", "rx", "ry", "Z1", "Z2"}, {1, 2, 3, 4, 5, 6}},
@@ -22,14 +22,14 @@ TEST_F(SamplingTest, AchsenLesenFilesEachRawAxisUnderItsAssignedName) {
       {{"", "", "", "", "", ""}, {}},
   };
   for (const auto& c : cases) {
-    state.Zuordnung = c.zuordnung;
+    state.Zuordnung = c.assignment;
     engine->sampling.AchsenLesen();
     for (std::size_t i = 0; i < 6; ++i) {
-      EXPECT_EQ(engine->sampling.achse(static_cast<Achse>(i)), c.erwartet[i]) << AchsenName[i];
-      EXPECT_EQ(engine->sampling.achse(std::string(AchsenName[i])), c.erwartet[i]);
+      EXPECT_EQ(engine->sampling.axis(static_cast<Axis>(i)), c.expected[i]) << AchsenName[i];
+      EXPECT_EQ(engine->sampling.axis(std::string(AchsenName[i])), c.expected[i]);
     }
   }
-  EXPECT_EQ(engine->sampling.achse("X"), std::nullopt);
+  EXPECT_EQ(engine->sampling.axis("X"), std::nullopt);
 }
 
 TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
@@ -60,9 +60,9 @@ TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
   engine->sampling.RechterStickLesen(x, y);
   engine->sampling.LinkerStickLesen(x, y);
   EXPECT_FALSE(timers.isRunning(timer_id::TimerAbtastung));
-  const int nachher = pad.reads;
+  const int after = pad.reads;
   clock.advance(5);
-  EXPECT_EQ(pad.reads, nachher);
+  EXPECT_EQ(pad.reads, after);
 
   // Ended for good, the next read starts it once more.
   engine->sampling.AbtastungBeenden(false);
@@ -73,9 +73,9 @@ TEST_F(SamplingTest, FirstStickReadStartsTheOneMillisecondSamplingOnce) {
 
 TEST_F(SamplingTest, EachFilterUsesItsOwnAxisScrollBarsAndReportBox) {
   pad.state = {100, 200, 300, 400, 32767, 32767, 0, 65535};
-  const int balken[12] = {7, 0, 2, 0, 0, 0, 3, 0, 4, 0, 0, 0};  // windows: ly 7, lx 2, rx 3, ry 4
-  for (std::size_t i = 0; i < 12; ++i) rw().c.HScroll1[i].value = balken[i];
-  rw().c.Hoehe = RunWindowControls::kHoeheTestfeld;  // the test panel shows the reports
+  const int bars[12] = {7, 0, 2, 0, 0, 0, 3, 0, 4, 0, 0, 0};  // windows: ly 7, lx 2, rx 3, ry 4
+  for (std::size_t i = 0; i < 12; ++i) rw().c.HScroll1[i].value = bars[i];
+  rw().c.Height = RunWindowControls::kHeightTestPanel;  // the test panel shows the reports
   engine->sampling.AchsenAbtasten();
   EXPECT_EQ(rw().c.Text3[0].text, "0 --- 2\r\n\r\n0 --- 0");  // lx
   EXPECT_EQ(rw().c.Text3[1].text, "0 --- 7\r\n\r\n0 --- 0");  // ly
@@ -100,12 +100,12 @@ TEST_F(SamplingTest, FiltersReadThePadThroughTheAxisAssignment) {
 TEST_F(SamplingTest, AnUnassignedAxisLeavesItsFilterAtRest) {
   pad.state.dwXpos = 1234;
   engine->sampling.AchsenAbtasten();
-  const std::string bericht = rw().c.Text3[0].text;
+  const std::string report = rw().c.Text3[0].text;
   state.Zuordnung[0] = "";
   pad.state.dwXpos = 50000;
   engine->sampling.AchsenAbtasten();
   EXPECT_EQ(engine->sampling.WertLX(), 1234);
-  EXPECT_EQ(rw().c.Text3[0].text, bericht);
+  EXPECT_EQ(rw().c.Text3[0].text, report);
   // The other filters go on.
   pad.state.dwYpos = 777;
   engine->sampling.AchsenAbtasten();

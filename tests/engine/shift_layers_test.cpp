@@ -138,14 +138,14 @@ TEST_F(ShiftLayersTest, Label1ShowsTheButtonWordWithoutTheActiveShiftMask) {
 TEST_F(ShiftLayersTest, LayerChangeLoadsThatLayersZoneTables) {
   setEntry(0, 3, "3,0,0-0-0");
   db().insert("tblStickAktion",
-              {{"Schemaname", kSchema}, {"Umschalt", 1}, {"Links", 20000}, {"Aktion", "2,0,65,0,0"}});
+              {{"Schemaname", kScheme}, {"Umschalt", 1}, {"Links", 20000}, {"Aktion", "2,0,65,0,0"}});
   load();
-  EXPECT_TRUE(state.ZonenLinks.aktionen.empty());
+  EXPECT_TRUE(state.leftZones.actions.empty());
   tick(8);
-  ASSERT_EQ(state.ZonenLinks.aktionen.size(), 1U);
-  EXPECT_EQ(state.ZonenLinks.aktionen[0].aktion, "2,0,65,0,0");
+  ASSERT_EQ(state.leftZones.actions.size(), 1U);
+  EXPECT_EQ(state.leftZones.actions[0].action, "2,0,65,0,0");
   tick(0);
-  EXPECT_TRUE(state.ZonenLinks.aktionen.empty());
+  EXPECT_TRUE(state.leftZones.actions.empty());
 }
 
 TEST_F(ShiftLayersTest, ReleaseUsesTheEntryThatPressed) {

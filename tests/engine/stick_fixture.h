@@ -14,38 +14,38 @@ class StickFixture : public EngineFixture {
  protected:
   StickFixture() { state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"}; }
 
-  Stick& links() { return engine->sticks.links; }
-  Stick& rechts() { return engine->sticks.rechts; }
+  Stick& left() { return engine->sticks.left; }
+  Stick& right() { return engine->sticks.right; }
 
   // The lines of the default centre field on every side of both sticks.
-  void standardLinien() {
-    for (auto* z : {&state.ZonenLinks, &state.ZonenRechts})
-      z->grenzen = {{{27072}, {38399}, {25941}, {39679}}};
+  void defaultLines() {
+    for (auto* z : {&state.leftZones, &state.rightZones})
+      z->bounds = {{{27072}, {38399}, {25941}, {39679}}};
   }
 
-  void aktion(store::StickZones& zonen, std::array<std::int32_t, 4> key, const std::string& text) {
-    zonen.aktionen.push_back({key, text});
+  void action(store::StickZones& zones, std::array<std::int32_t, 4> key, const std::string& text) {
+    zones.actions.push_back({key, text});
   }
 
   // Puts the left (or right) stick at (x, y) and lets the filters take it over.
-  void stick(std::int32_t x, std::int32_t y, bool rechterStick = false) {
-    (rechterStick ? pad.state.dwZpos : pad.state.dwXpos) = static_cast<std::uint32_t>(x);
-    (rechterStick ? pad.state.dwRpos : pad.state.dwYpos) = static_cast<std::uint32_t>(y);
+  void stick(std::int32_t x, std::int32_t y, bool rightStick = false) {
+    (rightStick ? pad.state.dwZpos : pad.state.dwXpos) = static_cast<std::uint32_t>(x);
+    (rightStick ? pad.state.dwRpos : pad.state.dwYpos) = static_cast<std::uint32_t>(y);
     engine->sampling.AchsenAbtasten();
   }
 
   // Moves the stick and evaluates both sticks, as one tick does.
-  void auswerten(std::int32_t x, std::int32_t y, bool rechterStick = false) {
-    stick(x, y, rechterStick);
+  void evaluate(std::int32_t x, std::int32_t y, bool rightStick = false) {
+    stick(x, y, rightStick);
     engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
   }
 
-  // Every injected event as "<ms> <event>", the time counted from seit: "0 down 65",
+  // Every injected event as "<ms> <event>", the time counted from since: "0 down 65",
   // "20 move -5,0", "0 abs 20000,30000", "0 mouse 2", "0 wheel -120", "0 repeat 65 100".
-  std::vector<std::string> log(std::int64_t seit = 0) const {
+  std::vector<std::string> log(std::int64_t since = 0) const {
     std::vector<std::string> out;
     for (const auto& e : injector.entries) {
-      std::string text = std::to_string(e.timeMs - seit) + " ";
+      std::string text = std::to_string(e.timeMs - since) + " ";
       if (const auto* k = std::get_if<platform::KeyEvent>(&e.event)) {
         text += (k->up ? "up " : "down ") + std::to_string(k->vk);
       } else if (const auto* r = std::get_if<platform::fakes::Repeat>(&e.event)) {

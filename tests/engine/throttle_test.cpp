@@ -13,14 +13,14 @@ class ThrottleTest : public StickFixture {
   Throttle& t() { return engine->throttle; }
 
   // Stores the scheme's throttle text and builds its fields, as the run window's load does.
-  void schubregler(const std::string& text) {
-    store::ZuordnungAnlegen(store, kSchema);
-    store::ZuordnungSpeichern(store, kSchema, text);
-    t().Schubregler_erstellen(kSchema);
+  void throttle(const std::string& text) {
+    store::ZuordnungAnlegen(store, kScheme);
+    store::ZuordnungSpeichern(store, kScheme, text);
+    t().Schubregler_erstellen(kScheme);
   }
 
   // Puts the throttle at p and runs one throttle tick.
-  void hebel(std::int32_t p) {
+  void lever(std::int32_t p) {
     pad.state.dwUpos = static_cast<std::uint32_t>(p);
     t().Schubregler();
   }
@@ -30,7 +30,7 @@ TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInTheLast) {
   struct Case {
     int n;
     std::int32_t p;
-    int feld;
+    int field;
   };
   const Case cases[] = {
       {4, 0, 1},     {4, 16383, 1},   {4, 16384, 2},   {4, 32767, 2}, {4, 32768, 3}, {4, 49151, 3},
@@ -41,11 +41,11 @@ TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInTheLast) {
     // Every field holds a mouse-button entry of an unknown button: it runs and sends nothing.
     std::string text = std::to_string(c.n);
     for (int f = 1; f <= c.n; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
-    schubregler(text);
-    t().AlleBeenden();
-    hebel(c.feld == 1 ? 65535 : 0);  // the lever jumps from the other end of the travel
-    hebel(c.p);
-    EXPECT_EQ(t().LaufendeStufe, c.feld) << c.n << " fields, " << c.p;
+    throttle(text);
+    t().endAll();
+    lever(c.field == 1 ? 65535 : 0);  // the lever jumps from the other end of the travel
+    lever(c.p);
+    EXPECT_EQ(t().LaufendeStufe, c.field) << c.n << " fields, " << c.p;
   }
   EXPECT_TRUE(injector.entries.empty());
 }
@@ -55,12 +55,12 @@ TEST_F(ThrottleTest, FieldsDivideTheTravelEquallyAndTheTopLiesInTheLast) {
 TEST_F(ThrottleTest, TheEndOfTheTravelStartsTheLastFieldsAction) {
   for (const std::string mode : {"0", "1"}) {
     SCOPED_TRACE("mode " + mode);
-    store::ZuordnungAnlegen(store, kSchema);
-    store::ZuordnungSpeichern(store, kSchema,
+    store::ZuordnungAnlegen(store, kScheme);
+    store::ZuordnungSpeichern(store, kScheme,
                               "4/" + mode + "-1-2-0(65,,)/" + mode + "-4-2-0(68,,)");
     injector.clear();
     pad.state.dwUpos = 65535;
-    rw().Laden(kSchema);
+    rw().load(kScheme);
     clock.advance(10);
     pad.state.dwUpos = 0;
     clock.advance(10);
@@ -73,39 +73,39 @@ TEST_F(ThrottleTest, TheEndOfTheTravelStartsTheLastFieldsAction) {
 }
 
 TEST_F(ThrottleTest, EnteringAFieldEndsTheLastOneAndStartsItsOwn) {
-  schubregler("4/0-2-1-0(,,)/0-4-1-3(120,,)");
-  hebel(20000);  // field 2: left button
-  hebel(40000);  // field 3 has no entry: button up, nothing starts
-  hebel(20000);
-  hebel(60000);  // field 4: wheel forward once
-  hebel(65535);  // still field 4: the wheel does not step again
-  hebel(40000);  // a wheel step has no end
+  throttle("4/0-2-1-0(,,)/0-4-1-3(120,,)");
+  lever(20000);  // field 2: left button
+  lever(40000);  // field 3 has no entry: button up, nothing starts
+  lever(20000);
+  lever(60000);  // field 4: wheel forward once
+  lever(65535);  // still field 4: the wheel does not step again
+  lever(40000);  // a wheel step has no end
   EXPECT_EQ(log(), (Log{"0 mouse 2", "0 mouse 4", "0 mouse 2", "0 mouse 4", "0 wheel 120"}));
 }
 
 TEST_F(ThrottleTest, ModeOneFiresOnlyMovingAwayFromTheCentreOrNearAnEnd) {
-  schubregler("4/1-3-2-0(65,,)/1-4-2-0(66,,)/1-2-2-0(67,,)");
+  throttle("4/1-3-2-0(65,,)/1-4-2-0(66,,)/1-2-2-0(67,,)");
   // The first tick after program start compares with the centre.
-  hebel(40000);
-  hebel(40000);
-  hebel(50000);  // away from the centre: field 4 starts
-  hebel(45000);  // back towards it: field 4 ends, field 3 does not start
-  hebel(35000);
-  hebel(32767);  // the centre itself never fires
+  lever(40000);
+  lever(40000);
+  lever(50000);  // away from the centre: field 4 starts
+  lever(45000);  // back towards it: field 4 ends, field 3 does not start
+  lever(35000);
+  lever(32767);  // the centre itself never fires
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65", "down 66", "up 66"}));
   injector.clear();
   // Near an end the lever fires without moving.
-  hebel(65450);
+  lever(65450);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 66"}));
   // Resting in a field with a running action keeps it.
-  hebel(65450);
+  lever(65450);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 66"}));
 }
 
 TEST_F(ThrottleTest, KeyFieldsHoldOrPressAndRepeat) {
   struct Case {
-    std::string eintrag;
-    std::int64_t verlassen;
+    std::string entry;
+    std::int64_t leaveAfter;
     Log log;
   };
   const Case cases[] = {
@@ -130,21 +130,21 @@ TEST_F(ThrottleTest, KeyFieldsHoldOrPressAndRepeat) {
       {"2-1(65,,0)", 50, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.eintrag);
-    schubregler("4/0-2-" + c.eintrag);
-    hebel(0);
+    SCOPED_TRACE(c.entry);
+    throttle("4/0-2-" + c.entry);
+    lever(0);
     injector.clear();
     const auto start = clock.nowMs();
-    hebel(20000);
-    clock.advance(c.verlassen);
-    hebel(0);
+    lever(20000);
+    clock.advance(c.leaveAfter);
+    lever(0);
     clock.advance(1000);
     EXPECT_EQ(log(start), c.log);
     EXPECT_FALSE(timers.isRunning(timer_id::TimerSchub));
   }
   // Throttle keys stay out of the held-key list.
-  schubregler("4/0-2-2-0(65,,)");
-  hebel(20000);
+  throttle("4/0-2-2-0(65,,)");
+  lever(20000);
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
 }
 
@@ -163,22 +163,22 @@ TEST_F(ThrottleTest, BrokenTextsNeverFail) {
       {"4", {}},
   };
   for (const auto& c : cases) {
-    schubregler(c.text);
-    t().AlleBeenden();
+    throttle(c.text);
+    t().endAll();
     injector.clear();
-    hebel(0);
-    hebel(20000);
-    hebel(40000);
+    lever(0);
+    lever(20000);
+    lever(40000);
     EXPECT_EQ(keys(), c.keys) << c.text;
   }
 }
 
 TEST_F(ThrottleTest, EachRunTakesTheParametersOfItsOwnScheme) {
-  store::ZuordnungAnlegen(store, kSchema);
+  store::ZuordnungAnlegen(store, kScheme);
   pad.state.dwUpos = 20000;
-  for (const char* taste : {"65", "66"}) {
-    store::ZuordnungSpeichern(store, kSchema, std::string("4/0-2-2-0(") + taste + ",,)");
-    rw().Laden(kSchema);
+  for (const char* key : {"65", "66"}) {
+    store::ZuordnungSpeichern(store, kScheme, std::string("4/0-2-2-0(") + key + ",,)");
+    rw().load(kScheme);
     clock.advance(10);
     rw().Unload();
   }
@@ -187,35 +187,35 @@ TEST_F(ThrottleTest, EachRunTakesTheParametersOfItsOwnScheme) {
 
 // A lever resting below the centre fires in the first run after program start too.
 TEST_F(ThrottleTest, ModeOneFiresForALeverRestingBelowTheCentreOnTheFirstTick) {
-  schubregler("4/1-2-2-0(67,,)");
-  hebel(20000);
+  throttle("4/1-2-2-0(67,,)");
+  lever(20000);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 67"}));
 }
 
 TEST_F(ThrottleTest, AnUnassignedThrottleStaysAtRest) {
-  schubregler("4/1-3-2-0(65,,)");
+  throttle("4/1-3-2-0(65,,)");
   state.Zuordnung[4] = "";
-  const std::int32_t vorher = t().SchubVorher;
-  hebel(40000);
+  const std::int32_t before = t().SchubVorher;
+  lever(40000);
   EXPECT_TRUE(injector.entries.empty());
-  EXPECT_EQ(t().SchubVorher, vorher);
+  EXPECT_EQ(t().SchubVorher, before);
 }
 
-TEST_F(ThrottleTest, AlleBeendenLetsGoAndTheRestingFieldStartsAgain) {
-  for (const std::string modus : {"0", "1"}) {
-    SCOPED_TRACE("mode " + modus);
-    schubregler("4/" + modus + "-3-2-1(65,100,250)/" + modus + "-4-1-0(,,)");
-    t().AlleBeenden();
+TEST_F(ThrottleTest, EndAllLetsGoAndTheRestingFieldStartsAgain) {
+  for (const std::string mode : {"0", "1"}) {
+    SCOPED_TRACE("mode " + mode);
+    throttle("4/" + mode + "-3-2-1(65,100,250)/" + mode + "-4-1-0(,,)");
+    t().endAll();
     injector.clear();
-    hebel(40000);
-    hebel(40000);
-    t().AlleBeenden();
+    lever(40000);
+    lever(40000);
+    t().endAll();
     EXPECT_FALSE(timers.isRunning(timer_id::TimerSchub));
-    hebel(40000);
-    hebel(60000);
-    t().AlleBeenden();
-    hebel(60000);
-    t().AlleBeenden();
+    lever(40000);
+    lever(60000);
+    t().endAll();
+    lever(60000);
+    t().endAll();
     EXPECT_EQ(log(), (Log{"0 down 65", "0 up 65", "0 down 65", "0 up 65", "0 mouse 2", "0 mouse 4",
                           "0 mouse 2", "0 mouse 4"}));
   }

@@ -12,14 +12,14 @@ class ZoneEvaluationTest : public StickFixture {
  protected:
   // Three lines on the left, two on the right, two above, one below, on both sticks;
   // every zone of the cases below has a Leerfeld action named after it.
-  void linienUndAktionen() {
-    for (auto* z : {&state.ZonenLinks, &state.ZonenRechts}) {
-      z->grenzen = {{{27072, 15000, 5000}, {38399, 50000}, {25941, 10000}, {39679}}};
+  void linesAndActions() {
+    for (auto* z : {&state.leftZones, &state.rightZones}) {
+      z->bounds = {{{27072, 15000, 5000}, {38399, 50000}, {25941, 10000}, {39679}}};
       for (const Key& k :
            {Key{0, 0, 0, 0}, Key{27072, 0, 0, 0}, Key{15000, 0, 0, 0}, Key{5000, 0, 0, 0},
             Key{0, 38399, 0, 0}, Key{0, 50000, 0, 0}, Key{0, 0, 25941, 0}, Key{0, 0, 10000, 0},
             Key{0, 0, 0, 39679}, Key{5000, 0, 0, 39679}})
-        aktion(*z, k,
+        action(*z, k,
                "3," + std::to_string(k[0]) + "/" + std::to_string(k[1]) + "/" +
                    std::to_string(k[2]) + "/" + std::to_string(k[3]));
     }
@@ -27,13 +27,13 @@ class ZoneEvaluationTest : public StickFixture {
 };
 
 TEST_F(ZoneEvaluationTest, FindsTheZoneOnBothSidesOfBothSticks) {
-  linienUndAktionen();
+  linesAndActions();
   struct Case {
     std::int32_t x, y;
     Bounds bounds;
     std::string h, v;  // zone labels
-    std::string aktion;
-    int kanal;
+    std::string action;
+    int channel;
   };
   const Case cases[] = {
       {32767, 32767, {38399, 27072, 39679, 25941}, "Mitte:  ", "Mitte:  ", "3,0/0/0/0", 0},
@@ -66,26 +66,26 @@ TEST_F(ZoneEvaluationTest, FindsTheZoneOnBothSidesOfBothSticks) {
       {32767, 65535, {38399, 27072, 65535, 39679}, "Mitte:  ", "Unten:  39679", "3,0/0/0/39679", 1},
       {0, 65535, {5000, 0, 65535, 39679}, "Links:  5000", "Unten:  39679", "3,5000/0/0/39679", 0},
   };
-  for (bool rechterStick : {false, true}) {
-    Stick& s = rechterStick ? rechts() : links();
-    const std::size_t erg = rechterStick ? 5 : 0;
+  for (bool rightStick : {false, true}) {
+    Stick& s = rightStick ? right() : left();
+    const std::size_t erg = rightStick ? 5 : 0;
     for (const auto& c : cases) {
       SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y) +
-                   (rechterStick ? " right" : " left"));
+                   (rightStick ? " right" : " left"));
       s.BereichAuswerten(c.x, c.y);
       EXPECT_EQ(s.Zone, c.bounds);
       EXPECT_EQ(rw().c.Erg[erg].caption, c.h);
       EXPECT_EQ(rw().c.Erg[erg + 1].caption, c.v);
-      EXPECT_EQ(rw().c.Erg[erg + (rechterStick ? 2 : 3)].caption, c.aktion);
-      EXPECT_EQ(rw().c.Erg[erg + (rechterStick ? 3 : 4)].caption, "");
-      EXPECT_EQ(s.LaufendeAktion[static_cast<std::size_t>(c.kanal)], c.aktion);
+      EXPECT_EQ(rw().c.Erg[erg + (rightStick ? 2 : 3)].caption, c.action);
+      EXPECT_EQ(rw().c.Erg[erg + (rightStick ? 3 : 4)].caption, "");
+      EXPECT_EQ(s.LaufendeAktion[static_cast<std::size_t>(c.channel)], c.action);
     }
   }
 }
 
 TEST_F(ZoneEvaluationTest, ASideWithoutLinesNeverApplies) {
-  state.ZonenLinks.grenzen = {{{27072}, {}, {}, {39679}}};
-  aktion(state.ZonenLinks, {0, 0, 0, 0}, "3,mitte");
+  state.leftZones.bounds = {{{27072}, {}, {}, {39679}}};
+  action(state.leftZones, {0, 0, 0, 0}, "3,mitte");
   struct Case {
     std::int32_t x, y;
     Bounds bounds;
@@ -96,38 +96,38 @@ TEST_F(ZoneEvaluationTest, ASideWithoutLinesNeverApplies) {
       {27071, 65535, {27072, 0, 65535, 39679}, "Links:  27072", "Unten:  39679"},
   };
   for (const auto& c : cases) {
-    links().BereichAuswerten(c.x, c.y);
-    EXPECT_EQ(links().Zone, c.bounds) << c.x << "," << c.y;
+    left().BereichAuswerten(c.x, c.y);
+    EXPECT_EQ(left().Zone, c.bounds) << c.x << "," << c.y;
     EXPECT_EQ(rw().c.Erg[0].caption, c.h);
     EXPECT_EQ(rw().c.Erg[1].caption, c.v);
   }
   EXPECT_EQ(rw().c.Erg[3].caption, "");  // the corner has no action
 
-  state.ZonenLinks.grenzen = {};
-  links().BereichAuswerten(100, 65000);
-  EXPECT_EQ(links().Zone, (Bounds{65535, 0, 65535, 0}));
+  state.leftZones.bounds = {};
+  left().BereichAuswerten(100, 65000);
+  EXPECT_EQ(left().Zone, (Bounds{65535, 0, 65535, 0}));
   EXPECT_EQ(rw().c.Erg[3].caption, "3,mitte");
 }
 
 TEST_F(ZoneEvaluationTest, KeysMatchAllFourNumbersNotTheirGluedText) {
-  standardLinien();
+  defaultLines();
   // 2707|20|0|0 and 27072|0|0|0 glue to the same text.
-  aktion(state.ZonenLinks, {2707, 20, 0, 0}, "2,0,65,0,0");
-  links().BereichAuswerten(20000, 32767);
+  action(state.leftZones, {2707, 20, 0, 0}, "2,0,65,0,0");
+  left().BereichAuswerten(20000, 32767);
   EXPECT_EQ(rw().c.Erg[3].caption, "");
   EXPECT_TRUE(injector.entries.empty());
-  aktion(state.ZonenLinks, {27072, 0, 0, 0}, "2,0,66,0,0");
-  links().BereichAuswerten(32767, 32767);
-  links().BereichAuswerten(20000, 32767);
+  action(state.leftZones, {27072, 0, 0, 0}, "2,0,66,0,0");
+  left().BereichAuswerten(32767, 32767);
+  left().BereichAuswerten(20000, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 66"}));
 }
 
 TEST_F(ZoneEvaluationTest, CornerWithoutOwnActionBorrowsFromItsStrips) {
-  standardLinien();
+  defaultLines();
   struct Case {
-    std::string waagrecht, senkrecht;  // strip actions, "" for none
+    std::string horizontal, vertical;  // strip actions, "" for none
     bool diagonal;
-    std::array<std::string, 2> laufend;
+    std::array<std::string, 2> running;
     Log log;
   };
   const Case cases[] = {
@@ -137,17 +137,17 @@ TEST_F(ZoneEvaluationTest, CornerWithoutOwnActionBorrowsFromItsStrips) {
       {"", "", false, {"", ""}, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.waagrecht + " / " + c.senkrecht);
-    state.ZonenLinks.aktionen.clear();
-    if (!c.waagrecht.empty()) aktion(state.ZonenLinks, {27072, 0, 0, 0}, c.waagrecht);
-    if (!c.senkrecht.empty()) aktion(state.ZonenLinks, {0, 0, 0, 39679}, c.senkrecht);
-    links().AlleBeenden();
+    SCOPED_TRACE(c.horizontal + " / " + c.vertical);
+    state.leftZones.actions.clear();
+    if (!c.horizontal.empty()) action(state.leftZones, {27072, 0, 0, 0}, c.horizontal);
+    if (!c.vertical.empty()) action(state.leftZones, {0, 0, 0, 39679}, c.vertical);
+    left().endAll();
     injector.clear();
-    links().BereichAuswerten(0, 65535);
-    EXPECT_EQ(links().Diagonal, c.diagonal);
-    EXPECT_EQ(links().LaufendeAktion, c.laufend);
-    EXPECT_EQ(rw().c.Erg[3].caption, c.waagrecht);
-    EXPECT_EQ(rw().c.Erg[4].caption, c.senkrecht);
+    left().BereichAuswerten(0, 65535);
+    EXPECT_EQ(left().Diagonal, c.diagonal);
+    EXPECT_EQ(left().LaufendeAktion, c.running);
+    EXPECT_EQ(rw().c.Erg[3].caption, c.horizontal);
+    EXPECT_EQ(rw().c.Erg[4].caption, c.vertical);
     EXPECT_EQ(log(), c.log);
   }
   // A diagonal pair moves on channel 1's timer alone.
@@ -155,52 +155,52 @@ TEST_F(ZoneEvaluationTest, CornerWithoutOwnActionBorrowsFromItsStrips) {
 }
 
 TEST_F(ZoneEvaluationTest, ACornerWithItsOwnActionRunsItAloneInChannelOne) {
-  standardLinien();
-  aktion(state.ZonenLinks, {27072, 0, 0, 0}, "0,0,5,20");
-  aktion(state.ZonenLinks, {27072, 0, 0, 39679}, "2,0,65,0,0");
-  links().BereichAuswerten(0, 65535);
-  EXPECT_EQ(links().LaufendeAktion, (std::array<std::string, 2>{"2,0,65,0,0", ""}));
+  defaultLines();
+  action(state.leftZones, {27072, 0, 0, 0}, "0,0,5,20");
+  action(state.leftZones, {27072, 0, 0, 39679}, "2,0,65,0,0");
+  left().BereichAuswerten(0, 65535);
+  EXPECT_EQ(left().LaufendeAktion, (std::array<std::string, 2>{"2,0,65,0,0", ""}));
   EXPECT_EQ(log(), (Log{"0 down 65"}));
 }
 
 TEST_F(ZoneEvaluationTest, StickAuswertenSearchesOnlyWhenThePositionLeavesTheZone) {
-  standardLinien();
-  aktion(state.ZonenLinks, {0, 0, 0, 0}, "2,0,65,0,0");
-  auswerten(32767, 32767);
+  defaultLines();
+  action(state.leftZones, {0, 0, 0, 0}, "2,0,65,0,0");
+  evaluate(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   rw().c.Erg[0].caption = "unberührt";
   // On the bounds: still inside.
-  auswerten(38399, 25941);
+  evaluate(38399, 25941);
   EXPECT_EQ(rw().c.Erg[0].caption, "unberührt");
   // A forced search of the same zone rewrites the labels and starts nothing.
-  engine->sticks.ObereGrenzenLoeschen();
+  engine->sticks.clearUpperBounds();
   engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
   EXPECT_EQ(rw().c.Erg[0].caption, "Mitte:  ");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   // Out of it: the centre's key goes up.
-  auswerten(38400, 25941);
+  evaluate(38400, 25941);
   EXPECT_EQ(rw().c.Erg[0].caption, "Rechts:  38399");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
   EXPECT_EQ(rw().c.Erg[3].caption, "");
   // Back to the centre starts its action again.
-  auswerten(32767, 32767);
+  evaluate(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65", "down 65"}));
 }
 
 TEST_F(ZoneEvaluationTest, AStickSwitchedOffInTheActiveLayerIsNotEvaluated) {
-  standardLinien();
-  aktion(state.ZonenLinks, {27072, 0, 0, 0}, "2,0,65,0,0");
-  aktion(state.ZonenRechts, {27072, 0, 0, 0}, "2,0,66,0,0");
-  auswerten(0, 32767);
+  defaultLines();
+  action(state.leftZones, {27072, 0, 0, 0}, "2,0,65,0,0");
+  action(state.rightZones, {27072, 0, 0, 0}, "2,0,66,0,0");
+  evaluate(0, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   state.StickAusLinks = 2;  // off in layer 1 only
   engine->shiftLayers.Ebene = 1;
   // The running action goes on, the bounds stay.
-  auswerten(32767, 32767);
+  evaluate(32767, 32767);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
-  EXPECT_EQ(links().Zone, (Bounds{27072, 0, 39679, 25941}));
+  EXPECT_EQ(left().Zone, (Bounds{27072, 0, 39679, 25941}));
   // The right stick is evaluated all the same.
-  auswerten(0, 32767, true);
+  evaluate(0, 32767, true);
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "down 66"}));
   engine->shiftLayers.Ebene = 0;
   engine->sticks.StickAuswerten(engine->shiftLayers.Ebene);
@@ -208,12 +208,12 @@ TEST_F(ZoneEvaluationTest, AStickSwitchedOffInTheActiveLayerIsNotEvaluated) {
 }
 
 TEST_F(ZoneEvaluationTest, ALayerWithoutActionsEndsTheRunningOnesAndEmptiesTheLabels) {
-  standardLinien();
-  aktion(state.ZonenLinks, {27072, 0, 0, 0}, "1,0");
-  auswerten(0, 32767);
+  defaultLines();
+  action(state.leftZones, {27072, 0, 0, 0}, "1,0");
+  evaluate(0, 32767);
   EXPECT_EQ(rw().c.Erg[3].caption, "1,0");
-  state.ZonenLinks.aktionen.clear();
-  auswerten(32767, 32767);
+  state.leftZones.actions.clear();
+  evaluate(32767, 32767);
   EXPECT_EQ(rw().c.Erg[3].caption, "");
   EXPECT_EQ(rw().c.Erg[4].caption, "");
   EXPECT_EQ(log(), (Log{"0 mouse 2", "0 mouse 4"}));

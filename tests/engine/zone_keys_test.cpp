@@ -7,39 +7,39 @@ namespace {
 
 class ZoneKeysTest : public StickFixture {
  protected:
-  // Presses in a channel, lets time pass, then leaves the zone after `verlassen` ms.
-  Log druecken(Stick& s, int kanal, const std::string& aktion, std::int64_t verlassen,
-               std::int64_t danach = 1000) {
+  // Presses in a channel, lets time pass, then leaves the zone after `leaveAfter` ms.
+  Log press(Stick& s, int channel, const std::string& action, std::int64_t leaveAfter,
+            std::int64_t after = 1000) {
     injector.clear();
     const auto start = clock.nowMs();
-    s.TasteDruecken(kanal, aktion);
-    clock.advance(verlassen);
-    s.TasteLoslassen(kanal, aktion);
-    clock.advance(danach);
+    s.TasteDruecken(channel, action);
+    clock.advance(leaveAfter);
+    s.TasteLoslassen(channel, action);
+    clock.advance(after);
     return log(start);
   }
 };
 
 TEST_F(ZoneKeysTest, RealKeyIsHeldUnderTheChannelsSourceUntilTheStickLeaves) {
-  links().TasteDruecken(Stick::Kanal2, "2,0,65,0,0");
+  left().TasteDruecken(Stick::kChannel2, "2,0,65,0,0");
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "18-65,");
   EXPECT_EQ(rw().c.Caption, "18-65,");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
-  links().TasteLoslassen(Stick::Kanal2, "2,0,65,0,0");
+  left().TasteLoslassen(Stick::kChannel2, "2,0,65,0,0");
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
   EXPECT_EQ(rw().c.Caption, "");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65", "up 65"}));
 
-  const std::pair<Stick*, int> kanaele[] = {
-      {&links(), 0}, {&links(), 1}, {&rechts(), 0}, {&rechts(), 1}};
-  for (auto [s, k] : kanaele) s->TasteDruecken(k, "2,0,70,0,0");
+  const std::pair<Stick*, int> channels[] = {
+      {&left(), 0}, {&left(), 1}, {&right(), 0}, {&right(), 1}};
+  for (auto [s, k] : channels) s->TasteDruecken(k, "2,0,70,0,0");
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-70,18-70,19-70,20-70,");
 }
 
 TEST_F(ZoneKeysTest, PressAndReleasePatterns) {
   struct Case {
-    std::string aktion;
-    std::int64_t verlassen;
+    std::string action;
+    std::int64_t leaveAfter;
     Log log;
   };
   const Case cases[] = {
@@ -60,25 +60,25 @@ TEST_F(ZoneKeysTest, PressAndReleasePatterns) {
       {"2", 300, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.aktion + " left after " + std::to_string(c.verlassen));
-    EXPECT_EQ(druecken(links(), Stick::Kanal1, c.aktion, c.verlassen), c.log);
+    SCOPED_TRACE(c.action + " left after " + std::to_string(c.leaveAfter));
+    EXPECT_EQ(press(left(), Stick::kChannel1, c.action, c.leaveAfter), c.log);
     EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "");
     EXPECT_FALSE(timers.isRunning(timer_id::TimerTaste1Links));
   }
 }
 
 TEST_F(ZoneKeysTest, EachChannelReleasesOnlyItsOwnSource) {
-  links().TasteDruecken(Stick::Kanal1, "2,0,66,0,0");
-  EXPECT_EQ(druecken(rechts(), Stick::Kanal1, "2,1,65,100,0,0", 500),
+  left().TasteDruecken(Stick::kChannel1, "2,0,66,0,0");
+  EXPECT_EQ(press(right(), Stick::kChannel1, "2,1,65,100,0,0", 500),
             (Log{"0 down 65", "100 up 65"}));
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "17-66,");
   EXPECT_FALSE(timers.isRunning(timer_id::TimerTaste1Rechts));
 }
 
 TEST_F(ZoneKeysTest, AZoneKeyAlsoHeldByAButtonStaysDownForTheButton) {
-  engine->heldKeys.Halten(3, 65);
-  links().TasteDruecken(Stick::Kanal1, "2,0,65,0,0");
-  links().TasteLoslassen(Stick::Kanal1, "2,0,65,0,0");
+  engine->heldKeys.hold(3, 65);
+  left().TasteDruecken(Stick::kChannel1, "2,0,65,0,0");
+  left().TasteLoslassen(Stick::kChannel1, "2,0,65,0,0");
   EXPECT_EQ(engine->heldKeys.GehalteneTasten(), "3-65,");
   EXPECT_EQ(keys(), (std::vector<std::string>{"down 65"}));
   engine->heldKeys.GehalteneTasteLoesen(3, 65);
@@ -89,7 +89,7 @@ TEST_F(ZoneKeysTest, AZoneKeyAlsoHeldByAButtonStaysDownForTheButton) {
 // whether it repeats; the X server does the repeating.
 TEST_F(ZoneKeysTest, AHeldZoneKeyIsSentOnce) {
   rw().setRepeatInterval(30);
-  EXPECT_EQ(druecken(links(), Stick::Kanal2, "2,0,65,0,0", 70, 100),
+  EXPECT_EQ(press(left(), Stick::kChannel2, "2,0,65,0,0", 70, 100),
             (Log{"0 repeat 65 30", "0 down 65", "70 repeat 65 0", "70 up 65"}));
 }
 

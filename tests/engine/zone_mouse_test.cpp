@@ -9,7 +9,7 @@ using ZoneMouseTest = StickFixture;
 
 TEST_F(ZoneMouseTest, AMoveRepeatsAtItsIntervalUntilItsTimerIsKilled) {
   struct Case {
-    std::string aktion;
+    std::string action;
     Log log;  // within 45 ms
   };
   const Case cases[] = {
@@ -23,16 +23,17 @@ TEST_F(ZoneMouseTest, AMoveRepeatsAtItsIntervalUntilItsTimerIsKilled) {
       {"0,0,5", {}},
       {"0,0,x,20", {}},
   };
-  for (int kanal : {Stick::Kanal1, Stick::Kanal2}) {
-    const int id = kanal == Stick::Kanal1 ? timer_id::TimerMaus1Links : timer_id::TimerMaus2Links;
+  for (int channel : {Stick::kChannel1, Stick::kChannel2}) {
+    const int id =
+        channel == Stick::kChannel1 ? timer_id::TimerMaus1Links : timer_id::TimerMaus2Links;
     for (const auto& c : cases) {
-      SCOPED_TRACE(c.aktion + " channel " + std::to_string(kanal + 1));
+      SCOPED_TRACE(c.action + " channel " + std::to_string(channel + 1));
       injector.clear();
       const auto start = clock.nowMs();
-      if (kanal == Stick::Kanal1)
-        links().MausBewegen1(c.aktion, {});
+      if (channel == Stick::kChannel1)
+        left().MausBewegen1(c.action, {});
       else
-        links().MausBewegen2(c.aktion);
+        left().MausBewegen2(c.action);
       clock.advance(45);
       EXPECT_EQ(log(start), c.log);
       EXPECT_EQ(timers.isRunning(id), !c.log.empty());
@@ -43,7 +44,7 @@ TEST_F(ZoneMouseTest, AMoveRepeatsAtItsIntervalUntilItsTimerIsKilled) {
 
 TEST_F(ZoneMouseTest, ChannelOneMergesAVerticalPartnerIntoOneDiagonalMove) {
   struct Case {
-    std::string aktion, partner;
+    std::string action, partner;
     Log log;  // within 35 ms
   };
   const Case cases[] = {
@@ -54,33 +55,33 @@ TEST_F(ZoneMouseTest, ChannelOneMergesAVerticalPartnerIntoOneDiagonalMove) {
       {"0,0,3,15", "1,0", {"0 move -3,0", "15 move -3,0", "30 move -3,0"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.aktion + " + " + c.partner);
-    engine->sticks.AlleBeenden();
-    links().Diagonal = true;
-    links().LaufendeMaus[1] = "old";
+    SCOPED_TRACE(c.action + " + " + c.partner);
+    engine->sticks.endAll();
+    left().Diagonal = true;
+    left().LaufendeMaus[1] = "old";
     injector.clear();
     const auto start = clock.nowMs();
-    links().MausBewegen1(c.aktion, c.partner);
+    left().MausBewegen1(c.action, c.partner);
     clock.advance(35);
     EXPECT_EQ(log(start), c.log);
-    EXPECT_EQ(links().LaufendeMaus[1], c.partner[0] == '0' ? c.partner : "");
+    EXPECT_EQ(left().LaufendeMaus[1], c.partner[0] == '0' ? c.partner : "");
     EXPECT_FALSE(timers.isRunning(timer_id::TimerMaus2Links));
   }
 }
 
 TEST_F(ZoneMouseTest, ClearingTheDiagonalFlagLeavesChannelOnesOwnMove) {
-  links().Diagonal = true;
-  links().MausBewegen1("0,1,3,15", "0,3,4,40");
-  links().Diagonal = false;
+  left().Diagonal = true;
+  left().MausBewegen1("0,1,3,15", "0,3,4,40");
+  left().Diagonal = false;
   clock.advance(15);
   EXPECT_EQ(log(), (Log{"0 move 3,4", "15 move 3,0"}));
-  EXPECT_EQ(links().LaufendeMaus[1], "");
+  EXPECT_EQ(left().LaufendeMaus[1], "");
 }
 
 TEST_F(ZoneMouseTest, ButtonsAreHeldAndTheWheelTurnsOnce) {
   struct Case {
-    std::string aktion;
-    Log druecken, loslassen;
+    std::string action;
+    Log press, release;
   };
   const Case cases[] = {
       {"1,0", {"0 mouse 2"}, {"0 mouse 4"}},
@@ -91,24 +92,24 @@ TEST_F(ZoneMouseTest, ButtonsAreHeldAndTheWheelTurnsOnce) {
       {"1,9", {}, {}},
       {"1,3", {}, {}},
   };
-  for (bool rechterStick : {false, true})
-    for (int kanal : {Stick::Kanal1, Stick::Kanal2})
+  for (bool rightStick : {false, true})
+    for (int channel : {Stick::kChannel1, Stick::kChannel2})
       for (const auto& c : cases) {
-        SCOPED_TRACE(c.aktion);
-        Stick& s = rechterStick ? rechts() : links();
+        SCOPED_TRACE(c.action);
+        Stick& s = rightStick ? right() : left();
         injector.clear();
-        s.MausTasteDruecken(kanal, c.aktion);
-        EXPECT_EQ(log(), c.druecken);
+        s.MausTasteDruecken(channel, c.action);
+        EXPECT_EQ(log(), c.press);
         injector.clear();
-        s.MausTasteLoslassen(kanal);
-        EXPECT_EQ(log(), c.loslassen);
+        s.MausTasteLoslassen(channel);
+        EXPECT_EQ(log(), c.release);
       }
 }
 
 TEST_F(ZoneMouseTest, TheRightStickMovesOnItsOwnTimers) {
-  rechts().MausBewegen1("0,0,5,20", {});
-  rechts().MausBewegen2("0,3,5,30");
-  links().MausBewegen2("0,1,1,10");
+  right().MausBewegen1("0,0,5,20", {});
+  right().MausBewegen2("0,3,5,30");
+  left().MausBewegen2("0,1,1,10");
   EXPECT_TRUE(timers.isRunning(timer_id::TimerMaus1Rechts));
   EXPECT_TRUE(timers.isRunning(timer_id::TimerMaus2Rechts));
   EXPECT_TRUE(timers.isRunning(timer_id::TimerMaus2Links));

@@ -66,10 +66,10 @@ TEST_F(GamepadXmlTest, WritesTheRecordsetLayout) {
   EXPECT_STREQ(root.attribute("xmlns:rs").value(), "urn:schemas-microsoft-com:rowset");
   EXPECT_STREQ(root.attribute("xmlns:z").value(), "#RowsetSchema");
 
-  const pugi::xml_node schema = root.first_child();
-  EXPECT_STREQ(schema.name(), "s:Schema");
-  EXPECT_STREQ(schema.attribute("id").value(), "RowsetSchema");
-  const pugi::xml_node rowType = schema.child("s:ElementType");
+  const pugi::xml_node scheme = root.first_child();
+  EXPECT_STREQ(scheme.name(), "s:Schema");
+  EXPECT_STREQ(scheme.attribute("id").value(), "RowsetSchema");
+  const pugi::xml_node rowType = scheme.child("s:ElementType");
   EXPECT_STREQ(rowType.attribute("name").value(), "row");
   const char* names[] = {"Schema", "dwXPos", "Schubregler"};
   const int lengths[] = {100, 100, 1000};
@@ -88,7 +88,7 @@ TEST_F(GamepadXmlTest, WritesTheRecordsetLayout) {
   EXPECT_STREQ(rowType.last_child().name(), "s:extends");
   EXPECT_STREQ(rowType.last_child().attribute("type").value(), "rs:rowbase");
 
-  const pugi::xml_node data = schema.next_sibling();
+  const pugi::xml_node data = scheme.next_sibling();
   EXPECT_STREQ(data.name(), "rs:data");
   const pugi::xml_node first = data.child("z:row");
   EXPECT_STREQ(first.attribute("Schema").value(), "O'Brien \"Bob\" <&> Größe");

@@ -14,14 +14,14 @@ namespace {
 // The nice value after raiseProcessPriority, from a thread that started at start; on
 // Linux the value belongs to the thread, so the test process keeps its own. Empty
 // when the start value itself was refused (a better one needs rights).
-std::optional<int> nachAnheben(int start) {
+std::optional<int> afterRaise(int start) {
   std::optional<int> out;
   std::thread([&] {
     if (setpriority(PRIO_PROCESS, 0, start) != 0) return;
     raiseProcessPriority();
     errno = 0;
-    const int jetzt = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0) out = jetzt;
+    const int now = getpriority(PRIO_PROCESS, 0);
+    if (errno == 0) out = now;
   }).join();
   return out;
 }
@@ -29,14 +29,14 @@ std::optional<int> nachAnheben(int start) {
 TEST(ProcessPriority, BetterWhereAllowedAndNeverWorse) {
   for (const int start : {10, 0, -5, -10}) {
     SCOPED_TRACE(start);
-    const auto nachher = nachAnheben(start);
-    if (!nachher) continue;
+    const auto after = afterRaise(start);
+    if (!after) continue;
     if (start <= -5)
-      EXPECT_EQ(*nachher, start) << "a better priority stays";
+      EXPECT_EQ(*after, start) << "a better priority stays";
     else if (geteuid() == 0)
-      EXPECT_EQ(*nachher, -5);
+      EXPECT_EQ(*after, -5);
     else
-      EXPECT_LE(*nachher, start);
+      EXPECT_LE(*after, start);
   }
 }
 

@@ -190,22 +190,22 @@ TEST_F(RecordSetTest, OpenExistingAndAttachNeverCreateOrAlterAFile) {
 // The attached file's table has the name of the connection's own: every operation reaches
 // the file of the Database it goes through, and one transaction holds both.
 TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWithTheConnection) {
-  const std::string zweite = (dir / "zweite.db").string();
+  const std::string second = (dir / "zweite.db").string();
   {
     auto d = Database::createInMemory();
     d.execute(
         "CREATE TABLE \"t\" (\"name\" TEXT NOT NULL UNIQUE, \"n\" INTEGER DEFAULT 7,"
         " \"note\" TEXT DEFAULT 'x', \"extra\" TEXT);");
     d.insert("t", {{"name", "dort"}});
-    d.saveAsNewFile(zweite);
+    d.saveAsNewFile(second);
   }
-  const auto namenIn = [](const std::string& datei) {
+  const auto namesIn = [](const std::string& file) {
     std::vector<std::string> out;
-    for (auto rs = Database::openExisting(datei).select("t"); !rs.eof(); rs.moveNext())
+    for (auto rs = Database::openExisting(file).select("t"); !rs.eof(); rs.moveNext())
       out.push_back(rs.get("name").toText());
     return out;
   };
-  const auto aendern = [](Database& db, Database& other) {
+  const auto change = [](Database& db, Database& other) {
     db.insert("t", {{"name", "hier"}});
     other.insert("t", {{"name", "neu"}});
     auto rs = other.select("t", {{"name", "dort"}});
@@ -218,22 +218,22 @@ TEST_F(RecordSetTest, AnAttachedFileIsReachedThroughItsOwnDatabaseAndCommitsWith
   };
   {
     auto db = open();
-    Database other = db.attach(zweite, "zweite");
+    Database other = db.attach(second, "zweite");
     db.execute("BEGIN IMMEDIATE");
-    aendern(db, other);
+    change(db, other);
     db.execute("ROLLBACK");
   }
   EXPECT_EQ(names(), std::vector<std::string>{});
-  EXPECT_EQ(namenIn(zweite), std::vector<std::string>{"dort"});
+  EXPECT_EQ(namesIn(second), std::vector<std::string>{"dort"});
   {
     auto db = open();
-    Database other = db.attach(zweite, "zweite");
+    Database other = db.attach(second, "zweite");
     db.execute("BEGIN IMMEDIATE");
-    aendern(db, other);
+    change(db, other);
     db.execute("COMMIT");
   }
   EXPECT_EQ(names(), std::vector<std::string>{"hier"});
-  EXPECT_EQ(namenIn(zweite), (std::vector<std::string>{"dort", "auch"}));
+  EXPECT_EQ(namesIn(second), (std::vector<std::string>{"dort", "auch"}));
 }
 
 TEST_F(RecordSetTest, InsertInOrderFillsLeadingColumnsAndLeavesDefaults) {
@@ -256,23 +256,23 @@ TEST_F(RecordSetTest, PreparedSelectRunsAgainWithNewValuesAndSeesLaterChanges) {
   db.insert("t", {{"name", "b"}, {"n", 1}, {"note", "O'Brien"}});
   db.insert("t", {{"name", "a"}, {"n", 1}});
   db.insert("t", {{"name", "c"}, {"n", 2}});
-  auto abfrage = db.prepareSelect("t", {"name", "note"}, {"n"}, "name");
-  auto lesen = [&](Value n) {
+  auto query = db.prepareSelect("t", {"name", "note"}, {"n"}, "name");
+  auto read = [&](Value n) {
     std::vector<std::string> out;
-    abfrage.run({std::move(n)}, [&](const std::vector<Value>& zeile) {
-      out.push_back(zeile[0].toText() + "/" + zeile[1].toText());
+    query.run({std::move(n)}, [&](const std::vector<Value>& row) {
+      out.push_back(row[0].toText() + "/" + row[1].toText());
     });
     return out;
   };
-  EXPECT_EQ(lesen(1), (std::vector<std::string>{"a/x", "b/O'Brien"}));
-  EXPECT_EQ(lesen(2), std::vector<std::string>{"c/x"});
+  EXPECT_EQ(read(1), (std::vector<std::string>{"a/x", "b/O'Brien"}));
+  EXPECT_EQ(read(2), std::vector<std::string>{"c/x"});
   db.insert("t", {{"name", "d"}, {"n", 2}});
-  EXPECT_EQ(lesen(2), (std::vector<std::string>{"c/x", "d/x"}));
+  EXPECT_EQ(read(2), (std::vector<std::string>{"c/x", "d/x"}));
   // A value that reads like SQL is only ever compared.
-  EXPECT_TRUE(lesen("1 OR 1=1").empty());
+  EXPECT_TRUE(read("1 OR 1=1").empty());
   // Every condition needs its value.
-  EXPECT_THROW(abfrage.run({}, [](const std::vector<Value>&) {}), DbError);
-  EXPECT_THROW(abfrage.run({1, 2}, [](const std::vector<Value>&) {}), DbError);
+  EXPECT_THROW(query.run({}, [](const std::vector<Value>&) {}), DbError);
+  EXPECT_THROW(query.run({1, 2}, [](const std::vector<Value>&) {}), DbError);
   EXPECT_THROW(db.prepareSelect("t", {"missing"}, {}), DbError);
   EXPECT_THROW(db.prepareSelect("t", {"name"}, {"missing"}), DbError);
 }
@@ -281,20 +281,20 @@ TEST_F(RecordSetTest, PreparedSelectHoldsNoReadBetweenRunsHoweverTheyEnd) {
   auto db = open();
   db.insert("t", {{"name", "a"}});
   db.insert("t", {{"name", "b"}});
-  auto abfrage = db.prepareSelect("t", {"name"}, {});
-  abfrage.run({}, [](const std::vector<Value>&) {});
+  auto query = db.prepareSelect("t", {"name"}, {});
+  query.run({}, [](const std::vector<Value>&) {});
   // A row handler that gives up half way.
   EXPECT_THROW(
-      abfrage.run({},
-                  [](const std::vector<Value>&) { throw DbError(DbError::Kind::Other, "halt"); }),
+      query.run({},
+                [](const std::vector<Value>&) { throw DbError(DbError::Kind::Other, "halt"); }),
       DbError);
   // Another connection writes at once: an open read would keep it waiting and then refuse it.
-  auto andere = open();
-  andere.execute("PRAGMA busy_timeout = 0");
-  EXPECT_NO_THROW(andere.insert("t", {{"name", "c"}}));
-  int zeilen = 0;
-  abfrage.run({}, [&](const std::vector<Value>&) { ++zeilen; });
-  EXPECT_EQ(zeilen, 3);
+  auto other = open();
+  other.execute("PRAGMA busy_timeout = 0");
+  EXPECT_NO_THROW(other.insert("t", {{"name", "c"}}));
+  int rows = 0;
+  query.run({}, [&](const std::vector<Value>&) { ++rows; });
+  EXPECT_EQ(rows, 3);
 }
 
 // Another connection in the middle of a write: its lock on the whole file until COMMIT.

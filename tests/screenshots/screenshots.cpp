@@ -32,257 +32,261 @@
 namespace {
 
 using namespace tolvani;
-using e2e::Fenster;
+using e2e::WindowId;
 using e2e::ProgramDriver;
 
-constexpr const char* kSchema = "Rennen";
+constexpr const char* kScheme = "Rennen";
 
-void pruefen(bool ok, const std::string& was) {
+void check(bool ok, const std::string& was) {
   if (!ok) throw std::runtime_error("screenshots: " + was);
 }
 
-class Aufnahme {
+class Recording {
  public:
-  Aufnahme(ProgramDriver& programm, std::filesystem::path ordner)
-      : programm_(programm), ordner_(std::move(ordner)) {}
+  Recording(ProgramDriver& program, std::filesystem::path shotFolder)
+      : program_(program), shotFolder_(std::move(shotFolder)) {}
 
   // The window as it stands on the screen now, windows above it included.
-  void operator()(Fenster window, const std::string& name) {
-    const std::filesystem::path datei = ordner_ / (name + ".png");
-    pruefen(programm_.bildSpeichern(window, datei), "cannot save " + datei.string());
-    std::cout << datei.string() << '\n';
+  void operator()(WindowId window, const std::string& name) {
+    const std::filesystem::path file = shotFolder_ / (name + ".png");
+    check(program_.savePicture(window, file), "cannot save " + file.string());
+    std::cout << file.string() << '\n';
   }
 
  private:
-  ProgramDriver& programm_;
-  std::filesystem::path ordner_;
+  ProgramDriver& program_;
+  std::filesystem::path shotFolder_;
 };
 
 // A line and zone action per kind for a stick of the scheme, as the editor would store them:
 // a second line beyond the centre lines on every side, and the actions keyed by the zones
 // that hold the given points.
-void zonenAnlegen(ProgramDriver& programm, const store::StickTabelle& stick) {
-  auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
-  store::StandardLinienAnlegen(db, stick.linien, kSchema);
-  const std::array<std::int32_t, 4> zweite{12000, 53000, 11000, 54000};
-  std::string setzen;
+void createZones(ProgramDriver& program, const store::StickTabelle& stick) {
+  auto db = platform::Database::openExisting((program.programFolder() / "Belegung.qmb").string());
+  store::StandardLinienAnlegen(db, stick.lines, kScheme);
+  const std::array<std::int32_t, 4> second{12000, 53000, 11000, 54000};
+  std::string set;
   for (int d = 0; d < 4; ++d)
-    setzen += std::string(d == 0 ? "" : ", ") + "\"" + store::LinienSpalte(0, d) + "\" = " +
-              std::to_string(zweite[static_cast<std::size_t>(d)]);
-  db.execute(std::string("UPDATE \"") + stick.linien + "\" SET " + setzen + " WHERE \"Schemaname\" = '" +
-             kSchema + "' AND \"Index\" = 2");
+    set += std::string(d == 0 ? "" : ", ") + "\"" + store::lineColumn(0, d) + "\" = " +
+              std::to_string(second[static_cast<std::size_t>(d)]);
+  db.execute(std::string("UPDATE \"") + stick.lines + "\" SET " + set + " WHERE \"Schemaname\" = '" +
+             kScheme + "' AND \"Index\" = 2");
 
-  zone_editor::EbenenLinien linien{};
-  linien[1] = store::StandardMittelzone;
-  linien[2] = zweite;
+  zone_editor::EbenenLinien lines{};
+  lines[1] = store::StandardMittelzone;
+  lines[2] = second;
   struct Zone {
     std::int32_t x, y;
-    std::string aktion;
+    std::string action;
   };
-  const std::vector<Zone> zonen{
-      {5000, 32767, store::MausBewegungSchreiben({.direction = 0, .schritt = 5, .intervall = 20})},
-      {20000, 32767, store::MausBewegungSchreiben({.direction = 0, .schritt = 1, .intervall = 20})},
-      {45000, 32767, store::ZonenTasteSchreiben({.taste = 87})},
-      {60000, 32767, store::MausTasteSchreiben({.option = 0})},
-      {32767, 5000, store::AbsolutePositionSchreiben(0)},
-      {32767, 60000, store::AbsolutePositionSchreiben(2, 400, 300)},
-      {5000, 5000, store::ZonenTasteSchreiben({.taste = 32, .real = false, .haltezeit = 100})},
-      {60000, 60000, store::ZonenArtText(store::kSperrfeld)},
-      {32767, 20000, store::MausTasteSchreiben({.option = 3, .rad = 2})},
+  const std::vector<Zone> zones{
+      {5000, 32767, store::writeMouseMove({.direction = 0, .step = 5, .interval = 20})},
+      {20000, 32767, store::writeMouseMove({.direction = 0, .step = 1, .interval = 20})},
+      {45000, 32767, store::writeZoneKey({.key = 87})},
+      {60000, 32767, store::writeMouseButton({.option = 0})},
+      {32767, 5000, store::writeAbsolutePosition(0)},
+      {32767, 60000, store::writeAbsolutePosition(2, 400, 300)},
+      {5000, 5000, store::writeZoneKey({.key = 32, .real = false, .holdTime = 100})},
+      {60000, 60000, store::zoneKindText(store::kSperrfeld)},
+      {32767, 20000, store::writeMouseButton({.option = 3, .wheel = 2})},
   };
-  for (const Zone& z : zonen) {
-    const auto b = zone_editor::BereichSuchen(linien, z.x, z.y).Bereich;
-    db.insert(stick.aktionen, {{"Schemaname", kSchema}, {"Umschalt", 0}, {"Links", b[0]}, {"Rechts", b[1]},
-                               {"Oben", b[2]}, {"Unten", b[3]}, {"Aktion", z.aktion}});
+  for (const Zone& z : zones) {
+    const auto b = zone_editor::findZone(lines, z.x, z.y).Bereich;
+    db.insert(stick.actions, {{"Schemaname", kScheme}, {"Umschalt", 0}, {"Links", b[0]}, {"Rechts", b[1]},
+                              {"Oben", b[2]}, {"Unten", b[3]}, {"Aktion", z.action}});
   }
 }
 
 // The background-picture window that "Hintergrund" opens from an editor, pictured and closed:
 // the editor comes back.
-void hintergrund(ProgramDriver& programm, e2e::StickEditor& editor, Aufnahme& aufnehmen) {
-  editor.befehl(2);
-  const Fenster fenster = programm.fenster("Shote the Screen");
-  pruefen(fenster != 0, "the background-picture window did not open");
-  aufnehmen(fenster, "background_window");
-  programm.schliessen(fenster);
-  pruefen(programm.verschwunden(fenster), "the background-picture window did not close");
-  pruefen(programm.fenster(kSchema) == editor.fenster(), "the zone editor did not come back");
+void background(ProgramDriver& program, e2e::StickEditor& editor, Recording& record) {
+  editor.command(2);
+  const WindowId window = program.window("Shote the Screen");
+  check(window != 0, "the background-picture window did not open");
+  record(window, "background_window");
+  program.closeWindow(window);
+  check(program.gone(window), "the background-picture window did not close");
+  check(program.window(kScheme) == editor.window(), "the zone editor did not come back");
 }
 
 // A zone editor opened from the main window, pictured alone and with the action frame open on
 // the zone that holds a key; the left one also opens its background-picture window.
-void stickEditor(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const store::StickTabelle& stick,
-                 const QRect& knopf, const std::string& name) {
-  zonenAnlegen(programm, stick);
-  programm.klicken(haupt, e2e::mitte(knopf));
-  e2e::StickEditor editor(programm, programm.fenster(kSchema), stick);
-  pruefen(editor.fenster() != 0, "the zone editor did not open");
-  aufnehmen(editor.fenster(), name);
-  pruefen(editor.aktionOeffnen(editor.bei(45000, 32767)), "the action frame did not open");
-  aufnehmen(editor.fenster(), name + "_action");
+void stickEditor(ProgramDriver& program, WindowId mainWindow, Recording& record, const store::StickTabelle& stick,
+                 const QRect& button, const std::string& name) {
+  createZones(program, stick);
+  program.click(mainWindow, e2e::centre(button));
+  e2e::StickEditor editor(program, program.window(kScheme), stick);
+  check(editor.window() != 0, "the zone editor did not open");
+  record(editor.window(), name);
+  check(editor.openAction(editor.at(45000, 32767)), "the action frame did not open");
+  record(editor.window(), name + "_action");
   // Closed where it stores nothing new; opened again near the right edge, where it
   // stands inside the square rather than around the pointer.
-  programm.klicken(editor.fenster(), editor.bei(10000, 60000));
-  pruefen(editor.aktionOeffnen(editor.bei(52000, 32767)), "the action frame did not open near the edge");
-  aufnehmen(editor.fenster(), name + "_action_edge");
-  programm.klicken(editor.fenster(), editor.bei(10000, 60000));
-  if (&stick == &store::kLinkerStick) hintergrund(programm, editor, aufnehmen);
-  editor.befehl(0);
-  pruefen(programm.verschwunden(editor.fenster()), "the zone editor did not close");
-  pruefen(programm.fenster("Tolvani") == haupt, "the main window did not come back");
+  program.click(editor.window(), editor.at(10000, 60000));
+  check(editor.openAction(editor.at(52000, 32767)), "the action frame did not open near the edge");
+  record(editor.window(), name + "_action_edge");
+  program.click(editor.window(), editor.at(10000, 60000));
+  if (&stick == &store::kLeftStick) background(program, editor, record);
+  editor.command(0);
+  check(program.gone(editor.window()), "the zone editor did not close");
+  check(program.window("Tolvani") == mainWindow, "the main window did not come back");
 }
 
 // The run window, pictured running and paused by "Stop" (the caption shows the held keys,
 // none), and closed.
-void laufFenster(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
-  programm.klicken(haupt, e2e::mitte(e2e::haupt::schemaStarten()));
-  const Fenster lauf = programm.fenster("Schema gestartet");
-  pruefen(lauf != 0, "the run window did not open");
-  aufnehmen(lauf, "run_window");
-  programm.klicken(lauf, e2e::mitte(e2e::lauf::stop()));
-  aufnehmen(lauf, "run_window_paused");
-  programm.schliessen(lauf);
-  pruefen(programm.verschwunden(lauf), "the run window did not close");
+void runWindow(ProgramDriver& program, WindowId mainWindow, Recording& record) {
+  program.click(mainWindow, e2e::centre(e2e::mainWindow::startScheme()));
+  const WindowId runWindow = program.window("Schema gestartet");
+  check(runWindow != 0, "the run window did not open");
+  record(runWindow, "run_window");
+  program.click(runWindow, e2e::centre(e2e::runWindow::stop()));
+  record(runWindow, "run_window_paused");
+  program.closeWindow(runWindow);
+  check(program.gone(runWindow), "the run window did not close");
 }
 
 // The message box the program shows next, pictured and answered with keysym.
-void pictureBox(ProgramDriver& programm, Aufnahme& aufnehmen, unsigned long keysym, const std::string& name) {
-  const Fenster box = programm.meldung();
-  pruefen(box != 0, "no message for " + name);
-  aufnehmen(box, name);
-  pruefen(programm.antworten(box, keysym), "the message for " + name + " did not go");
+void pictureBox(ProgramDriver& program, Recording& record, unsigned long keysym, const std::string& name) {
+  const WindowId box = program.message();
+  check(box != 0, "no message for " + name);
+  record(box, name);
+  check(program.answer(box, keysym), "the message for " + name + " did not go");
 }
 
 // A message box that a main-window command shows, pictured and answered with keysym.
-void meldung(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const QRect& knopf,
+void message(ProgramDriver& program, WindowId mainWindow, Recording& record, const QRect& button,
              unsigned long keysym, const std::string& name) {
-  programm.klicken(haupt, e2e::mitte(knopf));
-  pictureBox(programm, aufnehmen, keysym, name);
+  program.click(mainWindow, e2e::centre(button));
+  pictureBox(program, record, keysym, name);
 }
 
 // A window that a main-window command opens, pictured and closed again.
-void dialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen, const QRect& knopf,
-            const std::string& titel, const std::string& name) {
-  programm.klicken(haupt, e2e::mitte(knopf));
-  const Fenster window = programm.fenster(titel);
-  pruefen(window != 0, "\"" + titel + "\" did not open");
-  aufnehmen(window, name);
-  programm.schliessen(window);
-  pruefen(programm.verschwunden(window), "\"" + titel + "\" did not close");
+void dialog(ProgramDriver& program, WindowId mainWindow, Recording& record, const QRect& button,
+            const std::string& title, const std::string& name) {
+  program.click(mainWindow, e2e::centre(button));
+  const WindowId window = program.window(title);
+  check(window != 0, "\"" + title + "\" did not open");
+  record(window, name);
+  program.closeWindow(window);
+  check(program.gone(window), "\"" + title + "\" did not close");
 }
 
 // The throttle dialog as it opens, then its first field given the kind "Tastatur drücken".
-void schubDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
-  programm.klicken(haupt, e2e::mitte(e2e::haupt::schubregler()));
-  const Fenster dialog = programm.fenster("Schubregler konfigurieren");
-  pruefen(dialog != 0, "the throttle dialog did not open");
-  aufnehmen(dialog, "throttle_dialog");
-  const QRect client(0, 0, ui::px(ui::throttle_dialog_layout::kBreite),
-                     ui::px(ui::throttle_dialog_layout::kHoehe));
-  pruefen(programm.bisGezeigt(dialog, client,
-                              [&] { programm.klicken(dialog, e2e::mitte(e2e::schubDialog::erstesFeld())); }),
-          "the throttle dialog did not pick its first field");
-  pruefen(programm.bisGezeigt(dialog, client,
-                              [&] { programm.klicken(dialog, e2e::mitte(e2e::schubDialog::art(2))); }),
-          "the throttle dialog did not show the key's properties");
-  aufnehmen(dialog, "throttle_dialog_key");
-  programm.schliessen(dialog);
-  pruefen(programm.verschwunden(dialog), "the throttle dialog did not close");
+void throttleDialog(ProgramDriver& program, WindowId mainWindow, Recording& record) {
+  program.click(mainWindow, e2e::centre(e2e::mainWindow::throttle()));
+  const WindowId dialog = program.window("Schubregler konfigurieren");
+  check(dialog != 0, "the throttle dialog did not open");
+  record(dialog, "throttle_dialog");
+  const QRect client(0, 0, ui::px(ui::throttle_dialog_layout::kWidth),
+                     ui::px(ui::throttle_dialog_layout::kHeight));
+  check(program.untilShown(dialog, client,
+                           [&] { program.click(dialog, e2e::centre(e2e::throttleDialog::firstField())); }),
+        "the throttle dialog did not pick its first field");
+  check(program.untilShown(dialog, client,
+                           [&] { program.click(dialog, e2e::centre(e2e::throttleDialog::kind(2))); }),
+        "the throttle dialog did not show the key's properties");
+  record(dialog, "throttle_dialog_key");
+  program.closeWindow(dialog);
+  check(program.gone(dialog), "the throttle dialog did not close");
 }
 
 // The button dialog with pad button 0 chosen by pressing it on the pad, given the key "j"
 // with its property frame, then pad button 1 given the wheel with its step; not saved.
-void knopfDialog(ProgramDriver& programm, Fenster haupt, Aufnahme& aufnehmen) {
-  programm.klicken(haupt, e2e::mitte(e2e::haupt::buttonBearbeiten()));
-  const Fenster dialog = programm.fenster(e2e::knopfDialog::titel());
-  pruefen(dialog != 0, "the button dialog did not open");
-  pruefen(e2e::knopfDialog::waehlen(programm, dialog, 0), "the button dialog did not take the pad button");
-  pruefen(programm.bisGezeigt(dialog, e2e::knopfDialog::client(),
-                              [&] { programm.klicken(dialog, e2e::mitte(e2e::knopfDialog::taste())); }),
-          "the button dialog did not show the key's properties");
-  programm.klicken(dialog, e2e::mitte(e2e::knopfDialog::fangen()));
-  programm.fokus(dialog);
-  programm.taste(XK_j);
-  aufnehmen(dialog, "button_dialog");
-  pruefen(e2e::knopfDialog::waehlen(programm, dialog, 1), "the button dialog did not take the second pad button");
-  pruefen(e2e::knopfDialog::mausWaehlen(programm, dialog, 3), "the button dialog did not show the mouse's properties");
-  aufnehmen(dialog, "button_dialog_wheel");
-  programm.schliessen(dialog);
-  pruefen(programm.verschwunden(dialog), "the button dialog did not close");
+void buttonDialog(ProgramDriver& program, WindowId mainWindow, Recording& record) {
+  program.click(mainWindow, e2e::centre(e2e::mainWindow::editButton()));
+  const WindowId dialog = program.window(e2e::buttonDialog::title());
+  check(dialog != 0, "the button dialog did not open");
+  check(e2e::buttonDialog::choose(program, dialog, 0), "the button dialog did not take the pad button");
+  check(program.untilShown(dialog, e2e::buttonDialog::client(),
+                           [&] { program.click(dialog, e2e::centre(e2e::buttonDialog::key())); }),
+        "the button dialog did not show the key's properties");
+  program.click(dialog, e2e::centre(e2e::buttonDialog::capture()));
+  program.focus(dialog);
+  program.key(XK_j);
+  record(dialog, "button_dialog");
+  check(e2e::buttonDialog::choose(program, dialog, 1), "the button dialog did not take the second pad button");
+  check(e2e::buttonDialog::chooseMouse(program, dialog, 3), "the button dialog did not show the mouse's properties");
+  record(dialog, "button_dialog_wheel");
+  program.closeWindow(dialog);
+  check(program.gone(dialog), "the button dialog did not close");
 }
 
-void aufnehmen(const std::filesystem::path& ordner) {
-  ProgramDriver programm;
+void record(const std::filesystem::path& shotFolder) {
+  ProgramDriver program;
   try {
-    Aufnahme aufnehmen(programm, ordner);
-    pruefen(programm.meldungBestaetigen(), "no message about the new scheme database");
-    const Fenster haupt = programm.fenster("Tolvani");
-    pruefen(haupt != 0, "the main window did not show");
+    Recording record(program, shotFolder);
+    check(program.confirmMessage(), "no message about the new scheme database");
+    const WindowId mainWindow = program.window("Tolvani");
+    check(mainWindow != 0, "the main window did not show");
 
     // Without a scheme the window shows only its upper part.
-    pruefen(e2e::haupt::kompakt(programm, haupt), "the main window is not compact without schemes");
-    aufnehmen(haupt, "main_window_compact");
-    pruefen(e2e::haupt::schemaAnlegen(programm, haupt, kSchema), "the scheme was not made");
-    aufnehmen(haupt, "main_window");
+    check(e2e::mainWindow::compact(program, mainWindow),
+          "the main window is not compact without schemes");
+    record(mainWindow, "main_window_compact");
+    check(e2e::mainWindow::createScheme(program, mainWindow, kScheme), "the scheme was not made");
+    record(mainWindow, "main_window");
 
-    knopfDialog(programm, haupt, aufnehmen);
-    dialog(programm, haupt, aufnehmen, e2e::haupt::achsenKalibrieren(), "Achsen zuordnen", "axis_dialog");
-    schubDialog(programm, haupt, aufnehmen);
-    stickEditor(programm, haupt, aufnehmen, store::kLinkerStick, e2e::haupt::linkerStick(), "left_stick_editor");
-    stickEditor(programm, haupt, aufnehmen, store::kRechterStick, e2e::haupt::rechterStick(), "right_stick_editor");
-    laufFenster(programm, haupt, aufnehmen);
-    pruefen(programm.fenster("Tolvani") == haupt, "the main window did not come back after the run");
+    buttonDialog(program, mainWindow, record);
+    dialog(program, mainWindow, record, e2e::mainWindow::calibrateAxes(), "Achsen zuordnen", "axis_dialog");
+    throttleDialog(program, mainWindow, record);
+    stickEditor(program, mainWindow, record, store::kLeftStick, e2e::mainWindow::leftStick(), "left_stick_editor");
+    stickEditor(program, mainWindow, record, store::kRightStick, e2e::mainWindow::rightStick(), "right_stick_editor");
+    runWindow(program, mainWindow, record);
+    check(program.window("Tolvani") == mainWindow,
+          "the main window did not come back after the run");
 
     // The question before a scheme goes, answered "Nein"; then a typed name that is no scheme.
-    meldung(programm, haupt, aufnehmen, e2e::haupt::schemaLoeschen(), XK_Escape, "delete_question");
-    programm.klicken(haupt, e2e::mitte(e2e::haupt::schemaBox()));
-    programm.fokus(haupt);
-    programm.taste(XK_End);
-    programm.tippen("Neu");
-    meldung(programm, haupt, aufnehmen, e2e::haupt::schemaStarten(), XK_Return, "no_such_scheme");
-    programm.schliessen(haupt);
-    pruefen(programm.ende() == 0, "the program did not end cleanly");
+    message(program, mainWindow, record, e2e::mainWindow::deleteScheme(), XK_Escape,
+            "delete_question");
+    program.click(mainWindow, e2e::centre(e2e::mainWindow::schemeBox()));
+    program.focus(mainWindow);
+    program.key(XK_End);
+    program.type("Neu");
+    message(program, mainWindow, record, e2e::mainWindow::startScheme(), XK_Return,
+            "no_such_scheme");
+    program.closeWindow(mainWindow);
+    check(program.end() == 0, "the program did not end cleanly");
   } catch (const std::exception&) {
-    std::cerr << programm.protokoll();
+    std::cerr << program.log();
     throw;
   }
 }
 
 // The notice of a start without a guardian, in a folder that holds a scheme database
 // already, so that it is the only message.
-void withoutGuardian(const std::filesystem::path& ordner) {
-  ProgramDriver programm([](const std::filesystem::path& folder) {
+void withoutGuardian(const std::filesystem::path& shotFolder) {
+  ProgramDriver program([](const std::filesystem::path& folder) {
     std::filesystem::remove(folder / platform::kGuardianName);
-    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+    store::createDatabase((folder / "Belegung.qmb").string());
   });
   try {
-    Aufnahme aufnehmen(programm, ordner);
-    pictureBox(programm, aufnehmen, XK_Return, "no_guardian");
-    programm.schliessen(programm.fenster("Tolvani"));
-    pruefen(programm.ende() == 0, "the program without a guardian did not end cleanly");
+    Recording record(program, shotFolder);
+    pictureBox(program, record, XK_Return, "no_guardian");
+    program.closeWindow(program.window("Tolvani"));
+    check(program.end() == 0, "the program without a guardian did not end cleanly");
   } catch (const std::exception&) {
-    std::cerr << programm.protokoll();
+    std::cerr << program.log();
     throw;
   }
 }
 
 // The box of a second start on the display where the program runs.
-void secondStart(const std::filesystem::path& ordner) {
-  ProgramDriver programm([](const std::filesystem::path& folder) {
-    store::DatenbankAnlegen((folder / "Belegung.qmb").string());
+void secondStart(const std::filesystem::path& shotFolder) {
+  ProgramDriver program([](const std::filesystem::path& folder) {
+    store::createDatabase((folder / "Belegung.qmb").string());
   });
   std::optional<ProgramDriver> second;
   try {
-    const Fenster haupt = programm.fenster("Tolvani");
-    pruefen(haupt != 0, "the main window did not show");
-    second.emplace(nullptr, std::vector<std::string>{}, programm.ordner());
-    Aufnahme aufnehmen(*second, ordner);
-    pictureBox(*second, aufnehmen, XK_Return, "already_running");
-    pruefen(second->ende() == 0, "the second start did not end cleanly");
-    programm.schliessen(haupt);
-    pruefen(programm.ende() == 0, "the program did not end cleanly after a second start");
+    const WindowId mainWindow = program.window("Tolvani");
+    check(mainWindow != 0, "the main window did not show");
+    second.emplace(nullptr, std::vector<std::string>{}, program.programFolder());
+    Recording record(*second, shotFolder);
+    pictureBox(*second, record, XK_Return, "already_running");
+    check(second->end() == 0, "the second start did not end cleanly");
+    program.closeWindow(mainWindow);
+    check(program.end() == 0, "the program did not end cleanly after a second start");
   } catch (const std::exception&) {
-    std::cerr << programm.protokoll() << (second ? second->protokoll() : "");
+    std::cerr << program.log() << (second ? second->log() : "");
     throw;
   }
 }
@@ -297,32 +301,32 @@ struct Opened {
 // On a screen of the given size whose panels leave the free area: the left zone editor, at
 // the top of its square and, where it scrolls up and down only, at its bottom edge; and the
 // windows given, which are taller than the free area.
-void smallScreen(const std::filesystem::path& ordner, const std::string& screen, const QRect& area,
-                 const std::vector<Opened>& windows) {
+void smallScreen(const std::filesystem::path& shotFolder, const std::string& screen,
+                 const QRect& area, const std::vector<Opened>& windows) {
   e2e::OwnXServer server({"-screen", "0", screen + "x24"});
   const e2e::ScopedEnv display("DISPLAY", server.name());
   const e2e::WorkArea panels(area);
-  ProgramDriver programm;
+  ProgramDriver program;
   try {
-    Aufnahme aufnehmen(programm, ordner);
-    pruefen(programm.meldungBestaetigen(), "no message about the new scheme database on " + screen);
-    const Fenster haupt = programm.fenster("Tolvani");
-    pruefen(haupt != 0, "the main window did not show on " + screen);
-    pruefen(e2e::haupt::schemaAnlegen(programm, haupt, kSchema), "the scheme was not made on " + screen);
-    zonenAnlegen(programm, store::kLinkerStick);
-    programm.klicken(haupt, e2e::mitte(e2e::haupt::linkerStick()));
-    e2e::StickEditor editor(programm, programm.fenster(kSchema), store::kLinkerStick);
-    pruefen(editor.fenster() != 0, "the zone editor did not open on " + screen);
+    Recording record(program, shotFolder);
+    check(program.confirmMessage(), "no message about the new scheme database on " + screen);
+    const WindowId mainWindow = program.window("Tolvani");
+    check(mainWindow != 0, "the main window did not show on " + screen);
+    check(e2e::mainWindow::createScheme(program, mainWindow, kScheme), "the scheme was not made on " + screen);
+    createZones(program, store::kLeftStick);
+    program.click(mainWindow, e2e::centre(e2e::mainWindow::leftStick()));
+    e2e::StickEditor editor(program, program.window(kScheme), store::kLeftStick);
+    check(editor.window() != 0, "the zone editor did not open on " + screen);
     const std::string picture = "left_stick_editor_" + screen;
-    aufnehmen(editor.fenster(), picture);
-    if (editor.scrollToBottom()) aufnehmen(editor.fenster(), picture + "_bottom");
-    programm.schliessen(editor.fenster());
-    pruefen(programm.verschwunden(editor.fenster()), "the zone editor did not close on " + screen);
-    for (const Opened& w : windows) dialog(programm, haupt, aufnehmen, w.button, w.title, w.picture + "_" + screen);
-    programm.schliessen(haupt);
-    pruefen(programm.ende() == 0, "the program did not end cleanly on " + screen);
+    record(editor.window(), picture);
+    if (editor.scrollToBottom()) record(editor.window(), picture + "_bottom");
+    program.closeWindow(editor.window());
+    check(program.gone(editor.window()), "the zone editor did not close on " + screen);
+    for (const Opened& w : windows) dialog(program, mainWindow, record, w.button, w.title, w.picture + "_" + screen);
+    program.closeWindow(mainWindow);
+    check(program.end() == 0, "the program did not end cleanly on " + screen);
   } catch (const std::exception&) {
-    std::cerr << programm.protokoll();
+    std::cerr << program.log();
     throw;
   }
 }
@@ -330,17 +334,17 @@ void smallScreen(const std::filesystem::path& ordner, const std::string& screen,
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::filesystem::path ordner = argc > 1 ? argv[1] : "build/screenshots";
+  const std::filesystem::path shotFolder = argc > 1 ? argv[1] : "build/screenshots";
   try {
-    std::filesystem::create_directories(ordner);
-    aufnehmen(ordner);
-    withoutGuardian(ordner);
-    secondStart(ordner);
+    std::filesystem::create_directories(shotFolder);
+    record(shotFolder);
+    withoutGuardian(shotFolder);
+    secondStart(shotFolder);
     // A laptop's screen with a panel at the top, and a smaller one with a panel at the bottom.
-    smallScreen(ordner, "1366x768", {0, 32, 1366, 736}, {});
-    smallScreen(ordner, "1024x600", {0, 0, 1024, 568},
-                {{e2e::haupt::buttonBearbeiten(), e2e::knopfDialog::titel(), "button_dialog"},
-                 {e2e::haupt::schubregler(), "Schubregler konfigurieren", "throttle_dialog"}});
+    smallScreen(shotFolder, "1366x768", {0, 32, 1366, 736}, {});
+    smallScreen(shotFolder, "1024x600", {0, 0, 1024, 568},
+                {{e2e::mainWindow::editButton(), e2e::buttonDialog::title(), "button_dialog"},
+                 {e2e::mainWindow::throttle(), "Schubregler konfigurieren", "throttle_dialog"}});
   } catch (const std::exception& e) {
     std::cerr << e.what() << '\n';
     return 1;

@@ -27,10 +27,10 @@ class AxisFileTest : public ::testing::Test {
   // The records of the file, each as its eight values.
   std::vector<Row> records() const { return platform::readXmlTable(file).rows; }
   static Row record(const std::string& name, const std::array<std::string, 6>& axes,
-                    XmlValue schubregler) {
+                    XmlValue throttle) {
     Row r{name};
     r.insert(r.end(), axes.begin(), axes.end());
-    r.push_back(std::move(schubregler));
+    r.push_back(std::move(throttle));
     return r;
   }
   std::string bytes() const {
@@ -96,16 +96,16 @@ TEST_F(AxisFileTest, EachNameFindsOnlyItsOwnRecord) {
     state.Zuordnung[0] = "n" + std::to_string(i);
     ZuordnungSpeichern(store, box, std::to_string(i + 1));
   }
-  std::string langerText = "20";
-  while (langerText.size() <= 1000) langerText += "/0-1-1-0(,,)";
+  std::string longText = "20";
+  while (longText.size() <= 1000) longText += "/0-1-1-0(,,)";
   select(names.back());
-  ZuordnungSpeichern(store, box, langerText);  // longer than the declared 1000 characters
+  ZuordnungSpeichern(store, box, longText);  // longer than the declared 1000 characters
 
   ASSERT_EQ(records().size(), names.size());
   for (std::size_t i = 0; i < names.size(); ++i) {
     select(names[i]);
     EXPECT_EQ(state.Zuordnung[0], "n" + std::to_string(i)) << names[i];
-    EXPECT_EQ(state.SchubreglerText, i + 1 == names.size() ? langerText : std::to_string(i + 1))
+    EXPECT_EQ(state.SchubreglerText, i + 1 == names.size() ? longText : std::to_string(i + 1))
         << names[i];
   }
 
@@ -217,13 +217,13 @@ TEST_F(AxisFileTest, AxisChoicesBecomeNamesAndAreSaved) {
 TEST_F(AxisFileTest, AxisChoicesForASchemeWithoutRecordAreStoredAsChosen) {
   select("Flug");
   box = "Neu";
-  const std::array<std::pair<std::string, std::string>, 6> auswahl = {{{"Rechts", "Links/Rechts"},
+  const std::array<std::pair<std::string, std::string>, 6> choice = {{{"Rechts", "Links/Rechts"},
                                                                         {"Rechts", "Oben/Unten"},
                                                                         {"Links", "Links/Rechts"},
                                                                         {"Links", "Oben/Unten"},
                                                                         {"Schubregler", ""},
                                                                         {"Z-Achse", ""}}};
-  AchsenZuordnen(store, box, auswahl);
+  AchsenZuordnen(store, box, choice);
   const std::array<std::string, 6> chosen = {"rx", "ry", "lx", "ly", "Z2", "Z1"};
   EXPECT_EQ(state.Zuordnung, chosen);
   EXPECT_EQ(records(), (std::vector<Row>{record("Flug", kStandard, std::nullopt),
@@ -287,7 +287,7 @@ TEST_F(AxisFileTest, AnUnreadableFileIsLeftAloneAndReportedOnce) {
   select("Auto");
   EXPECT_EQ(bytes(), broken);
   EXPECT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_TRUE(state.GamepadXmlUnlesbarGemeldet);
+  EXPECT_TRUE(state.gamepadXmlUnreadableTold);
 }
 
 // A folder in the file's place is reported as an unreadable file is, and stays as it is.
@@ -317,16 +317,16 @@ TEST_F(AxisFileTest, ABoxNamesTheCauseAndWhatToDoBeforeTheSystemsWords) {
   std::ofstream(file, std::ios::trunc) << "<xml><s:Schema id='RowsetSchema'>";
   select("Auto");
   const struct {
-    const char* ersteZeile;
+    const char* firstRow;
     platform::FileFault fault;
   } boxes[] = {{"Die Achsenzuordnung konnte nicht gespeichert werden.", platform::FileFault::NoPermission},
                {"Die Achsenzuordnung kann nicht gelesen werden.", platform::FileFault::Damaged}};
   ASSERT_EQ(dialogs.shown.size(), std::size(boxes));
   for (std::size_t i = 0; i < std::size(boxes); ++i) {
-    const std::string anfang = std::string(boxes[i].ersteZeile) + "\r\n" +
+    const std::string start = std::string(boxes[i].firstRow) + "\r\n" +
                                std::string(platform::faultSentence(boxes[i].fault)) + "\r\n" +
                                file.string() + ": ";
-    EXPECT_EQ(dialogs.shown[i].text.substr(0, anfang.size()), anfang);
+    EXPECT_EQ(dialogs.shown[i].text.substr(0, start.size()), start);
   }
 }
 

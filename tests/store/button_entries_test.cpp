@@ -18,20 +18,20 @@ using Fields = std::array<std::string, 5>;
 // raises its click handler, which stores the option.
 class FakeOptions : public OutputOptions {
  public:
-  FakeOptions(platform::DialogService& dialogs, SchemaOrt ort)
-      : dialogs_(dialogs), ort_(std::move(ort)) {}
+  FakeOptions(platform::DialogService& dialogs, SchemaOrt place)
+      : dialogs_(dialogs), place_(std::move(place)) {}
   void selectOption(int n) override {
     selected.push_back(n);
     if (n == current) return;
     current = n;
-    FunktionSpeichern(dialogs_, ort_, n);
+    FunktionSpeichern(dialogs_, place_, n);
   }
   int current = -1;
   std::vector<int> selected;
 
  private:
   platform::DialogService& dialogs_;
-  SchemaOrt ort_;
+  SchemaOrt place_;
 };
 
 class ButtonEntriesTest : public StoreFixture {
@@ -39,13 +39,13 @@ class ButtonEntriesTest : public StoreFixture {
   void SetUp() override {
     StoreFixture::SetUp();
     ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, ""));
-    schema = "O'Neil";
+    scheme = "O'Neil";
   }
   // Writes one stored value of the scheme's row in table.
   void setStored(const char* table, const std::string& column, Value v,
-                 const std::string& scheme = "O'Neil") {
+                 const std::string& name = "O'Neil") {
     auto d = db();
-    auto rs = d.select(table, {{"Schemaname", scheme}});
+    auto rs = d.select(table, {{"Schemaname", name}});
     rs.set(column, std::move(v));
     rs.update();
   }
@@ -78,8 +78,8 @@ TEST_F(ButtonEntriesTest, SavedEntriesLandInTheirColumnsAndReadBackWhole) {
   TastenBelegung back;
   TastaturLesen(dialogs, {state.DatenbankPfad, "O'Neil"}, back);
   EXPECT_EQ(back, t);
-  BelegungTabelle run;
-  BelegungLesen(dialogs, ort(), run);
+  AssignmentTable run;
+  BelegungLesen(dialogs, place(), run);
   EXPECT_EQ(run[2][11], "1,211,0-11-2");
   EXPECT_EQ(run[1][15], "1,115,0-15-1");
   EXPECT_EQ(run[0][0], "1,0,0-0-0");
@@ -117,8 +117,8 @@ TEST_F(ButtonEntriesTest, EntryFormsSplitIntoFiveFields) {
     EXPECT_EQ(t[4][1], c.fields);
     EXPECT_EQ(t[13][2], c.fields);
     EXPECT_EQ(t[0][0], (Fields{"10", "0", "0", "0", "0"}));  // a new scheme's default
-    BelegungTabelle run;
-    BelegungLesen(dialogs, ort(), run);
+    AssignmentTable run;
+    BelegungLesen(dialogs, place(), run);
     EXPECT_EQ(run[1][4], c.running);
     EXPECT_EQ(run[2][13], c.running);
   }
@@ -158,10 +158,10 @@ TEST_F(ButtonEntriesTest, MissingRowsReadEmptyAndStopTheSave) {
   TastaturLesen(dialogs, {state.DatenbankPfad, "NurTasten"}, back);
   EXPECT_EQ(back[1][0], t[1][0]);
   EXPECT_EQ(back[12][0], Fields{});
-  schema = "NurKreuz";
-  BelegungTabelle run;
+  scheme = "NurKreuz";
+  AssignmentTable run;
   run[0][0] = "stale";
-  BelegungLesen(dialogs, ort(), run);
+  BelegungLesen(dialogs, place(), run);
   EXPECT_EQ(run[0][0], "");
   EXPECT_EQ(run[0][12], "10,0,0-0-0");
   EXPECT_TRUE(dialogs.shown.empty());
@@ -178,25 +178,25 @@ TEST_F(ButtonEntriesTest, StoredOutputOptionIsShownAndWrittenBack) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored.toText());
     setStored("tblTastatur", "Funktion", c.stored);
-    FakeOptions options(dialogs, ort());
-    FunktionLesen(dialogs, ort(), options);
+    FakeOptions options(dialogs, place());
+    FunktionLesen(dialogs, place(), options);
     EXPECT_EQ(options.selected, c.selected);
     EXPECT_EQ(stored("tblTastatur", "Funktion"), c.stored);
   }
-  FunktionSpeichern(dialogs, ort(), 1);
+  FunktionSpeichern(dialogs, place(), 1);
   EXPECT_EQ(stored("tblTastatur", "Funktion").toInt(), 1);
 
-  schema = "Fehlt";
-  FakeOptions options(dialogs, ort());
-  FunktionLesen(dialogs, ort(), options);
-  FunktionSpeichern(dialogs, ort(), 2);
+  scheme = "Fehlt";
+  FakeOptions options(dialogs, place());
+  FunktionLesen(dialogs, place(), options);
+  FunktionSpeichern(dialogs, place(), 2);
   EXPECT_TRUE(options.selected.empty());
   EXPECT_EQ(db().select("tblTastatur", {{"Funktion", 2}}).count(), 0u);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ButtonEntriesTest, ASaveThatFailsHalfwayWritesNoEntry) {
-  schreibFehler("tblSteuerKreuz", "UPDATE");
+  writeFault("tblSteuerKreuz", "UPDATE");
   TastaturSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, distinctTable());
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
@@ -209,15 +209,15 @@ TEST_F(ButtonEntriesTest, AnUnusableDatabaseIsReportedAndNothingIsFilled) {
   TastenBelegung t = distinctTable();
   TastaturLesen(dialogs, {state.DatenbankPfad, "O'Neil"}, t);
   EXPECT_EQ(t, TastenBelegung{});
-  BelegungTabelle run;
+  AssignmentTable run;
   run[0][0] = "stale";
-  BelegungLesen(dialogs, ort(), run);
-  EXPECT_EQ(run, BelegungTabelle{});
+  BelegungLesen(dialogs, place(), run);
+  EXPECT_EQ(run, AssignmentTable{});
   // Reported here already: the caller has nothing more to say.
   EXPECT_TRUE(TastaturSpeichern(dialogs, {state.DatenbankPfad, "O'Neil"}, distinctTable()));
-  FakeOptions options(dialogs, ort());
-  FunktionLesen(dialogs, ort(), options);
-  FunktionSpeichern(dialogs, ort(), 1);
+  FakeOptions options(dialogs, place());
+  FunktionLesen(dialogs, place(), options);
+  FunktionSpeichern(dialogs, place(), 1);
   EXPECT_TRUE(options.selected.empty());
   EXPECT_EQ(dialogs.shown.size(), 5u);
   for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);

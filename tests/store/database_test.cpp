@@ -75,9 +75,9 @@ TEST_F(DatabaseTest, FreshDatabaseNamesEveryKey) {
   }
 }
 
-TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
+TEST_F(DatabaseTest, PrepareCreatesAMissingFileOnceAndSaysSo) {
   state.DatenbankPfad = (dir / "Neu.qmb").string();
-  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Die Schemadatenbank " + state.DatenbankPfad +
                                        " wurde nicht gefunden und ist neu angelegt worden.");
@@ -85,7 +85,7 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
   auto d = platform::Database::openExisting(state.DatenbankPfad);
   d.insert("tblTastatur", {{"Schemaname", "Flug"}});
   // A present file is left as it is.
-  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(d.select("tblTastatur").count(), 1u);
 }
@@ -93,7 +93,7 @@ TEST_F(DatabaseTest, VorbereitenCreatesAMissingFileOnceAndSaysSo) {
 // Starts at the same moment in one folder (Tolvani on two displays) make one file between
 // them: the start that made it says so, and every other goes on with it as one that found
 // it, none saying that the file is there already.
-TEST_F(DatabaseTest, VorbereitenGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
+TEST_F(DatabaseTest, PrepareGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
   constexpr std::size_t kStarts = 8;
   for (int round = 0; round < 10; ++round) {
     SCOPED_TRACE(round);
@@ -106,7 +106,7 @@ TEST_F(DatabaseTest, VorbereitenGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
       for (std::size_t i = 0; i < kStarts; ++i)
         starts.emplace_back([&, i] {
           together.arrive_and_wait();
-          ready[i] = DatenbankVorbereiten(said[i], file);
+          ready[i] = prepareDatabase(said[i], file);
         });
     }
     std::vector<std::string> texts;
@@ -123,7 +123,7 @@ TEST_F(DatabaseTest, VorbereitenGoesOnWithAFileThatAnotherStartMadeMeanwhile) {
 
 // What a start cut short may leave, or another program made: no database to keep. The
 // fresh file takes its place whole, and the user hears of it as of a missing file.
-TEST_F(DatabaseTest, VorbereitenMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) {
+TEST_F(DatabaseTest, PrepareMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) {
   const std::string file = (dir / "Neu.qmb").string();
   const std::string journal = file + "-journal";
   const struct {
@@ -162,7 +162,7 @@ TEST_F(DatabaseTest, VorbereitenMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) 
     fs::remove(journal);
     dialogs.shown.clear();
     c.make();
-    EXPECT_TRUE(DatenbankVorbereiten(dialogs, file));
+    EXPECT_TRUE(prepareDatabase(dialogs, file));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               "Die Schemadatenbank " + file + " wurde nicht gefunden und ist neu angelegt worden.");
@@ -175,14 +175,14 @@ TEST_F(DatabaseTest, VorbereitenMakesAFreshFileInPlaceOfOneThatHoldsNoDatabase) 
 }
 
 // A database with tables of its own is someone else's: refused by every operation, never replaced.
-TEST_F(DatabaseTest, VorbereitenLeavesAnotherDatabaseAsItIs) {
+TEST_F(DatabaseTest, PrepareLeavesAnotherDatabaseAsItIs) {
   state.DatenbankPfad = (dir / "Fremd.qmb").string();
   {
     auto d = platform::Database::createInMemory();
     d.execute("CREATE TABLE \"fremd\" (\"a\");");
     d.saveAsNewFile(state.DatenbankPfad);
   }
-  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   EXPECT_TRUE(dialogs.shown.empty());
   std::vector<std::string> names;
   std::vector<std::string> paths;
@@ -194,27 +194,27 @@ TEST_F(DatabaseTest, VorbereitenLeavesAnotherDatabaseAsItIs) {
   EXPECT_EQ(d.select("sqlite_master", {{"type", "table"}}).count(), 1u);
 }
 
-TEST_F(DatabaseTest, VorbereitenNeverAltersAFileThatIsNoDatabase) {
+TEST_F(DatabaseTest, PrepareNeverAltersAFileThatIsNoDatabase) {
   state.DatenbankPfad = (dir / "Text.qmb").string();
   std::ofstream(state.DatenbankPfad) << "kein Inhalt";
-  EXPECT_TRUE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_TRUE(prepareDatabase(dialogs, state.DatenbankPfad));
   EXPECT_TRUE(dialogs.shown.empty());
   std::ifstream in(state.DatenbankPfad);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kein Inhalt");
 }
 
-TEST_F(DatabaseTest, VorbereitenReportsAFileThatCannotBeMade) {
+TEST_F(DatabaseTest, PrepareReportsAFileThatCannotBeMade) {
   state.DatenbankPfad = (dir / "fehlt" / "Belegung.qmb").string();
-  EXPECT_FALSE(DatenbankVorbereiten(dialogs, state.DatenbankPfad));
+  EXPECT_FALSE(prepareDatabase(dialogs, state.DatenbankPfad));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
   EXPECT_EQ(dialogs.shown[0].title, "");
   EXPECT_FALSE(fs::exists(state.DatenbankPfad));
 }
 
-TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
+TEST_F(DatabaseTest, OpenReportsWhatCannotBeOpenedAndCreatesNothing) {
   EXPECT_TRUE(
-      DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
+      openDatabase(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
           .has_value());
   EXPECT_TRUE(dialogs.shown.empty());
 
@@ -225,15 +225,15 @@ TEST_F(DatabaseTest, OeffnenReportsWhatCannotBeOpenedAndCreatesNothing) {
     state.DatenbankPfad = path;
     dialogs.shown.clear();
     EXPECT_FALSE(
-        DatenbankOeffnen(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
+        openDatabase(dialogs, "Die Probe konnte nicht gelesen werden", state.DatenbankPfad)
             .has_value())
         << path;
     ASSERT_EQ(dialogs.shown.size(), 1u) << path;
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
-    const std::string erste =
+    const std::string first =
         "Die Probe konnte nicht gelesen werden; es wurde nichts geändert.\r\n";
-    EXPECT_EQ(dialogs.shown[0].text.substr(0, erste.size()), erste);
-    EXPECT_NE(dialogs.shown[0].text.find(path, erste.size()), std::string::npos)
+    EXPECT_EQ(dialogs.shown[0].text.substr(0, first.size()), first);
+    EXPECT_NE(dialogs.shown[0].text.find(path, first.size()), std::string::npos)
         << dialogs.shown[0].text;
   }
   EXPECT_FALSE(fs::exists(missing));
@@ -245,15 +245,15 @@ TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
   const std::string probe = (dir / "Probe.qmb").string();
   std::optional<tests::ReadOnlyFile> readOnly;
   std::optional<platform::Database> other;
-  const auto schreiben = [](platform::Database& d) { d.insert("tblTastatur", {{"Schemaname", "Neu"}}); };
+  const auto write = [](platform::Database& d) { d.insert("tblTastatur", {{"Schemaname", "Neu"}}); };
   const struct {
     const char* fall;
-    std::function<void()> ursache;
-    std::function<void(platform::Database&)> arbeit;
+    std::function<void()> cause;
+    std::function<void(platform::Database&)> work;
     platform::FileFault fault;
     std::string words;
   } cases[] = {
-      {"schreibgeschützt", [&] { readOnly.emplace(probe); }, schreiben, platform::FileFault::ReadOnly,
+      {"schreibgeschützt", [&] { readOnly.emplace(probe); }, write, platform::FileFault::ReadOnly,
        "attempt to write a readonly database"},
       // The file may grow by no page, as on a disk without room.
       {"voll", [] {},
@@ -267,8 +267,8 @@ TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
          other = platform::Database::openExisting(probe);
          other->execute("BEGIN EXCLUSIVE");
        },
-       schreiben, platform::FileFault::Busy, "database is locked"},
-      {"beschädigt", [&] { std::ofstream(probe, std::ios::trunc) << "kein Inhalt"; }, schreiben,
+       write, platform::FileFault::Busy, "database is locked"},
+      {"beschädigt", [&] { std::ofstream(probe, std::ios::trunc) << "kein Inhalt"; }, write,
        platform::FileFault::Damaged, "Die Datei " + probe + " ist keine lesbare Datenbank: file is not a database"},
       // Nothing a user can mend: SQLite's words alone.
       {"Tabelle fehlt", [] {}, [](platform::Database& d) { d.select("fehlt"); }, platform::FileFault::Unknown,
@@ -276,11 +276,11 @@ TEST_F(DatabaseTest, ABoxSaysWhatFailedThenWhatHappenedAndWhatToDo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fall);
-    DatenbankAnlegen(probe);
-    c.ursache();
+    createDatabase(probe);
+    c.cause();
     if (readOnly && readOnly->writable()) GTEST_SKIP() << "the file system cannot keep the superuser from writing";
     dialogs.shown.clear();
-    EXPECT_FALSE(DatenbankArbeit(dialogs, probe, "Die Probe konnte nicht gespeichert werden", c.arbeit));
+    EXPECT_FALSE(withDatabase(dialogs, probe, "Die Probe konnte nicht gespeichert werden", c.work));
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Die Probe konnte nicht gespeichert werden; es wurde nichts geändert.\r\n" +
                                          platform::faultText(c.fault, c.words));

@@ -12,7 +12,7 @@ namespace {
 TEST(ButtonEntryText, ReadsCommasFirstThenTheHyphensOfTheThirdPart) {
   struct Case {
     const char* text;
-    TastenFelder felder;
+    EntryFields fields;
   };
   const Case cases[] = {
       {"1,65,1-300-200", {"1", "65", "1", "300", "200"}},
@@ -26,48 +26,48 @@ TEST(ButtonEntryText, ReadsCommasFirstThenTheHyphensOfTheThirdPart) {
       {"1,65,1,100-0", {"1", "65", "1", "", ""}},
       {"1,2,3-4-5-6-7", {"1", "2", "3", "4", "5"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(TastenEintragLesen(c.text), c.felder) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(readButtonEntry(c.text), c.fields) << c.text;
 }
 
 TEST(ButtonEntryText, WritesWhatItReadsAndTheShiftModeIsTheFifthCharacter) {
   for (const char* text : {"1,65,1-300-200", "10,0,0-0-0", "3,0,1-0-0", ",,--"})
-    EXPECT_EQ(TastenEintragSchreiben(TastenEintragLesen(text)), text);
-  EXPECT_EQ(UmschaltModus("3,0,1-0-0"), 1);
-  EXPECT_EQ(UmschaltModus("4,0,0-0-0"), 0);
-  EXPECT_EQ(UmschaltModus("3,0"), 0);
-  EXPECT_EQ(UmschaltModus("3,0,x-0-0"), 0);
+    EXPECT_EQ(writeButtonEntry(readButtonEntry(text)), text);
+  EXPECT_EQ(shiftMode("3,0,1-0-0"), 1);
+  EXPECT_EQ(shiftMode("4,0,0-0-0"), 0);
+  EXPECT_EQ(shiftMode("3,0"), 0);
+  EXPECT_EQ(shiftMode("3,0,x-0-0"), 0);
 }
 
 TEST(ButtonEntryText, TheKindIsReadAsTextAndTheShiftKindByTheFirstCharacter) {
   struct Case {
-    const char* art;
+    const char* text;
     int kind;
   };
   // The run compares Art as text: only a kind's number as written names it.
-  const Case arten[] = {{"0", kZifferAuf},
-                        {"1", kTaste},
-                        {"2", kZifferAb},
-                        {"3", kUmschalttaste1},
-                        {"4", kUmschalttaste2},
-                        {"5", kMaus},
-                        {"10", kUnbelegt},
+  const Case kinds[] = {{"0", kDigitUp},
+                        {"1", kKey},
+                        {"2", kDigitDown},
+                        {"3", kShiftKey1},
+                        {"4", kShiftKey2},
+                        {"5", kMouse},
+                        {"10", kUnassigned},
                         {"03", -1},
                         {"-0", -1},
                         {" 1", -1},
                         {"", -1},
                         {"leer", -1}};
-  for (const auto& c : arten) EXPECT_EQ(TastenArtLesen(c.art), c.kind) << c.art;
-  const Case umschalt[] = {{"3,0,1-0-0", kUmschalttaste1},
-                           {"4,0,0-0-0", kUmschalttaste2},
-                           {"30,0,0-0-0", kUmschalttaste1},
-                           {"", -1},
-                           {"leer", -1}};
-  for (const auto& c : umschalt) EXPECT_EQ(UmschaltArt(c.art), c.kind) << c.art;
+  for (const auto& c : kinds) EXPECT_EQ(readEntryKind(c.text), c.kind) << c.text;
+  const Case shifts[] = {{"3,0,1-0-0", kShiftKey1},
+                         {"4,0,0-0-0", kShiftKey2},
+                         {"30,0,0-0-0", kShiftKey1},
+                         {"", -1},
+                         {"leer", -1}};
+  for (const auto& c : shifts) EXPECT_EQ(shiftKind(c.text), c.kind) << c.text;
 }
 
 TEST(ZoneActionText, TheKindIsTheFirstCharacter) {
   struct Case {
-    const char* aktion;
+    const char* action;
     int kind;
   };
   const Case cases[] = {{"0,0,5,20", kMausbewegung},
@@ -78,54 +78,54 @@ TEST(ZoneActionText, TheKindIsTheFirstCharacter) {
                         {"5,1", kAbsolutePosition},
                         {"", -1},
                         {"x,1", -1}};
-  for (const auto& c : cases) EXPECT_EQ(ZonenArt(c.aktion), c.kind) << c.aktion;
-  EXPECT_EQ(ZonenArtText(kLeerfeld), "3");
-  EXPECT_EQ(ZonenArtText(kSperrfeld), "4");
+  for (const auto& c : cases) EXPECT_EQ(zoneKind(c.action), c.kind) << c.action;
+  EXPECT_EQ(zoneKindText(kLeerfeld), "3");
+  EXPECT_EQ(zoneKindText(kSperrfeld), "4");
 }
 
 TEST(ZoneActionText, EachKindReadsBackWhatItsWriterWrote) {
-  EXPECT_EQ(MausBewegungSchreiben({0, 5, 20}), "0,0,5,20");
-  EXPECT_EQ(MausTasteSchreiben({1, std::nullopt}), "1,1");
-  EXPECT_EQ(MausTasteSchreiben({3, 120}), "1,3,120");
-  EXPECT_EQ(ZonenTasteSchreiben({65, true, 0, false, 0}), "2,0,65,0,0");
-  EXPECT_EQ(ZonenTasteSchreiben({65, false, 100, true, 250}), "2,1,65,100,1,250");
-  EXPECT_EQ(ZonenTasteSchreiben({65, false, 100, false, 250}), "2,1,65,100,0,0");
-  EXPECT_EQ(AbsolutePositionSchreiben(1), "5,1");
-  EXPECT_EQ(AbsolutePositionSchreiben(2, 300, 40), "5,2,300,40");
+  EXPECT_EQ(writeMouseMove({0, 5, 20}), "0,0,5,20");
+  EXPECT_EQ(writeMouseButton({1, std::nullopt}), "1,1");
+  EXPECT_EQ(writeMouseButton({3, 120}), "1,3,120");
+  EXPECT_EQ(writeZoneKey({65, true, 0, false, 0}), "2,0,65,0,0");
+  EXPECT_EQ(writeZoneKey({65, false, 100, true, 250}), "2,1,65,100,1,250");
+  EXPECT_EQ(writeZoneKey({65, false, 100, false, 250}), "2,1,65,100,0,0");
+  EXPECT_EQ(writeAbsolutePosition(1), "5,1");
+  EXPECT_EQ(writeAbsolutePosition(2, 300, 40), "5,2,300,40");
 
-  const auto b = MausBewegungLesen("0,3,-4,15");
+  const auto b = readMouseMove("0,3,-4,15");
   ASSERT_TRUE(b);
   EXPECT_EQ(b->direction, 3);
-  EXPECT_EQ(b->schritt, -4);
-  EXPECT_EQ(b->intervall, 15);
-  const auto t = ZonenTasteLesen("2,1,65,100,1,250");
+  EXPECT_EQ(b->step, -4);
+  EXPECT_EQ(b->interval, 15);
+  const auto t = readZoneKey("2,1,65,100,1,250");
   ASSERT_TRUE(t);
-  EXPECT_EQ(t->taste, 65);
+  EXPECT_EQ(t->key, 65);
   EXPECT_FALSE(t->real);
-  EXPECT_TRUE(t->wiederholen);
+  EXPECT_TRUE(t->repeat);
   EXPECT_EQ(t->pause, 250);
-  EXPECT_EQ(EgoSkalenLesen("5,2,300,40").x, 300);
-  EXPECT_EQ(EgoSkalenLesen("5,2,300,x").y, std::nullopt);
+  EXPECT_EQ(readEgoScales("5,2,300,40").x, 300);
+  EXPECT_EQ(readEgoScales("5,2,300,x").y, std::nullopt);
 }
 
 TEST(ZoneActionText, MalformedTextsReadAsNothing) {
   // Directions and options are one digit, as written; numbers are whole numbers.
   for (const char* text : {"0,01,5,20", "0,4,5,20", "0,0,5", "0,0,5x,20", "0,0,5,"})
-    EXPECT_EQ(MausBewegungLesen(text), std::nullopt) << text;
-  for (const char* text : {"1", "1,5", "1,00", "1,-1"}) EXPECT_EQ(MausTasteLesen(text), std::nullopt) << text;
-  EXPECT_EQ(MausTasteLesen("1,3")->rad, std::nullopt) << "a wheel without an amount turns by nothing";
+    EXPECT_EQ(readMouseMove(text), std::nullopt) << text;
+  for (const char* text : {"1", "1,5", "1,00", "1,-1"}) EXPECT_EQ(readMouseButton(text), std::nullopt) << text;
+  EXPECT_EQ(readMouseButton("1,3")->wheel, std::nullopt) << "a wheel without an amount turns by nothing";
   // A key in mode 0 needs nothing after the key; mode 1 needs its hold time and flag,
   // and the pause only with repetition.
-  EXPECT_TRUE(ZonenTasteLesen("2,0,65"));
-  EXPECT_TRUE(ZonenTasteLesen("2,1,65,100,0"));
+  EXPECT_TRUE(readZoneKey("2,0,65"));
+  EXPECT_TRUE(readZoneKey("2,1,65,100,0"));
   for (const char* text : {"2", "2,0x,65", "2,0,A", "2,1,65,100", "2,1,65,100,1"})
-    EXPECT_EQ(ZonenTasteLesen(text), std::nullopt) << text;
+    EXPECT_EQ(readZoneKey(text), std::nullopt) << text;
   // The mode of an absolute position is the third character.
-  EXPECT_EQ(AbsolutModus("5"), 0);
-  EXPECT_EQ(AbsolutModus("5,1"), 1);
-  EXPECT_EQ(AbsolutModus("5,2,300,40"), 2);
-  EXPECT_EQ(AbsolutModus("5,9"), 2);
-  EXPECT_EQ(AbsolutModus("5,x"), 2);
+  EXPECT_EQ(absoluteMode("5"), 0);
+  EXPECT_EQ(absoluteMode("5,1"), 1);
+  EXPECT_EQ(absoluteMode("5,2,300,40"), 2);
+  EXPECT_EQ(absoluteMode("5,9"), 2);
+  EXPECT_EQ(absoluteMode("5,x"), 2);
 }
 
 }  // namespace

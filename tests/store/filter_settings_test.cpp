@@ -52,23 +52,23 @@ class FilterSettingsTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    schema = "O'Neil";
-    ASSERT_TRUE(SchemaSpeichern(dialogs, ort(), ""));
+    scheme = "O'Neil";
+    ASSERT_TRUE(SchemaSpeichern(dialogs, place(), ""));
   }
-  StoredSettings load(FakeBars& bars) { return loadFilterSettings(dialogs, ort(), bars); }
+  StoredSettings load(FakeBars& bars) { return loadFilterSettings(dialogs, place(), bars); }
   void store(const FakeBars& bars, const StoredSettings& stored) {
-    storeFilterSettings(dialogs, ort(), bars, stored);
+    storeFilterSettings(dialogs, place(), bars, stored);
   }
   std::size_t rowCount(const Twin& twin) {
-    return db().select(twin.table, {{"Schemaname", schema}}).count();
+    return db().select(twin.table, {{"Schemaname", scheme}}).count();
   }
   static std::size_t columns(const Twin& twin) { return twin.repeat ? 7 : 6; }
   // Sets every stored value of the row, in column order; the row is made when missing.
   void storeRow(const Twin& twin, const std::vector<Value>& values) {
     auto d = db();
-    if (d.select(twin.table, {{"Schemaname", schema}}).eof())
-      d.insert(twin.table, {{"Schemaname", schema}});
-    auto rs = d.select(twin.table, {{"Schemaname", schema}});
+    if (d.select(twin.table, {{"Schemaname", scheme}}).eof())
+      d.insert(twin.table, {{"Schemaname", scheme}});
+    auto rs = d.select(twin.table, {{"Schemaname", scheme}});
     for (std::size_t i = 0; i < columns(twin); ++i) rs.set(static_cast<int>(i + 1), values[i]);
     rs.update();
   }
@@ -86,7 +86,7 @@ class FilterSettingsTest : public StoreFixture {
   // The row's values in column order, a missing value as the text "NULL".
   std::vector<std::string> rowInColumnOrder(const Twin& twin) {
     auto d = db();
-    auto rs = d.select(twin.table, {{"Schemaname", schema}});
+    auto rs = d.select(twin.table, {{"Schemaname", scheme}});
     std::vector<std::string> out;
     for (std::size_t i = 0; i < columns(twin); ++i) {
       const Value& v = rs.get(static_cast<int>(i + 1));
@@ -122,8 +122,8 @@ TEST_F(FilterSettingsTest, AMovedBarGivesItsTableARowAndTheNextLoadShowsItsValue
   for (const Twin& twin : kTwins) {
     SCOPED_TRACE(twin.table);
     const Twin& other = &twin == &kTwins[0] ? kTwins[1] : kTwins[0];
-    schema = std::string("Neu ") + twin.table;
-    ASSERT_TRUE(SchemaSpeichern(dialogs, ort(), ""));
+    scheme = std::string("Neu ") + twin.table;
+    ASSERT_TRUE(SchemaSpeichern(dialogs, place(), ""));
     FakeBars bars;
     const StoredSettings stored = load(bars);
     // Values at the edges of the bars survive a stop and the next load.
@@ -151,7 +151,7 @@ TEST_F(FilterSettingsTest, TheStopWritesOnlyTheValuesThatChanged) {
   // Meanwhile another program changes the first column of each row; the run moves the second bar.
   for (const Twin& twin : kTwins) {
     auto d = db();
-    auto rs = d.select(twin.table, {{"Schemaname", schema}});
+    auto rs = d.select(twin.table, {{"Schemaname", scheme}});
     rs.set(1, 20);
     rs.update();
     bars.values[static_cast<std::size_t>(twin.bars[1])] = 12;
@@ -174,12 +174,12 @@ TEST_F(FilterSettingsTest, TheStopWritesOnlyForASchemeStillStoredUnderItsStoredS
                {"andere Schreibung", "ärger", false, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fall);
-    schema = "Ärger";
-    ASSERT_TRUE(SchemaSpeichern(dialogs, ort(), ""));
+    scheme = "Ärger";
+    ASSERT_TRUE(SchemaSpeichern(dialogs, place(), ""));
     FakeBars bars;
     const StoredSettings stored = loadFilterSettings(dialogs, {state.DatenbankPfad, c.run}, bars);
     if (c.deleted) {
-      ASSERT_TRUE(SchemaLoeschen(StoreFixture::store, ort()));
+      ASSERT_TRUE(SchemaLoeschen(StoreFixture::store, place()));
     }
     dialogs.shown.clear();
     for (const Twin& twin : kTwins) bars.values[static_cast<std::size_t>(twin.bars[0])] = 7;
@@ -190,7 +190,7 @@ TEST_F(FilterSettingsTest, TheStopWritesOnlyForASchemeStillStoredUnderItsStoredS
       EXPECT_EQ(db().select(twin.table).count(), c.rows) << twin.table;
     }
     if (!c.deleted) {
-      ASSERT_TRUE(SchemaLoeschen(StoreFixture::store, ort()));
+      ASSERT_TRUE(SchemaLoeschen(StoreFixture::store, place()));
     }
   }
 }
@@ -231,7 +231,7 @@ TEST_F(FilterSettingsTest, BothTablesAreWrittenInOneTransactionAndAFailureIsSaid
   FakeBars bars;
   const StoredSettings stored = load(bars);
   for (const Twin& twin : kTwins) bars.values[static_cast<std::size_t>(twin.bars[0])] = 1;
-  schreibFehler("SensibleR", "UPDATE");
+  writeFault("SensibleR", "UPDATE");
   store(bars, stored);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(
@@ -253,7 +253,7 @@ TEST_F(FilterSettingsTest, AFailedWriteNamesWhatWasNotSaved) {
   const Case cases[] = {
       {true, false, kFilterNotSaved}, {false, true, kRepeatNotSaved}, {true, true, kBothNotSaved}};
   for (const Twin& twin : kTwins) storeRow(twin, {10, 11, 5, 6, 300, 301, 100});
-  schreibFehler("Sensible", "UPDATE");
+  writeFault("Sensible", "UPDATE");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     dialogs.shown.clear();

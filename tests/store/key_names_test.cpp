@@ -33,16 +33,16 @@ TEST_F(KeyNamesTest, AnUnreadableTableGivesTheCodeItselfSilently) {
 }
 
 TEST_F(KeyNamesTest, KeyDisplayShowsCodeAndNameAndGivesTheCodeBack) {
-  EXPECT_EQ(TastenAnzeige(state.DatenbankPfad, "65"), "Taste: 65 - A");
-  EXPECT_EQ(TastenAnzeige(state.DatenbankPfad, "255"), "Taste: 255 - ");
+  EXPECT_EQ(keyDisplay(state.DatenbankPfad, "65"), "Taste: 65 - A");
+  EXPECT_EQ(keyDisplay(state.DatenbankPfad, "255"), "Taste: 255 - ");
   const struct {
-    const char* anzeige;
+    const char* display;
     const char* code;
   } cases[] = {
       {"Taste: 65 - A", "65"}, {"Taste: 255 - ", "255"}, {"Taste: 109 - - (Num)", "109"},
       {"Taste: 13", "13"},     {"Tast 13 - Enter", ""},  {"x Taste: 9 - Tab - y", "9"},
   };
-  for (const auto& c : cases) EXPECT_EQ(TastenCode(c.anzeige), c.code) << c.anzeige;
+  for (const auto& c : cases) EXPECT_EQ(keyCode(c.display), c.code) << c.display;
 }
 
 }  // namespace

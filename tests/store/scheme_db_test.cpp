@@ -24,21 +24,21 @@ const char* const kSchemeTables[] = {"tblTastatur",    "tblSteuerKreuz",  "tblSt
 
 class SchemeDbTest : public StoreFixture {
  protected:
-  std::size_t rows(const char* table, const std::string& scheme) {
-    return db().select(table, {{"Schemaname", scheme}}).count();
+  std::size_t rows(const char* table, const std::string& name) {
+    return db().select(table, {{"Schemaname", name}}).count();
   }
 
   // A scheme with rows in every scheme table (two in the multi-row ones).
-  void fullScheme(const std::string& scheme) {
-    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, scheme}, "/usr/bin/spiel"));
+  void fullScheme(const std::string& name) {
+    ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, name}, "/usr/bin/spiel"));
     auto d = db();
     for (const char* t : {"tblStick", "tblStickR"})
-      for (int i = 1; i <= 2; ++i) d.insert(t, {{"Schemaname", scheme}, {"Index", i}});
+      for (int i = 1; i <= 2; ++i) d.insert(t, {{"Schemaname", name}, {"Index", i}});
     for (const char* t : {"tblStickAktion", "tblStickAktionR"})
       for (int layer = 0; layer < 2; ++layer)
-        d.insert(t, {{"Schemaname", scheme}, {"Umschalt", layer}, {"Aktion", "4"}});
-    d.insert("Sensible", {{"Schemaname", scheme}});
-    d.insert("SensibleR", {{"Schemaname", scheme}});
+        d.insert(t, {{"Schemaname", name}, {"Umschalt", layer}, {"Aktion", "4"}});
+    d.insert("Sensible", {{"Schemaname", name}});
+    d.insert("SensibleR", {{"Schemaname", name}});
   }
 
   fs::path picture(const std::string& name) { return fs::path(state.BilderPfad) / name; }
@@ -135,7 +135,7 @@ TEST_F(SchemeDbTest, ATypedNameFindsTheNameItsSchemeIsStoredUnder) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(schemeStored(dialogs, {state.DatenbankPfad, c.typed}, "Nichts geschah."), c.stored.has_value());
     EXPECT_EQ(dialogs.texts(), c.stored ? std::vector<std::string>{}
-                                        : std::vector<std::string>{SchemaFehlt(c.typed) + "\nNichts geschah."});
+                                        : std::vector<std::string>{schemeMissing(c.typed) + "\nNichts geschah."});
     dialogs.shown.clear();
   }
 
@@ -171,7 +171,7 @@ TEST_F(SchemeDbTest, AFailedCreationIsReportedAndLeavesNoHalfScheme) {
 TEST_F(SchemeDbTest, AFailedCompletionOfAnExistingNameKeepsItsPath) {
   ASSERT_TRUE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/alt"));
   db().execute("DELETE FROM tblSteuerKreuz");
-  schreibFehler("tblSteuerKreuz", "INSERT");
+  writeFault("tblSteuerKreuz", "INSERT");
   dialogs.answers = {Answer::Yes};
   EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, "/neu"));
   ASSERT_EQ(dialogs.shown.size(), 2u);
@@ -181,7 +181,7 @@ TEST_F(SchemeDbTest, AFailedCompletionOfAnExistingNameKeepsItsPath) {
 
 TEST_F(SchemeDbTest, AMissingDatabaseIsReportedByEveryOperation) {
   state.DatenbankPfad = (dir / "fehlt.qmb").string();
-  schema = "Flug";
+  scheme = "Flug";
   makePicture(picture("Flug0L.bmp"));
   Strings names{"alt"}, paths{"alt"};
   SchemaListeLesen(dialogs, state.DatenbankPfad, names, paths);
@@ -189,7 +189,7 @@ TEST_F(SchemeDbTest, AMissingDatabaseIsReportedByEveryOperation) {
   EXPECT_EQ(paths, Strings{""});
   EXPECT_FALSE(SchemaSpeichern(dialogs, {state.DatenbankPfad, "Flug"}, ""));
   // Confirmed, but nothing was deleted: the caller must keep the axis record.
-  EXPECT_FALSE(SchemaLoeschenFragen(store, ort()));
+  EXPECT_FALSE(SchemaLoeschenFragen(store, place()));
   // List, creation and the deletion (after its question) each report once.
   ASSERT_EQ(dialogs.shown.size(), 4u);
   for (std::size_t i : {0u, 1u, 3u}) EXPECT_EQ(dialogs.shown[i].icon, Icon::Critical) << i;
@@ -204,10 +204,10 @@ TEST_F(SchemeDbTest, DeletingRemovesEveryRowAndPictureOfTheSchemeOnly) {
   const Strings others{"O'Neil1X.bmp", "O'Neil20L.bmp", "O'Neil.bmp", "Joy2.bmp"};
   for (const auto& p : mine) makePicture(picture(p));
   for (const auto& p : others) makePicture(picture(p));
-  schema = "O'Neil";
+  scheme = "O'Neil";
   dialogs.shown.clear();
 
-  EXPECT_TRUE(SchemaLoeschenFragen(store, ort()));
+  EXPECT_TRUE(SchemaLoeschenFragen(store, place()));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Möchten Sie das Schema wirklich löschen?");
   EXPECT_EQ(dialogs.shown[0].title, "Löschvorgang");
@@ -223,9 +223,9 @@ TEST_F(SchemeDbTest, DeletingRemovesEveryRowAndPictureOfTheSchemeOnly) {
 TEST_F(SchemeDbTest, AnsweringNoDeletesNothing) {
   fullScheme("Flug");
   makePicture(picture("Flug0L.bmp"));
-  schema = "Flug";
+  scheme = "Flug";
   dialogs.answers = {Answer::No};
-  EXPECT_FALSE(SchemaLoeschenFragen(store, ort()));
+  EXPECT_FALSE(SchemaLoeschenFragen(store, place()));
   for (const char* t : kSchemeTables) EXPECT_NE(rows(t, "Flug"), 0u) << t;
   EXPECT_TRUE(fs::exists(picture("Flug0L.bmp")));
 }
@@ -255,9 +255,9 @@ TEST_F(SchemeDbTest, MissingPartsAreReportedInTableOrderAndTheRestGoes) {
       db().insert("Sensible", {{"Schemaname", c.name}});
     }
     makePicture(picture(std::string(c.name) + "2R.bmp"));
-    schema = c.name;
+    scheme = c.name;
     dialogs.shown.clear();
-    EXPECT_TRUE(SchemaLoeschen(store, ort()));
+    EXPECT_TRUE(SchemaLoeschen(store, place()));
     EXPECT_EQ(dialogs.texts(), c.messages);
     for (const auto& shown : dialogs.shown) {
       EXPECT_EQ(shown.title, "");
@@ -272,9 +272,9 @@ TEST_F(SchemeDbTest, AFailedDeletionKeepsTheWholeSchemeAndItsPictures) {
   fullScheme("Flug");
   makePicture(picture("Flug0L.bmp"));
   db().execute("DROP TABLE SensibleR");
-  schema = "Flug";
+  scheme = "Flug";
   dialogs.shown.clear();
-  EXPECT_FALSE(SchemaLoeschen(store, ort()));
+  EXPECT_FALSE(SchemaLoeschen(store, place()));
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].icon, Icon::Critical);
   for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "Sensible"})
@@ -288,18 +288,18 @@ TEST_F(SchemeDbTest, PictureDeletionStaysInsideThePictureFolder) {
   makePicture(dir / "x" / "y0L.bmp");
   makePicture(picture("..0L.bmp"));
   for (const std::string name : {"../Flug", "..\\Flug", "..", "x/y"}) {
-    schema = name;
-    SchemaBilderLoeschen(store, schema);
+    scheme = name;
+    SchemaBilderLoeschen(store, scheme);
   }
   EXPECT_TRUE(fs::exists(dir / "Flug0L.bmp"));
   EXPECT_TRUE(fs::exists(dir / "x" / "y0L.bmp"));
   EXPECT_TRUE(fs::exists(picture("..0L.bmp")));
   // Without a picture folder nothing is deleted from the current directory.
   state.BilderPfad.clear();
-  schema = "Flug";
+  scheme = "Flug";
   const fs::path previous = fs::current_path();
   fs::current_path(dir);
-  SchemaBilderLoeschen(store, schema);
+  SchemaBilderLoeschen(store, scheme);
   fs::current_path(previous);
   EXPECT_TRUE(fs::exists(dir / "Flug0L.bmp"));
   EXPECT_TRUE(dialogs.shown.empty());

@@ -32,241 +32,245 @@ using platform::Database;
 // layout: for a stick each line row by Index with the layer's four fields, then the
 // layer's zone actions (key and action, sorted); for buttons the twelve button entries
 // and the four d-pad entries of the layer.
-using Inhalt = std::vector<std::string>;
-using Abbild = std::map<std::tuple<std::string, std::string, int>, Inhalt>;
+using Content = std::vector<std::string>;
+using Snapshot = std::map<std::tuple<std::string, std::string, int>, Content>;
 
-const char* const kLinien[] = {"tblStick", "tblStickR"};
-const char* const kAktionen[] = {"tblStickAktion", "tblStickAktionR"};
-const char* const kTabellen[] = {"tblTastatur", "tblSteuerKreuz", "tblStick",
-                                 "tblStickR",   "tblStickAktion", "tblStickAktionR"};
-constexpr const char* kFertig = "Aktion Wechsel ist durchgeführt!";
-constexpr const char* kFrage = "Die Aktionen wurden gelöscht, möchten Sie die Felder auch löschen?";
+const char* const kLineTables[] = {"tblStick", "tblStickR"};
+const char* const kActionTables[] = {"tblStickAktion", "tblStickAktionR"};
+const char* const kTables[] = {"tblTastatur", "tblSteuerKreuz", "tblStick",
+                               "tblStickR",   "tblStickAktion", "tblStickAktionR"};
+constexpr const char* kSwapDone = "Aktion Wechsel ist durchgeführt!";
+constexpr const char* kFieldsQuestion =
+    "Die Aktionen wurden gelöscht, möchten Sie die Felder auch löschen?";
 
 // Index of the stick tables: 0 left, 1 right.
-std::size_t stick(int teil) { return teil < 3 ? 0 : 1; }
+std::size_t stick(int part) { return part < 3 ? 0 : 1; }
 
 // A stick layer in the rows of a new scheme: the bare centre field, no zone actions.
-Inhalt mittelzone() {
-  Inhalt out{"Zeile 1: 27072 38399 25941 39679"};
+Content centreZone() {
+  Content out{"Zeile 1: 27072 38399 25941 39679"};
   for (int i = 2; i <= 20; ++i) out.push_back("Zeile " + std::to_string(i) + ": 0 0 0 0");
   return out;
 }
 
-ZielTeile angekreuzt(std::initializer_list<int> teile) {
-  ZielTeile z;
-  for (int k : teile) z.set(static_cast<std::size_t>(k));
+TargetParts ticked(std::initializer_list<int> parts) {
+  TargetParts z;
+  for (int k : parts) z.set(static_cast<std::size_t>(k));
   return z;
 }
 
 class SchemeParts : public ::testing::Test {
  protected:
-  void SetUp() override { dateienAnlegen(); }
+  void SetUp() override { createFiles(); }
 
   // Both files afresh, each with two schemes whose every layer holds content of its own.
-  void dateienAnlegen() {
-    for (const auto& datei : {eins, zwei}) {
-      fs::remove(datei);
-      DatenbankAnlegen(datei);
+  void createFiles() {
+    for (const auto& file : {one, two}) {
+      fs::remove(file);
+      createDatabase(file);
     }
-    for (const auto& ort : schemata) schemaAnlegen(ort);
+    for (const auto& place : schemes) createScheme(place);
     dialogs.shown.clear();
   }
 
-  Database db(const std::string& datei) { return Database::openExisting(datei); }
+  Database db(const std::string& file) { return Database::openExisting(file); }
 
   // A scheme as the main window and the zone editors leave it, with a distinct value in
   // every field: lines in all 20 rows (row 20 included), 3, 0 and 2 zone actions in the
   // layers of the left stick, 1, 3 and 0 in those of the right, and every entry.
-  void schemaAnlegen(const SchemaOrt& ort, bool mitLinien = true) {
-    auto d = db(ort.datei);
-    d.insert("tblTastatur", {{"Schemaname", ort.schema}});
-    d.insert("tblSteuerKreuz", {{"Schemaname", ort.schema}});
-    auto tasten = d.select("tblTastatur", {{"Schemaname", ort.schema}});
+  void createScheme(const SchemaOrt& place, bool withLines = true) {
+    auto d = db(place.file);
+    d.insert("tblTastatur", {{"Schemaname", place.scheme}});
+    d.insert("tblSteuerKreuz", {{"Schemaname", place.scheme}});
+    auto keys = d.select("tblTastatur", {{"Schemaname", place.scheme}});
     for (int p = 1; p < 39; ++p)
-      if (p % 13 != 0) tasten.set(p, "1," + std::to_string(++wert_) + ",0-0-0");
-    tasten.update();
-    auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", ort.schema}});
-    for (int p = 1; p <= 12; ++p) kreuz.set(p, "1," + std::to_string(++wert_) + ",1-0-0");
-    kreuz.update();
-    if (!mitLinien) return;
-    const int anzahl[2][3] = {{3, 0, 2}, {1, 3, 0}};
+      if (p % 13 != 0) keys.set(p, "1," + std::to_string(++value_) + ",0-0-0");
+    keys.update();
+    auto dpad = d.select("tblSteuerKreuz", {{"Schemaname", place.scheme}});
+    for (int p = 1; p <= 12; ++p) dpad.set(p, "1," + std::to_string(++value_) + ",1-0-0");
+    dpad.update();
+    if (!withLines) return;
+    const int count[2][3] = {{3, 0, 2}, {1, 3, 0}};
     for (std::size_t s = 0; s < 2; ++s) {
-      StandardLinienAnlegen(d, kLinien[s], ort.schema);
-      auto rows = d.select(kLinien[s], {{"Schemaname", ort.schema}});
+      StandardLinienAnlegen(d, kLineTables[s], place.scheme);
+      auto rows = d.select(kLineTables[s], {{"Schemaname", place.scheme}});
       for (; !rows.eof(); rows.moveNext()) {
-        for (int p = 2; p <= 13; ++p) rows.set(p, ++wert_);
+        for (int p = 2; p <= 13; ++p) rows.set(p, ++value_);
         rows.update();
       }
       for (int layer = 0; layer < 3; ++layer)
-        for (int k = 0; k < anzahl[s][layer]; ++k)
-          d.insertInOrder(kAktionen[s], {ort.schema, layer, ++wert_, 0, ++wert_, 0,
-                                         "2,1," + std::to_string(++wert_) + ",0,0,0"});
+        for (int k = 0; k < count[s][layer]; ++k)
+          d.insertInOrder(kActionTables[s], {place.scheme, layer, ++value_, 0, ++value_, 0,
+                                             "2,1," + std::to_string(++value_) + ",0,0,0"});
     }
   }
 
-  Inhalt inhalt(const SchemaOrt& ort, int teil) {
-    auto d = db(ort.datei);
-    const int layer = teil % 3;
-    Inhalt out;
-    if (teil / 3 == 1) {
-      auto tasten = d.select("tblTastatur", {{"Schemaname", ort.schema}});
-      for (int p = 13 * layer + 1; !tasten.eof() && p <= 13 * layer + 12; ++p)
-        out.push_back(tasten.get(p).toText());
-      auto kreuz = d.select("tblSteuerKreuz", {{"Schemaname", ort.schema}});
-      for (int p = 4 * layer + 1; !kreuz.eof() && p <= 4 * layer + 4; ++p)
-        out.push_back(kreuz.get(p).toText());
+  Content content(const SchemaOrt& place, int part) {
+    auto d = db(place.file);
+    const int layer = part % 3;
+    Content out;
+    if (part / 3 == 1) {
+      auto keys = d.select("tblTastatur", {{"Schemaname", place.scheme}});
+      for (int p = 13 * layer + 1; !keys.eof() && p <= 13 * layer + 12; ++p)
+        out.push_back(keys.get(p).toText());
+      auto dpad = d.select("tblSteuerKreuz", {{"Schemaname", place.scheme}});
+      for (int p = 4 * layer + 1; !dpad.eof() && p <= 4 * layer + 4; ++p)
+        out.push_back(dpad.get(p).toText());
       return out;
     }
-    auto rows = d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}}, "Index");
+    auto rows = d.select(kLineTables[stick(part)], {{"Schemaname", place.scheme}}, "Index");
     for (; !rows.eof(); rows.moveNext()) {
-      std::string zeile = "Zeile " + rows.get(1).toText() + ":";
-      for (int p = 4 * layer + 2; p <= 4 * layer + 5; ++p) zeile += " " + rows.get(p).toText();
-      out.push_back(zeile);
+      std::string row = "Zeile " + rows.get(1).toText() + ":";
+      for (int p = 4 * layer + 2; p <= 4 * layer + 5; ++p) row += " " + rows.get(p).toText();
+      out.push_back(row);
     }
-    Inhalt aktionen;
-    auto a = d.select(kAktionen[stick(teil)], {{"Schemaname", ort.schema}, {"Umschalt", layer}});
+    Content actions;
+    auto a =
+        d.select(kActionTables[stick(part)], {{"Schemaname", place.scheme}, {"Umschalt", layer}});
     for (; !a.eof(); a.moveNext()) {
-      std::string zeile = "Aktion";
-      for (int p = 2; p <= 6; ++p) zeile += " " + a.get(p).toText();
-      aktionen.push_back(zeile);
+      std::string row = "Aktion";
+      for (int p = 2; p <= 6; ++p) row += " " + a.get(p).toText();
+      actions.push_back(row);
     }
-    std::sort(aktionen.begin(), aktionen.end());
-    out.insert(out.end(), aktionen.begin(), aktionen.end());
+    std::sort(actions.begin(), actions.end());
+    out.insert(out.end(), actions.begin(), actions.end());
     return out;
   }
 
   // Every part and layer of every scheme in both files.
-  Abbild abbild() {
-    Abbild out;
-    for (const auto& ort : schemata)
-      for (int teil = 0; teil < kTeilEbenen; ++teil)
-        out[{ort.datei, ort.schema, teil}] = inhalt(ort, teil);
+  Snapshot snapshot() {
+    Snapshot out;
+    for (const auto& place : schemes)
+      for (int part = 0; part < kPartLayers; ++part)
+        out[{place.file, place.scheme, part}] = content(place, part);
     return out;
   }
 
   // Every row of the scheme tables of a file, sorted; empty when the file is missing.
-  std::vector<std::string> zeilen(const std::string& datei) {
+  std::vector<std::string> rows(const std::string& file) {
     std::vector<std::string> out;
-    if (!fs::exists(datei)) return out;
-    auto d = db(datei);
-    for (const char* t : kTabellen)
+    if (!fs::exists(file)) return out;
+    auto d = db(file);
+    for (const char* t : kTables)
       for (auto rows = d.select(t); !rows.eof(); rows.moveNext()) {
-        std::string zeile = t;
+        std::string row = t;
         for (std::size_t p = 0; p < rows.columnNames().size(); ++p)
-          zeile += "|" + rows.get(static_cast<int>(p)).toText();
-        out.push_back(zeile);
+          row += "|" + rows.get(static_cast<int>(p)).toText();
+        out.push_back(row);
       }
     std::sort(out.begin(), out.end());
     return out;
   }
 
   // Row 20's first line field of the layer: the layer-off mask for layer 0.
-  std::int64_t zeile20(const SchemaOrt& ort, int teil) {
-    return db(ort.datei)
-        .select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", 20}})
-        .get(4 * (teil % 3) + 2)
+  std::int64_t row20(const SchemaOrt& place, int part) {
+    return db(place.file)
+        .select(kLineTables[stick(part)], {{"Schemaname", place.scheme}, {"Index", 20}})
+        .get(4 * (part % 3) + 2)
         .toInt();
   }
 
-  void zeile20Setzen(const SchemaOrt& ort, int teil, int wert) {
-    auto d = db(ort.datei);
-    auto row = d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", 20}});
-    row.set(4 * (teil % 3) + 2, wert);
+  void setRow20(const SchemaOrt& place, int part, int value) {
+    auto d = db(place.file);
+    auto row = d.select(kLineTables[stick(part)], {{"Schemaname", place.scheme}, {"Index", 20}});
+    row.set(4 * (part % 3) + 2, value);
     row.update();
   }
 
-  void zeilenEntfernen(const SchemaOrt& ort, int teil, std::initializer_list<int> indices) {
-    auto d = db(ort.datei);
+  void removeRows(const SchemaOrt& place, int part, std::initializer_list<int> indices) {
+    auto d = db(place.file);
     for (int index : indices)
-      d.select(kLinien[stick(teil)], {{"Schemaname", ort.schema}, {"Index", index}}).remove();
+      d.select(kLineTables[stick(part)], {{"Schemaname", place.scheme}, {"Index", index}}).remove();
   }
 
-  void schreibFehler(const std::string& datei, const std::string& table, const std::string& op) {
-    auto d = db(datei);
-    schreibFehlerEinbauen(d, table, op);
+  void writeFault(const std::string& file, const std::string& table, const std::string& op) {
+    auto d = db(file);
+    injectWriteFault(d, table, op);
   }
 
   tests::TempFolder temp{"tolvani-parts"};
-  const std::string eins = (temp.path() / "eins.qmb").string();
-  const std::string zwei = (temp.path() / "zwei.qmb").string();
-  // The same file as eins, spelled otherwise.
-  const std::string einsAnders = (temp.path() / "." / "eins.qmb").string();
-  const SchemaOrt flug1{eins, "Flug"}, renn1{eins, "Renn"}, flug2{zwei, "Flug"}, zug2{zwei, "Zug"};
-  std::vector<SchemaOrt> schemata{flug1, renn1, flug2, zug2};
+  const std::string one = (temp.path() / "eins.qmb").string();
+  const std::string two = (temp.path() / "zwei.qmb").string();
+  // The same file as one, spelled otherwise.
+  const std::string oneAlias = (temp.path() / "." / "eins.qmb").string();
+  const SchemaOrt flight1{one, "Flug"}, race1{one, "Renn"}, flight2{two, "Flug"},
+      train2{two, "Zug"};
+  std::vector<SchemaOrt> schemes{flight1, race1, flight2, train2};
   platform::fakes::ScriptedDialogs dialogs;
 
  private:
-  int wert_ = 100;
+  int value_ = 100;
 };
 
 TEST_F(SchemeParts, ExchangeSwapsTheTwoPartsAndNothingElseAndTwiceGivesAllBack) {
   const struct {
     const char* fall;
-    SchemaOrt quelle;
-    int teil;
-    SchemaOrt ziel;
-    int zielTeil;
-  } faelle[] = {
-      {"Tasten Standart und Umschalt 1 eines Schemas", flug1, 3, flug1, 4},
-      {"Tasten über zwei Dateien", flug1, 3, zug2, 5},
-      {"linker und rechter Stick, Ebene 0, ein Schema", flug1, 0, flug1, 6},
-      {"linker Stick Ebenen 0 und 2 eines Schemas", flug1, 0, flug1, 2},
-      {"ohne Aktionen gegen drei Aktionen", flug1, 1, renn1, 7},
-      {"gleicher Name in zwei Dateien", flug1, 8, flug2, 0},
-      {"eine Datei unter zwei Schreibweisen", flug1, 1, {einsAnders, "Renn"}, 6},
+    SchemaOrt source;
+    int part;
+    SchemaOrt target;
+    int targetPart;
+  } cases[] = {
+      {"Tasten Standart und Umschalt 1 eines Schemas", flight1, 3, flight1, 4},
+      {"Tasten über zwei Dateien", flight1, 3, train2, 5},
+      {"linker und rechter Stick, Ebene 0, ein Schema", flight1, 0, flight1, 6},
+      {"linker Stick Ebenen 0 und 2 eines Schemas", flight1, 0, flight1, 2},
+      {"ohne Aktionen gegen drei Aktionen", flight1, 1, race1, 7},
+      {"gleicher Name in zwei Dateien", flight1, 8, flight2, 0},
+      {"eine Datei unter zwei Schreibweisen", flight1, 1, {oneAlias, "Renn"}, 6},
   };
-  const Abbild vorher = abbild();
-  for (const auto& f : faelle) {
+  const Snapshot before = snapshot();
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.fall);
-    const auto a = std::make_tuple(eins, f.quelle.schema, f.teil);
-    const auto b = std::make_tuple(f.ziel.datei == zwei ? zwei : eins, f.ziel.schema, f.zielTeil);
-    Abbild erwartet = vorher;
-    std::swap(erwartet[a], erwartet[b]);
+    const auto a = std::make_tuple(one, f.source.scheme, f.part);
+    const auto b =
+        std::make_tuple(f.target.file == two ? two : one, f.target.scheme, f.targetPart);
+    Snapshot expected = before;
+    std::swap(expected[a], expected[b]);
 
-    SchemaTeilTauschen(dialogs, f.quelle, f.teil, f.ziel, angekreuzt({f.zielTeil}));
-    EXPECT_EQ(abbild(), erwartet);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
+    SchemaTeilTauschen(dialogs, f.source, f.part, f.target, ticked({f.targetPart}));
+    EXPECT_EQ(snapshot(), expected);
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kSwapDone});
     EXPECT_EQ(dialogs.shown.at(0).icon, platform::Icon::None);
     EXPECT_EQ(dialogs.shown.at(0).title, "");
 
-    SchemaTeilTauschen(dialogs, f.ziel, f.zielTeil, f.quelle, angekreuzt({f.teil}));
-    EXPECT_EQ(abbild(), vorher);
+    SchemaTeilTauschen(dialogs, f.target, f.targetPart, f.source, ticked({f.part}));
+    EXPECT_EQ(snapshot(), before);
     dialogs.shown.clear();
   }
 }
 
 TEST_F(SchemeParts, ExchangeTakesTheLowestTickedTargetOfTheSameKind) {
-  const std::vector<std::string> vorher = zeilen(eins);
+  const std::vector<std::string> before = rows(one);
   // No target, or one of the other kind: nothing happens, nothing is said.
-  SchemaTeilTauschen(dialogs, flug1, 0, renn1, {});
-  SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({4, 6}));
-  SchemaTeilTauschen(dialogs, flug1, 3, renn1, angekreuzt({2, 4}));
-  EXPECT_EQ(zeilen(eins), vorher);
+  SchemaTeilTauschen(dialogs, flight1, 0, race1, {});
+  SchemaTeilTauschen(dialogs, flight1, 0, race1, ticked({4, 6}));
+  SchemaTeilTauschen(dialogs, flight1, 3, race1, ticked({2, 4}));
+  EXPECT_EQ(rows(one), before);
   EXPECT_TRUE(dialogs.shown.empty());
 
-  Abbild erwartet = abbild();
-  std::swap(erwartet[{eins, "Flug", 0}], erwartet[{eins, "Renn", 7}]);
-  SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({7, 8}));
-  EXPECT_EQ(abbild(), erwartet);
+  Snapshot expected = snapshot();
+  std::swap(expected[{one, "Flug", 0}], expected[{one, "Renn", 7}]);
+  SchemaTeilTauschen(dialogs, flight1, 0, race1, ticked({7, 8}));
+  EXPECT_EQ(snapshot(), expected);
 }
 
 TEST_F(SchemeParts, ExchangeWithItselfChangesNothing) {
   const struct {
     const char* fall;
-    int teil;
-    SchemaOrt ziel;
-  } faelle[] = {
-      {"Stick", 7, flug1},
-      {"Tasten", 4, flug1},
-      {"Name in anderer Schreibung", 2, {eins, "FLUG"}},
-      {"Pfad in anderer Schreibung", 5, {einsAnders, "Flug"}},
+    int part;
+    SchemaOrt target;
+  } cases[] = {
+      {"Stick", 7, flight1},
+      {"Tasten", 4, flight1},
+      {"Name in anderer Schreibung", 2, {one, "FLUG"}},
+      {"Pfad in anderer Schreibung", 5, {oneAlias, "Flug"}},
   };
-  const std::vector<std::string> vorher = zeilen(eins);
-  for (const auto& f : faelle) {
+  const std::vector<std::string> before = rows(one);
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.fall);
     dialogs.shown.clear();
-    SchemaTeilTauschen(dialogs, flug1, f.teil, f.ziel, angekreuzt({f.teil}));
-    EXPECT_EQ(zeilen(eins), vorher);
+    SchemaTeilTauschen(dialogs, flight1, f.part, f.target, ticked({f.part}));
+    EXPECT_EQ(rows(one), before);
     EXPECT_TRUE(dialogs.shown.empty()) << "no exchange took place, so none is reported done";
   }
 }
@@ -274,70 +278,70 @@ TEST_F(SchemeParts, ExchangeWithItselfChangesNothing) {
 TEST_F(SchemeParts, CopyWritesTheSourceLayerIntoEveryTickedStickLayer) {
   const struct {
     const char* fall;
-    SchemaOrt quelle;
-    int teil;
-    SchemaOrt ziel;
-    std::vector<int> ziele;  // the stick layers that change
-    ZielTeile angekreuzt;
-  } faelle[] = {
-      {"links 0 nach rechts 1 und 2 in anderer Datei", flug1, 0, zug2, {7, 8}, angekreuzt({7, 8})},
-      {"rechts nach links", renn1, 7, flug1, {0}, angekreuzt({0})},
-      {"auf sich selbst und eine andere Ebene", flug1, 0, flug1, {0, 1}, angekreuzt({0, 1})},
-      {"ohne Aktionen, gleicher Name in anderer Datei", flug1, 1, flug2, {2}, angekreuzt({2})},
-      {"angekreuzte Tasten zählen nicht", renn1, 2, flug2, {6}, angekreuzt({3, 6})},
+    SchemaOrt source;
+    int part;
+    SchemaOrt target;
+    std::vector<int> targets;  // the stick layers that change
+    TargetParts ticked;
+  } cases[] = {
+      {"links 0 nach rechts 1 und 2 in anderer Datei", flight1, 0, train2, {7, 8}, ticked({7, 8})},
+      {"rechts nach links", race1, 7, flight1, {0}, ticked({0})},
+      {"auf sich selbst und eine andere Ebene", flight1, 0, flight1, {0, 1}, ticked({0, 1})},
+      {"ohne Aktionen, gleicher Name in anderer Datei", flight1, 1, flight2, {2}, ticked({2})},
+      {"angekreuzte Tasten zählen nicht", race1, 2, flight2, {6}, ticked({3, 6})},
   };
-  for (const auto& f : faelle) {
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.fall);
-    dateienAnlegen();
-    Abbild erwartet = abbild();
-    const Inhalt quelle = erwartet.at({eins, f.quelle.schema, f.teil});
-    for (int k : f.ziele) erwartet[{f.ziel.datei, f.ziel.schema, k}] = quelle;
-    SchemaTeilKopieren(dialogs, f.quelle, f.teil, f.ziel, f.angekreuzt);
-    EXPECT_EQ(abbild(), erwartet);
+    createFiles();
+    Snapshot expected = snapshot();
+    const Content source = expected.at({one, f.source.scheme, f.part});
+    for (int k : f.targets) expected[{f.target.file, f.target.scheme, k}] = source;
+    SchemaTeilKopieren(dialogs, f.source, f.part, f.target, f.ticked);
+    EXPECT_EQ(snapshot(), expected);
     EXPECT_TRUE(dialogs.shown.empty());
   }
 }
 
 TEST_F(SchemeParts, CopyOfAButtonPartOrWithoutAStickTargetChangesNothing) {
-  const std::vector<std::string> vorher = zeilen(eins);
-  SchemaTeilKopieren(dialogs, flug1, 3, renn1, angekreuzt({4, 5}));
-  SchemaTeilKopieren(dialogs, flug1, 0, renn1, {});
-  SchemaTeilKopieren(dialogs, flug1, 0, renn1, angekreuzt({3, 4, 5}));
-  EXPECT_EQ(zeilen(eins), vorher);
+  const std::vector<std::string> before = rows(one);
+  SchemaTeilKopieren(dialogs, flight1, 3, race1, ticked({4, 5}));
+  SchemaTeilKopieren(dialogs, flight1, 0, race1, {});
+  SchemaTeilKopieren(dialogs, flight1, 0, race1, ticked({3, 4, 5}));
+  EXPECT_EQ(rows(one), before);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SchemeParts, DeleteEmptiesThePartAndLeavesTheOtherLayers) {
   const struct {
     const char* fall;
-    int teil;
-    Answer antwort;
-    bool linienWeg;
-  } faelle[] = {
+    int part;
+    Answer answer;
+    bool linesGone;
+  } cases[] = {
       {"rechts Umschalt 1, Nein", 7, Answer::No, false},
       {"rechts Umschalt 1, Ja", 7, Answer::Yes, true},
       {"links Standart, Ja: auch die Maske in Zeile 20", 0, Answer::Yes, true},
       {"Tasten Umschalt 2", 5, Answer::Yes, false},
   };
-  for (const auto& f : faelle) {
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.fall);
-    dateienAnlegen();
-    Abbild erwartet = abbild();
-    Inhalt& teil = erwartet[{eins, "Flug", f.teil}];
-    if (f.teil / 3 == 1) {
-      teil.assign(16, "10,0,0-0-0");
+    createFiles();
+    Snapshot expected = snapshot();
+    Content& part = expected[{one, "Flug", f.part}];
+    if (f.part / 3 == 1) {
+      part.assign(16, "10,0,0-0-0");
     } else {
-      teil.resize(20);  // the zone actions go
-      if (f.linienWeg) teil = mittelzone();
+      part.resize(20);  // the zone actions go
+      if (f.linesGone) part = centreZone();
     }
-    dialogs.answers = {f.antwort};
-    SchemaTeilLoeschen(dialogs, flug1, f.teil);
-    EXPECT_EQ(abbild(), erwartet);
-    if (f.teil / 3 == 1) {
+    dialogs.answers = {f.answer};
+    SchemaTeilLoeschen(dialogs, flight1, f.part);
+    EXPECT_EQ(snapshot(), expected);
+    if (f.part / 3 == 1) {
       EXPECT_TRUE(dialogs.shown.empty());
     } else {
       ASSERT_EQ(dialogs.shown.size(), 1u);
-      EXPECT_EQ(dialogs.shown[0].text, kFrage);
+      EXPECT_EQ(dialogs.shown[0].text, kFieldsQuestion);
       EXPECT_EQ(dialogs.shown[0].title, "");
       EXPECT_EQ(dialogs.shown[0].buttons, platform::Buttons::YesNo);
       EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
@@ -346,136 +350,136 @@ TEST_F(SchemeParts, DeleteEmptiesThePartAndLeavesTheOtherLayers) {
 }
 
 TEST_F(SchemeParts, Row20TheLayerOffMaskMovesWithLayer0) {
-  zeile20Setzen(flug1, 0, 5);
-  zeile20Setzen(flug1, 1, 0);
-  zeile20Setzen(renn1, 6, 2);
+  setRow20(flight1, 0, 5);
+  setRow20(flight1, 1, 0);
+  setRow20(race1, 6, 2);
 
-  SchemaTeilTauschen(dialogs, flug1, 0, flug1, angekreuzt({1}));
-  EXPECT_EQ(zeile20(flug1, 0), 0);
-  EXPECT_EQ(zeile20(flug1, 1), 5);
-  SchemaTeilTauschen(dialogs, flug1, 1, renn1, angekreuzt({6}));
-  EXPECT_EQ(zeile20(flug1, 1), 2);
-  EXPECT_EQ(zeile20(renn1, 6), 5);
+  SchemaTeilTauschen(dialogs, flight1, 0, flight1, ticked({1}));
+  EXPECT_EQ(row20(flight1, 0), 0);
+  EXPECT_EQ(row20(flight1, 1), 5);
+  SchemaTeilTauschen(dialogs, flight1, 1, race1, ticked({6}));
+  EXPECT_EQ(row20(flight1, 1), 2);
+  EXPECT_EQ(row20(race1, 6), 5);
 
-  SchemaTeilKopieren(dialogs, renn1, 6, flug2, angekreuzt({0, 8}));
-  EXPECT_EQ(zeile20(flug2, 0), 5);
-  EXPECT_EQ(zeile20(flug2, 8), 5);
+  SchemaTeilKopieren(dialogs, race1, 6, flight2, ticked({0, 8}));
+  EXPECT_EQ(row20(flight2, 0), 5);
+  EXPECT_EQ(row20(flight2, 8), 5);
 
   dialogs.answers = {Answer::Yes, Answer::Yes};
-  SchemaTeilLoeschen(dialogs, renn1, 7);
-  EXPECT_EQ(zeile20(renn1, 6), 5);
-  SchemaTeilLoeschen(dialogs, renn1, 6);
-  EXPECT_EQ(zeile20(renn1, 6), 0);
+  SchemaTeilLoeschen(dialogs, race1, 7);
+  EXPECT_EQ(row20(race1, 6), 5);
+  SchemaTeilLoeschen(dialogs, race1, 6);
+  EXPECT_EQ(row20(race1, 6), 0);
 }
 
 TEST_F(SchemeParts, RowsPairByIndexAndMissingRowsStayMissing) {
-  zeilenEntfernen(flug1, 0, {3, 20});
-  const Inhalt flug = inhalt(flug1, 0);
-  const Inhalt renn = inhalt(renn1, 0);
-  ASSERT_EQ(flug.size(), 18u + 3u);  // 18 rows, 3 zone actions
+  removeRows(flight1, 0, {3, 20});
+  const Content flight = content(flight1, 0);
+  const Content race = content(race1, 0);
+  ASSERT_EQ(flight.size(), 18u + 3u);  // 18 rows, 3 zone actions
 
-  SchemaTeilTauschen(dialogs, flug1, 0, renn1, angekreuzt({0}));
-  const Inhalt flugNach = inhalt(flug1, 0);
-  const Inhalt rennNach = inhalt(renn1, 0);
-  ASSERT_EQ(flugNach.size(), 18u + 3u);
+  SchemaTeilTauschen(dialogs, flight1, 0, race1, ticked({0}));
+  const Content flightAfter = content(flight1, 0);
+  const Content raceAfter = content(race1, 0);
+  ASSERT_EQ(flightAfter.size(), 18u + 3u);
   // Row 2 and row 4 change places with the rows of the same Index; Renn's rows 3 and 20,
   // which Flug lacks, stay.
-  EXPECT_EQ(flugNach[1], renn[1]);
-  EXPECT_EQ(flugNach[2], renn[3]);
-  EXPECT_EQ(rennNach[3], flug[2]);
-  EXPECT_EQ(rennNach[2], renn[2]);
-  EXPECT_EQ(rennNach[19], renn[19]);
-  EXPECT_EQ(std::vector<std::string>(flugNach.begin() + 18, flugNach.end()),
-            std::vector<std::string>(renn.begin() + 20, renn.end()));
+  EXPECT_EQ(flightAfter[1], race[1]);
+  EXPECT_EQ(flightAfter[2], race[3]);
+  EXPECT_EQ(raceAfter[3], flight[2]);
+  EXPECT_EQ(raceAfter[2], race[2]);
+  EXPECT_EQ(raceAfter[19], race[19]);
+  EXPECT_EQ(std::vector<std::string>(flightAfter.begin() + 18, flightAfter.end()),
+            std::vector<std::string>(race.begin() + 20, race.end()));
 
   dialogs.shown.clear();
-  SchemaTeilKopieren(dialogs, renn1, 1, flug1, angekreuzt({0}));
-  const Inhalt kopiert = inhalt(flug1, 0);
-  const Inhalt quelle = inhalt(renn1, 1);
-  ASSERT_EQ(kopiert.size(), 18u);    // Renn's layer 1 has no zone actions
-  EXPECT_EQ(kopiert[2], quelle[3]);  // row 4
+  SchemaTeilKopieren(dialogs, race1, 1, flight1, ticked({0}));
+  const Content copied = content(flight1, 0);
+  const Content source = content(race1, 1);
+  ASSERT_EQ(copied.size(), 18u);    // Renn's layer 1 has no zone actions
+  EXPECT_EQ(copied[2], source[3]);  // row 4
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(SchemeParts, AButtonTableWithoutTheSchemesRowIsPassedOver) {
   {
-    auto d = db(zwei);
+    auto d = db(two);
     d.select("tblSteuerKreuz", {{"Schemaname", "Flug"}}).remove();
   }
-  const Inhalt flug = inhalt(flug1, 3);
-  const Inhalt ohneKreuz = inhalt(flug2, 4);
-  ASSERT_EQ(ohneKreuz.size(), 12u);
+  const Content flight = content(flight1, 3);
+  const Content withoutDPad = content(flight2, 4);
+  ASSERT_EQ(withoutDPad.size(), 12u);
 
-  SchemaTeilTauschen(dialogs, flug1, 3, flug2, angekreuzt({4}));
-  Inhalt erwartet(ohneKreuz);
-  erwartet.insert(erwartet.end(), flug.begin() + 12, flug.end());
-  EXPECT_EQ(inhalt(flug1, 3), erwartet);
-  EXPECT_EQ(inhalt(flug2, 4), Inhalt(flug.begin(), flug.begin() + 12));
-  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
+  SchemaTeilTauschen(dialogs, flight1, 3, flight2, ticked({4}));
+  Content expected(withoutDPad);
+  expected.insert(expected.end(), flight.begin() + 12, flight.end());
+  EXPECT_EQ(content(flight1, 3), expected);
+  EXPECT_EQ(content(flight2, 4), Content(flight.begin(), flight.begin() + 12));
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kSwapDone});
 
-  SchemaTeilLoeschen(dialogs, flug2, 4);
-  EXPECT_EQ(inhalt(flug2, 4), Inhalt(12, "10,0,0-0-0"));
-  EXPECT_EQ(zeilen(zwei).size(), zeilen(eins).size() - 1);  // no d-pad row was added
+  SchemaTeilLoeschen(dialogs, flight2, 4);
+  EXPECT_EQ(content(flight2, 4), Content(12, "10,0,0-0-0"));
+  EXPECT_EQ(rows(two).size(), rows(one).size() - 1);  // no d-pad row was added
 }
 
 TEST_F(SchemeParts, AWrittenSchemeWithoutLineRowsGetsTheRowsOfANewScheme) {
-  const SchemaOrt neu2{zwei, "Neu"};
-  schemaAnlegen(neu2, false);
-  schemata.push_back(neu2);
-  const Abbild vorher = abbild();
-  ASSERT_TRUE(vorher.at({zwei, "Neu", 7}).empty());
+  const SchemaOrt new2{two, "Neu"};
+  createScheme(new2, false);
+  schemes.push_back(new2);
+  const Snapshot before = snapshot();
+  ASSERT_TRUE(before.at({two, "Neu", 7}).empty());
 
   // As a source it has the lines of a new scheme, and it is not written.
-  SchemaTeilKopieren(dialogs, neu2, 0, flug2, angekreuzt({1}));
-  Abbild erwartet = vorher;
-  erwartet[{zwei, "Flug", 1}] = mittelzone();
-  EXPECT_EQ(abbild(), erwartet);
+  SchemaTeilKopieren(dialogs, new2, 0, flight2, ticked({1}));
+  Snapshot expected = before;
+  expected[{two, "Flug", 1}] = centreZone();
+  EXPECT_EQ(snapshot(), expected);
 
-  SchemaTeilKopieren(dialogs, flug1, 0, neu2, angekreuzt({7}));
-  erwartet[{zwei, "Neu", 7}] = vorher.at({eins, "Flug", 0});
-  erwartet[{zwei, "Neu", 6}] = erwartet[{zwei, "Neu", 8}] = mittelzone();
-  EXPECT_EQ(abbild(), erwartet);
+  SchemaTeilKopieren(dialogs, flight1, 0, new2, ticked({7}));
+  expected[{two, "Neu", 7}] = before.at({one, "Flug", 0});
+  expected[{two, "Neu", 6}] = expected[{two, "Neu", 8}] = centreZone();
+  EXPECT_EQ(snapshot(), expected);
 
   // The exchange gives it the rows of the left stick too; Flug's layer 2 gets the bare
   // centre field of the new rows.
-  SchemaTeilTauschen(dialogs, neu2, 0, flug1, angekreuzt({2}));
-  erwartet[{zwei, "Neu", 0}] = vorher.at({eins, "Flug", 2});
-  erwartet[{eins, "Flug", 2}] = erwartet[{zwei, "Neu", 1}] = erwartet[{zwei, "Neu", 2}] =
-      mittelzone();
-  EXPECT_EQ(abbild(), erwartet);
+  SchemaTeilTauschen(dialogs, new2, 0, flight1, ticked({2}));
+  expected[{two, "Neu", 0}] = before.at({one, "Flug", 2});
+  expected[{one, "Flug", 2}] = expected[{two, "Neu", 1}] = expected[{two, "Neu", 2}] =
+      centreZone();
+  EXPECT_EQ(snapshot(), expected);
 }
 
 TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
-  const std::string fehlt = (temp.path() / "fehlt.qmb").string();
-  const SchemaOrt weg{fehlt, "Flug"};
+  const std::string missing = (temp.path() / "fehlt.qmb").string();
+  const SchemaOrt gone{missing, "Flug"};
   const struct {
     const char* fall;
     std::function<void()> op;
-    const char* vorgang;
-  } faelle[] = {
-      {"Löschen", [&] { SchemaTeilLoeschen(dialogs, weg, 0); },
+    const char* operation;
+  } cases[] = {
+      {"Löschen", [&] { SchemaTeilLoeschen(dialogs, gone, 0); },
        "Der Teil konnte nicht gelöscht werden"},
-      {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, weg, 0, flug1, angekreuzt({1})); },
+      {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, gone, 0, flight1, ticked({1})); },
        "Der Teil konnte nicht kopiert werden"},
-      {"Kopieren nach", [&] { SchemaTeilKopieren(dialogs, flug1, 0, weg, angekreuzt({1})); },
+      {"Kopieren nach", [&] { SchemaTeilKopieren(dialogs, flight1, 0, gone, ticked({1})); },
        "Der Teil konnte nicht kopiert werden"},
-      {"Tauschen aus", [&] { SchemaTeilTauschen(dialogs, weg, 3, flug1, angekreuzt({4})); },
+      {"Tauschen aus", [&] { SchemaTeilTauschen(dialogs, gone, 3, flight1, ticked({4})); },
        "Die Teile konnten nicht getauscht werden"},
-      {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flug1, 3, weg, angekreuzt({4})); },
+      {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flight1, 3, gone, ticked({4})); },
        "Die Teile konnten nicht getauscht werden"},
   };
-  const std::vector<std::string> vorher = zeilen(eins);
-  for (const auto& f : faelle) {
+  const std::vector<std::string> before = rows(one);
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.fall);
     dialogs.shown.clear();
     f.op();
-    EXPECT_FALSE(fs::exists(fehlt));
-    EXPECT_EQ(zeilen(eins), vorher);
+    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_EQ(rows(one), before);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].text, std::string(f.vorgang) +
+    EXPECT_EQ(dialogs.shown[0].text, std::string(f.operation) +
                                          "; es wurde nichts geändert.\r\n"
                                          "Die Datenbank " +
-                                         fehlt + " ist nicht vorhanden.");
+                                         missing + " ist nicht vorhanden.");
     EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::Critical);
   }
 }
@@ -483,135 +487,136 @@ TEST_F(SchemeParts, AMissingFileIsReportedNeverCreatedAndNothingChanges) {
 TEST_F(SchemeParts, AMissingSchemeChangesNothingAndSaysSo) {
   // A scheme with only the left stick's line rows is there for the left stick alone.
   {
-    auto d = db(zwei);
+    auto d = db(two);
     StandardLinienAnlegen(d, "tblStick", "NurLinks");
   }
-  const SchemaOrt gibtsNicht{zwei, "Gibtsnicht"};
-  const SchemaOrt nurLinks{zwei, "NurLinks"};
+  const SchemaOrt nonexistent{two, "Gibtsnicht"};
+  const SchemaOrt onlyLeft{two, "NurLinks"};
   const struct {
     const char* fall;
     std::function<void()> op;
-    SchemaOrt fehlt;
-  } faelle[] = {
-      {"Löschen", [&] { SchemaTeilLoeschen(dialogs, gibtsNicht, 7); }, gibtsNicht},
-      {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, gibtsNicht, 0, flug1, angekreuzt({1})); },
-       gibtsNicht},
-      {"Kopieren nach", [&] { SchemaTeilKopieren(dialogs, flug1, 0, gibtsNicht, angekreuzt({1})); },
-       gibtsNicht},
+    SchemaOrt missing;
+  } cases[] = {
+      {"Löschen", [&] { SchemaTeilLoeschen(dialogs, nonexistent, 7); }, nonexistent},
+      {"Kopieren aus", [&] { SchemaTeilKopieren(dialogs, nonexistent, 0, flight1, ticked({1})); },
+       nonexistent},
+      {"Kopieren nach", [&] { SchemaTeilKopieren(dialogs, flight1, 0, nonexistent, ticked({1})); },
+       nonexistent},
       {"Kopieren nach dem Stick ohne Zeilen",
        [&] {
-         SchemaTeilKopieren(dialogs, flug1, 0, nurLinks, angekreuzt({0, 6}));
+         SchemaTeilKopieren(dialogs, flight1, 0, onlyLeft, ticked({0, 6}));
        },
-       nurLinks},
-      {"Tauschen aus", [&] { SchemaTeilTauschen(dialogs, gibtsNicht, 1, flug1, angekreuzt({2})); },
-       gibtsNicht},
-      {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flug1, 6, gibtsNicht, angekreuzt({7})); },
-       gibtsNicht},
+       onlyLeft},
+      {"Tauschen aus", [&] { SchemaTeilTauschen(dialogs, nonexistent, 1, flight1, ticked({2})); },
+       nonexistent},
+      {"Tauschen mit", [&] { SchemaTeilTauschen(dialogs, flight1, 6, nonexistent, ticked({7})); },
+       nonexistent},
       {"Tasten tauschen mit",
-       [&] { SchemaTeilTauschen(dialogs, flug1, 3, nurLinks, angekreuzt({3})); }, nurLinks},
+       [&] { SchemaTeilTauschen(dialogs, flight1, 3, onlyLeft, ticked({3})); }, onlyLeft},
   };
-  const std::vector<std::string> vorher1 = zeilen(eins);
-  const std::vector<std::string> vorher2 = zeilen(zwei);
-  for (const auto& f : faelle) {
+  const std::vector<std::string> before1 = rows(one);
+  const std::vector<std::string> before2 = rows(two);
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.fall);
     dialogs.shown.clear();
     f.op();
-    EXPECT_EQ(zeilen(eins), vorher1);
-    EXPECT_EQ(zeilen(zwei), vorher2);
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
-                                   "Das Schema „" + f.fehlt.schema + "“ gibt es in der Datenbank " +
-                                   f.fehlt.datei + " nicht.\r\nEs wurde nichts geändert."});
+    EXPECT_EQ(rows(one), before1);
+    EXPECT_EQ(rows(two), before2);
+    EXPECT_EQ(
+        dialogs.texts(),
+        std::vector<std::string>{"Das Schema „" + f.missing.scheme + "“ gibt es in der Datenbank " +
+                                 f.missing.file + " nicht.\r\nEs wurde nichts geändert."});
   }
 
   // For its left stick the scheme is there: the copy goes ahead.
   dialogs.shown.clear();
-  SchemaTeilKopieren(dialogs, flug1, 0, nurLinks, angekreuzt({1}));
-  EXPECT_EQ(inhalt(nurLinks, 1), inhalt(flug1, 0));
+  SchemaTeilKopieren(dialogs, flight1, 0, onlyLeft, ticked({1}));
+  EXPECT_EQ(content(onlyLeft, 1), content(flight1, 0));
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // A name equal to a scheme's but for letter case, umlauts included, is that scheme: each
 // operation works on its rows, under the spelling they are stored with.
 TEST_F(SchemeParts, ANameInAnotherLetterCaseWorksOnTheSchemesOwnRows) {
-  const SchemaOrt aerger{zwei, "Ärger"};
-  schemaAnlegen(aerger);
-  const Inhalt flugLinks = inhalt(flug1, 0);
-  const Inhalt flugTasten = inhalt(flug1, 3);
-  const Inhalt aergerTasten = inhalt(aerger, 4);
+  const SchemaOrt trouble{two, "Ärger"};
+  createScheme(trouble);
+  const Content flightLeft = content(flight1, 0);
+  const Content flightButtons = content(flight1, 3);
+  const Content troubleButtons = content(trouble, 4);
 
-  SchemaTeilKopieren(dialogs, flug1, 0, {zwei, "ärger"}, angekreuzt({1}));
-  EXPECT_EQ(inhalt(aerger, 1), flugLinks);
-  SchemaTeilTauschen(dialogs, flug1, 3, {zwei, "ÄRGER"}, angekreuzt({4}));
-  EXPECT_EQ(inhalt(aerger, 4), flugTasten);
-  EXPECT_EQ(inhalt(flug1, 3), aergerTasten);
-  const auto aktionen = [&] {
-    const Inhalt layer2 = inhalt(aerger, 2);
+  SchemaTeilKopieren(dialogs, flight1, 0, {two, "ärger"}, ticked({1}));
+  EXPECT_EQ(content(trouble, 1), flightLeft);
+  SchemaTeilTauschen(dialogs, flight1, 3, {two, "ÄRGER"}, ticked({4}));
+  EXPECT_EQ(content(trouble, 4), flightButtons);
+  EXPECT_EQ(content(flight1, 3), troubleButtons);
+  const auto actions = [&] {
+    const Content layer2 = content(trouble, 2);
     return std::count_if(layer2.begin(), layer2.end(), [](const std::string& z) { return z.starts_with("Aktion"); });
   };
-  ASSERT_EQ(aktionen(), 2);
+  ASSERT_EQ(actions(), 2);
   dialogs.answers = {Answer::No};
-  SchemaTeilLoeschen(dialogs, {zwei, "ärger"}, 2);
-  EXPECT_EQ(aktionen(), 0);
+  SchemaTeilLoeschen(dialogs, {two, "ärger"}, 2);
+  EXPECT_EQ(actions(), 0);
 
-  EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kFertig, kFrage}));
-  for (const std::string& zeile : zeilen(zwei))
-    EXPECT_EQ(zeile.find("ärger"), std::string::npos) << zeile;
+  EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{kSwapDone, kFieldsQuestion}));
+  for (const std::string& row : rows(two))
+    EXPECT_EQ(row.find("ärger"), std::string::npos) << row;
 }
 
 TEST_F(SchemeParts, AFailureHalfwayWritesNothingInEitherFile) {
   const struct {
     const char* fall;
-    std::string datei;
+    std::string file;
     const char* table;
     const char* op;
-    std::function<void()> lauf;
-  } faelle[] = {
-      {"Stick tauschen, zweite Datei", zwei, "tblStickAktionR", "INSERT",
-       [&] { SchemaTeilTauschen(dialogs, flug1, 0, zug2, angekreuzt({6})); }},
-      {"Tasten tauschen, zweite Datei", zwei, "tblSteuerKreuz", "UPDATE",
-       [&] { SchemaTeilTauschen(dialogs, flug1, 4, zug2, angekreuzt({5})); }},
-      {"Stick tauschen, eine Datei", eins, "tblStickAktion", "INSERT",
-       [&] { SchemaTeilTauschen(dialogs, flug1, 6, renn1, angekreuzt({2})); }},
-      {"Kopieren, zweites Ziel", zwei, "tblStickAktionR", "INSERT",
+    std::function<void()> run;
+  } cases[] = {
+      {"Stick tauschen, zweite Datei", two, "tblStickAktionR", "INSERT",
+       [&] { SchemaTeilTauschen(dialogs, flight1, 0, train2, ticked({6})); }},
+      {"Tasten tauschen, zweite Datei", two, "tblSteuerKreuz", "UPDATE",
+       [&] { SchemaTeilTauschen(dialogs, flight1, 4, train2, ticked({5})); }},
+      {"Stick tauschen, eine Datei", one, "tblStickAktion", "INSERT",
+       [&] { SchemaTeilTauschen(dialogs, flight1, 6, race1, ticked({2})); }},
+      {"Kopieren, zweites Ziel", two, "tblStickAktionR", "INSERT",
        [&] {
-         SchemaTeilKopieren(dialogs, flug1, 0, zug2, angekreuzt({1, 6}));
+         SchemaTeilKopieren(dialogs, flight1, 0, train2, ticked({1, 6}));
        }},
-      {"Löschen mit Ja", eins, "tblStickR", "UPDATE",
-       [&] { SchemaTeilLoeschen(dialogs, flug1, 7); }},
+      {"Löschen mit Ja", one, "tblStickR", "UPDATE",
+       [&] { SchemaTeilLoeschen(dialogs, flight1, 7); }},
   };
-  for (const auto& f : faelle) {
+  for (const auto& f : cases) {
     SCOPED_TRACE(f.fall);
-    dateienAnlegen();
-    schreibFehler(f.datei, f.table, f.op);
-    const std::vector<std::string> vorher1 = zeilen(eins);
-    const std::vector<std::string> vorher2 = zeilen(zwei);
-    f.lauf();
-    EXPECT_EQ(zeilen(eins), vorher1);
-    EXPECT_EQ(zeilen(zwei), vorher2);
+    createFiles();
+    writeFault(f.file, f.table, f.op);
+    const std::vector<std::string> before1 = rows(one);
+    const std::vector<std::string> before2 = rows(two);
+    f.run();
+    EXPECT_EQ(rows(one), before1);
+    EXPECT_EQ(rows(two), before2);
     ASSERT_FALSE(dialogs.shown.empty());
     EXPECT_EQ(dialogs.shown.back().icon, platform::Icon::Critical);
     EXPECT_NE(dialogs.shown.back().text.find("Datenträger voll"), std::string::npos);
-    for (const auto& s : dialogs.shown) EXPECT_NE(s.text, kFertig);
+    for (const auto& s : dialogs.shown) EXPECT_NE(s.text, kSwapDone);
   }
 }
 
 // Another program reads one of the two files in a transaction of its own, and its read
 // lock keeps that file from being written. The exchange writes both files in one
 // transaction, so it is refused as a whole, however far its writing got.
-struct Leser {
+struct Reader {
   const char* name;
-  bool quelleGelesen;  // else the target file
-  int teil;
-  int ziel;
+  bool sourceRead;  // else the target file
+  int part;
+  int target;
 };
 
-class SchemePartsWhileRead : public SchemeParts, public ::testing::WithParamInterface<Leser> {
+class SchemePartsWhileRead : public SchemeParts, public ::testing::WithParamInterface<Reader> {
  protected:
-  static std::string bytes(const std::string& datei) {
-    std::ifstream in(datei, std::ios::binary);
+  static std::string bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  std::vector<std::string> dateien() const {
+  std::vector<std::string> files() const {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(temp.path())) out.push_back(e.path().filename());
     std::sort(out.begin(), out.end());
@@ -620,38 +625,38 @@ class SchemePartsWhileRead : public SchemeParts, public ::testing::WithParamInte
 };
 
 TEST_P(SchemePartsWhileRead, AnExchangeThatAReaderRefusesLeavesBothFilesByteForByte) {
-  const Leser& l = GetParam();
-  const std::string vorher1 = bytes(eins);
-  const std::string vorher2 = bytes(zwei);
+  const Reader& l = GetParam();
+  const std::string before1 = bytes(one);
+  const std::string before2 = bytes(two);
   {
-    Database leser = db(l.quelleGelesen ? eins : zwei);
-    leser.execute("BEGIN; SELECT count(*) FROM tblTastatur;");
-    SchemaTeilTauschen(dialogs, flug1, l.teil, zug2, angekreuzt({l.ziel}));
-    leser.execute("COMMIT");
+    Database reader = db(l.sourceRead ? one : two);
+    reader.execute("BEGIN; SELECT count(*) FROM tblTastatur;");
+    SchemaTeilTauschen(dialogs, flight1, l.part, train2, ticked({l.target}));
+    reader.execute("COMMIT");
   }
   EXPECT_EQ(dialogs.texts(),
             std::vector<std::string>{std::string("Die Teile konnten nicht getauscht werden; es "
                                                  "wurde nichts geändert.\r\n") +
                                      std::string(platform::faultSentence(platform::FileFault::Busy)) +
                                      "\r\ndatabase is locked"});
-  EXPECT_TRUE(bytes(eins) == vorher1) << "the source file changed";
-  EXPECT_TRUE(bytes(zwei) == vorher2) << "the target file changed";
-  EXPECT_EQ(dateien(), (std::vector<std::string>{"eins.qmb", "zwei.qmb"})) << "a journal stayed";
+  EXPECT_TRUE(bytes(one) == before1) << "the source file changed";
+  EXPECT_TRUE(bytes(two) == before2) << "the target file changed";
+  EXPECT_EQ(files(), (std::vector<std::string>{"eins.qmb", "zwei.qmb"})) << "a journal stayed";
 
   // Once the reader is done, the same exchange goes through in both files.
   dialogs.shown.clear();
-  const Inhalt quelle = inhalt(flug1, l.teil);
-  SchemaTeilTauschen(dialogs, flug1, l.teil, zug2, angekreuzt({l.ziel}));
-  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kFertig});
-  EXPECT_EQ(inhalt(zug2, l.ziel), quelle);
+  const Content source = content(flight1, l.part);
+  SchemaTeilTauschen(dialogs, flight1, l.part, train2, ticked({l.target}));
+  EXPECT_EQ(dialogs.texts(), std::vector<std::string>{kSwapDone});
+  EXPECT_EQ(content(train2, l.target), source);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SchemePartsWhileRead,
-                         ::testing::Values(Leser{"StickQuelleGelesen", true, 0, 6},
-                                           Leser{"StickZielGelesen", false, 0, 6},
-                                           Leser{"TastenQuelleGelesen", true, 3, 5},
-                                           Leser{"TastenZielGelesen", false, 3, 5}),
-                         [](const ::testing::TestParamInfo<Leser>& p) { return p.param.name; });
+                         ::testing::Values(Reader{"StickQuelleGelesen", true, 0, 6},
+                                           Reader{"StickZielGelesen", false, 0, 6},
+                                           Reader{"TastenQuelleGelesen", true, 3, 5},
+                                           Reader{"TastenZielGelesen", false, 3, 5}),
+                         [](const ::testing::TestParamInfo<Reader>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace tolvani::store

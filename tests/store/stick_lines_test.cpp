@@ -14,25 +14,25 @@ class StickLinesTest : public StoreFixture {
  protected:
   void SetUp() override {
     StoreFixture::SetUp();
-    schema = "Flug";
+    scheme = "Flug";
   }
 
   // The layer-off mask as the editor holds it.
-  std::int32_t maske = 0;
+  std::int32_t mask = 0;
 
   std::vector<std::int64_t> indices(const std::string& table) {
     std::vector<std::int64_t> out;
-    auto rows = db().select(table, {{"Schemaname", schema}}, "Index");
+    auto rows = db().select(table, {{"Schemaname", scheme}}, "Index");
     for (; !rows.eof(); rows.moveNext()) out.push_back(rows.get("Index").toInt());
     return out;
   }
 
-  std::int64_t wert(const std::string& table, int index, const std::string& column) {
-    auto rows = db().select(table, {{"Schemaname", schema}, {"Index", index}});
+  std::int64_t value(const std::string& table, int index, const std::string& column) {
+    auto rows = db().select(table, {{"Schemaname", scheme}, {"Index", index}});
     return rows.get(column).toInt();
   }
 
-  static Linien gefuellt(std::int32_t v) {
+  static Linien filled(std::int32_t v) {
     Linien l;
     for (auto& layer : l)
       for (auto& row : layer) row.fill(v);
@@ -45,7 +45,7 @@ class StickLinesTest : public StoreFixture {
     return l;
   }
 
-  std::vector<std::int64_t> alleIndices() {
+  std::vector<std::int64_t> allIndices() {
     std::vector<std::int64_t> out;
     for (std::int64_t i = 1; i <= 20; ++i) out.push_back(i);
     return out;
@@ -53,126 +53,126 @@ class StickLinesTest : public StoreFixture {
 };
 
 TEST_F(StickLinesTest, FirstReadCreatesDefaultRowsOncePerStick) {
-  schema = "O'Brien";
-  maske = 7;
-  Linien l = gefuellt(99);
-  StickLinienLesen(dialogs, ort(), *stick, l, maske);
+  scheme = "O'Brien";
+  mask = 7;
+  Linien l = filled(99);
+  StickLinienLesen(dialogs, place(), *stick, l, mask);
 
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Es wird ein neues Schema erstellen!");
   EXPECT_EQ(dialogs.shown[0].title, "");
   EXPECT_EQ(dialogs.shown[0].buttons, platform::Buttons::Ok);
   EXPECT_EQ(l, standard());
-  EXPECT_EQ(maske, 0);
-  EXPECT_EQ(indices("tblStick"), alleIndices());
+  EXPECT_EQ(mask, 0);
+  EXPECT_EQ(indices("tblStick"), allIndices());
   EXPECT_TRUE(indices("tblStickR").empty());
 
-  l = gefuellt(5);
-  StickLinienLesen(dialogs, ort(), *stick, l, maske);
+  l = filled(5);
+  StickLinienLesen(dialogs, place(), *stick, l, mask);
   EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(l, standard());
-  EXPECT_EQ(indices("tblStick"), alleIndices());
+  EXPECT_EQ(indices("tblStick"), allIndices());
 
   // The right stick gets its own rows; the left ones stay as they are.
-  stick = &kRechterStick;
-  StickLinienLesen(dialogs, ort(), *stick, l, maske);
+  stick = &kRightStick;
+  StickLinienLesen(dialogs, place(), *stick, l, mask);
   EXPECT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(indices("tblStickR"), alleIndices());
-  EXPECT_EQ(indices("tblStick"), alleIndices());
+  EXPECT_EQ(indices("tblStickR"), allIndices());
+  EXPECT_EQ(indices("tblStick"), allIndices());
 }
 
 TEST_F(StickLinesTest, ALookOnlyReadGivesTheDefaultLinesWithoutWritingOrTelling) {
-  maske = 7;
-  Linien l = gefuellt(99);
-  StickLinienLesen(dialogs, ort(), *stick, l, maske, OhneZeilen::Vorgabe);
+  mask = 7;
+  Linien l = filled(99);
+  StickLinienLesen(dialogs, place(), *stick, l, mask, WithoutRows::Default);
   EXPECT_EQ(l, standard());
-  EXPECT_EQ(maske, 0);
+  EXPECT_EQ(mask, 0);
   EXPECT_TRUE(indices("tblStick").empty());
   EXPECT_TRUE(dialogs.shown.empty());
 
   // Stored lines are read as they are.
-  standardZeilen("tblStick");
-  linieSetzen("tblStick", 2, "Oben2", 12345);
-  StickLinienLesen(dialogs, ort(), *stick, l, maske, OhneZeilen::Vorgabe);
+  defaultRows("tblStick");
+  setLine("tblStick", 2, "Oben2", 12345);
+  StickLinienLesen(dialogs, place(), *stick, l, mask, WithoutRows::Default);
   EXPECT_EQ(l[1][2][2], 12345);
 }
 
 TEST_F(StickLinesTest, TheStickChoosesTablesAndMask) {
-  standardZeilen("tblStick");
-  standardZeilen("tblStickR");
-  linieSetzen("tblStick", 1, "Links", 11111);
-  linieSetzen("tblStick", 20, "Links", 1);
-  linieSetzen("tblStickR", 1, "Links", 22222);
-  linieSetzen("tblStickR", 20, "Links", 2);
+  defaultRows("tblStick");
+  defaultRows("tblStickR");
+  setLine("tblStick", 1, "Links", 11111);
+  setLine("tblStick", 20, "Links", 1);
+  setLine("tblStickR", 1, "Links", 22222);
+  setLine("tblStickR", 20, "Links", 2);
 
-  int wert2 = 1000;
-  for (const StickTabelle* s : {&kLinkerStick, &kRechterStick}) {
-    SCOPED_TRACE(s->linien);
-    const bool links = s == &kLinkerStick;
+  int value2 = 1000;
+  for (const StickTabelle* s : {&kLeftStick, &kRightStick}) {
+    SCOPED_TRACE(s->lines);
+    const bool left = s == &kLeftStick;
     stick = s;
-    maske = -1;
+    mask = -1;
     Linien l{};
-    StickLinienLesen(dialogs, ort(), *stick, l, maske);
-    EXPECT_EQ(l[0][1][0], links ? 11111 : 22222);
-    EXPECT_EQ(maske, links ? 1 : 2);
+    StickLinienLesen(dialogs, place(), *stick, l, mask);
+    EXPECT_EQ(l[0][1][0], left ? 11111 : 22222);
+    EXPECT_EQ(mask, left ? 1 : 2);
 
-    l[0][2][0] = ++wert2;
-    StickLinienSpeichern(dialogs, ort(), *stick, l, maske);
-    EXPECT_EQ(wert(links ? "tblStick" : "tblStickR", 2, "Links"), wert2);
-    EXPECT_NE(wert(links ? "tblStickR" : "tblStick", 2, "Links"), wert2);
+    l[0][2][0] = ++value2;
+    StickLinienSpeichern(dialogs, place(), *stick, l, mask);
+    EXPECT_EQ(value(left ? "tblStick" : "tblStickR", 2, "Links"), value2);
+    EXPECT_NE(value(left ? "tblStickR" : "tblStick", 2, "Links"), value2);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(StickLinesTest, SaveWritesLinesOfRows1To19AndTheMask) {
   Linien l{};
-  StickLinienLesen(dialogs, ort(), *stick, l, maske);
+  StickLinienLesen(dialogs, place(), *stick, l, mask);
   l[1][1] = {27000, 38500, 25900, 39700};
   l[1][2][0] = 20000;
   l[2][19][3] = 65000;
   l[0][0][0] = 123;   // never stored
   l[2][20][1] = 456;  // never stored: row 20 holds only the mask
-  maske = 5;
-  EXPECT_TRUE(StickLinienSpeichern(dialogs, ort(), *stick, l, maske));
+  mask = 5;
+  EXPECT_TRUE(StickLinienSpeichern(dialogs, place(), *stick, l, mask));
 
   const std::vector<std::string> layer0{"Links", "Rechts", "Oben", "Unten"};
   const std::vector<std::string> layer1{"Links2", "Rechts2", "Oben2", "Unten2"};
   for (std::size_t d = 0; d < 4; ++d) {
-    EXPECT_EQ(wert("tblStick", 1, layer0[d]), StandardMittelzone[d]);
-    EXPECT_EQ(wert("tblStick", 1, layer1[d]), l[1][1][d]);
+    EXPECT_EQ(value("tblStick", 1, layer0[d]), StandardMittelzone[d]);
+    EXPECT_EQ(value("tblStick", 1, layer1[d]), l[1][1][d]);
   }
-  EXPECT_EQ(wert("tblStick", 2, "Links2"), 20000);
-  EXPECT_EQ(wert("tblStick", 19, "Unten3"), 65000);
-  EXPECT_EQ(wert("tblStick", 20, "Links"), 5);
+  EXPECT_EQ(value("tblStick", 2, "Links2"), 20000);
+  EXPECT_EQ(value("tblStick", 19, "Unten3"), 65000);
+  EXPECT_EQ(value("tblStick", 20, "Links"), 5);
   for (int layer = 0; layer < 3; ++layer)
     for (int d = layer == 0 ? 1 : 0; d < 4; ++d)
-      EXPECT_EQ(wert("tblStick", 20, LinienSpalte(layer, d)), 0);
-  EXPECT_EQ(indices("tblStick"), alleIndices());
+      EXPECT_EQ(value("tblStick", 20, lineColumn(layer, d)), 0);
+  EXPECT_EQ(indices("tblStick"), allIndices());
 
-  maske = 0;
-  Linien gelesen = gefuellt(1);
-  StickLinienLesen(dialogs, ort(), *stick, gelesen, maske);
+  mask = 0;
+  Linien read = filled(1);
+  StickLinienLesen(dialogs, place(), *stick, read, mask);
   l[0][0][0] = 0;
   l[2][20][1] = 0;
-  EXPECT_EQ(gelesen, l);
-  EXPECT_EQ(maske, 5);
+  EXPECT_EQ(read, l);
+  EXPECT_EQ(mask, 5);
 }
 
 TEST_F(StickLinesTest, IncompleteRowSetReadsMissingRowsAsEmptyAndIsNeverRefilled) {
-  standardZeilen("tblStick");
-  zeilenLoeschen("tblStick", {3, 20});
-  linieSetzen("tblStick", 4, "Links", 12000);
-  maske = 3;
-  Linien l = gefuellt(9);
-  StickLinienLesen(dialogs, ort(), *stick, l, maske);
-  Linien erwartet = standard();
-  erwartet[0][4][0] = 12000;
-  EXPECT_EQ(l, erwartet);
-  EXPECT_EQ(maske, 0);
+  defaultRows("tblStick");
+  deleteRows("tblStick", {3, 20});
+  setLine("tblStick", 4, "Links", 12000);
+  mask = 3;
+  Linien l = filled(9);
+  StickLinienLesen(dialogs, place(), *stick, l, mask);
+  Linien expected = standard();
+  expected[0][4][0] = 12000;
+  EXPECT_EQ(l, expected);
+  EXPECT_EQ(mask, 0);
 
   l[0][3][0] = 15000;
-  maske = 4;
-  StickLinienSpeichern(dialogs, ort(), *stick, l, maske);
+  mask = 4;
+  StickLinienSpeichern(dialogs, place(), *stick, l, mask);
   EXPECT_EQ(indices("tblStick").size(), 18u);
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -181,13 +181,13 @@ TEST_F(StickLinesTest, DefaultRowsAreAddedAllOrNone) {
   db().execute(
       "CREATE TRIGGER voll BEFORE INSERT ON tblStick WHEN NEW.\"Index\" = 10 "
       "BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
-  maske = 3;
-  Linien l = gefuellt(9);
-  StickLinienLesen(dialogs, ort(), *stick, l, maske);
+  mask = 3;
+  Linien l = filled(9);
+  StickLinienLesen(dialogs, place(), *stick, l, mask);
 
   EXPECT_TRUE(indices("tblStick").empty());
-  EXPECT_EQ(l, gefuellt(9));
-  EXPECT_EQ(maske, 3);
+  EXPECT_EQ(l, filled(9));
+  EXPECT_EQ(mask, 3);
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
   EXPECT_NE(dialogs.shown[1].text.find("Datenträger voll"), std::string::npos);
@@ -195,27 +195,27 @@ TEST_F(StickLinesTest, DefaultRowsAreAddedAllOrNone) {
 
 TEST_F(StickLinesTest, ASaveThatFailsHalfwayWritesNoLine) {
   Linien l{};
-  StickLinienLesen(dialogs, ort(), *stick, l, maske);
+  StickLinienLesen(dialogs, place(), *stick, l, mask);
   l[0][1][0] = 20000;
   l[2][5][3] = 60000;
-  maske = 2;
-  schreibFehler("tblStick", "UPDATE", "NEW.\"Index\" = 20");
-  EXPECT_FALSE(StickLinienSpeichern(dialogs, ort(), *stick, l, maske));
+  mask = 2;
+  writeFault("tblStick", "UPDATE", "NEW.\"Index\" = 20");
+  EXPECT_FALSE(StickLinienSpeichern(dialogs, place(), *stick, l, mask));
   ASSERT_EQ(dialogs.shown.size(), 2u);
   EXPECT_EQ(dialogs.shown[1].icon, platform::Icon::Critical);
-  EXPECT_EQ(wert("tblStick", 1, "Links"), StandardMittelzone[0]);
-  EXPECT_EQ(wert("tblStick", 5, "Unten3"), 0);
+  EXPECT_EQ(value("tblStick", 1, "Links"), StandardMittelzone[0]);
+  EXPECT_EQ(value("tblStick", 5, "Unten3"), 0);
 }
 
 TEST_F(StickLinesTest, DatabaseFailuresAreReportedAndChangeNothing) {
-  standardZeilen("tblStick");
+  defaultRows("tblStick");
   withUnusableDatabase("DROP TABLE tblStick", [&] {
-    maske = 3;
-    Linien l = gefuellt(9);
-    StickLinienLesen(dialogs, ort(), *stick, l, maske);
-    EXPECT_EQ(l, gefuellt(9));
-    EXPECT_EQ(maske, 3);
-    EXPECT_FALSE(StickLinienSpeichern(dialogs, ort(), *stick, l, maske));
+    mask = 3;
+    Linien l = filled(9);
+    StickLinienLesen(dialogs, place(), *stick, l, mask);
+    EXPECT_EQ(l, filled(9));
+    EXPECT_EQ(mask, 3);
+    EXPECT_FALSE(StickLinienSpeichern(dialogs, place(), *stick, l, mask));
     ASSERT_EQ(dialogs.shown.size(), 2u);
     for (const auto& shown : dialogs.shown) EXPECT_EQ(shown.icon, platform::Icon::Critical);
   });

@@ -23,8 +23,8 @@ namespace tolvani::store {
 
 // Lets the SQL operation op (INSERT, UPDATE, DELETE) on table of db fail for the rows where
 // the condition holds, as a full disk would, after the statements before it succeeded.
-inline void schreibFehlerEinbauen(platform::Database& db, const std::string& table,
-                                  const std::string& op, const std::string& condition = "1") {
+inline void injectWriteFault(platform::Database& db, const std::string& table,
+                             const std::string& op, const std::string& condition = "1") {
   db.execute("CREATE TRIGGER \"fehler_" + table + "_" + op + "\" BEFORE " + op + " ON \"" + table +
              "\" WHEN " + condition + " BEGIN SELECT RAISE(ABORT, 'Datenträger voll'); END;");
 }
@@ -33,7 +33,7 @@ class StoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     state.DatenbankPfad = (dir / "Belegung.qmb").string();
-    DatenbankAnlegen(state.DatenbankPfad);
+    createDatabase(state.DatenbankPfad);
     state.BilderPfad = (dir / "Bilder").generic_string() + "/";
   }
 
@@ -42,46 +42,46 @@ class StoreFixture : public ::testing::Test {
   // Runs check on a database that cannot be used: first with the file missing, then
   // with the file broken by the SQL in damage. Each run starts without messages.
   void withUnusableDatabase(const std::string& damage, const std::function<void()>& check) {
-    const std::string pfad = state.DatenbankPfad;
+    const std::string path = state.DatenbankPfad;
     state.DatenbankPfad = (dir / "fehlt.qmb").string();
     {
       SCOPED_TRACE("Datei fehlt");
       dialogs.shown.clear();
       check();
     }
-    state.DatenbankPfad = pfad;
+    state.DatenbankPfad = path;
     db().execute(damage);
     SCOPED_TRACE("Tabelle fehlt");
     dialogs.shown.clear();
     check();
   }
 
-  // schreibFehlerEinbauen on the scheme database.
-  void schreibFehler(const std::string& table, const std::string& op,
-                     const std::string& condition = "1") {
+  // injectWriteFault on the scheme database.
+  void writeFault(const std::string& table, const std::string& op,
+                  const std::string& condition = "1") {
     auto d = db();
-    schreibFehlerEinbauen(d, table, op, condition);
+    injectWriteFault(d, table, op, condition);
   }
 
   // The scheme's default rows in a line table (tblStick, tblStickR).
-  void standardZeilen(const std::string& table) {
+  void defaultRows(const std::string& table) {
     auto d = db();
-    StandardLinienAnlegen(d, table, schema);
+    StandardLinienAnlegen(d, table, scheme);
   }
 
   // The scheme in the scheme database.
-  SchemaOrt ort() const { return {state.DatenbankPfad, schema}; }
+  SchemaOrt place() const { return {state.DatenbankPfad, scheme}; }
 
   // Removes the scheme's rows with these indices from a line table.
-  void zeilenLoeschen(const std::string& table, std::initializer_list<int> indices) {
+  void deleteRows(const std::string& table, std::initializer_list<int> indices) {
     auto d = db();
-    for (int index : indices) d.select(table, {{"Schemaname", schema}, {"Index", index}}).remove();
+    for (int index : indices) d.select(table, {{"Schemaname", scheme}, {"Index", index}}).remove();
   }
 
   // Sets one line of the scheme's row `index` in a line table.
-  void linieSetzen(const std::string& table, int index, const std::string& column, std::int64_t value) {
+  void setLine(const std::string& table, int index, const std::string& column, std::int64_t value) {
     auto d = db();
-    auto rows = d.select(table, {{"Schemaname", schema}, {"Index", index}});
+    auto rows = d.select(table, {{"Schemaname", scheme}, {"Index", index}});
     rows.set(column, value);
     rows.update();
   }
@@ -92,8 +92,8 @@ class StoreFixture : public ::testing::Test {
   platform::fakes::ScriptedDialogs dialogs;
   Store store{.state = state, .dialogs = dialogs, .programFolder = dir};
   // The scheme and the stick the operations under test work on.
-  std::string schema;
-  const StickTabelle* stick = &kLinkerStick;
+  std::string scheme;
+  const StickTabelle* stick = &kLeftStick;
 };
 
 }  // namespace tolvani::store

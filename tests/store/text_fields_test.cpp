@@ -17,7 +17,7 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 TEST(TextFields, TheLenientReaderTakesOneSignAndHoldsEveryTextTo32Bits) {
   const struct {
     const char* text;
-    std::int32_t zahl;
+    std::int32_t number;
   } cases[] = {
       {"65", 65},
       {"  -12abc", -12},
@@ -40,14 +40,14 @@ TEST(TextFields, TheLenientReaderTakesOneSignAndHoldsEveryTextTo32Bits) {
       {"-99999999999999999999999999999", kMin},
       {"00000000000000000000000000042", 42},
   };
-  for (const auto& c : cases) EXPECT_EQ(zahl(c.text), c.zahl) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_EQ(number(c.text), c.number) << '"' << c.text << '"';
 }
 
 TEST(TextFields, TheStrictReaderTakesOnlyAWholeNumberWithin32Bits) {
-  EXPECT_EQ(ganzeZahl("-2147483648"), kMin);
-  EXPECT_EQ(ganzeZahl("2147483647"), kMax);
+  EXPECT_EQ(wholeNumber("-2147483648"), kMin);
+  EXPECT_EQ(wholeNumber("2147483647"), kMax);
   for (const char* text : {"", "-", "--5", "+5", " 5", "5 ", "2147483648", "1e3"})
-    EXPECT_EQ(ganzeZahl(text), std::nullopt) << '"' << text << '"';
+    EXPECT_EQ(wholeNumber(text), std::nullopt) << '"' << text << '"';
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 namespace tolvani::store {
 namespace {
 
-TEST(SchubreglerLesen, ReadsTheWrittenForms) {
+TEST(readThrottle, ReadsTheWrittenForms) {
   const struct {
     std::string text;
-    SchubreglerKonfig konfig;
+    ThrottleConfig config;
   } cases[] = {
       {"20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)",
        {20, {{1, 3, "0", "2", "50", "10", ""}, {1, 7, "2", "1", "65", "100", "250"}}}},
@@ -19,26 +19,26 @@ TEST(SchubreglerLesen, ReadsTheWrittenForms) {
       {"5/0-4-1-1(,,)/0-2-1-0(,,)", {5, {{0, 4, "1", "1", "", "", ""}, {0, 2, "1", "0", "", "", ""}}}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SchubreglerLesen(c.text), c.konfig) << c.text;
-    EXPECT_EQ(SchubreglerSchreiben(c.konfig), c.text);
+    EXPECT_EQ(readThrottle(c.text), c.config) << c.text;
+    EXPECT_EQ(writeThrottle(c.config), c.text);
   }
-  EXPECT_EQ(SchubreglerLesen(""), std::nullopt);
+  EXPECT_EQ(readThrottle(""), std::nullopt);
 }
 
 // A broken text never stops the reader: what breaks the grammar is left out, the rest stays.
-TEST(SchubreglerLesen, LeavesOutWhatBreaksTheGrammar) {
-  const SchubFeld feld1{0, 1, "1", "0", "", "", ""};
+TEST(readThrottle, LeavesOutWhatBreaksTheGrammar) {
+  const ThrottleField field1{0, 1, "1", "0", "", "", ""};
   const struct {
     std::string text;
-    SchubreglerKonfig konfig;
+    ThrottleConfig config;
   } cases[] = {
       {"x/0-1-1-0(,,)", {0, {}}},  // no N: no field can be named
       {"-4/0-1-1-0(,,)", {0, {}}},
       {" 4/0-1-1-0(,,)", {0, {}}},
       {"99999999999/0-1-1-0(,,)", {0, {}}},
       {"4/0-1-1", {4, {}}},
-      {"4/0-1-1-0(,,)/", {4, {feld1}}},
-      {"4//0-1-1-0(,,)", {4, {feld1}}},
+      {"4/0-1-1-0(,,)/", {4, {field1}}},
+      {"4//0-1-1-0(,,)", {4, {field1}}},
       {"4/0-0-1-0(,,)/0-5-1-0(,,)/0-a-1-0(,,)/0--1-0(,,)", {4, {}}},
       {"4/0-1-1-0(-1,,)", {4, {}}},  // a sign is a separator
       {"4/0-1-1-0(,,", {4, {}}},
@@ -50,21 +50,21 @@ TEST(SchubreglerLesen, LeavesOutWhatBreaksTheGrammar) {
       {"4/0-1-1-0((1,2,3)", {4, {}}},
       {"4/0-1-1-0,1(1,2,3)", {4, {}}},
       {"4/0-1-1-0(,,)/0-9-1-0(,,)/1-2-2-1(65,100,)",
-       {4, {feld1, {1, 2, "2", "1", "65", "100", ""}}}},
+       {4, {field1, {1, 2, "2", "1", "65", "100", ""}}}},
       // A repeated field is kept in text order; readers take the first.
       {"4/0-2-1-0(,,)/1-2-2-0(65,,)",
        {4, {{0, 2, "1", "0", "", "", ""}, {1, 2, "2", "0", "65", "", ""}}}},
       // A kind or mode outside the tables, or a C that is no number, is the reader's business.
       {"4/x-1-9-7(a,b,c)", {4, {{0, 1, "9", "7", "a", "b", "c"}}}},
   };
-  for (const auto& c : cases) EXPECT_EQ(SchubreglerLesen(c.text), c.konfig) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(readThrottle(c.text), c.config) << c.text;
 }
 
-TEST(SchubFeldIndex, FindsTheFieldOfAPosition) {
+TEST(throttleFieldIndex, FindsTheFieldOfAPosition) {
   const struct {
     int N;
     std::int32_t p;
-    int feld;
+    int field;
   } cases[] = {
       {4, 0, 1},       {4, 16383, 1},  {4, 16384, 2}, {4, 32767, 2},    {4, 32768, 3},
       {4, 49151, 3},   {4, 49152, 4},  {4, 65534, 4}, {4, 65535, 4},    {20, 3276, 1},
@@ -72,21 +72,21 @@ TEST(SchubFeldIndex, FindsTheFieldOfAPosition) {
       {0, 100, 0},     {-3, 100, 0},   {4, -5, 1},    {4, 70000, 4},    {2000000000, 0, 1},
       {2000000000, 65535, 2000000000},
   };
-  for (const auto& c : cases) EXPECT_EQ(SchubFeldIndex(c.N, c.p), c.feld) << c.N << " " << c.p;
+  for (const auto& c : cases) EXPECT_EQ(throttleFieldIndex(c.N, c.p), c.field) << c.N << " " << c.p;
 }
 
 // Every position against the rule itself: the smallest i with p < i * (65535 / N), and
 // the last field where no bound lies above p.
-TEST(SchubFeldIndex, FollowsTheRuleForEveryPosition) {
+TEST(throttleFieldIndex, FollowsTheRuleForEveryPosition) {
   for (int N = 1; N <= 20; ++N) {
-    const double breite = 65535.0 / N;
+    const double width = 65535.0 / N;
     for (std::int32_t p = 0; p <= 65535; ++p) {
-      int erwartet = N;
-      for (int i = 1; i <= N && erwartet == N; ++i)
-        if (p < static_cast<double>(i) * breite) erwartet = i;
-      ASSERT_EQ(SchubFeldIndex(N, p), erwartet) << N << " " << p;
+      int expected = N;
+      for (int i = 1; i <= N && expected == N; ++i)
+        if (p < static_cast<double>(i) * width) expected = i;
+      ASSERT_EQ(throttleFieldIndex(N, p), expected) << N << " " << p;
     }
-    EXPECT_EQ(SchubFeldIndex(N, 65535), N) << N;
+    EXPECT_EQ(throttleFieldIndex(N, 65535), N) << N;
   }
 }
 

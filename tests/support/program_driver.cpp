@@ -40,8 +40,8 @@ namespace {
 
 // How long the program gets to show what an input did: its views catch up once per
 // turn of its event loop.
-constexpr auto kNachlauf = std::chrono::milliseconds(150);
-constexpr auto kTakt = std::chrono::milliseconds(10);
+constexpr auto kSettle = std::chrono::milliseconds(150);
+constexpr auto kTick = std::chrono::milliseconds(10);
 
 // Beside the program's folder: its output, and the state of the test pad.
 constexpr const char* kLog = "protokoll.txt";
@@ -49,87 +49,87 @@ constexpr const char* kPad = "pad";
 
 // Starts argv[0] (a path, or a name looked for on PATH) in folder with the given environment,
 // its output appended to log.
-pid_t starten(const std::vector<std::string>& argv, const std::filesystem::path& folder,
-              const std::vector<std::string>& env, const std::filesystem::path& log) {
-  posix_spawn_file_actions_t aktionen;
-  posix_spawn_file_actions_init(&aktionen);
-  posix_spawn_file_actions_addchdir_np(&aktionen, folder.c_str());
-  posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+pid_t start(const std::vector<std::string>& argv, const std::filesystem::path& folder,
+            const std::vector<std::string>& env, const std::filesystem::path& log) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                    0644);
-  posix_spawn_file_actions_adddup2(&aktionen, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  std::vector<char*> umgebung;
-  for (const auto& e : env) umgebung.push_back(const_cast<char*>(e.c_str()));
-  umgebung.push_back(nullptr);
+  std::vector<char*> environment;
+  for (const auto& e : env) environment.push_back(const_cast<char*>(e.c_str()));
+  environment.push_back(nullptr);
   pid_t pid = -1;
-  const int fehler = posix_spawnp(&pid, args[0], &aktionen, nullptr, args.data(), umgebung.data());
-  posix_spawn_file_actions_destroy(&aktionen);
-  if (fehler != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(fehler));
+  const int error = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(error));
   return pid;
 }
 
 // This process's environment with the given variables set in place of their old values;
 // a name without "=" clears that variable.
-std::vector<std::string> umgebungMit(const std::vector<std::string>& gesetzt) {
+std::vector<std::string> environmentWith(const std::vector<std::string>& assignments) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
-    const std::string eintrag = *e;
-    const std::string name = eintrag.substr(0, eintrag.find('='));
-    bool ersetzt = false;
-    for (const auto& g : gesetzt) ersetzt = ersetzt || g.substr(0, g.find('=')) == name;
-    if (!ersetzt) env.push_back(eintrag);
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    bool replaced = false;
+    for (const auto& g : assignments) replaced = replaced || g.substr(0, g.find('=')) == name;
+    if (!replaced) env.push_back(entry);
   }
-  for (const auto& g : gesetzt)
+  for (const auto& g : assignments)
     if (g.find('=') != std::string::npos) env.push_back(g);
   return env;
 }
 
-std::string titelVon(Display* display, Window window) {
-  Atom typ = None;
+std::string titleOf(Display* display, Window window) {
+  Atom actualType = None;
   int format = 0;
-  unsigned long anzahl = 0;
+  unsigned long count = 0;
   unsigned long rest = 0;
-  unsigned char* daten = nullptr;
-  std::string titel;
-  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False,
-                         XInternAtom(display, "UTF8_STRING", False), &typ, &format, &anzahl, &rest,
-                         &daten) == Success &&
-      daten != nullptr) {
-    titel.assign(reinterpret_cast<char*>(daten), anzahl);
-    XFree(daten);
-    return titel;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024,
+                         False, XInternAtom(display, "UTF8_STRING", False), &actualType, &format,
+                         &count, &rest, &data) == Success &&
+      data != nullptr) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    return title;
   }
   char* name = nullptr;
   if (XFetchName(display, window, &name) != 0 && name != nullptr) {
-    titel = name;
+    title = name;
     XFree(name);
   }
-  return titel;
+  return title;
 }
 
 // A property of window made of 32-bit items of type: its items, none when it has none.
 std::vector<unsigned long> property32(Display* display, Window window, const char* name, Atom type) {
-  Atom typ = None;
+  Atom actualType = None;
   int format = 0;
-  unsigned long anzahl = 0;
+  unsigned long count = 0;
   unsigned long rest = 0;
-  unsigned char* daten = nullptr;
+  unsigned char* data = nullptr;
   std::vector<unsigned long> items;
-  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 32, False, type, &typ,
-                         &format, &anzahl, &rest, &daten) != Success ||
-      daten == nullptr)
+  if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 32, False, type, &actualType,
+                         &format, &count, &rest, &data) != Success ||
+      data == nullptr)
     return items;
   // Xlib hands 32-bit items over as longs.
-  const auto* first = reinterpret_cast<unsigned long*>(daten);
-  if (format == 32) items.assign(first, first + anzahl);
-  XFree(daten);
+  const auto* first = reinterpret_cast<unsigned long*>(data);
+  if (format == 32) items.assign(first, first + count);
+  XFree(data);
   return items;
 }
 
 // Message boxes are the only dialog windows the program shows.
-bool istMeldung(Display* display, Window window) {
+bool isMessage(Display* display, Window window) {
   const auto types = property32(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM);
   return std::find(types.begin(), types.end(), XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False)) !=
          types.end();
@@ -141,52 +141,53 @@ pid_t processOf(Display* display, Window window) {
   return pid.size() == 1 ? static_cast<pid_t>(pid[0]) : -1;
 }
 
-bool sichtbar(Display* display, Window window) {
+bool visible(Display* display, Window window) {
   XWindowAttributes a;
   return XGetWindowAttributes(display, window, &a) != 0 && a.map_state == IsViewable;
 }
 
 // The shown top-level windows, bottom first.
-std::vector<Window> sichtbareFenster(Display* display) {
+std::vector<Window> visibleWindows(Display* display) {
   Window root = 0;
   Window parent = 0;
-  Window* kinder = nullptr;
-  unsigned anzahl = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
   std::vector<Window> out;
-  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &kinder, &anzahl) == 0) return out;
-  for (unsigned i = 0; i < anzahl; ++i)
-    if (sichtbar(display, kinder[i])) out.push_back(kinder[i]);
-  if (kinder != nullptr) XFree(kinder);
+  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return out;
+  for (unsigned i = 0; i < count; ++i)
+    if (visible(display, children[i])) out.push_back(children[i]);
+  if (children != nullptr) XFree(children);
   return out;
 }
 
 // A process as /proc/PID/stat shows it: "PID (name) state parent ...".
-struct Prozess {
+struct Process {
   std::string name;
-  char zustand = 0;
-  pid_t eltern = 0;
+  char state = 0;
+  pid_t parent = 0;
 };
 
-std::optional<Prozess> prozessStatus(pid_t process) {
+std::optional<Process> processStatus(pid_t process) {
   std::ifstream in("/proc/" + std::to_string(process) + "/stat");
-  std::string zeile;
-  if (!std::getline(in, zeile)) return std::nullopt;
-  const auto auf = zeile.find('(');
-  const auto zu = zeile.rfind(')');
-  if (auf == std::string::npos || zu == std::string::npos || zu < auf) return std::nullopt;
-  Prozess p;
-  p.name = zeile.substr(auf + 1, zu - auf - 1);
-  std::istringstream rest(zeile.substr(zu + 1));
-  rest >> p.zustand >> p.eltern;
+  std::string row;
+  if (!std::getline(in, row)) return std::nullopt;
+  const auto openParen = row.find('(');
+  const auto closeParen = row.rfind(')');
+  if (openParen == std::string::npos || closeParen == std::string::npos || closeParen < openParen)
+    return std::nullopt;
+  Process p;
+  p.name = row.substr(openParen + 1, closeParen - openParen - 1);
+  std::istringstream rest(row.substr(closeParen + 1));
+  rest >> p.state >> p.parent;
   return p;
 }
 
 // A window of the program can go between the query of the tree and the look at it: a
 // window that is gone is no error to the driver.
-XErrorHandler andereFehler = nullptr;
-int fensterFehler(Display* display, XErrorEvent* fehler) {
-  if (fehler->error_code == BadWindow) return 0;
-  return andereFehler(display, fehler);
+XErrorHandler otherErrors = nullptr;
+int windowError(Display* display, XErrorEvent* error) {
+  if (error->error_code == BadWindow) return 0;
+  return otherErrors(display, error);
 }
 
 }  // namespace
@@ -197,7 +198,7 @@ CommandResult runCommand(const std::vector<std::string>& argv,
   const tests::TempFolder temp{"tolvani-lauf"};
   const std::filesystem::path log = temp.path() / "ausgabe.txt";
   int status = 0;
-  waitpid(starten(argv, folder, umgebungMit(environment), log), &status, 0);
+  waitpid(start(argv, folder, environmentWith(environment), log), &status, 0);
   std::ifstream in(log);
   std::ostringstream output;
   output << in.rdbuf();
@@ -205,37 +206,37 @@ CommandResult runCommand(const std::vector<std::string>& argv,
 }
 
 void install(const std::filesystem::path& folder) {
-  const CommandResult result = runCommand({CMAKE_BEFEHL, "--install", TOLVANI_BUILD, "--prefix", folder.string()});
+  const CommandResult result = runCommand({TOLVANI_CMAKE, "--install", TOLVANI_BUILD, "--prefix", folder.string()});
   if (result.status != 0) throw std::runtime_error("cmake --install failed:\n" + result.output);
 }
 
-bool warten(const std::function<bool()>& bedingung, std::chrono::milliseconds cap) {
-  const auto ende = std::chrono::steady_clock::now() + cap;
-  while (!bedingung()) {
-    if (std::chrono::steady_clock::now() >= ende) return false;
-    std::this_thread::sleep_for(kTakt);
+bool wait(const std::function<bool()>& condition, std::chrono::milliseconds cap) {
+  const auto end = std::chrono::steady_clock::now() + cap;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(kTick);
   }
   return true;
 }
 
-ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::path&)>& vorbereiten,
+ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::path&)>& prepare,
                              const std::vector<std::string>& environment,
                              const std::filesystem::path& folder)
     : folder_(folder.empty() ? temp_.path() / "tolvani" : folder), environment_(environment) {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("ProgramDriver: cannot open the X display");
-  if (XErrorHandler vorher = XSetErrorHandler(fensterFehler); vorher != fensterFehler) andereFehler = vorher;
+  if (XErrorHandler before = XSetErrorHandler(windowError); before != windowError) otherErrors = before;
 
-  install(ordner());
+  install(programFolder());
 
-  const std::filesystem::path padPfad = temp_.path() / kPad;
-  padDatei_ = open(padPfad.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
-  if (padDatei_ < 0) throw std::runtime_error("ProgramDriver: cannot write the pad state");
+  const std::filesystem::path padPath = temp_.path() / kPad;
+  padFile_ = open(padPath.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+  if (padFile_ < 0) throw std::runtime_error("ProgramDriver: cannot write the pad state");
   // Open for writing and reading, so the pipe never lacks a writer and opening never waits.
-  const std::string geraet = tests::geraetPfad(padPfad.string());
-  if (mkfifo(geraet.c_str(), 0600) != 0 || (padGeraet_ = open(geraet.c_str(), O_RDWR | O_NONBLOCK)) < 0)
+  const std::string device = tests::devicePath(padPath.string());
+  if (mkfifo(device.c_str(), 0600) != 0 || (padDevice_ = open(device.c_str(), O_RDWR | O_NONBLOCK)) < 0)
     throw std::runtime_error("ProgramDriver: cannot make the pad's device node");
-  const std::string looks = tests::looksPath(padPfad.string());
+  const std::string looks = tests::looksPath(padPath.string());
   const int looksFile = open(looks.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   void* record = looksFile < 0 || ftruncate(looksFile, sizeof(tests::PadLooks)) != 0
                      ? MAP_FAILED
@@ -245,16 +246,16 @@ ProgramDriver::ProgramDriver(const std::function<void(const std::filesystem::pat
     throw std::runtime_error("ProgramDriver: cannot make the record of the pad's looks");
   looks_ = static_cast<tests::PadLooks*>(record);
   pad({});
-  if (vorbereiten) vorbereiten(ordner());
+  if (prepare) prepare(programFolder());
   startProgram();
 }
 
 void ProgramDriver::startProgram() {
-  std::vector<std::string> variables{std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_BIBLIOTHEK,
+  std::vector<std::string> variables{std::string("LD_PRELOAD=") + TOLVANI_TEST_PAD_LIBRARY,
                                      std::string(tests::kTestPadVariable) + "=" + (temp_.path() / kPad).string(),
                                      "QT_QPA_PLATFORM=xcb"};
   variables.insert(variables.end(), environment_.begin(), environment_.end());
-  pid_ = starten({(ordner() / "tolvani").string()}, ordner(), umgebungMit(variables), temp_.path() / kLog);
+  pid_ = start({(programFolder() / "tolvani").string()}, programFolder(), environmentWith(variables), temp_.path() / kLog);
 }
 
 void ProgramDriver::restart() {
@@ -267,32 +268,32 @@ ProgramDriver::~ProgramDriver() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  if (padDatei_ >= 0) close(padDatei_);
-  if (padGeraet_ >= 0) close(padGeraet_);
+  if (padFile_ >= 0) close(padFile_);
+  if (padDevice_ >= 0) close(padDevice_);
   if (looks_ != nullptr) munmap(looks_, sizeof(tests::PadLooks));
   if (display_ != nullptr) XCloseDisplay(display_);
 }
 
-std::filesystem::path ProgramDriver::ordner() const { return folder_; }
+std::filesystem::path ProgramDriver::programFolder() const { return folder_; }
 
-std::string ProgramDriver::protokoll() const {
+std::string ProgramDriver::log() const {
   std::ifstream in(temp_.path() / kLog);
   std::ostringstream out;
   out << in.rdbuf();
   return out.str();
 }
 
-void ProgramDriver::pad(const tests::TestPadZustand& zustand) {
-  if (pwrite(padDatei_, &zustand, sizeof zustand, 0) != static_cast<ssize_t>(sizeof zustand))
+void ProgramDriver::pad(const tests::TestPadState& state) {
+  if (pwrite(padFile_, &state, sizeof state, 0) != static_cast<ssize_t>(sizeof state))
     throw std::runtime_error("ProgramDriver: cannot write the pad state");
   // A full pipe still says that there is news.
-  if (write(padGeraet_, "", 1) < 0 && errno != EAGAIN)
+  if (write(padDevice_, "", 1) < 0 && errno != EAGAIN)
     throw std::runtime_error("ProgramDriver: cannot announce the pad state");
 }
 
-std::vector<ProgramDriver::Fenster> ProgramDriver::shownWindows() const {
-  std::vector<Fenster> out;
-  for (const Window w : sichtbareFenster(display_))
+std::vector<ProgramDriver::WindowId> ProgramDriver::shownWindows() const {
+  std::vector<WindowId> out;
+  for (const Window w : visibleWindows(display_))
     if (pid_ > 0 && processOf(display_, w) == pid_) out.push_back(w);
   return out;
 }
@@ -308,134 +309,134 @@ std::vector<std::chrono::steady_clock::time_point> ProgramDriver::looks() const 
   return out;
 }
 
-ProgramDriver::Fenster ProgramDriver::fenster(const std::string& titel, std::chrono::milliseconds cap) {
-  Fenster gefunden = 0;
-  warten(
+ProgramDriver::WindowId ProgramDriver::window(const std::string& title, std::chrono::milliseconds cap) {
+  WindowId found = 0;
+  wait(
       [&] {
         for (const Window w : shownWindows())
-          if (!istMeldung(display_, w) && titelVon(display_, w) == titel) gefunden = w;
-        return gefunden != 0;
+          if (!isMessage(display_, w) && titleOf(display_, w) == title) found = w;
+        return found != 0;
       },
       cap);
-  return gefunden;
+  return found;
 }
 
-bool ProgramDriver::verschwunden(Fenster window, std::chrono::milliseconds cap) {
-  return warten([&] { return !sichtbar(display_, window); }, cap);
+bool ProgramDriver::gone(WindowId window, std::chrono::milliseconds cap) {
+  return wait([&] { return !visible(display_, window); }, cap);
 }
 
-ProgramDriver::Fenster ProgramDriver::meldung(std::chrono::milliseconds cap) {
-  Window gefunden = 0;
-  warten(
+ProgramDriver::WindowId ProgramDriver::message(std::chrono::milliseconds cap) {
+  Window found = 0;
+  wait(
       [&] {
         for (const Window w : shownWindows())
-          if (istMeldung(display_, w)) gefunden = w;
-        return gefunden != 0;
+          if (isMessage(display_, w)) found = w;
+        return found != 0;
       },
       cap);
-  return gefunden;
+  return found;
 }
 
-std::vector<ProgramDriver::Fenster> ProgramDriver::messageBoxes() const {
-  std::vector<Fenster> out;
+std::vector<ProgramDriver::WindowId> ProgramDriver::messageBoxes() const {
+  std::vector<WindowId> out;
   for (const Window w : shownWindows())
-    if (istMeldung(display_, w)) out.push_back(w);
+    if (isMessage(display_, w)) out.push_back(w);
   return out;
 }
 
-bool ProgramDriver::onTop(Fenster window) const {
-  const std::vector<Window> shown = sichtbareFenster(display_);
+bool ProgramDriver::onTop(WindowId window) const {
+  const std::vector<Window> shown = visibleWindows(display_);
   const auto top = std::find_if(shown.rbegin(), shown.rend(),
-                                [&](Window w) { return !istMeldung(display_, w); });
+                                [&](Window w) { return !isMessage(display_, w); });
   return top != shown.rend() && *top == window;
 }
 
-bool ProgramDriver::antworten(Fenster meldung, unsigned long keysym) {
-  fokus(meldung);
-  taste(keysym);
-  return verschwunden(meldung);
+bool ProgramDriver::answer(WindowId message, unsigned long keysym) {
+  focus(message);
+  key(keysym);
+  return gone(message);
 }
 
-bool ProgramDriver::meldungBestaetigen(std::chrono::milliseconds cap) {
-  const Fenster box = meldung(cap);
-  return box != 0 && antworten(box, XK_Return);
+bool ProgramDriver::confirmMessage(std::chrono::milliseconds cap) {
+  const WindowId box = message(cap);
+  return box != 0 && answer(box, XK_Return);
 }
 
-ProgramDriver::Punkt ProgramDriver::ort(Fenster window) const {
-  Punkt p;
+ProgramDriver::Point ProgramDriver::place(WindowId window) const {
+  Point p;
   Window kind = 0;
   XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &p.x, &p.y, &kind);
   return p;
 }
 
-ProgramDriver::Punkt ProgramDriver::groesse(Fenster window) const {
+ProgramDriver::Point ProgramDriver::size(WindowId window) const {
   XWindowAttributes a{};
   XGetWindowAttributes(display_, window, &a);
   return {a.width, a.height};
 }
 
-void ProgramDriver::nachlauf() const {
+void ProgramDriver::settle() const {
   XSync(display_, False);
-  std::this_thread::sleep_for(kNachlauf);
+  std::this_thread::sleep_for(kSettle);
 }
 
-void ProgramDriver::zeigen(Fenster window, Punkt punkt) {
-  const Punkt o = ort(window);
-  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + punkt.x, o.y + punkt.y, CurrentTime);
-  nachlauf();
+void ProgramDriver::pointAt(WindowId window, Point point) {
+  const Point o = place(window);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + point.x, o.y + point.y, CurrentTime);
+  settle();
 }
 
-void ProgramDriver::klicken(Fenster window, Punkt punkt, unsigned knopf) {
-  const Punkt o = ort(window);
-  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + punkt.x, o.y + punkt.y, CurrentTime);
-  XTestFakeButtonEvent(display_, knopf, True, CurrentTime);
-  XTestFakeButtonEvent(display_, knopf, False, CurrentTime);
-  nachlauf();
+void ProgramDriver::click(WindowId window, Point point, unsigned button) {
+  const Point o = place(window);
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), o.x + point.x, o.y + point.y, CurrentTime);
+  XTestFakeButtonEvent(display_, button, True, CurrentTime);
+  XTestFakeButtonEvent(display_, button, False, CurrentTime);
+  settle();
 }
 
-void ProgramDriver::fokus(Fenster window) {
+void ProgramDriver::focus(WindowId window) {
   XSetInputFocus(display_, window, RevertToParent, CurrentTime);
-  nachlauf();
+  settle();
 }
 
-void ProgramDriver::raiseWindow(Fenster window) {
+void ProgramDriver::raiseWindow(WindowId window) {
   XRaiseWindow(display_, window);
-  nachlauf();
+  settle();
 }
 
-void ProgramDriver::taste(unsigned long keysym, unsigned long modifier) {
+void ProgramDriver::key(unsigned long keysym, unsigned long modifier) {
   const auto keycode = [this](unsigned long sym) {
     const KeyCode code = XKeysymToKeycode(display_, sym);
     if (code == 0) throw std::runtime_error("ProgramDriver: no key for keysym " + std::to_string(sym));
     return code;
   };
   const KeyCode code = keycode(keysym);
-  const bool umschalten = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
+  const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
   const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
   const KeyCode modifierKey = modifier != 0 ? keycode(modifier) : 0;
   if (modifierKey != 0) XTestFakeKeyEvent(display_, modifierKey, True, CurrentTime);
-  if (umschalten) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+  if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, True, CurrentTime);
   XTestFakeKeyEvent(display_, code, False, CurrentTime);
-  if (umschalten) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
   if (modifierKey != 0) XTestFakeKeyEvent(display_, modifierKey, False, CurrentTime);
-  nachlauf();
+  settle();
 }
 
-void ProgramDriver::tippen(const std::string& text) {
+void ProgramDriver::type(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto zeichen = static_cast<unsigned char>(text[i]);
+    const auto chars = static_cast<unsigned char>(text[i]);
     // Printable ASCII characters are their own keysyms.
-    if (zeichen < 0x80) {
-      taste(zeichen);
+    if (chars < 0x80) {
+      key(chars);
       continue;
     }
     // A Latin-1 letter is two bytes of UTF-8; its keysym is its code point.
-    if ((zeichen & 0xE0) != 0xC0 || i + 1 == text.size())
+    if ((chars & 0xE0) != 0xC0 || i + 1 == text.size())
       throw std::runtime_error("ProgramDriver: cannot type " + text);
-    const unsigned long keysym = ((zeichen & 0x1Fu) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3Fu);
+    const unsigned long keysym = ((chars & 0x1Fu) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3Fu);
     if (XKeysymToKeycode(display_, keysym) != 0)
-      taste(keysym);
+      key(keysym);
     else
       typeOnFreeKey(keysym);
   }
@@ -460,50 +461,50 @@ void ProgramDriver::typeOnFreeKey(unsigned long keysym) {
   // before the key loses its character again.
   KeySym both[2] = {keysym, keysym};
   XChangeKeyboardMapping(display_, freeKey, 2, both, 1);
-  nachlauf();
+  settle();
   XTestFakeKeyEvent(display_, freeKey, True, CurrentTime);
   XTestFakeKeyEvent(display_, freeKey, False, CurrentTime);
-  nachlauf();
+  settle();
   KeySym none[2] = {NoSymbol, NoSymbol};
   XChangeKeyboardMapping(display_, freeKey, 2, none, 1);
-  nachlauf();
+  settle();
 }
 
-std::string ProgramDriver::pixel(Fenster window, const QRect& bereich) const {
-  XImage* bild = XGetImage(display_, window, bereich.x(), bereich.y(), static_cast<unsigned>(bereich.width()),
-                           static_cast<unsigned>(bereich.height()), AllPlanes, ZPixmap);
-  if (bild == nullptr) return {};
-  std::string daten(bild->data, static_cast<std::size_t>(bild->bytes_per_line) * static_cast<std::size_t>(bild->height));
-  XDestroyImage(bild);
-  return daten;
+std::string ProgramDriver::pixel(WindowId window, const QRect& area) const {
+  XImage* picture = XGetImage(display_, window, area.x(), area.y(), static_cast<unsigned>(area.width()),
+                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+  if (picture == nullptr) return {};
+  std::string data(picture->data, static_cast<std::size_t>(picture->bytes_per_line) * static_cast<std::size_t>(picture->height));
+  XDestroyImage(picture);
+  return data;
 }
 
-bool ProgramDriver::bildSpeichern(Fenster window, const std::filesystem::path& datei) const {
+bool ProgramDriver::savePicture(WindowId window, const std::filesystem::path& file) const {
   // Time for the last input to be painted.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  const Punkt o = ort(window);
-  const Punkt g = groesse(window);
-  const QImage bild = platform::toQImage(platform::XScreenGrabber().grab()).copy(o.x, o.y, g.x, g.y);
-  return !bild.isNull() && bild.save(QString::fromStdString(datei.string()));
+  const Point o = place(window);
+  const Point g = size(window);
+  const QImage picture = platform::toQImage(platform::XScreenGrabber().grab()).copy(o.x, o.y, g.x, g.y);
+  return !picture.isNull() && picture.save(QString::fromStdString(file.string()));
 }
 
-bool ProgramDriver::bisGezeigt(Fenster window, const QRect& bereich, const std::function<void()>& eingabe,
+bool ProgramDriver::untilShown(WindowId window, const QRect& area, const std::function<void()>& input,
                                std::chrono::milliseconds cap) {
-  const std::string vorher = pixel(window, bereich);
-  eingabe();
-  std::string zuletzt = vorher;
-  return warten(
+  const std::string before = pixel(window, area);
+  input();
+  std::string last = before;
+  return wait(
       [&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::string jetzt = pixel(window, bereich);
-        const bool still = jetzt != vorher && jetzt == zuletzt;
-        zuletzt = jetzt;
+        const std::string now = pixel(window, area);
+        const bool still = now != before && now == last;
+        last = now;
         return still;
       },
       cap);
 }
 
-void ProgramDriver::schliessen(Fenster window) {
+void ProgramDriver::closeWindow(WindowId window) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = window;
@@ -512,50 +513,50 @@ void ProgramDriver::schliessen(Fenster window) {
   e.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
   e.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &e);
-  nachlauf();
+  settle();
 }
 
 std::optional<int> ProgramDriver::status(std::chrono::milliseconds cap) {
   if (pid_ <= 0) return std::nullopt;
   int status = 0;
-  const bool beendet = warten([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, cap);
-  if (!beendet) return std::nullopt;
+  const bool ended = wait([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, cap);
+  if (!ended) return std::nullopt;
   pid_ = -1;
   return status;
 }
 
-int ProgramDriver::ende(std::chrono::milliseconds cap) {
+int ProgramDriver::end(std::chrono::milliseconds cap) {
   const auto s = status(cap);
   return s && WIFEXITED(*s) ? WEXITSTATUS(*s) : -1;
 }
 
-int ProgramDriver::signalEnde(std::chrono::milliseconds cap) {
+int ProgramDriver::signalEnd(std::chrono::milliseconds cap) {
   const auto s = status(cap);
   return s && WIFSIGNALED(*s) ? WTERMSIG(*s) : 0;
 }
 
-void ProgramDriver::signal(int nummer) {
-  if (pid_ > 0) kill(pid_, nummer);
+void ProgramDriver::signal(int number) {
+  if (pid_ > 0) kill(pid_, number);
 }
 
-pid_t ProgramDriver::waechter() const {
-  for (const auto& eintrag : std::filesystem::directory_iterator("/proc")) {
-    const std::string name = eintrag.path().filename().string();
+pid_t ProgramDriver::guardian() const {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    const auto s = prozessStatus(std::stoi(name));
-    if (s && s->eltern == pid_ && s->name == platform::kGuardianName) return std::stoi(name);
+    const auto s = processStatus(std::stoi(name));
+    if (s && s->parent == pid_ && s->name == platform::kGuardianName) return std::stoi(name);
   }
   return -1;
 }
 
-void ProgramDriver::anzeigeSchliessen() {
+void ProgramDriver::closeDisplay() {
   if (display_ != nullptr) XCloseDisplay(display_);
   display_ = nullptr;
 }
 
-bool laeuft(pid_t process) {
-  const auto s = prozessStatus(process);
-  return s && s->zustand != 'Z';
+bool isRunning(pid_t process) {
+  const auto s = processStatus(process);
+  return s && s->state != 'Z';
 }
 
 }  // namespace tolvani::e2e

@@ -17,83 +17,85 @@ namespace {
 
 using C = zone_editor::ZoneEditorControls;
 namespace L = zone_editor::zone_editor_layout;
-constexpr double kEinheiten = 65535.0;
+constexpr double kUnits = 65535.0;
 
 // The main window's client height at an outer height in twips.
-int hoehe(int aussen) { return ui::px(aussen - ui::kRahmenHoehe); }
+int height(int outer) { return ui::px(outer - ui::kFrameHeight); }
 
 }  // namespace
 
-namespace haupt {
+namespace mainWindow {
 
-bool voll(ProgramDriver& programm, Fenster window) {
-  return warten([&] { return programm.groesse(window).y == hoehe(ui::MainWindowControls::kHoeheVoll); });
+bool full(ProgramDriver& program, WindowId window) {
+  return wait([&] { return program.size(window).y == height(ui::MainWindowControls::kHeightFull); });
 }
 
-bool kompakt(ProgramDriver& programm, Fenster window) {
-  return warten([&] { return programm.groesse(window).y == hoehe(ui::MainWindowControls::kHoeheKompakt); });
+bool compact(ProgramDriver& program, WindowId window) {
+  return wait([&] { return program.size(window).y == height(ui::MainWindowControls::kHeightCompact); });
 }
 
-bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& name) {
-  programm.klicken(window, mitte(schemaNeu()));
-  if (!kompakt(programm, window)) return false;
-  programm.fokus(window);
-  programm.tippen(name);
-  programm.klicken(window, mitte(schemaNeu()));
-  if (!voll(programm, window)) return false;
-  return warten([&] {
-    auto db = platform::Database::openExisting((programm.ordner() / "Belegung.qmb").string());
+bool createScheme(ProgramDriver& program, WindowId window, const std::string& name) {
+  program.click(window, centre(newScheme()));
+  if (!compact(program, window)) return false;
+  program.focus(window);
+  program.type(name);
+  program.click(window, centre(newScheme()));
+  if (!full(program, window)) return false;
+  return wait([&] {
+    auto db =
+        platform::Database::openExisting((program.programFolder() / "Belegung.qmb").string());
     return db.select("tblTastatur", {{"Schemaname", name}}).count() == 1;
   });
 }
 
-void typeSchemeName(ProgramDriver& programm, Fenster window, const std::string& name) {
-  programm.raiseWindow(window);
-  programm.klicken(window, mitte(schemaBox()));
-  programm.fokus(window);
-  programm.taste(XK_a, XK_Control_L);
-  programm.tippen(name);
+void typeSchemeName(ProgramDriver& program, WindowId window, const std::string& name) {
+  program.raiseWindow(window);
+  program.click(window, centre(schemeBox()));
+  program.focus(window);
+  program.key(XK_a, XK_Control_L);
+  program.type(name);
 }
 
-}  // namespace haupt
+}  // namespace mainWindow
 
-namespace knopfDialog {
+namespace buttonDialog {
 
-bool waehlen(ProgramDriver& programm, Fenster dialog, int knopf) {
-  tests::TestPadZustand pad;
-  pad.knoepfe[static_cast<std::size_t>(knopf)] = 1;
-  const bool gewaehlt = programm.bisGezeigt(dialog, client(), [&] { programm.pad(pad); });
-  programm.pad({});
-  return gewaehlt;
+bool choose(ProgramDriver& program, WindowId dialog, int button) {
+  tests::TestPadState pad;
+  pad.buttons[static_cast<std::size_t>(button)] = 1;
+  const bool chosen = program.untilShown(dialog, client(), [&] { program.pad(pad); });
+  program.pad({});
+  return chosen;
 }
 
-bool mausWaehlen(ProgramDriver& programm, Fenster dialog, int o) {
-  if (!programm.bisGezeigt(dialog, mausRahmen(), [&] { programm.klicken(dialog, mitte(maus())); }))
+bool chooseMouse(ProgramDriver& program, WindowId dialog, int o) {
+  if (!program.untilShown(dialog, mouseFrame(),
+                          [&] { program.click(dialog, centre(mouse())); }))
     return false;
-  programm.klicken(dialog, mitte(mausOption(o)));
+  program.click(dialog, centre(mouseOption(o)));
   return true;
 }
 
-}  // namespace knopfDialog
+}  // namespace buttonDialog
 
-Punkt StickEditor::bei(double x, double y) const {
-  return {static_cast<int>(x * ui::px(stick_.clientBreite) / kEinheiten),
-          static_cast<int>(y * ui::px(C::kClientHoehe) / kEinheiten) - scrolled_};
+Point StickEditor::at(double x, double y) const {
+  return {static_cast<int>(x * ui::px(stick_.clientWidth) / kUnits),
+          static_cast<int>(y * ui::px(C::kClientHeight) / kUnits) - scrolled_};
 }
 
-double StickEditor::einheitX(int x) const { return x * kEinheiten / ui::px(stick_.clientBreite); }
-double StickEditor::einheitY(int y) const { return (y + scrolled_) * kEinheiten / ui::px(C::kClientHoehe); }
+double StickEditor::unitX(int x) const { return x * kUnits / ui::px(stick_.clientWidth); }
+double StickEditor::unitY(int y) const { return (y + scrolled_) * kUnits / ui::px(C::kClientHeight); }
 
 bool StickEditor::scrollToBottom() {
-  const Punkt size = programm_.groesse(window_);
+  const Point size = program_.size(window_);
   // Room for the bar beside the square, else a bar below it takes some of the height.
-  if (size.x <= ui::px(stick_.clientBreite)) return false;
-  scrolled_ = std::max(0, ui::px(C::kClientHoehe) - size.y);
+  if (size.x <= ui::px(stick_.clientWidth)) return false;
+  scrolled_ = std::max(0, ui::px(C::kClientHeight) - size.y);
   // The wheel turns on until the docked panels show their top edges where they lie with the
   // bottom edge in sight; a turn there moves nothing. A pause in the picture proves nothing:
   // on a busy machine turns arrive late.
-  const auto turnDown = [&] { programm_.klicken(window_, {size.x / 2, size.y / 2}, 5); };
-  return warten([&] {
+  const auto turnDown = [&] { program_.click(window_, {size.x / 2, size.y / 2}, 5); };
+  return wait([&] {
     if (docked()) return true;
     turnDown();
     return false;
@@ -101,100 +103,100 @@ bool StickEditor::scrollToBottom() {
 }
 
 std::string StickEditor::colour(const QRect& area) const {
-  const std::string pixel = programm_.pixel(window_, area);
+  const std::string pixel = program_.pixel(window_, area);
   for (std::size_t i = 4; i + 4 <= pixel.size(); i += 4)
     if (pixel.compare(i, 4, pixel, 0, 4) != 0) return {};
   return pixel.substr(0, 4);
 }
 
 std::string StickEditor::rowColour(int x, int y) const {
-  return colour(QRect(x, y, ui::px(L::kLeistenBreite), 1));
+  return colour(QRect(x, y, ui::px(L::kPanelWidth), 1));
 }
 
 std::string StickEditor::dockedEdge() const {
-  return rowColour(ui::px(L::kUmschaltenLinks), bei(0, C::kAngedockt).y);
+  return rowColour(ui::px(L::kShiftPanelLeft), at(0, C::kDocked).y);
 }
 
 bool StickEditor::docked() const {
   // Both panels' top edges in one colour, and their left edges below it, which the square
   // with its lines and grid does not show in that shape; above them the square, not that
   // colour, as in a window that is not painted yet.
-  const int top = bei(0, C::kAngedockt).y;
+  const int top = at(0, C::kDocked).y;
   const std::string edge = dockedEdge();
   const auto leftEdge = [&](int x) { return colour(QRect(x, top, 1, 4)); };
-  return !edge.empty() && rowColour(ui::px(L::kSchaltflaecheLinks), top) == edge &&
-         leftEdge(ui::px(L::kUmschaltenLinks)) == edge &&
-         leftEdge(ui::px(L::kSchaltflaecheLinks)) == edge &&
-         rowColour(ui::px(L::kUmschaltenLinks), top - 1) != edge;
+  return !edge.empty() && rowColour(ui::px(L::kButtonPanelLeft), top) == edge &&
+         leftEdge(ui::px(L::kShiftPanelLeft)) == edge &&
+         leftEdge(ui::px(L::kButtonPanelLeft)) == edge &&
+         rowColour(ui::px(L::kShiftPanelLeft), top - 1) != edge;
 }
 
-void StickEditor::pfeilRechts(std::int32_t linie) {
+void StickEditor::arrowRight(std::int32_t line) {
   // The arrow of the layer's first line at that position.
-  zone_editor::EbenenLinien linien{};
-  linien[1][zone_editor::Rechts] = linie;
-  const auto platz = zone_editor::LinieUndPfeilPlatzieren(linien, zone_editor::Rechts, 1);
-  const int seite = ui::px(C::kPfeilGroesse);
-  programm_.klicken(window_,
-                    bei(platz->pfeilLinks, platz->pfeilOben) + Punkt{seite / 2, seite / 2});
+  zone_editor::EbenenLinien lines{};
+  lines[1][zone_editor::Rechts] = line;
+  const auto place = zone_editor::placeLineAndArrow(lines, zone_editor::Rechts, 1);
+  const int side = ui::px(C::kArrowSize);
+  program_.click(window_,
+                 at(place->arrowLeft, place->arrowTop) + Point{side / 2, side / 2});
 }
 
-QRect StickEditor::imRahmen(const QRect& platz) const {
-  const Punkt ecke = bei(rahmen_.links, rahmen_.oben);
-  return platz.translated(ecke.x, ecke.y);
+QRect StickEditor::inFrame(const QRect& place) const {
+  const Point corner = at(frame_.left, frame_.top);
+  return place.translated(corner.x, corner.y);
 }
 
-QRect StickEditor::imEigenschaftsrahmen(const QRect& platz) const {
-  return imRahmen(platz.translated(ui::tw(L::kAktion.Frame1).topLeft()));
+QRect StickEditor::inPropertyFrame(const QRect& place) const {
+  return inFrame(place.translated(ui::tw(L::kAction.Frame1).topLeft()));
 }
 
-QRect StickEditor::tastatur() const {
-  return imRahmen(ui::tw(L::kAktion.Option1.down(2 * L::kAktion.Option1Step)));
+QRect StickEditor::keyboard() const {
+  return inFrame(ui::tw(L::kAction.Option1.down(2 * L::kAction.Option1Step)));
 }
 
-bool StickEditor::aktionOeffnen(Punkt zone) {
-  programm_.klicken(window_, zone);
-  rahmen_ = zone_editor::AktionsrahmenPlatzieren(einheitX(zone.x), einheitY(zone.y),
-                                                 C::kAktionBreite * kEinheiten / stick_.clientBreite,
-                                                 C::kAktionHoehe * kEinheiten / C::kClientHoehe);
-  return programm_.bisGezeigt(window_, tastatur(), [&] { programm_.klicken(window_, zone, 3); });
+bool StickEditor::openAction(Point zone) {
+  program_.click(window_, zone);
+  frame_ = zone_editor::placeActionFrame(unitX(zone.x), unitY(zone.y),
+                                         C::kActionWidth * kUnits / stick_.clientWidth,
+                                         C::kActionHeight * kUnits / C::kClientHeight);
+  return program_.untilShown(window_, keyboard(), [&] { program_.click(window_, zone, 3); });
 }
 
-bool StickEditor::tastaturWaehlen() {
-  return programm_.bisGezeigt(window_, imEigenschaftsrahmen(ui::tw(L::kAktion.txtTaste)),
-                              [&] { programm_.klicken(window_, mitte(tastatur())); });
+bool StickEditor::chooseKeyboard() {
+  return program_.untilShown(window_, inPropertyFrame(ui::tw(L::kAction.txtTaste)),
+                             [&] { program_.click(window_, centre(keyboard())); });
 }
 
-void StickEditor::tasteFangen(unsigned long keysym) {
-  programm_.klicken(window_, mitte(imEigenschaftsrahmen(ui::tw(L::kAktion.txtTaste))));
-  programm_.fokus(window_);
-  programm_.taste(keysym);
+void StickEditor::captureKey(unsigned long keysym) {
+  program_.click(window_, centre(inPropertyFrame(ui::tw(L::kAction.txtTaste))));
+  program_.focus(window_);
+  program_.key(keysym);
 }
 
-void StickEditor::befehl(int n) {
-  const int links = ui::px(L::kSchaltflaecheLinks);
+void StickEditor::command(int n) {
+  const int left = ui::px(L::kButtonPanelLeft);
   // The pointer on the docked strip, clear of the commands once the panel is out; at one
   // of two points a pixel apart, so that each call moves it.
   int jiggle = 0;
-  const auto zeigen = [&] {
-    programm_.zeigen(window_, {links + ui::px(L::kLeistenBreite / 2) + jiggle++ % 2,
-                               bei(0, C::kAngedockt + C::kSchaltflaecheHoehe).y - 2});
+  const auto hover = [&] {
+    program_.pointAt(window_, {left + ui::px(L::kPanelWidth / 2) + jiggle++ % 2,
+                               at(0, C::kDocked + C::kButtonPanelHeight).y - 2});
   };
-  double oben = C::kAngedockt;
-  for (double h = C::kSchaltflaecheHoehe; h <= C::kSchaltflaecheGrenze; h += C::kSchieben) oben -= C::kSchieben;
+  double top = C::kDocked;
+  for (double h = C::kButtonPanelHeight; h <= C::kButtonPanelLimit; h += C::kSlideStep) top -= C::kSlideStep;
   // The panel slides out in steps of 25 ms while the pointer moves on it, and in again two
   // seconds after the last step; a move the editor was not ready for (its action frame
   // still closing) slides nothing. So the pointer moves on until the panel's top edge lies
   // where it ends, which it does only after the last step, however late the steps come:
   // there a line of the colour of the panels' frames shows, as the docked panel
   // "Umschalten" shows it along its top, where the square shows its picture, lines and zones.
-  warten([&] {
+  wait([&] {
     const std::string frame = dockedEdge();
-    if (!frame.empty() && rowColour(links, bei(0, oben).y) == frame) return true;
-    zeigen();
+    if (!frame.empty() && rowColour(left, at(0, top).y) == frame) return true;
+    hover();
     return false;
   });
-  programm_.klicken(window_, Punkt{links, bei(0, oben).y} +
-                                 mitte(ui::tw(L::kCommand1[static_cast<std::size_t>(n)])));
+  program_.click(window_, Point{left, at(0, top).y} +
+                                 centre(ui::tw(L::kCommand1[static_cast<std::size_t>(n)])));
 }
 
 }  // namespace tolvani::e2e

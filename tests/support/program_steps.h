@@ -19,108 +19,108 @@
 
 namespace tolvani::e2e {
 
-using Fenster = ProgramDriver::Fenster;
-using Punkt = ProgramDriver::Punkt;
+using WindowId = ProgramDriver::WindowId;
+using Point = ProgramDriver::Point;
 
 // The main window "Tolvani".
-namespace haupt {
+namespace mainWindow {
 namespace L = ui::main_window_layout;
-inline QRect schemaNeu() { return ui::tw(L::kSchemaNeu); }
-inline QRect schemaLoeschen() { return ui::tw(L::kSchemaLoeschen); }
-inline QRect schemaBox() { return ui::tw(L::kSchemaBox); }
-inline QRect hilfe() { return ui::tw(L::kHilfe); }
-inline QRect linkerStick() { return ui::tw(L::kLinkerStick); }
-inline QRect rechterStick() { return ui::tw(L::kRechterStick); }
-inline QRect schubregler() { return ui::tw(L::kSchubregler); }
-inline QRect buttonBearbeiten() { return ui::tw(L::kButtonBearbeiten); }
-inline QRect achsenKalibrieren() { return ui::tw(L::kAchsenKalibrieren); }
-inline QRect schemaStarten() { return ui::tw(L::kSchemaStarten); }
+inline QRect newScheme() { return ui::tw(L::kNewScheme); }
+inline QRect deleteScheme() { return ui::tw(L::kDeleteScheme); }
+inline QRect schemeBox() { return ui::tw(L::kSchemeBox); }
+inline QRect help() { return ui::tw(L::kHelp); }
+inline QRect leftStick() { return ui::tw(L::kLeftStick); }
+inline QRect rightStick() { return ui::tw(L::kRightStick); }
+inline QRect throttle() { return ui::tw(L::kThrottle); }
+inline QRect editButton() { return ui::tw(L::kEditButton); }
+inline QRect calibrateAxes() { return ui::tw(L::kCalibrateAxes); }
+inline QRect startScheme() { return ui::tw(L::kStartScheme); }
 
 // Whether the window shows everything, or only what lies above the help button.
-bool voll(ProgramDriver& programm, Fenster window);
-bool kompakt(ProgramDriver& programm, Fenster window);
+bool full(ProgramDriver& program, WindowId window);
+bool compact(ProgramDriver& program, WindowId window);
 
 // "Schema neu", the name typed into the emptied box, "Schema Speichern"; whether the window
 // went through both phases and the database holds the scheme.
-bool schemaAnlegen(ProgramDriver& programm, Fenster window, const std::string& name);
+bool createScheme(ProgramDriver& program, WindowId window, const std::string& name);
 
 // The box's text typed over with name: the window raised, a click into the box, all its text
 // selected, the name typed.
-void typeSchemeName(ProgramDriver& programm, Fenster window, const std::string& name);
-}  // namespace haupt
+void typeSchemeName(ProgramDriver& program, WindowId window, const std::string& name);
+}  // namespace mainWindow
 
 // The run window "Schema gestartet": Command1(0) "Stop".
-namespace lauf {
+namespace runWindow {
 inline QRect stop() { return ui::tw(ui::run_window_layout::kCommand1[0]); }
-}  // namespace lauf
+}  // namespace runWindow
 
 // The button dialog.
-namespace knopfDialog {
+namespace buttonDialog {
 namespace L = ui::button_dialog_layout;
-inline std::string titel() { return ui::ButtonDialogControls{}.Caption; }
-inline QRect client() { return ui::tw(0, 0, L::kBreite, L::kHoehe); }
+inline std::string title() { return ui::ButtonDialogControls{}.Caption; }
+inline QRect client() { return ui::tw(0, 0, L::kWidth, L::kHeight); }
 // The kinds "Taste:" and "Maus" in the frame "Tastenereignis", the frame
 // "Mausdruckeigenschaft" and its mouse option o (0..4), the key capture box, "Speichern".
-inline QRect taste() { return ui::tw(L::kOption1[1]).translated(ui::tw(L::kFraStatus).topLeft()); }
+inline QRect key() { return ui::tw(L::kOption1[1]).translated(ui::tw(L::kFraStatus).topLeft()); }
 // An option's round button at the left of its place: a click beside a short caption hits nothing.
-inline QRect rundKnopf(const QRect& option) { return {option.left(), option.top(), option.height(), option.height()}; }
-inline QRect maus() { return rundKnopf(ui::tw(L::kOption1[5]).translated(ui::tw(L::kFraStatus).topLeft())); }
-inline QRect mausRahmen() { return ui::tw(L::kFamAusgabe); }
-inline QRect mausOption(int o) {
-  return rundKnopf(ui::tw(L::kOption2[static_cast<std::size_t>(o)]).translated(ui::tw(L::kFamAusgabe).topLeft()));
+inline QRect roundButton(const QRect& option) { return {option.left(), option.top(), option.height(), option.height()}; }
+inline QRect mouse() { return roundButton(ui::tw(L::kOption1[5]).translated(ui::tw(L::kFraStatus).topLeft())); }
+inline QRect mouseFrame() { return ui::tw(L::kFamAusgabe); }
+inline QRect mouseOption(int o) {
+  return roundButton(ui::tw(L::kOption2[static_cast<std::size_t>(o)]).translated(ui::tw(L::kFamAusgabe).topLeft()));
 }
-inline QRect fangen() { return ui::tw(L::kText3); }
-inline QRect speichern() { return ui::tw(L::kSpeichern); }
+inline QRect capture() { return ui::tw(L::kText3); }
+inline QRect save() { return ui::tw(L::kSave); }
 
-// Pad button knopf pressed alone until the dialog shows it chosen, then let go; whether it did.
-bool waehlen(ProgramDriver& programm, Fenster dialog, int knopf);
+// Pad button button pressed alone until the dialog shows it chosen, then let go; whether it did.
+bool choose(ProgramDriver& program, WindowId dialog, int button);
 // The kind "Maus" for the chosen button, then its mouse option o; whether the frame showed.
-bool mausWaehlen(ProgramDriver& programm, Fenster dialog, int o);
-}  // namespace knopfDialog
+bool chooseMouse(ProgramDriver& program, WindowId dialog, int o);
+}  // namespace buttonDialog
 
 // The throttle dialog "Schubregler konfigurieren".
-namespace schubDialog {
+namespace throttleDialog {
 // The first field of the list "Feld:1", and kind k (0..3) in the frame "Aktion".
-inline QRect erstesFeld() {
-  const ui::TwipsRect liste = ui::throttle_dialog_layout::kList1;
-  return ui::tw({liste.left, liste.top, liste.width, 255});
+inline QRect firstField() {
+  const ui::TwipsRect list = ui::throttle_dialog_layout::kList1;
+  return ui::tw({list.left, list.top, list.width, 255});
 }
-inline QRect art(int k) {
+inline QRect kind(int k) {
   namespace L = ui::throttle_dialog_layout;
-  const ui::TwipsRect o = L::kAktion.Option1.down(k * L::kAktion.Option1Step);
+  const ui::TwipsRect o = L::kAction.Option1.down(k * L::kAction.Option1Step);
   return ui::tw({L::kFraAktion.left + o.left, L::kFraAktion.top + o.top, o.width, o.height});
 }
-inline QRect schemaSpeichern() { return ui::tw(ui::throttle_dialog_layout::kSchemaSpeichern); }
-}  // namespace schubDialog
+inline QRect saveScheme() { return ui::tw(ui::throttle_dialog_layout::kSaveScheme); }
+}  // namespace throttleDialog
 
 // The axis dialog "Achsen zuordnen".
 namespace axisDialog {
-inline QRect uebernehmen() { return ui::tw(ui::axis_dialog_layout::kUebernehmen); }
+inline QRect apply() { return ui::tw(ui::axis_dialog_layout::kApply); }
 }  // namespace axisDialog
 
 // A stick zone editor, titled with its scheme's name: its client area is the stick's square.
 class StickEditor {
  public:
-  StickEditor(ProgramDriver& programm, Fenster window, const store::StickTabelle& stick)
-      : programm_(programm), window_(window), stick_(stick) {}
+  StickEditor(ProgramDriver& program, WindowId window, const store::StickTabelle& stick)
+      : program_(program), window_(window), stick_(stick) {}
 
-  Fenster fenster() const { return window_; }
+  WindowId window() const { return window_; }
   // The point of the client area at window units (x, y), and back, as the square stands in it.
-  Punkt bei(double x, double y) const;
-  double einheitX(int x) const;
-  double einheitY(int y) const;
+  Point at(double x, double y) const;
+  double unitX(int x) const;
+  double unitY(int y) const;
 
   // A press on the arrow of a direction's line at position (Rechts: the arrow beside its top end).
-  void pfeilRechts(std::int32_t linie);
+  void arrowRight(std::int32_t line);
   // A left press on the zone at point and a right press there: whether the action frame opened.
-  bool aktionOeffnen(Punkt zone);
+  bool openAction(Point zone);
   // In the open frame, the kind "Tastatur drücken": whether its capture box showed.
-  bool tastaturWaehlen();
+  bool chooseKeyboard();
   // Then a press on the capture box and the key: the frame's key display shows it.
-  void tasteFangen(unsigned long keysym);
+  void captureKey(unsigned long keysym);
   // Command n of the panel "Schaltfläche" (0 "End", 1 "Test", 2 "Hintergrund"), clicked once
   // the panel slid out under the pointer.
-  void befehl(int n);
+  void command(int n);
   // In a window lower than the square, which scrolls it: wheel turns over the square until
   // its bottom edge shows, and the points above are taken from there on. False where the
   // window has no room for its bar beside the square, which scrolls it sideways as well, or
@@ -128,10 +128,10 @@ class StickEditor {
   bool scrollToBottom();
 
  private:
-  QRect imRahmen(const QRect& platz) const;
-  QRect imEigenschaftsrahmen(const QRect& platz) const;
+  QRect inFrame(const QRect& place) const;
+  QRect inPropertyFrame(const QRect& place) const;
   // The kind "Tastatur drücken" in the frame.
-  QRect tastatur() const;
+  QRect keyboard() const;
   // The colour of the area's pixels; empty where they are not of one colour.
   std::string colour(const QRect& area) const;
   // The colour of a panel-wide row of pixels at (x, y), as above.
@@ -141,10 +141,10 @@ class StickEditor {
   // Whether both panels show docked where the points of the square place them.
   bool docked() const;
 
-  ProgramDriver& programm_;
-  Fenster window_;
+  ProgramDriver& program_;
+  WindowId window_;
   const store::StickTabelle& stick_;
-  zone_editor::RahmenPlatz rahmen_{};
+  zone_editor::FramePlace frame_{};
   // Pixels of the square above the window's top edge.
   int scrolled_ = 0;
 };

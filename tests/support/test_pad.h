@@ -9,10 +9,10 @@
 
 namespace tolvani::tests {
 
-struct TestPadZustand {
-  std::array<std::int16_t, 6> achsen{};  // X, Y, Z, R, U, V as SDL reports them
-  std::array<std::uint8_t, 12> knoepfe{};
-  std::uint8_t hut = 0;  // SDL_HAT_CENTERED, SDL_HAT_UP, ...
+struct TestPadState {
+  std::array<std::int16_t, 6> axes{};  // X, Y, Z, R, U, V as SDL reports them
+  std::array<std::uint8_t, 12> buttons{};
+  std::uint8_t hat = 0;  // SDL_HAT_CENTERED, SDL_HAT_UP, ...
 };
 
 // The environment variable that names the state file for the library.
@@ -20,7 +20,7 @@ inline constexpr const char* kTestPadVariable = "TOLVANI_TEST_PAD";
 
 // The pad's device node: a named pipe beside the state file, where the test writes a
 // byte after each new state, as a pad's event device reports each change.
-inline std::string geraetPfad(const std::string& zustandPfad) { return zustandPfad + ".geraet"; }
+inline std::string devicePath(const std::string& statePath) { return statePath + ".geraet"; }
 
 // When the program looked at the pad's device node: while a scheme runs, its timers look
 // at it at every wake-up, so the looks show how late those timers came. The library notes
@@ -32,6 +32,6 @@ struct PadLooks {
   std::array<std::int64_t, kSlots> ns;  // each look's time on the monotonic clock, in ns
 };
 
-inline std::string looksPath(const std::string& zustandPfad) { return zustandPfad + ".looks"; }
+inline std::string looksPath(const std::string& statePath) { return statePath + ".looks"; }
 
 }  // namespace tolvani::tests

@@ -26,8 +26,8 @@
 namespace {
 
 SDL_Joystick* pad = nullptr;
-int datei = -1;
-std::string geraet;
+int file = -1;
+std::string device;
 
 // The device node, known by its file; the descriptor the program polls it by, once seen
 // (other threads poll too).
@@ -62,51 +62,51 @@ void openLooks(const std::string& path) {
   if (record != MAP_FAILED) looks = static_cast<tolvani::tests::PadLooks*>(record);
 }
 
-void zustandUebernehmen() {
-  tolvani::tests::TestPadZustand z;
-  if (pad == nullptr || datei < 0 || pread(datei, &z, sizeof z, 0) != static_cast<ssize_t>(sizeof z)) return;
-  for (int i = 0; i < 6; ++i) SDL_JoystickSetVirtualAxis(pad, i, z.achsen[static_cast<std::size_t>(i)]);
-  for (int i = 0; i < 12; ++i) SDL_JoystickSetVirtualButton(pad, i, z.knoepfe[static_cast<std::size_t>(i)]);
-  SDL_JoystickSetVirtualHat(pad, 0, z.hut);
+void applyState() {
+  tolvani::tests::TestPadState z;
+  if (pad == nullptr || file < 0 || pread(file, &z, sizeof z, 0) != static_cast<ssize_t>(sizeof z)) return;
+  for (int i = 0; i < 6; ++i) SDL_JoystickSetVirtualAxis(pad, i, z.axes[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 12; ++i) SDL_JoystickSetVirtualButton(pad, i, z.buttons[static_cast<std::size_t>(i)]);
+  SDL_JoystickSetVirtualHat(pad, 0, z.hat);
 }
 
 template <typename F>
-F echt(const char* name) {
+F real(const char* name) {
   return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
 }
 
 }  // namespace
 
 extern "C" int SDL_InitSubSystem(Uint32 flags) {
-  static const auto weiter = echt<int (*)(Uint32)>("SDL_InitSubSystem");
-  const int ergebnis = weiter(flags);
-  if (ergebnis == 0 && (flags & SDL_INIT_JOYSTICK) != 0 && pad == nullptr) {
-    if (const char* pfad = std::getenv(tolvani::tests::kTestPadVariable)) {
-      datei = open(pfad, O_RDONLY);
-      geraet = tolvani::tests::geraetPfad(pfad);
-      if (stat(geraet.c_str(), &node) == 0) openLooks(tolvani::tests::looksPath(pfad));
+  static const auto original = real<int (*)(Uint32)>("SDL_InitSubSystem");
+  const int result = original(flags);
+  if (result == 0 && (flags & SDL_INIT_JOYSTICK) != 0 && pad == nullptr) {
+    if (const char* path = std::getenv(tolvani::tests::kTestPadVariable)) {
+      file = open(path, O_RDONLY);
+      device = tolvani::tests::devicePath(path);
+      if (stat(device.c_str(), &node) == 0) openLooks(tolvani::tests::looksPath(path));
     }
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 12, 1);
     if (index >= 0) pad = SDL_JoystickOpen(index);
   }
-  return ergebnis;
+  return result;
 }
 
 extern "C" void SDL_JoystickUpdate(void) {
-  static const auto weiter = echt<void (*)(void)>("SDL_JoystickUpdate");
-  zustandUebernehmen();
-  weiter();
+  static const auto original = real<void (*)(void)>("SDL_JoystickUpdate");
+  applyState();
+  original();
 }
 
 extern "C" const char* SDL_JoystickPath(SDL_Joystick* joystick) {
-  static const auto weiter = echt<const char* (*)(SDL_Joystick*)>("SDL_JoystickPath");
-  if (joystick != nullptr && joystick == pad && !geraet.empty()) return geraet.c_str();
-  return weiter(joystick);
+  static const auto original = real<const char* (*)(SDL_Joystick*)>("SDL_JoystickPath");
+  if (joystick != nullptr && joystick == pad && !device.empty()) return device.c_str();
+  return original(joystick);
 }
 
 // The pad reader looks at the node without waiting, one descriptor at a time.
 extern "C" int poll(pollfd* fds, nfds_t count, int timeout) {
-  static const auto weiter = echt<int (*)(pollfd*, nfds_t, int)>("poll");
+  static const auto original = real<int (*)(pollfd*, nfds_t, int)>("poll");
   if (looks != nullptr && count == 1 && timeout == 0 && isNode(fds[0].fd)) noteLook();
-  return weiter(fds, count, timeout);
+  return original(fds, count, timeout);
 }

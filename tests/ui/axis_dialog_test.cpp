@@ -12,56 +12,56 @@
 namespace tolvani::ui {
 namespace {
 
-using Namen = std::array<std::string, 6>;
+using Names = std::array<std::string, 6>;
 using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
 
-const Namen kStandard = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
-const std::string LR = "Links/Rechts";
-const std::string OU = "Oben/Unten";
+const Names kStandard = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
+const std::string kLeftRight = "Links/Rechts";
+const std::string kUpDown = "Oben/Unten";
 // An assignment with each stick's axes and the throttles swapped, as the dialog shows it.
-const Namen kSwapped = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
+const Names kSwapped = {"ry", "rx", "ly", "lx", "Z2", "Z1"};
 const Auswahl kSwappedShown = {
-    {{"Rechts", OU}, {"Rechts", LR}, {"Links", OU}, {"Links", LR}, {"Schubregler", LR}, {"Z-Achse", LR}}};
+    {{"Rechts", kUpDown}, {"Rechts", kLeftRight}, {"Links", kUpDown}, {"Links", kLeftRight}, {"Schubregler", kLeftRight}, {"Z-Achse", kLeftRight}}};
 
 class AxisDialogTest : public testing::WindowFixture {
  protected:
-  static constexpr const char* kSchema = "Flug";
+  static constexpr const char* kScheme = "Flug";
 
   // The main window names the stored scheme the dialog opens on; its load made the scheme's
   // record.
   void SetUp() override {
     WindowFixture::SetUp();
-    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kSchema}, ""));
-    state.AktuellesSchema = kSchema;
-    store::ZuordnungLaden(store, kSchema);
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kScheme}, ""));
+    state.AktuellesSchema = kScheme;
+    store::ZuordnungLaden(store, kScheme);
   }
   // The scheme's record holds names.
-  void storeNames(const Namen& names) {
+  void storeNames(const Names& names) {
     state.Zuordnung = names;
-    store::ZuordnungSpeichern(store, kSchema);
+    store::ZuordnungSpeichern(store, kScheme);
   }
 
   // The names stored in the record of the scheme called name.
-  Namen gespeichert(const std::string& name) {
+  Names saved(const std::string& name) {
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");
     for (const auto& row : table.rows) {
       if (row[0] != name) continue;
-      Namen out;
+      Names out;
       for (std::size_t a = 0; a < 6; ++a) out[a] = row[a + 1].value_or("");
       return out;
     }
     ADD_FAILURE() << "no record " << name;
     return {};
   }
-  Auswahl angezeigt() const {
+  Auswahl shown() const {
     Auswahl out;
     for (std::size_t i = 0; i < 6; ++i) out[i] = {dlg.c.Auswahl[i].text, dlg.c.Richtung[i].text};
     return out;
   }
-  void eingeben(const Auswahl& auswahl) {
+  void enter(const Auswahl& choice) {
     for (int i = 0; i < 6; ++i) {
-      dlg.typeAuswahl(i, auswahl[static_cast<std::size_t>(i)].first);
-      dlg.typeRichtung(i, auswahl[static_cast<std::size_t>(i)].second);
+      dlg.typeAuswahl(i, choice[static_cast<std::size_t>(i)].first);
+      dlg.typeRichtung(i, choice[static_cast<std::size_t>(i)].second);
     }
   }
 
@@ -70,38 +70,41 @@ class AxisDialogTest : public testing::WindowFixture {
 
 TEST_F(AxisDialogTest, TheDefaultAssignmentLoadsAsBothSticksAndThrottlesAndPassesUnchanged) {
   dlg.Show();
-  EXPECT_EQ(angezeigt(), (Auswahl{{{"Links", LR},
-                                   {"Links", OU},
-                                   {"Rechts", LR},
-                                   {"Rechts", OU},
-                                   {"Z-Achse", LR},
-                                   {"Schubregler", LR}}}));
+  EXPECT_EQ(shown(), (Auswahl{{{"Links", kLeftRight},
+                               {"Links", kUpDown},
+                               {"Rechts", kLeftRight},
+                               {"Rechts", kUpDown},
+                               {"Z-Achse", kLeftRight},
+                               {"Schubregler", kLeftRight}}}));
   dlg.Command1_Click(0);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert("Flug"), kStandard);
+  EXPECT_EQ(saved("Flug"), kStandard);
 }
 
 // Each name on raw axis Z, whose boxes start at "Schubregler" and "Links/Rechts".
 TEST_F(AxisDialogTest, LoadShowsEachNameExactlyAndLeavesTheRestAtTheDesignTexts) {
   const struct {
     std::string name;
-    std::string seite, richtung;
+    std::string side, direction;
   } cases[] = {
-      {"lx", "Links", LR},        {"ly", "Links", OU},        {"rx", "Rechts", LR},
-      {"ry", "Rechts", OU},       {"Z1", "Z-Achse", LR},      {"Z2", "Schubregler", LR},
-      {"r", "Rechts", LR},        {"lz", "Links", LR},        {"rxy", "Rechts", OU},
-      {"Zx1", "Z-Achse", LR},     {"LX", "Schubregler", LR},  {"Ry", "Schubregler", LR},
-      {"Z3", "Schubregler", LR},  {"z1", "Schubregler", LR},  {"", "Schubregler", LR},
-      {"Z", "Schubregler", LR},   {"y", "Schubregler", LR},
+      {"lx", "Links", kLeftRight},       {"ly", "Links", kUpDown},
+      {"rx", "Rechts", kLeftRight},      {"ry", "Rechts", kUpDown},
+      {"Z1", "Z-Achse", kLeftRight},     {"Z2", "Schubregler", kLeftRight},
+      {"r", "Rechts", kLeftRight},       {"lz", "Links", kLeftRight},
+      {"rxy", "Rechts", kUpDown},        {"Zx1", "Z-Achse", kLeftRight},
+      {"LX", "Schubregler", kLeftRight}, {"Ry", "Schubregler", kLeftRight},
+      {"Z3", "Schubregler", kLeftRight}, {"z1", "Schubregler", kLeftRight},
+      {"", "Schubregler", kLeftRight},   {"Z", "Schubregler", kLeftRight},
+      {"y", "Schubregler", kLeftRight},
   };
   for (const auto& k : cases) {
     storeNames({"ly", "lx", k.name, "", "", ""});
     dlg.Load();
-    EXPECT_EQ(dlg.c.Auswahl[2].text, k.seite) << k.name;
-    EXPECT_EQ(dlg.c.Richtung[2].text, k.richtung) << k.name;
+    EXPECT_EQ(dlg.c.Auswahl[2].text, k.side) << k.name;
+    EXPECT_EQ(dlg.c.Richtung[2].text, k.direction) << k.name;
     // The neighbours show theirs.
-    EXPECT_EQ(dlg.c.Richtung[0].text, OU);
+    EXPECT_EQ(dlg.c.Richtung[0].text, kUpDown);
     dlg.Unload();
   }
 }
@@ -109,35 +112,35 @@ TEST_F(AxisDialogTest, LoadShowsEachNameExactlyAndLeavesTheRestAtTheDesignTexts)
 TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
   const struct {
     const char* fall;
-    Auswahl auswahl;
-    std::optional<Namen> namen;  // nothing: "Falsche Eingabe"
+    Auswahl choice;
+    std::optional<Names> names;  // nothing: "Falsche Eingabe"
   } cases[] = {
       {"swapped sticks and throttles",
-       {{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", "x"}}},
-       Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}},
+       {{{"Rechts", kLeftRight}, {"Rechts", kUpDown}, {"Links", kLeftRight}, {"Links", kUpDown}, {"Schubregler", ""}, {"Z-Achse", "x"}}},
+       Names{"rx", "ry", "lx", "ly", "Z2", "Z1"}},
       {"any order, picked or typed",
-       {{{"Z-Achse", OU}, {"Links", OU}, {"Rechts", OU}, {"Schubregler", LR}, {"Links", LR}, {"Rechts", LR}}},
-       Namen{"Z1", "ly", "ry", "Z2", "lx", "rx"}},
+       {{{"Z-Achse", kUpDown}, {"Links", kUpDown}, {"Rechts", kUpDown}, {"Schubregler", kLeftRight}, {"Links", kLeftRight}, {"Rechts", kLeftRight}}},
+       Names{"Z1", "ly", "ry", "Z2", "lx", "rx"}},
       {"left across twice",
-       {{{"Links", LR}, {"Links", LR}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       {{{"Links", kLeftRight}, {"Links", kLeftRight}, {"Rechts", kLeftRight}, {"Rechts", kUpDown}, {"Z-Achse", kLeftRight}, {"Schubregler", kLeftRight}}},
        std::nullopt},
       {"left across three times",
-       {{{"Links", LR}, {"Links", LR}, {"Links", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       {{{"Links", kLeftRight}, {"Links", kLeftRight}, {"Links", kLeftRight}, {"Rechts", kUpDown}, {"Z-Achse", kLeftRight}, {"Schubregler", kLeftRight}}},
        std::nullopt},
       {"two Z-Achse",
-       {{{"Links", LR}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Z-Achse", LR}}},
+       {{{"Links", kLeftRight}, {"Links", kUpDown}, {"Rechts", kLeftRight}, {"Rechts", kUpDown}, {"Z-Achse", kLeftRight}, {"Z-Achse", kLeftRight}}},
        std::nullopt},
       {"two Schubregler",
-       {{{"Links", LR}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Schubregler", LR}, {"Schubregler", LR}}},
+       {{{"Links", kLeftRight}, {"Links", kUpDown}, {"Rechts", kLeftRight}, {"Rechts", kUpDown}, {"Schubregler", kLeftRight}, {"Schubregler", kLeftRight}}},
        std::nullopt},
       {"typed in lower case",
-       {{{"links", LR}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       {{{"links", kLeftRight}, {"Links", kUpDown}, {"Rechts", kLeftRight}, {"Rechts", kUpDown}, {"Z-Achse", kLeftRight}, {"Schubregler", kLeftRight}}},
        std::nullopt},
       {"a direction typed empty",
-       {{{"Links", ""}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       {{{"Links", ""}, {"Links", kUpDown}, {"Rechts", kLeftRight}, {"Rechts", kUpDown}, {"Z-Achse", kLeftRight}, {"Schubregler", kLeftRight}}},
        std::nullopt},
       {"a blank after the side",
-       {{{"Links ", LR}, {"Links", OU}, {"Rechts", LR}, {"Rechts", OU}, {"Z-Achse", LR}, {"Schubregler", LR}}},
+       {{{"Links ", kLeftRight}, {"Links", kUpDown}, {"Rechts", kLeftRight}, {"Rechts", kUpDown}, {"Z-Achse", kLeftRight}, {"Schubregler", kLeftRight}}},
        std::nullopt},
   };
   for (const auto& k : cases) {
@@ -145,21 +148,21 @@ TEST_F(AxisDialogTest, UebernehmenAcceptsEachCombinationExactlyOnce) {
     dialogs.shown.clear();
     storeNames(kStandard);
     dlg.Show();
-    eingeben(k.auswahl);
+    enter(k.choice);
     dlg.Command1_Click(0);
-    if (k.namen) {
+    if (k.names) {
       EXPECT_TRUE(dialogs.texts().empty());
       EXPECT_FALSE(dlg.loaded());
-      EXPECT_EQ(state.Zuordnung, *k.namen) << "in effect at once";
-      EXPECT_EQ(gespeichert("Flug"), *k.namen);
+      EXPECT_EQ(state.Zuordnung, *k.names) << "in effect at once";
+      EXPECT_EQ(saved("Flug"), *k.names);
     } else {
       EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Falsche Eingabe"});
       EXPECT_EQ(dialogs.shown[0].title, "");
       EXPECT_EQ(dialogs.shown[0].icon, platform::Icon::None);
       EXPECT_TRUE(dlg.loaded());
-      EXPECT_EQ(angezeigt(), k.auswahl) << "the entries stay as they are";
+      EXPECT_EQ(shown(), k.choice) << "the entries stay as they are";
       EXPECT_EQ(state.Zuordnung, kStandard);
-      EXPECT_EQ(gespeichert("Flug"), kStandard);
+      EXPECT_EQ(saved("Flug"), kStandard);
       dlg.Command1_Click(1);
     }
   }
@@ -175,7 +178,7 @@ TEST_F(AxisDialogTest, PickingFromTheListSetsTheTextThatIsStored) {
   EXPECT_EQ(dlg.c.Auswahl[5].text, "Schubregler");
   dlg.Command1_Click(0);
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert("Flug"), (Namen{"rx", "ly", "lx", "ry", "Z1", "Z2"}));
+  EXPECT_EQ(saved("Flug"), (Names{"rx", "ly", "lx", "ry", "Z1", "Z2"}));
 }
 
 // The dialog shows the record of the scheme it opened on, not the assignment a run or a pick
@@ -184,11 +187,11 @@ TEST_F(AxisDialogTest, ShowsAndWritesTheRecordOfTheSchemeItOpenedOn) {
   storeNames(kSwapped);
   state.Zuordnung = kStandard;
   dlg.Show();
-  EXPECT_EQ(angezeigt(), kSwappedShown);
-  eingeben({{{"Rechts", LR}, {"Rechts", OU}, {"Links", LR}, {"Links", OU}, {"Schubregler", ""}, {"Z-Achse", ""}}});
+  EXPECT_EQ(shown(), kSwappedShown);
+  enter({{{"Rechts", kLeftRight}, {"Rechts", kUpDown}, {"Links", kLeftRight}, {"Links", kUpDown}, {"Schubregler", ""}, {"Z-Achse", ""}}});
   state.AktuellesSchema = "Neu";
   dlg.Command1_Click(0);
-  EXPECT_EQ(gespeichert("Flug"), (Namen{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
+  EXPECT_EQ(saved("Flug"), (Names{"rx", "ry", "lx", "ly", "Z2", "Z1"}));
   EXPECT_EQ(platform::readXmlTable(dir / "Gamepad.xml").rows.size(), 1u);
 }
 
@@ -197,15 +200,15 @@ TEST_F(AxisDialogTest, ShowsAndWritesTheRecordOfTheSchemeItOpenedOn) {
 // the assignment in memory and the dialog as they were.
 TEST_F(AxisDialogTest, UebernehmenForASchemeDeletedMeanwhileSaysSoAndWritesNothing) {
   dlg.Show();
-  eingeben(kSwappedShown);
-  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
-  store::ZuordnungLoeschen(store, kSchema);
+  enter(kSwappedShown);
+  ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kScheme}));
+  store::ZuordnungLoeschen(store, kScheme);
   dialogs.shown.clear();
   dlg.Command1_Click(0);
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Das Schema \"Flug\" gibt es nicht.\n"
                                                       "Die Achsenzuordnung wurde nicht gespeichert."});
   EXPECT_TRUE(dlg.loaded());
-  EXPECT_EQ(angezeigt(), kSwappedShown);
+  EXPECT_EQ(shown(), kSwappedShown);
   EXPECT_EQ(state.Zuordnung, kStandard);
   EXPECT_TRUE(platform::readXmlTable(dir / "Gamepad.xml").rows.empty());
 }
@@ -217,9 +220,9 @@ TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
   dlg.typeRichtung(1, "quer");
   dlg.Command1_Click(1);
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert("Flug"), kSwapped);
+  EXPECT_EQ(saved("Flug"), kSwapped);
   dlg.Show();
-  EXPECT_EQ(angezeigt(), kSwappedShown);
+  EXPECT_EQ(shown(), kSwappedShown);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -228,7 +231,7 @@ TEST_F(AxisDialogTest, AbbrechenStoresNothingAndTheNextOpeningStartsAfresh) {
 TEST_F(AxisDialogTest, TheBarsFollowTheRawAxesEvery200Ms) {
   const struct {
     std::uint32_t p;
-    int wert;
+    int value;
   } cases[] = {{0, 0},         {1, 0},         {2, 1},         {3, 1},        {32767, 16383},
                {32768, 16384}, {49151, 24575}, {65533, 32766}, {65534, 32767}, {65535, 32767}};
   dlg.Show();
@@ -237,7 +240,8 @@ TEST_F(AxisDialogTest, TheBarsFollowTheRawAxesEvery200Ms) {
                  .dwVpos = k.p};
     clock.advance(200);
     for (std::size_t i = 0; i < 6; ++i)
-      EXPECT_EQ(dlg.c.VScroll1[i].value, i == 1 ? 32767 - k.wert : k.wert) << k.p << " axis " << i;
+      EXPECT_EQ(dlg.c.VScroll1[i].value, i == 1 ? 32767 - k.value : k.value)
+          << k.p << " axis " << i;
   }
 
   pad.state.dwXpos = 0;

@@ -19,16 +19,16 @@
 namespace tolvani::ui::testing {
 
 // A window the main window opens; it counts its loads and keeps the scheme each was for.
-class TestFenster : public platform::FormWith<platform::Controls> {
+class TestWindow : public platform::FormWith<platform::Controls> {
  public:
-  explicit TestFenster(const store::ProgramState& state) : state_(state) {}
-  int ladungen = 0;
-  std::string schema;
+  explicit TestWindow(const store::ProgramState& state) : state_(state) {}
+  int loads = 0;
+  std::string scheme;
 
  protected:
   void Form_Load() override {
-    ++ladungen;
-    schema = state_.AktuellesSchema;
+    ++loads;
+    scheme = state_.AktuellesSchema;
   }
 
  private:
@@ -41,46 +41,46 @@ class MainWindowFixture : public WindowFixture {
  protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    vorher_ = std::filesystem::current_path();
+    before_ = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     mw.setDialogs({&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr});
     engine.runWindow.setMainWindow(&mw);
   }
   void TearDown() override {
     engine.runWindow.setMainWindow(nullptr);
-    std::filesystem::current_path(vorher_);
+    std::filesystem::current_path(before_);
   }
 
-  void schema(const std::string& name, const std::string& path = {}) {
+  void scheme(const std::string& name, const std::string& path = {}) {
     ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, name}, path)) << name;
   }
 
   // Writes the record of name in Gamepad.xml, as the axis and throttle dialogs do.
-  void achsenSpeichern(const std::string& name, const Achsen& achsen, const std::string& schubregler = {}) {
+  void saveAxes(const std::string& name, const Achsen& axes, const std::string& throttle = {}) {
     store::ZuordnungLaden(store, name);
-    state.Zuordnung = achsen;
-    store::ZuordnungSpeichern(store, name, schubregler);
+    state.Zuordnung = axes;
+    store::ZuordnungSpeichern(store, name, throttle);
   }
 
   // The names of the records in Gamepad.xml, in file order.
   std::vector<std::string> recordNames() const {
     std::vector<std::string> out;
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");
-    const auto schema = static_cast<std::size_t>(table.fieldIndex("Schema"));
-    for (const auto& row : table.rows) out.push_back(row[schema].value_or(""));
+    const auto scheme = static_cast<std::size_t>(table.fieldIndex("Schema"));
+    for (const auto& row : table.rows) out.push_back(row[scheme].value_or(""));
     return out;
   }
 
   // The axis names of name's record in Gamepad.xml; empty without one.
-  std::optional<Achsen> achsen(const std::string& name) const {
+  std::optional<Achsen> axes(const std::string& name) const {
     const auto table = platform::readXmlTable(dir / "Gamepad.xml");
-    const auto schema = static_cast<std::size_t>(table.fieldIndex("Schema"));
+    const auto scheme = static_cast<std::size_t>(table.fieldIndex("Schema"));
     for (const auto& row : table.rows) {
-      if (row[schema] != name) continue;
+      if (row[scheme] != name) continue;
       Achsen out;
       for (std::size_t a = 0; a < 6; ++a) {
-        const std::string feld = std::string("dw") + "XYZRUV"[a] + "Pos";
-        out[a] = row[static_cast<std::size_t>(table.fieldIndex(feld))].value_or("");
+        const std::string field = std::string("dw") + "XYZRUV"[a] + "Pos";
+        out[a] = row[static_cast<std::size_t>(table.fieldIndex(field))].value_or("");
       }
       return out;
     }
@@ -88,20 +88,20 @@ class MainWindowFixture : public WindowFixture {
   }
 
   // The scheme names the database holds, in its order.
-  std::vector<std::string> gespeicherteSchemas() {
-    std::vector<std::string> namen, pfade;
-    store::SchemaListeLesen(dialogs, state.DatenbankPfad, namen, pfade);
-    namen.pop_back();
-    return namen;
+  std::vector<std::string> savedSchemes() {
+    std::vector<std::string> names, paths;
+    store::SchemaListeLesen(dialogs, state.DatenbankPfad, names, paths);
+    names.pop_back();
+    return names;
   }
 
   platform::fakes::RecordingFileOpener files;
-  TestFenster frmJoyKonfic{state}, AchzenKalib{state}, SchubreglerKonfic{state}, frmJust{state},
+  TestWindow frmJoyKonfic{state}, AchzenKalib{state}, SchubreglerKonfic{state}, frmJust{state},
       frmJustr{state};
   MainWindow mw{store, engine.runWindow, files};
 
  private:
-  std::filesystem::path vorher_;
+  std::filesystem::path before_;
 };
 
 }  // namespace tolvani::ui::testing

@@ -21,37 +21,37 @@ using C = MainWindowControls;
 using Strings = std::vector<std::string>;
 
 const Achsen kStandard = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
-const Achsen kRennen = {"ly", "lx", "ry", "rx", "Z2", "Z1"};
-const Achsen kFlug = {"rx", "ry", "lx", "ly", "Z1", ""};
+const Achsen kRace = {"ly", "lx", "ry", "rx", "Z2", "Z1"};
+const Achsen kFlight = {"rx", "ry", "lx", "ly", "Z1", ""};
 
 class MainWindowTest : public MainWindowFixture {
  protected:
   // Rennen and Flug with their program paths and axis records, and Boot without either.
-  void dreiSchemas() {
-    schema("Rennen", "/spiele/rennen");
-    schema("Flug", "/spiele/flug");
-    schema("Boot");
-    achsenSpeichern("Rennen", kRennen, "2/0-1-2-0(65,0,)");
-    achsenSpeichern("Flug", kFlug);
+  void threeSchemes() {
+    scheme("Rennen", "/spiele/rennen");
+    scheme("Flug", "/spiele/flug");
+    scheme("Boot");
+    saveAxes("Rennen", kRace, "2/0-1-2-0(65,0,)");
+    saveAxes("Flug", kFlight);
   }
-  void starten() {
+  void start() {
     mw.Load();
     mw.Show();
   }
   // The texts of the messages shown since the last call.
-  Strings meldungen() {
+  Strings messages() {
     Strings out = dialogs.texts();
     dialogs.shown.clear();
     return out;
   }
   // The messages since the last call are the one that tells of a database failure.
-  void fehlerGemeldet() {
-    const Strings texte = meldungen();
-    ASSERT_EQ(texte.size(), 1u);
-    EXPECT_NE(texte[0].find("; es wurde nichts geändert.\r\n"), std::string::npos) << texte[0];
+  void errorReported() {
+    const Strings texts = messages();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("; es wurde nichts geändert.\r\n"), std::string::npos) << texts[0];
   }
   // "Schema neu", the name typed, "Schema Speichern".
-  void anlegen(const std::string& name) {
+  void create(const std::string& name) {
     mw.Command1_Click(2);
     mw.typeCombo1(name);
     mw.Command1_Click(2);
@@ -61,7 +61,7 @@ class MainWindowTest : public MainWindowFixture {
   struct Command {
     const char* name;
     std::function<void()> click;
-    TestFenster* window;  // nullptr: the run window
+    TestWindow* window;  // nullptr: the run window
   };
   std::vector<Command> schemeCommands() {
     return {
@@ -76,24 +76,24 @@ class MainWindowTest : public MainWindowFixture {
 };
 
 TEST_F(MainWindowTest, StartShowsTheFirstSchemeWithItsPathAndAxisAssignment) {
-  dreiSchemas();
+  threeSchemes();
   state.Zuordnung = {};
-  starten();
+  start();
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(mw.c.Combo1.text, "Rennen");
   EXPECT_EQ(mw.c.Combo1.listIndex, 0);
   EXPECT_EQ(state.AktuellesSchema, "Rennen");
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
-  EXPECT_EQ(state.Zuordnung, kRennen);
+  EXPECT_EQ(state.Zuordnung, kRace);
   EXPECT_EQ(state.SchubreglerText, "2/0-1-2-0(65,0,)");
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
   EXPECT_TRUE(mw.visible());
-  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(messages(), Strings{});
   // The paths are those of the current directory.
-  const std::string hier = fs::current_path().string();
-  EXPECT_EQ(state.HilfePfad, hier + "/Beschreibung/Startfenster.htm");
-  EXPECT_EQ(state.DatenbankPfad, hier + "/Belegung.qmb");
-  EXPECT_EQ(state.BilderPfad, hier + "/Bilder/");
+  const std::string here = fs::current_path().string();
+  EXPECT_EQ(state.HilfePfad, here + "/Beschreibung/Startfenster.htm");
+  EXPECT_EQ(state.DatenbankPfad, here + "/Belegung.qmb");
+  EXPECT_EQ(state.BilderPfad, here + "/Bilder/");
   // Nothing of the hidden controls is shown.
   EXPECT_FALSE(mw.c.Command1[4].visible);
   EXPECT_FALSE(mw.c.Text1[0].visible);
@@ -101,15 +101,15 @@ TEST_F(MainWindowTest, StartShowsTheFirstSchemeWithItsPathAndAxisAssignment) {
 }
 
 TEST_F(MainWindowTest, WithoutSchemesTheFirstIsCreatedInTwoPhases) {
-  starten();
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  start();
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
   EXPECT_EQ(mw.c.Combo1.text, "");
 
   mw.Command1_Click(2);
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema Speichern");
   EXPECT_FALSE(mw.c.Command1[3].enabled);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
 
   // Typing names the scheme at every keystroke.
   mw.typeCombo1("N");
@@ -120,23 +120,23 @@ TEST_F(MainWindowTest, WithoutSchemesTheFirstIsCreatedInTwoPhases) {
   mw.Command1_Click(2);
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
   EXPECT_TRUE(mw.c.Command1[3].enabled);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
   EXPECT_EQ(mw.c.Combo1.items, Strings{"Neu"});
   EXPECT_EQ(mw.c.Combo1.text, "Neu");
   EXPECT_EQ(state.AktuellesSchema, "Neu");
-  EXPECT_EQ(gespeicherteSchemas(), Strings{"Neu"});
-  EXPECT_EQ(achsen("Neu"), kStandard);
-  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(savedSchemes(), Strings{"Neu"});
+  EXPECT_EQ(axes("Neu"), kStandard);
+  EXPECT_EQ(messages(), Strings{});
 }
 
 TEST_F(MainWindowTest, AMissingDatabaseIsCreatedAtStartAndSaidOnce) {
   fs::remove(dir / "Belegung.qmb");
-  starten();
+  start();
   EXPECT_TRUE(fs::exists(dir / "Belegung.qmb"));
-  const Strings texte = meldungen();
-  ASSERT_EQ(texte.size(), 1u);
-  EXPECT_NE(texte[0].find("neu angelegt"), std::string::npos);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  const Strings texts = messages();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("neu angelegt"), std::string::npos);
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
 }
 
@@ -145,24 +145,24 @@ TEST_F(MainWindowTest, AMissingDatabaseIsCreatedAtStartAndSaidOnce) {
 TEST_F(MainWindowTest, AnUnreadableDatabaseLeavesAnEmptyUsableWindow) {
   fs::remove(dir / "Belegung.qmb");
   std::ofstream(dir / "Belegung.qmb") << "keine Datenbank";
-  starten();
-  fehlerGemeldet();
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  start();
+  errorReported();
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
 
   // Each act tries the file again and says why it cannot use it: "Schema neu" begins no
   // phase, so a typed name is not stored.
   mw.Command1_Click(2);
-  fehlerGemeldet();
+  errorReported();
   mw.typeCombo1("Neu");
   mw.Command1_Click(2);
-  fehlerGemeldet();
+  errorReported();
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
-  EXPECT_EQ(achsen("Neu"), std::nullopt);
+  EXPECT_EQ(axes("Neu"), std::nullopt);
 
   mw.Command1_Click(5);
-  fehlerGemeldet();
+  errorReported();
   EXPECT_FALSE(engine.runWindow.loaded());
 }
 
@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, AnUnreadableDatabaseLeavesAnEmptyUsableWindow) {
 // first scheme with its path and assignment in the full window. It does nothing more, so no
 // command works on a scheme the user did not see.
 TEST_F(MainWindowTest, AListThatCouldNotBeReadIsReadAgainAtTheNextAct) {
-  dreiSchemas();
+  threeSchemes();
   const struct {
     const char* name;
     std::function<void(MainWindow&)> act;
@@ -187,80 +187,80 @@ TEST_F(MainWindowTest, AListThatCouldNotBeReadIsReadAgainAtTheNextAct) {
   };
   for (const auto& a : acts) {
     SCOPED_TRACE(a.name);
-    MainWindow fenster{store, engine.runWindow, files};
-    fenster.setDialogs({&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr});
+    MainWindow window{store, engine.runWindow, files};
+    window.setDialogs({&frmJoyKonfic, &AchzenKalib, &SchubreglerKonfic, &frmJust, &frmJustr});
     db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
-    fenster.Load();
-    fenster.Show();
-    fehlerGemeldet();
-    a.act(fenster);
-    fehlerGemeldet();
-    EXPECT_EQ(fenster.c.Hoehe, C::kHoeheKompakt);
-    EXPECT_EQ(fenster.c.Combo1.items, Strings{});
+    window.Load();
+    window.Show();
+    errorReported();
+    a.act(window);
+    errorReported();
+    EXPECT_EQ(window.c.Height, C::kHeightCompact);
+    EXPECT_EQ(window.c.Combo1.items, Strings{});
 
     db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
     state.Zuordnung = {};
-    a.act(fenster);
-    EXPECT_EQ(meldungen(), Strings{});
-    EXPECT_EQ(fenster.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
-    EXPECT_EQ(fenster.c.Combo1.text, "Rennen");
-    EXPECT_EQ(fenster.c.Text1[0].text, "/spiele/rennen");
+    a.act(window);
+    EXPECT_EQ(messages(), Strings{});
+    EXPECT_EQ(window.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
+    EXPECT_EQ(window.c.Combo1.text, "Rennen");
+    EXPECT_EQ(window.c.Text1[0].text, "/spiele/rennen");
     EXPECT_EQ(state.AktuellesSchema, "Rennen");
-    EXPECT_EQ(state.Zuordnung, kRennen);
-    EXPECT_EQ(fenster.c.Hoehe, C::kHoeheVoll);
-    EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+    EXPECT_EQ(state.Zuordnung, kRace);
+    EXPECT_EQ(window.c.Height, C::kHeightFull);
+    EXPECT_EQ(savedSchemes(), (Strings{"Rennen", "Flug", "Boot"}));
   }
   EXPECT_FALSE(engine.runWindow.loaded());
-  for (const TestFenster* f : {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
-    EXPECT_EQ(f->ladungen, 0);
+  for (const TestWindow* f : {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
+    EXPECT_EQ(f->loads, 0);
 }
 
 // What the user did while the list could not be read stays when the next act reads it: a name
 // typed into the box is the one the command works on, in the spelling it is stored with, and
 // "Schema neu" goes on to its compact window for the new name.
 TEST_F(MainWindowTest, WhatTheUserDidWhileTheListWasUnreadStaysWhenItIsRead) {
-  dreiSchemas();
+  threeSchemes();
   db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
-  starten();
-  fehlerGemeldet();
+  start();
+  errorReported();
   mw.typeCombo1("flug");
   db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
   mw.Command1_Click(0);
-  EXPECT_EQ(meldungen(), Strings{});
-  EXPECT_EQ(frmJoyKonfic.ladungen, 1);
-  EXPECT_EQ(frmJoyKonfic.schema, "Flug");
+  EXPECT_EQ(messages(), Strings{});
+  EXPECT_EQ(frmJoyKonfic.loads, 1);
+  EXPECT_EQ(frmJoyKonfic.scheme, "Flug");
   EXPECT_EQ(mw.c.Combo1.text, "Flug");
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
 
-  MainWindow fenster{store, engine.runWindow, files};
+  MainWindow window{store, engine.runWindow, files};
   db().execute("ALTER TABLE tblTastatur RENAME TO spaeter");
-  fenster.Load();
-  fehlerGemeldet();
+  window.Load();
+  errorReported();
   db().execute("ALTER TABLE spaeter RENAME TO tblTastatur");
-  fenster.Command1_Click(2);
-  EXPECT_EQ(meldungen(), Strings{});
-  EXPECT_EQ(fenster.c.Command1[2].caption, "Schema Speichern");
-  EXPECT_EQ(fenster.c.Hoehe, C::kHoeheKompakt);
-  EXPECT_EQ(fenster.c.Combo1.text, "");
-  fenster.typeCombo1("Neu");
-  fenster.Command1_Click(2);
-  EXPECT_EQ(meldungen(), Strings{});
-  EXPECT_EQ(fenster.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot", "Neu"}));
-  EXPECT_EQ(fenster.c.Combo1.text, "Neu");
-  EXPECT_EQ(fenster.c.Hoehe, C::kHoeheVoll);
-  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot", "Neu"}));
+  window.Command1_Click(2);
+  EXPECT_EQ(messages(), Strings{});
+  EXPECT_EQ(window.c.Command1[2].caption, "Schema Speichern");
+  EXPECT_EQ(window.c.Height, C::kHeightCompact);
+  EXPECT_EQ(window.c.Combo1.text, "");
+  window.typeCombo1("Neu");
+  window.Command1_Click(2);
+  EXPECT_EQ(messages(), Strings{});
+  EXPECT_EQ(window.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot", "Neu"}));
+  EXPECT_EQ(window.c.Combo1.text, "Neu");
+  EXPECT_EQ(window.c.Height, C::kHeightFull);
+  EXPECT_EQ(savedSchemes(), (Strings{"Rennen", "Flug", "Boot", "Neu"}));
 }
 
 TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
-  dreiSchemas();
-  starten();
+  threeSchemes();
+  start();
   mw.typeCombo1("Flu");
   mw.typeCombo1("Flug");
   EXPECT_EQ(state.AktuellesSchema, "Flug");
   EXPECT_EQ(mw.c.Combo1.listIndex, -1);
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
-  EXPECT_EQ(state.Zuordnung, kRennen);
+  EXPECT_EQ(state.Zuordnung, kRace);
 
   // A command then works on the typed name: the window it opens finds it named.
   mw.Command1_Click(6);
@@ -271,9 +271,9 @@ TEST_F(MainWindowTest, TypingNamesTheSchemeAndLoadsNothing) {
 // A typed name that is no scheme would get rows and an axis record that no list ever shows:
 // every command on a scheme refuses it before its window opens, writes nothing and says why.
 TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
-  dreiSchemas();
-  starten();
-  const auto zeilenZahlen = [this] {
+  threeSchemes();
+  start();
+  const auto rowCounts = [this] {
     std::vector<std::size_t> out;
     auto d = db();
     for (const char* t : {"tblTastatur", "tblSteuerKreuz", "tblStick", "tblStickR",
@@ -281,26 +281,26 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
       out.push_back(d.select(t).count());
     return out;
   };
-  const std::vector<std::size_t> vorher = zeilenZahlen();
+  const std::vector<std::size_t> before = rowCounts();
   const Strings recorded = recordNames();
   for (const std::string name : {"Gibtsnicht", "", "Flug "}) {
     mw.typeCombo1(name);
     for (const Command& b : schemeCommands()) {
       SCOPED_TRACE(name + ": " + b.name);
       b.click();
-      EXPECT_EQ(meldungen(), Strings{"Das Schema \"" + name +
-                                     "\" gibt es nicht.\nWählen Sie ein Schema aus der Liste, "
-                                     "oder legen Sie es mit \"Schema neu\" an."});
+      EXPECT_EQ(messages(), Strings{"Das Schema \"" + name +
+                                    "\" gibt es nicht.\nWählen Sie ein Schema aus der Liste, "
+                                    "oder legen Sie es mit \"Schema neu\" an."});
       EXPECT_EQ(mw.c.Combo1.text, name);
     }
   }
   EXPECT_FALSE(engine.runWindow.loaded());
   EXPECT_EQ(mw.c.Command1[5].caption, "Schema starten");
   EXPECT_TRUE(mw.visible());
-  for (const TestFenster* f :
+  for (const TestWindow* f :
        {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
-    EXPECT_EQ(f->ladungen, 0);
-  EXPECT_EQ(zeilenZahlen(), vorher);
+    EXPECT_EQ(f->loads, 0);
+  EXPECT_EQ(rowCounts(), before);
   EXPECT_EQ(recordNames(), recorded);
 }
 
@@ -308,26 +308,26 @@ TEST_F(MainWindowTest, ANameThatIsNoSchemeOpensNothingAndWritesNothing) {
 // each command on it shows the stored name in the box, and the window it opens, the run and
 // Gamepad.xml get that one name.
 TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
-  dreiSchemas();
-  schema("Rallye Süd", "/spiele/rallye");
-  achsenSpeichern("Rallye Süd", kRennen, "1/0-1-2-0(65,,)");
-  starten();
+  threeSchemes();
+  scheme("Rallye Süd", "/spiele/rallye");
+  saveAxes("Rallye Süd", kRace, "1/0-1-2-0(65,,)");
+  start();
   for (const std::string name : {"rallye süd", "RALLYE SÜD", "Rallye süd"}) {
     for (const Command& b : schemeCommands()) {
       SCOPED_TRACE(name + ": " + b.name);
       mw.pickCombo1(0);
       mw.typeCombo1(name);
       b.click();
-      EXPECT_EQ(meldungen(), Strings{});
+      EXPECT_EQ(messages(), Strings{});
       EXPECT_EQ(mw.c.Combo1.text, "Rallye Süd");
       EXPECT_EQ(state.AktuellesSchema, "Rallye Süd");
       if (b.window != nullptr) {
         EXPECT_TRUE(b.window->visible());
-        EXPECT_EQ(b.window->schema, "Rallye Süd");
+        EXPECT_EQ(b.window->scheme, "Rallye Süd");
         b.window->Unload();
       } else {
         ASSERT_TRUE(engine.runWindow.loaded());
-        EXPECT_EQ(engine.runWindow.schema(), "Rallye Süd");
+        EXPECT_EQ(engine.runWindow.scheme(), "Rallye Süd");
         EXPECT_EQ(state.SchubreglerText, "1/0-1-2-0(65,,)");
         mw.Command1_Click(5);
       }
@@ -338,48 +338,48 @@ TEST_F(MainWindowTest, ANameInAnotherLetterCaseIsTheStoredScheme) {
   // Deleting takes the stored scheme too, with its record.
   mw.typeCombo1("RALLYE SÜD");
   mw.Command1_Click(3);
-  const Strings texte = meldungen();
-  ASSERT_FALSE(texte.empty());
-  EXPECT_EQ(texte[0], "Möchten Sie das Schema wirklich löschen?");
-  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  const Strings texts = messages();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "Möchten Sie das Schema wirklich löschen?");
+  EXPECT_EQ(savedSchemes(), (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(recordNames(), (Strings{"Rennen", "Flug"}));
 }
 
 TEST_F(MainWindowTest, PickingASchemeLoadsItsPathAndAxisAssignment) {
-  dreiSchemas();
-  starten();
+  threeSchemes();
+  start();
   mw.pickCombo1(1);
   EXPECT_EQ(mw.c.Combo1.text, "Flug");
   EXPECT_EQ(state.AktuellesSchema, "Flug");
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/flug");
-  EXPECT_EQ(state.Zuordnung, kFlug);
+  EXPECT_EQ(state.Zuordnung, kFlight);
 
   // A scheme without a record gets the default one.
   mw.pickCombo1(2);
   EXPECT_EQ(mw.c.Text1[0].text, "");
   EXPECT_EQ(state.Zuordnung, kStandard);
-  EXPECT_EQ(achsen("Boot"), kStandard);
+  EXPECT_EQ(axes("Boot"), kStandard);
 
   mw.pickCombo1(0);
-  EXPECT_EQ(state.Zuordnung, kRennen);
+  EXPECT_EQ(state.Zuordnung, kRace);
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/rennen");
 }
 
 TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
-  schema("Einzig");
-  starten();
+  scheme("Einzig");
+  start();
   mw.Command1_Click(3);
   // The last scheme is gone: the box is empty and the window keeps its height.
-  EXPECT_EQ(gespeicherteSchemas(), Strings{});
+  EXPECT_EQ(savedSchemes(), Strings{});
   EXPECT_EQ(mw.c.Combo1.items, Strings{});
   EXPECT_EQ(mw.c.Combo1.text, "");
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
-  meldungen();
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
+  messages();
 
   const struct {
-    const char* befehl;
-    std::function<void()> klick;
-  } befehle[] = {
+    const char* command;
+    std::function<void()> click;
+  } commands[] = {
       {"Button bearbeiten", [&] { mw.Command1_Click(0); }},
       {"Linken Stick", [&] { mw.Command1_Click(1); }},
       {"Schema löschen", [&] { mw.Command1_Click(3); }},
@@ -389,61 +389,61 @@ TEST_F(MainWindowTest, EveryCommandButNewAsksForASchemeWhileTheBoxIsEmpty) {
       {"Achsen kalibrieren", [&] { mw.Command3_Click(); }},
       {"Schubregler", [&] { mw.Command4_Click(); }},
   };
-  for (const auto& b : befehle) {
-    SCOPED_TRACE(b.befehl);
-    b.klick();
+  for (const auto& b : commands) {
+    SCOPED_TRACE(b.command);
+    b.click();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Es muß ein Schema erstellt werden");
     EXPECT_EQ(dialogs.shown[0].title, "Kein Schema!");
     EXPECT_EQ(dialogs.shown[0].icon, Icon::Information);
     EXPECT_EQ(dialogs.shown[0].buttons, Buttons::Ok);
-    EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+    EXPECT_EQ(mw.c.Height, C::kHeightCompact);
     dialogs.shown.clear();
   }
   EXPECT_FALSE(engine.runWindow.loaded());
-  for (const TestFenster* f :
+  for (const TestWindow* f :
        {&frmJoyKonfic, &frmJust, &frmJustr, &AchzenKalib, &SchubreglerKonfic})
-    EXPECT_EQ(f->ladungen, 0);
+    EXPECT_EQ(f->loads, 0);
   EXPECT_EQ(state.StickFensterName, "");
 
   mw.Command1_Click(2);
-  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(messages(), Strings{});
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema Speichern");
 }
 
 TEST_F(MainWindowTest, DeletingDropsTheSchemeAndItsRecordAndShowsTheNextOne) {
-  dreiSchemas();
-  starten();
+  threeSchemes();
+  start();
   mw.Command1_Click(3);
-  const Strings texte = meldungen();
-  ASSERT_FALSE(texte.empty());
-  EXPECT_EQ(texte[0], "Möchten Sie das Schema wirklich löschen?");
-  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Flug", "Boot"}));
-  EXPECT_EQ(achsen("Rennen"), std::nullopt);
+  const Strings texts = messages();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts[0], "Möchten Sie das Schema wirklich löschen?");
+  EXPECT_EQ(savedSchemes(), (Strings{"Flug", "Boot"}));
+  EXPECT_EQ(axes("Rennen"), std::nullopt);
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Flug", "Boot"}));
   EXPECT_EQ(mw.c.Combo1.text, "Flug");
   EXPECT_EQ(state.AktuellesSchema, "Flug");
   EXPECT_EQ(mw.c.Text1[0].text, "/spiele/flug");
   // The assignment in memory is the shown scheme's, so the dialogs never write the
   // deleted one's into it.
-  EXPECT_EQ(state.Zuordnung, kFlug);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(state.Zuordnung, kFlight);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
 }
 
 TEST_F(MainWindowTest, AnsweringNoDeletesNothingAndShowsTheFirstScheme) {
-  dreiSchemas();
-  starten();
+  threeSchemes();
+  start();
   mw.pickCombo1(1);
   dialogs.answers = {Answer::No};
   mw.Command1_Click(3);
-  EXPECT_EQ(meldungen(), Strings{"Möchten Sie das Schema wirklich löschen?"});
+  EXPECT_EQ(messages(), Strings{"Möchten Sie das Schema wirklich löschen?"});
   EXPECT_EQ(dialogs.shown.size(), 0u);
-  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(achsen("Flug"), kFlug);
+  EXPECT_EQ(savedSchemes(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(axes("Flug"), kFlight);
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(mw.c.Combo1.text, "Rennen");
   EXPECT_EQ(state.AktuellesSchema, "Rennen");
-  EXPECT_EQ(state.Zuordnung, kRennen);
+  EXPECT_EQ(state.Zuordnung, kRace);
 }
 
 // Saving under a name the database holds never adds it to the box again and never
@@ -451,75 +451,75 @@ TEST_F(MainWindowTest, AnsweringNoDeletesNothingAndShowsTheFirstScheme) {
 TEST_F(MainWindowTest, SavingAnExistingNameNeitherAddsItNorWritesItsRecord) {
   struct Fall {
     const char* name;
-    Answer antwort;
+    Answer answer;
   };
-  dreiSchemas();
+  threeSchemes();
   for (const Fall& f : {Fall{"Rennen", Answer::No}, Fall{"Rennen", Answer::Yes}, Fall{"rennen", Answer::Yes},
                         Fall{"RENNEN", Answer::No}}) {
-    SCOPED_TRACE(std::string(f.name) + (f.antwort == Answer::Yes ? " Ja" : " Nein"));
+    SCOPED_TRACE(std::string(f.name) + (f.answer == Answer::Yes ? " Ja" : " Nein"));
     mw.Unload();
-    starten();
+    start();
     mw.pickCombo1(1);
     mw.Command1_Click(2);
     mw.typeCombo1(f.name);
     dialogs.shown.clear();
-    dialogs.answers = {f.antwort};
+    dialogs.answers = {f.answer};
     mw.Command1_Click(2);
-    EXPECT_EQ(meldungen(), Strings{"Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern"});
+    EXPECT_EQ(messages(), Strings{"Dieses Schema gibt es schon\r\nMöchten Sie das Schema ändern"});
     EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
     // The box names the scheme as it is stored.
     EXPECT_EQ(mw.c.Combo1.text, "Rennen");
     EXPECT_EQ(state.AktuellesSchema, "Rennen");
-    EXPECT_EQ(achsen("Rennen"), kRennen);
+    EXPECT_EQ(axes("Rennen"), kRace);
     EXPECT_EQ(recordNames(), (Strings{"Rennen", "Flug"}));
     EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
-    EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+    EXPECT_EQ(mw.c.Height, C::kHeightFull);
   }
 }
 
 // The box may still hold a name whose rows went from the database meanwhile: storing
 // it again adds no second entry.
 TEST_F(MainWindowTest, ANameTheBoxHoldsIsNeverAddedTwice) {
-  dreiSchemas();
-  starten();
+  threeSchemes();
+  start();
   db().execute("DELETE FROM tblTastatur WHERE Schemaname = 'Flug'");
   db().execute("DELETE FROM tblSteuerKreuz WHERE Schemaname = 'Flug'");
-  anlegen("Flug");
-  EXPECT_EQ(meldungen(), Strings{});
-  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Boot", "Flug"}));
+  create("Flug");
+  EXPECT_EQ(messages(), Strings{});
+  EXPECT_EQ(savedSchemes(), (Strings{"Rennen", "Boot", "Flug"}));
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
 }
 
 TEST_F(MainWindowTest, AnEmptyNameStoresNothing) {
   // With schemes the window goes back to the first one, whole.
-  dreiSchemas();
-  starten();
+  threeSchemes();
+  start();
   mw.pickCombo1(1);
   mw.Command1_Click(2);
   mw.Command1_Click(2);
   EXPECT_EQ(mw.c.Combo1.text, "Rennen");
   EXPECT_EQ(mw.c.Combo1.listIndex, 0);
   EXPECT_EQ(state.AktuellesSchema, "Rennen");
-  EXPECT_EQ(state.Zuordnung, kRennen);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheVoll);
+  EXPECT_EQ(state.Zuordnung, kRace);
+  EXPECT_EQ(mw.c.Height, C::kHeightFull);
   EXPECT_TRUE(mw.c.Command1[3].enabled);
-  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(savedSchemes(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(messages(), Strings{});
 }
 
 TEST_F(MainWindowTest, AnEmptyNameWithoutSchemesEndsCompact) {
-  starten();
+  start();
   mw.Command1_Click(2);
   mw.Command1_Click(2);
-  EXPECT_EQ(mw.c.Hoehe, C::kHoeheKompakt);
+  EXPECT_EQ(mw.c.Height, C::kHeightCompact);
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
   EXPECT_TRUE(mw.c.Command1[3].enabled);
-  EXPECT_EQ(gespeicherteSchemas(), Strings{});
+  EXPECT_EQ(savedSchemes(), Strings{});
 }
 
 TEST_F(MainWindowTest, StartAndStopFollowTheRunWindow) {
-  dreiSchemas();
-  starten();
+  threeSchemes();
+  start();
   mw.pickCombo1(1);
   mw.Command1_Click(5);
   EXPECT_TRUE(engine.runWindow.loaded());
@@ -548,28 +548,28 @@ TEST_F(MainWindowTest, StartAndStopFollowTheRunWindow) {
 }
 
 TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
-  dreiSchemas();
-  starten();
+  threeSchemes();
+  start();
   struct Fall {
     const char* name;
-    std::function<void()> klick;
-    TestFenster& fenster;
+    std::function<void()> click;
+    TestWindow& window;
   };
-  const Fall faelle[] = {
+  const Fall cases[] = {
       {"Button bearbeiten", [&] { mw.Command1_Click(0); }, frmJoyKonfic},
       {"Linken Stick", [&] { mw.Command1_Click(1); }, frmJust},
       {"Rechten Stick", [&] { mw.Command1_Click(6); }, frmJustr},
       {"Achsen kalibrieren", [&] { mw.Command3_Click(); }, AchzenKalib},
       {"Schubregler", [&] { mw.Command4_Click(); }, SchubreglerKonfic},
   };
-  for (const Fall& f : faelle) {
+  for (const Fall& f : cases) {
     SCOPED_TRACE(f.name);
-    f.klick();
-    EXPECT_TRUE(f.fenster.visible());
-    f.fenster.Hide();
-    f.klick();
-    EXPECT_TRUE(f.fenster.visible());
-    EXPECT_EQ(f.fenster.ladungen, 1);
+    f.click();
+    EXPECT_TRUE(f.window.visible());
+    f.window.Hide();
+    f.click();
+    EXPECT_TRUE(f.window.visible());
+    EXPECT_EQ(f.window.loads, 1);
   }
   EXPECT_TRUE(mw.visible());
   // The editors name themselves when they open; the main window names only the scheme.
@@ -577,70 +577,70 @@ TEST_F(MainWindowTest, TheEditorsAndDialogsOpenOnceAndShowAgain) {
 }
 
 TEST_F(MainWindowTest, AWindowNotInTheProgramYetOpensNothing) {
-  MainWindow ohne{store, engine.runWindow, files};
-  schema("Rennen");
-  ohne.Load();
-  ohne.Command1_Click(1);
+  MainWindow bare{store, engine.runWindow, files};
+  scheme("Rennen");
+  bare.Load();
+  bare.Command1_Click(1);
   EXPECT_EQ(state.AktuellesSchema, "Rennen");
-  ohne.Command1_Click(0);
-  ohne.Command3_Click();
-  ohne.Command4_Click();
-  EXPECT_TRUE(ohne.loaded());
+  bare.Command1_Click(0);
+  bare.Command3_Click();
+  bare.Command4_Click();
+  EXPECT_TRUE(bare.loaded());
 }
 
 TEST_F(MainWindowTest, HelpOpensTheHelpPageOfTheCurrentDirectory) {
-  starten();
-  const std::string seite = fs::current_path().string() + "/Beschreibung/Startfenster.htm";
-  const Strings where{"Die Hilfeseite " + seite +
+  start();
+  const std::string side = fs::current_path().string() + "/Beschreibung/Startfenster.htm";
+  const Strings where{"Die Hilfeseite " + side +
                       " kann nicht geöffnet werden: Die Datei fehlt, oder kein Programm ist "
                       "eingerichtet, das sie anzeigt."};
   mw.Command2_Click();
-  EXPECT_EQ(files.opened, Strings{seite});
-  EXPECT_EQ(meldungen(), Strings{});
+  EXPECT_EQ(files.opened, Strings{side});
+  EXPECT_EQ(messages(), Strings{});
 
   // The opener fails after the click has long returned, as on a desktop without a browser:
   // the user learns where the page is all the same, once for each failed click.
   mw.Command2_Click();
   files.fail();
-  EXPECT_EQ(meldungen(), where);
+  EXPECT_EQ(messages(), where);
   files.fail();
-  EXPECT_EQ(meldungen(), where);
+  EXPECT_EQ(messages(), where);
 
   // With nothing on the desktop to open it, the user learns at once.
   files.opens = false;
   mw.Command2_Click();
-  EXPECT_EQ(meldungen(), where);
+  EXPECT_EQ(messages(), where);
 }
 
 // A database step that fails inside a command is told by a message; nothing is
 // half-done and the window goes on working.
 TEST_F(MainWindowTest, DatabaseFailuresInCommandsAreToldAndTheWindowGoesOn) {
-  dreiSchemas();
-  starten();
-  schreibFehler("tblSteuerKreuz", "DELETE");
+  threeSchemes();
+  start();
+  writeFault("tblSteuerKreuz", "DELETE");
   mw.Command1_Click(3);
   // The question, then what failed.
   ASSERT_EQ(dialogs.shown.size(), 2u);
   dialogs.shown.erase(dialogs.shown.begin());
-  fehlerGemeldet();
-  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(achsen("Rennen"), kRennen);
+  errorReported();
+  EXPECT_EQ(savedSchemes(), (Strings{"Rennen", "Flug", "Boot"}));
+  EXPECT_EQ(axes("Rennen"), kRace);
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
 
-  schreibFehler("tblSteuerKreuz", "INSERT");
-  anlegen("Neu");
-  fehlerGemeldet();
-  EXPECT_EQ(gespeicherteSchemas(), (Strings{"Rennen", "Flug", "Boot"}));
+  writeFault("tblSteuerKreuz", "INSERT");
+  create("Neu");
+  errorReported();
+  EXPECT_EQ(savedSchemes(), (Strings{"Rennen", "Flug", "Boot"}));
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot"}));
-  EXPECT_EQ(achsen("Neu"), std::nullopt);
+  EXPECT_EQ(axes("Neu"), std::nullopt);
   EXPECT_EQ(mw.c.Command1[2].caption, "Schema neu");
 
   // The window works on.
   db().execute("DROP TRIGGER \"fehler_tblSteuerKreuz_INSERT\"");
-  anlegen("Neu");
-  EXPECT_EQ(meldungen(), Strings{});
+  create("Neu");
+  EXPECT_EQ(messages(), Strings{});
   EXPECT_EQ(mw.c.Combo1.items, (Strings{"Rennen", "Flug", "Boot", "Neu"}));
-  EXPECT_EQ(achsen("Neu"), kStandard);
+  EXPECT_EQ(axes("Neu"), kStandard);
 }
 
 }  // namespace

@@ -14,26 +14,26 @@
 namespace tolvani::ui {
 namespace {
 
-constexpr double H = ThrottleDialogControls::kBalkenHoehe;
-using Eingabe = std::function<void(ThrottleDialog&)>;
+constexpr double H = ThrottleDialogControls::kBarHeight;
+using Input = std::function<void(ThrottleDialog&)>;
 
 class ThrottleDialogTest : public testing::WindowFixture {
  protected:
-  static constexpr const char* kSchema = "Flug";
+  static constexpr const char* kScheme = "Flug";
 
   // The main window names the stored scheme the dialog opens on; its load made the scheme's
   // record.
   void SetUp() override {
     WindowFixture::SetUp();
-    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kSchema}, ""));
-    state.AktuellesSchema = kSchema;
-    store::ZuordnungLaden(store, kSchema);
+    ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, kScheme}, ""));
+    state.AktuellesSchema = kScheme;
+    store::ZuordnungLaden(store, kScheme);
   }
 
   // The throttle configuration stored for the scheme.
-  void speichern(const std::string& text) { store::ZuordnungSpeichern(store, kSchema, text); }
-  std::string gespeichert() {
-    store::ZuordnungLaden(store, kSchema);
+  void save(const std::string& text) { store::ZuordnungSpeichern(store, kScheme, text); }
+  std::string saved() {
+    store::ZuordnungLaden(store, kScheme);
     return state.SchubreglerText;
   }
   // The names of the records in Gamepad.xml.
@@ -42,30 +42,30 @@ class ThrottleDialogTest : public testing::WindowFixture {
     for (const auto& row : platform::readXmlTable(dir / "Gamepad.xml").rows) out.push_back(row[0].value_or(""));
     return out;
   }
-  static std::vector<std::string> feldListe(const std::string& vorsatz, int n) {
+  static std::vector<std::string> fieldList(const std::string& prefix, int n) {
     std::vector<std::string> out;
-    for (int i = 1; i <= n; ++i) out.push_back(vorsatz + std::to_string(i));
+    for (int i = 1; i <= n; ++i) out.push_back(prefix + std::to_string(i));
     return out;
   }
   // Lines 0 .. n - 1 shown and evenly spaced, the others hidden.
-  void linienPruefen(int n) {
+  void checkLines(int n) {
     for (int i = 0; i < 20; ++i) {
-      const auto& linie = dlg.c.Line1[static_cast<std::size_t>(i)];
-      EXPECT_EQ(linie.visible, i < n) << "line " << i;
+      const auto& line = dlg.c.Line1[static_cast<std::size_t>(i)];
+      EXPECT_EQ(line.visible, i < n) << "line " << i;
       if (i < n) {
-        EXPECT_DOUBLE_EQ(linie.y, i * H / n) << "line " << i;
+        EXPECT_DOUBLE_EQ(line.y, i * H / n) << "line " << i;
       }
     }
   }
-  // Picks field index feld, kind k and option m of that kind's group.
-  static void waehlen(ThrottleDialog& d, int feld, int k, int m) {
-    d.pickList1(feld);
+  // Picks field index field, kind k and option m of that kind's group.
+  static void choose(ThrottleDialog& d, int field, int k, int m) {
+    d.pickList1(field);
     d.selectOption1(k);
     if (k == 0) d.selectOption2(m);
     if (k == 1) d.selectOptMaus(m);
     if (k == 2) d.selectOptEig(m);
   }
-  int sichtbaresPanel() const {
+  int visiblePanel() const {
     int out = -1;
     for (int k = 0; k < 4; ++k)
       if (dlg.c.Frame1[static_cast<std::size_t>(k)].visible) out = out == -1 ? k : -2;
@@ -78,28 +78,28 @@ class ThrottleDialogTest : public testing::WindowFixture {
 TEST_F(ThrottleDialogTest, WithoutAConfigurationTwentyEmptyFieldsAndSavingStoresTwenty) {
   dlg.Show();
   EXPECT_EQ(dlg.LinienAnzahl, 19);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 20));
-  linienPruefen(20);
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld:", 20));
+  checkLines(20);
   EXPECT_TRUE(dlg.FeldAktionen.empty());
-  EXPECT_EQ(sichtbaresPanel(), -1);
+  EXPECT_EQ(visiblePanel(), -1);
   EXPECT_EQ(dlg.c.Check2.value, 0);
   dlg.Command3_Click();
   EXPECT_FALSE(dlg.loaded());
-  EXPECT_EQ(gespeichert(), "20");
+  EXPECT_EQ(saved(), "20");
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) {
   const std::string text = "4/0-2-2-1(65,200,)/0-1-3-(,,)";
-  speichern(text);
+  save(text);
   dlg.Show();
   EXPECT_EQ(dlg.LinienAnzahl, 3);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 4));
-  linienPruefen(4);
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld:", 4));
+  checkLines(4);
 
   dlg.pickList1(1);
   EXPECT_TRUE(dlg.c.Option1[2].value);
-  EXPECT_EQ(sichtbaresPanel(), 2);
+  EXPECT_EQ(visiblePanel(), 2);
   EXPECT_EQ(dlg.c.txtTaste.text, "65");
   EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 65 - A");
   EXPECT_TRUE(dlg.c.optEig[1].value);
@@ -109,18 +109,18 @@ TEST_F(ThrottleDialogTest, AStoredConfigurationShowsItsFieldsAndSavesUnchanged) 
 
   dlg.pickList1(0);
   EXPECT_TRUE(dlg.c.Option1[3].value);
-  EXPECT_EQ(sichtbaresPanel(), 3);
+  EXPECT_EQ(visiblePanel(), 3);
   EXPECT_EQ(dlg.c.Check2.value, 0);
 
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), text);
+  EXPECT_EQ(saved(), text);
 }
 
 // Load and save without a change. What the reader cannot take falls back the way the
 // run reads it; nothing breaks and nothing is made up.
 TEST_F(ThrottleDialogTest, StoredTextsComeBackAsTheyWereOrAsTheyCanBeRead) {
   const struct {
-    std::string gespeichert, danach;
+    std::string saved, after;
   } cases[] = {
       {"20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)", "20/1-3-0-2(50,10,)/1-7-2-1(65,100,250)"},
       {"5/0-4-1-1(,,)/0-2-1-0(,,)", "5/0-4-1-1(,,)/0-2-1-0(,,)"},  // the parts keep their order
@@ -137,32 +137,32 @@ TEST_F(ThrottleDialogTest, StoredTextsComeBackAsTheyWereOrAsTheyCanBeRead) {
       {"3/2-1-1-0(,,)", "3/0-1-1-0(,,)"},  // a flag other than 1 is not ticked
   };
   for (const auto& k : cases) {
-    speichern(k.gespeichert);
+    save(k.saved);
     dlg.Show();
     dlg.Command3_Click();
-    EXPECT_EQ(gespeichert(), k.danach) << k.gespeichert;
+    EXPECT_EQ(saved(), k.after) << k.saved;
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // Adding or deleting a line re-spaces all lines; the entries keep their field numbers.
 TEST_F(ThrottleDialogTest, LineCommandsRespaceTheLinesAndDeletingDropsTheLastFieldsEntry) {
-  speichern("4/0-4-1-0(,,)/0-2-3-(,,)");
+  save("4/0-4-1-0(,,)/0-2-3-(,,)");
   dlg.Show();
   dlg.pickList1(1);
   dlg.Command1_Click(0);
   EXPECT_EQ(dlg.LinienAnzahl, 4);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld: ", 5));
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld: ", 5));
   EXPECT_EQ(dlg.c.List1.listIndex, -1);
-  linienPruefen(5);
+  checkLines(5);
 
   dlg.Command1_Click(1);  // field 5 has no entry
   dlg.Command1_Click(1);  // field 4's entry goes
   EXPECT_EQ(dlg.LinienAnzahl, 2);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld: ", 3));
-  linienPruefen(3);
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld: ", 3));
+  checkLines(3);
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "3/0-2-3-(,,)");
+  EXPECT_EQ(saved(), "3/0-2-3-(,,)");
 }
 
 TEST_F(ThrottleDialogTest, NoLineBeyondTwentyFieldsOrBelowOneAndNotEvenAListRebuild) {
@@ -170,15 +170,15 @@ TEST_F(ThrottleDialogTest, NoLineBeyondTwentyFieldsOrBelowOneAndNotEvenAListRebu
   dlg.pickList1(4);
   dlg.Command1_Click(0);
   EXPECT_EQ(dlg.LinienAnzahl, 19);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 20));
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld:", 20));
   EXPECT_EQ(dlg.c.List1.listIndex, 4);
   dlg.Command4_Click();
 
-  speichern("1/0-1-1-0(,,)");
+  save("1/0-1-1-0(,,)");
   dlg.Show();
   dlg.Command1_Click(1);
   EXPECT_EQ(dlg.LinienAnzahl, 0);
-  EXPECT_EQ(dlg.c.List1.items, feldListe("Feld:", 1));
+  EXPECT_EQ(dlg.c.List1.items, fieldList("Feld:", 1));
   EXPECT_EQ(dlg.FeldAktionen.size(), 1u);
 }
 
@@ -188,23 +188,23 @@ TEST_F(ThrottleDialogTest, TheMarkerAndTheFieldFollowTheThrottleEvery25Ms) {
   const struct {
     int N;
     std::uint32_t z;
-    int feld;
+    int field;
   } cases[] = {{20, 0, 1},     {20, 3276, 1},  {20, 3277, 2},  {20, 65535, 20}, {4, 16383, 1},
                {4, 16384, 2},  {4, 49151, 3},  {4, 49152, 4},  {4, 65534, 4},   {4, 65535, 4},
                {1, 0, 1},      {1, 65535, 1},  {3, 21844, 1},  {3, 21845, 2},   {3, 43690, 3}};
   for (const auto& k : cases) {
-    speichern(std::to_string(k.N));
+    save(std::to_string(k.N));
     dlg.Show();
     pad.state.dwUpos = k.z;
     clock.advance(24);
     EXPECT_EQ(dlg.c.Label1.caption, "Feld:") << "not before the first tick";
     clock.advance(1);
-    EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(k.feld)) << k.N << " " << k.z;
+    EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(k.field)) << k.N << " " << k.z;
     EXPECT_NEAR(dlg.c.Shape1Top, k.z * H / 65535 - 97.5, 1e-6) << k.z;
     dlg.Command4_Click();
   }
   // At the ends the marker's centre stands on the bar's edges.
-  speichern("20");
+  save("20");
   dlg.Show();
   pad.state.dwUpos = 65535;
   clock.advance(25);
@@ -222,8 +222,8 @@ TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
     // Every field holds an entry that the run starts and that sends nothing.
     std::string text = std::to_string(N);
     for (int f = 1; f <= N; ++f) text += "/0-" + std::to_string(f) + "-1-9(,,)";
-    speichern(text);
-    throttle.Schubregler_erstellen(kSchema);
+    save(text);
+    throttle.Schubregler_erstellen(kScheme);
     dlg.Show();
     // Field F begins at the first whole position not below (F - 1) x 65535 / N.
     const auto start = [N](int F) { return ((F - 1) * 65535 + N - 1) / N; };
@@ -233,7 +233,7 @@ TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
         pad.state.dwUpos = static_cast<std::uint32_t>(p);
         clock.advance(25);
         EXPECT_EQ(dlg.c.Label1.caption, "Feld: " + std::to_string(F)) << N << " fields, " << p;
-        throttle.AlleBeenden();
+        throttle.endAll();
         throttle.Schubregler();
         EXPECT_EQ(throttle.LaufendeStufe, F) << N << " fields, " << p;
       }
@@ -244,22 +244,22 @@ TEST_F(ThrottleDialogTest, TheDialogAndTheRunAgreeOnTheFieldAtEveryEdge) {
 }
 
 TEST_F(ThrottleDialogTest, AThrottleAtRestTellsTheViewNothing) {
-  struct Zaehler : platform::FormListener {
+  struct Counter : platform::FormListener {
     void formLoaded() override {}
     void formUnloaded() override {}
-    void formChanged() override { ++aenderungen; }
-    int aenderungen = 0;
+    void formChanged() override { ++changes; }
+    int changes = 0;
   } view;
   dlg.setListener(&view);
   dlg.Show();
   pad.state.dwUpos = 40000;
   clock.advance(50);
-  const int vorher = view.aenderungen;
+  const int before = view.changes;
   clock.advance(1000);
-  EXPECT_EQ(view.aenderungen, vorher) << "40 ticks that find the marker where it stands";
+  EXPECT_EQ(view.changes, before) << "40 ticks that find the marker where it stands";
   pad.state.dwUpos = 41000;
   clock.advance(25);
-  EXPECT_GT(view.aenderungen, vorher);
+  EXPECT_GT(view.changes, before);
   dlg.setListener(nullptr);
 }
 
@@ -279,36 +279,36 @@ TEST_F(ThrottleDialogTest, WithoutAThrottleAxisTheMarkerStaysWhereItIs) {
 TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
   const struct {
     const char* fall;
-    Eingabe eingabe;
-    std::string eintrag;
+    Input input;
+    std::string entry;
   } cases[] = {
       {"field 3 without action", [](ThrottleDialog& d) { d.pickList1(2); }, "3-3-(,,)"},
-      {"right mouse button", [](ThrottleDialog& d) { waehlen(d, 0, 1, 1); }, "1-1-1(,,)"},
+      {"right mouse button", [](ThrottleDialog& d) { choose(d, 0, 1, 1); }, "1-1-1(,,)"},
       {"wheel up",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 1, 3);
+         choose(d, 0, 1, 3);
          d.typeText(d.c.txtScrollPlus, "5");
          d.typeText(d.c.txtScrollMinus, "x");
        },
        "1-1-3(5,,)"},
       {"wheel down",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 1, 4);
+         choose(d, 0, 1, 4);
          d.typeText(d.c.txtScrollMinus, "7");
        },
        "1-1-4(7,,)"},
       // The wheel step box starts at one notch.
-      {"wheel down as the box starts", [](ThrottleDialog& d) { waehlen(d, 0, 1, 4); }, "1-1-4(120,,)"},
+      {"wheel down as the box starts", [](ThrottleDialog& d) { choose(d, 0, 1, 4); }, "1-1-4(120,,)"},
       {"mouse movement up",
        [](ThrottleDialog& d) {
-         waehlen(d, 19, 0, 2);
+         choose(d, 19, 0, 2);
          d.typeText(d.c.txtSchritt[0], "50");
          d.typeText(d.c.txtSchritt[1], "10");
        },
        "20-0-2(50,10,)"},
       {"key held in the field",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 2, 0);
+         choose(d, 0, 2, 0);
          d.txtTaste_KeyUp(65);
          d.setCheck1(1);
          d.typeText(d.c.txtZeit[1], "x");
@@ -316,7 +316,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
        "1-2-0(65,,)"},
       {"key pressed and released",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 2, 1);
+         choose(d, 0, 2, 1);
          d.txtTaste_KeyUp(65);
          d.typeText(d.c.txtZeit[0], "100");
          d.typeText(d.c.txtZeit[1], "x");
@@ -324,7 +324,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
        "1-2-1(65,100,)"},
       {"key repeated",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 2, 1);
+         choose(d, 0, 2, 1);
          d.txtTaste_KeyUp(32);
          d.typeText(d.c.txtZeit[0], "100");
          d.setCheck1(1);
@@ -336,12 +336,12 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
     dlg.Show();
-    k.eingabe(dlg);
+    k.input(dlg);
     dlg.Command2_Click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.eintrag});
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.entry});
     EXPECT_EQ(dialogs.shown.at(0).title, "");
     ASSERT_EQ(dlg.FeldAktionen.size(), 1u);
-    EXPECT_EQ(store::SchubFeldEintrag(dlg.FeldAktionen[0]), k.eintrag);
+    EXPECT_EQ(store::throttleFieldEntry(dlg.FeldAktionen[0]), k.entry);
     dlg.Command4_Click();
     EXPECT_TRUE(dlg.FeldAktionen.empty()) << "the unload empties the entries";
   }
@@ -351,24 +351,24 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenComposesTheEntryAndShowsIt) {
 TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
   const struct {
     const char* fall;
-    Eingabe eingabe;
-    std::string meldung;
-    const void* (*fokus)(const ThrottleDialog&);
+    Input input;
+    std::string message;
+    const void* (*focus)(const ThrottleDialog&);
   } cases[] = {
       {"no field", [](ThrottleDialog&) {}, "Es wurde kein Feld in der Liste makiert!",
        [](const ThrottleDialog&) -> const void* { return nullptr; }},
-      {"no key", [](ThrottleDialog& d) { waehlen(d, 0, 2, 0); }, "Sie müssen eine Taste drücken!",
+      {"no key", [](ThrottleDialog& d) { choose(d, 0, 2, 0); }, "Sie müssen eine Taste drücken!",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtTaste; }},
       {"no interval",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 0, 0);
+         choose(d, 0, 0, 0);
          d.typeText(d.c.txtSchritt[0], "");
        },
        "Sie müssen eine Zahl eingeben",
        [](const ThrottleDialog& d) -> const void* { return &d.c.txtSchritt[0]; }},
       {"no repeat pause",
        [](ThrottleDialog& d) {
-         waehlen(d, 0, 2, 1);
+         choose(d, 0, 2, 1);
          d.txtTaste_KeyUp(65);
          d.setCheck1(1);
          d.typeText(d.c.txtZeit[1], "2a");
@@ -380,25 +380,25 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
     dlg.Show();
-    k.eingabe(dlg);
+    k.input(dlg);
     dlg.Command2_Click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.meldung});
-    EXPECT_EQ(dlg.focusedControl(), k.fokus(dlg));
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{k.message});
+    EXPECT_EQ(dlg.focusedControl(), k.focus(dlg));
     EXPECT_TRUE(dlg.FeldAktionen.empty());
     dlg.Command4_Click();
   }
 
-  for (const std::string wert : {"", "-5", "+5", " 5", "5 ", "1,5", "1.5", "5)", "(5", "1/2", "1-2",
-                                 "a", "99999999999"}) {
+  for (const std::string value :
+       {"", "-5", "+5", " 5", "5 ", "1,5", "1.5", "5)", "(5", "1/2", "1-2", "a", "99999999999"}) {
     dialogs.shown.clear();
     dlg.Show();
-    waehlen(dlg, 0, 0, 0);
-    dlg.typeText(dlg.c.txtSchritt[1], wert);
+    choose(dlg, 0, 0, 0);
+    dlg.typeText(dlg.c.txtSchritt[1], value);
     dlg.Command2_Click();
-    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"}) << wert;
+    EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"}) << value;
     EXPECT_EQ(dlg.focusedControl(), &dlg.c.txtSchritt[1]);
-    EXPECT_EQ(dlg.c.txtSchritt[1].text, wert) << "the text stays";
-    EXPECT_TRUE(dlg.FeldAktionen.empty()) << wert;
+    EXPECT_EQ(dlg.c.txtSchritt[1].text, value) << "the text stays";
+    EXPECT_TRUE(dlg.FeldAktionen.empty()) << value;
     dlg.Command4_Click();
   }
 }
@@ -406,7 +406,7 @@ TEST_F(ThrottleDialogTest, AktionUebernehmenRefusesWithoutFieldKeyOrNumber) {
 TEST_F(ThrottleDialogTest, AValueBoxThatLosesTheFocusWithoutANumberTakesItBack) {
   const struct {
     const char* fall;
-    std::function<void(ThrottleDialog&)> verlust;
+    std::function<void(ThrottleDialog&)> loss;
     platform::TextBox& (*box)(ThrottleDialog&);
   } cases[] = {
       {"txtSchritt(0)", [](ThrottleDialog& d) { d.txtSchritt_LostFocus(0); },
@@ -426,27 +426,27 @@ TEST_F(ThrottleDialogTest, AValueBoxThatLosesTheFocusWithoutANumberTakesItBack) 
   for (const auto& k : cases) {
     SCOPED_TRACE(k.fall);
     dialogs.shown.clear();
-    platform::TextBox& wert = k.box(dlg);
-    dlg.typeText(wert, "12");
-    k.verlust(dlg);
+    platform::TextBox& value = k.box(dlg);
+    dlg.typeText(value, "12");
+    k.loss(dlg);
     EXPECT_TRUE(dialogs.shown.empty());
-    dlg.typeText(wert, "1a");
-    k.verlust(dlg);
+    dlg.typeText(value, "1a");
+    k.loss(dlg);
     EXPECT_EQ(dialogs.texts(), std::vector<std::string>{"Sie müssen eine Zahl eingeben"});
-    EXPECT_EQ(dlg.focusedControl(), &wert);
-    EXPECT_EQ(wert.text, "1a");
+    EXPECT_EQ(dlg.focusedControl(), &value);
+    EXPECT_EQ(value.text, "1a");
   }
   // A box that loses the focus to the click that closed the window says nothing.
   dialogs.shown.clear();
   dlg.Command4_Click();
-  for (const auto& k : cases) k.verlust(dlg);
+  for (const auto& k : cases) k.loss(dlg);
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 // Decision: showing a field sets the repeat tick from the field, so confirming a stored
 // field again keeps its repeat, or its lack of one.
 TEST_F(ThrottleDialogTest, ShowingAKeyFieldTicksTheRepeatWhenItHasOne) {
-  speichern("3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
+  save("3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
   dlg.Show();
   dlg.pickList1(0);
   EXPECT_EQ(dlg.c.Check1.value, 1);
@@ -458,23 +458,23 @@ TEST_F(ThrottleDialogTest, ShowingAKeyFieldTicksTheRepeatWhenItHasOne) {
   dlg.Command2_Click();
   EXPECT_EQ(dialogs.texts(), (std::vector<std::string>{"1-2-1(65,100,250)", "2-2-1(66,120,)"}));
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
+  EXPECT_EQ(saved(), "3/0-1-2-1(65,100,250)/0-2-2-1(66,120,)");
 }
 
 // A kind or option outside its range (a hand-edited file) selects nothing and shows nothing.
 TEST_F(ThrottleDialogTest, AnEntryWithUnknownKindOrOptionSelectsNothing) {
-  speichern("4/0-1-9-7(a,b,c)/0-2-0-9(5,6,)/0-3-2-x(13,,)");
+  save("4/0-1-9-7(a,b,c)/0-2-0-9(5,6,)/0-3-2-x(13,,)");
   dlg.Show();
   dlg.pickList1(0);
   EXPECT_TRUE(dlg.c.Option1[3].value);
-  EXPECT_EQ(sichtbaresPanel(), -1);
+  EXPECT_EQ(visiblePanel(), -1);
   dlg.pickList1(1);
-  EXPECT_EQ(sichtbaresPanel(), 0);
+  EXPECT_EQ(visiblePanel(), 0);
   EXPECT_TRUE(dlg.c.Option2[0].value);
   EXPECT_EQ(dlg.c.txtSchritt[0].text, "5");
   EXPECT_EQ(dlg.c.txtSchritt[1].text, "6");
   dlg.pickList1(2);
-  EXPECT_EQ(sichtbaresPanel(), 2);
+  EXPECT_EQ(visiblePanel(), 2);
   EXPECT_TRUE(dlg.c.optEig[0].value);
   EXPECT_EQ(dlg.c.Frame1[2].caption, "Taste: 13 - Eingabe");
 }
@@ -483,11 +483,11 @@ TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDi
   dlg.Show();
   dlg.pickList1(2);
   dlg.Command2_Click();
-  waehlen(dlg, 0, 1, 1);
+  choose(dlg, 0, 1, 1);
   dlg.Command2_Click();
   dlg.setCheck2(1);
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "20/1-3-3-(,,)/1-1-1-1(,,)");
+  EXPECT_EQ(saved(), "20/1-3-3-(,,)/1-1-1-1(,,)");
 
   // Assigning a field again moves its part to the end.
   dlg.Show();
@@ -495,7 +495,7 @@ TEST_F(ThrottleDialogTest, ThePartsStandInTheOrderOfAssignmentWithTheFlagOfTheDi
   dlg.pickList1(2);
   dlg.Command2_Click();
   dlg.Command3_Click();
-  EXPECT_EQ(gespeichert(), "20/1-1-1-1(,,)/1-3-3-(,,)");
+  EXPECT_EQ(saved(), "20/1-1-1-1(,,)/1-3-3-(,,)");
 }
 
 TEST_F(ThrottleDialogTest, ACapturedKeyIsShownWithItsName) {
@@ -520,7 +520,7 @@ TEST_F(ThrottleDialogTest, ACapturedKeyIsShownWithItsName) {
 }
 
 TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer) {
-  speichern("4/0-2-3-(,,)");
+  save("4/0-2-3-(,,)");
   dlg.Show();
   dlg.Command1_Click(0);
   dlg.pickList1(0);
@@ -531,7 +531,7 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   const int reads = pad.reads;
   clock.advance(100);
   EXPECT_EQ(pad.reads, reads);
-  EXPECT_EQ(gespeichert(), "4/0-2-3-(,,)");
+  EXPECT_EQ(saved(), "4/0-2-3-(,,)");
 
   dlg.Show();
   EXPECT_EQ(dlg.LinienAnzahl, 3);
@@ -544,8 +544,8 @@ TEST_F(ThrottleDialogTest, AbbrechenKeepsTheStoredConfigurationAndStopsTheTimer)
   state.AktuellesSchema = "Auto";
   dlg.setCheck2(1);
   dlg.Command3_Click();
-  EXPECT_EQ(recordNames(), std::vector<std::string>{kSchema});
-  EXPECT_EQ(gespeichert(), "4/1-2-3-(,,)");
+  EXPECT_EQ(recordNames(), std::vector<std::string>{kScheme});
+  EXPECT_EQ(saved(), "4/1-2-3-(,,)");
 }
 
 // The dialog writes only for a scheme that is still stored, in whatever letter case it opened:
@@ -562,7 +562,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
     std::optional<std::string> stored;  // the scheme's throttle afterwards; none: no record
   } cases[] = {
       {"in anderer Schreibung", "FLUG", [] {}, "", "3/0-1-3-(,,)"},
-      {"Datei belegt", kSchema,
+      {"Datei belegt", kScheme,
        [&] {
          other = db();
          other->execute("BEGIN EXCLUSIVE");
@@ -570,16 +570,16 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
        std::string("Die Schemaliste konnte nicht gelesen werden; es wurde nichts geändert.\r\n") +
            std::string(platform::faultSentence(platform::FileFault::Busy)) + "\r\ndatabase is locked",
        "2/0-1-3-(,,)"},
-      {"gelöscht", kSchema,
+      {"gelöscht", kScheme,
        [&] {
-         ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kSchema}));
-         store::ZuordnungLoeschen(store, kSchema);
+         ASSERT_TRUE(store::SchemaLoeschen(store, {state.DatenbankPfad, kScheme}));
+         store::ZuordnungLoeschen(store, kScheme);
        },
        "Das Schema \"Flug\" gibt es nicht.\nDer Schubregler wurde nicht gespeichert.", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    speichern("2/0-1-3-(,,)");
+    save("2/0-1-3-(,,)");
     state.AktuellesSchema = c.opened;
     dlg.Show();
     dlg.Command1_Click(0);
@@ -591,7 +591,7 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
     EXPECT_EQ(dlg.loaded(), !c.message.empty());
     EXPECT_EQ(dlg.LinienAnzahl, 2);
     if (c.stored) {
-      EXPECT_EQ(gespeichert(), *c.stored);
+      EXPECT_EQ(saved(), *c.stored);
     } else {
       EXPECT_EQ(recordNames(), std::vector<std::string>{});
     }
@@ -601,28 +601,28 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernWritesOnlyForASchemeThatIsStillStored)
 
 TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLoadedAnother) {
   using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
-  const Auswahl flug{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
-                      {"", ""}, {"", ""}, {"Schubregler", ""}}};
-  store::AchsenZuordnen(store, kSchema, flug);
-  speichern("2/0-1-3-(,,)");
-  const auto flugAchsen = state.Zuordnung;
+  const Auswahl flight{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
+                        {"", ""}, {"", ""}, {"Schubregler", ""}}};
+  store::AchsenZuordnen(store, kScheme, flight);
+  save("2/0-1-3-(,,)");
+  const auto flightAxes = state.Zuordnung;
   ASSERT_TRUE(store::SchemaSpeichern(dialogs, {state.DatenbankPfad, "Zweites"}, ""));
   store::ZuordnungLaden(store, "Zweites");
-  const auto zweitesAchsen = state.Zuordnung;
-  ASSERT_NE(flugAchsen, zweitesAchsen);
+  const auto secondAxes = state.Zuordnung;
+  ASSERT_NE(flightAxes, secondAxes);
 
-  store::ZuordnungLaden(store, kSchema);
+  store::ZuordnungLaden(store, kScheme);
   dlg.Show();
   dlg.Command1_Click(0);
   // The main window picks the other scheme while the dialog stays open.
   store::ZuordnungLaden(store, "Zweites");
   dlg.Command3_Click();
 
-  store::ZuordnungLaden(store, kSchema);
-  EXPECT_EQ(state.Zuordnung, flugAchsen);
+  store::ZuordnungLaden(store, kScheme);
+  EXPECT_EQ(state.Zuordnung, flightAxes);
   EXPECT_EQ(state.SchubreglerText, "3/0-1-3-(,,)");
   store::ZuordnungLaden(store, "Zweites");
-  EXPECT_EQ(state.Zuordnung, zweitesAchsen);
+  EXPECT_EQ(state.Zuordnung, secondAxes);
   EXPECT_EQ(state.SchubreglerText, "");
 }
 
@@ -631,20 +631,20 @@ TEST_F(ThrottleDialogTest, SchemaSpeichernKeepsTheSchemesAxesWhenTheMainWindowLo
 // those of the scheme the main window shows, which the axis dialog opened next shows and stores.
 TEST_F(ThrottleDialogTest, SchemaSpeichernAppendsAMissingRecordAndLeavesTheAxesInMemory) {
   using Auswahl = std::array<std::pair<std::string, std::string>, 6>;
-  store::AchsenZuordnen(store, kSchema,
+  store::AchsenZuordnen(store, kScheme,
                         Auswahl{{{"Rechts", "Oben/Unten"}, {"Links", "Links/Rechts"}, {"Z-Achse", ""},
                                  {"", ""}, {"", ""}, {"Schubregler", ""}}});
-  const auto flugAchsen = state.Zuordnung;
-  speichern("2/0-1-3-(,,)");
+  const auto flightAxes = state.Zuordnung;
+  save("2/0-1-3-(,,)");
   dlg.Show();
   dlg.Command1_Click(0);
-  store::ZuordnungLoeschen(store, kSchema);
+  store::ZuordnungLoeschen(store, kScheme);
   ASSERT_EQ(recordNames(), std::vector<std::string>{});
   dlg.Command3_Click();
 
-  EXPECT_EQ(state.Zuordnung, flugAchsen);
-  EXPECT_EQ(recordNames(), std::vector<std::string>{kSchema});
-  store::ZuordnungLaden(store, kSchema);
+  EXPECT_EQ(state.Zuordnung, flightAxes);
+  EXPECT_EQ(recordNames(), std::vector<std::string>{kScheme});
+  store::ZuordnungLaden(store, kScheme);
   EXPECT_EQ(state.Zuordnung, (std::array<std::string, 6>{"lx", "ly", "rx", "ry", "Z1", "Z2"}));
   EXPECT_EQ(state.SchubreglerText, "3/0-1-3-(,,)");
 }

@@ -11,31 +11,31 @@
 namespace tolvani::zone_editor::testing {
 namespace {
 
-using store::kLinkerStick;
+using store::kLeftStick;
 
 class ActionFrame : public EditorFixture {
  protected:
   void SetUp() override {
     EditorFixture::SetUp();
-    oeffnen(links);
+    open(left);
     dialogs.shown.clear();
   }
 
   // A right press on the centre field, selected first.
-  void oeffnenMitte() {
-    klick(links, 30000, 30000);
-    klick(links, 30000, 30000, kRechteTaste);
+  void openCentre() {
+    click(left, 30000, 30000);
+    click(left, 30000, 30000, kRightButton);
   }
   // A left press closes the frame, which stores, and clears the selection.
-  void schliessen() { klick(links, 30000, 30000); }
+  void closeWindow() { click(left, 30000, 30000); }
 
-  std::vector<Aktion> mitte(const std::string& aktion) { return {{"Flug", 0, {0, 0, 0, 0}, aktion}}; }
+  std::vector<Aktion> centre(const std::string& action) { return {{"Flug", 0, {0, 0, 0, 0}, action}}; }
 };
 
 TEST_F(ActionFrame, StoresTheTextOfEveryKindAndSetting) {
   const struct {
     const char* name;
-    std::function<void(ZoneEditor&)> bearbeiten;
+    std::function<void(ZoneEditor&)> edit;
     const char* text;
   } cases[] = {
       {"Sperrfeld", [](ZoneEditor& e) { e.selectOption1(4); }, "4"},
@@ -128,75 +128,75 @@ TEST_F(ActionFrame, StoresTheTextOfEveryKindAndSetting) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    links.Unload();
+    left.Unload();
     db().execute("DELETE FROM tblStickAktion");
-    oeffnen(links);
-    oeffnenMitte();
-    ASSERT_TRUE(links.c.fraAktion.visible);
-    c.bearbeiten(links);
-    schliessen();
-    EXPECT_FALSE(links.c.fraAktion.visible);
-    EXPECT_EQ(aktionen(kLinkerStick), mitte(c.text));
-    EXPECT_EQ(links.c.Zeichnung.size(), 1u);
+    open(left);
+    openCentre();
+    ASSERT_TRUE(left.c.fraAktion.visible);
+    c.edit(left);
+    closeWindow();
+    EXPECT_FALSE(left.c.fraAktion.visible);
+    EXPECT_EQ(actions(kLeftStick), centre(c.text));
+    EXPECT_EQ(left.c.Drawing.size(), 1u);
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ActionFrame, AZoneWithoutActionOpensAsEmptyFieldAndStaysWithoutARow) {
-  hauptfenster.Show();
-  klick(links, 10000, 50000);
-  klick(links, 10000, 50000, kRechteTaste);
-  EXPECT_FALSE(hauptfenster.visible());
-  EXPECT_TRUE(links.c.Option1[3].value);
-  EXPECT_TRUE(links.c.Frame1[3].visible);
-  EXPECT_FALSE(links.c.Frame1[0].visible || links.c.Frame1[2].visible);
+  mainWindow.Show();
+  click(left, 10000, 50000);
+  click(left, 10000, 50000, kRightButton);
+  EXPECT_FALSE(mainWindow.visible());
+  EXPECT_TRUE(left.c.Option1[3].value);
+  EXPECT_TRUE(left.c.Frame1[3].visible);
+  EXPECT_FALSE(left.c.Frame1[0].visible || left.c.Frame1[2].visible);
   // "Egoshooter" is for the centre field only.
-  EXPECT_FALSE(links.c.Option3[2].visible);
-  klick(links, 10000, 50000);
-  EXPECT_TRUE(aktionen(kLinkerStick).empty());
-  EXPECT_TRUE(links.c.Zeichnung.empty());
-  oeffnenMitte();
-  EXPECT_TRUE(links.c.Option3[2].visible);
-  EXPECT_EQ(rechts.stick().egoshooter, std::string("Ego Shooter"));
+  EXPECT_FALSE(left.c.Option3[2].visible);
+  click(left, 10000, 50000);
+  EXPECT_TRUE(actions(kLeftStick).empty());
+  EXPECT_TRUE(left.c.Drawing.empty());
+  openCentre();
+  EXPECT_TRUE(left.c.Option3[2].visible);
+  EXPECT_EQ(right.stick().egoshooter, std::string("Ego Shooter"));
 }
 
 TEST_F(ActionFrame, FramePlacementFollowsThePointer) {
-  klick(links, 60000, 50000);
-  klick(links, 60000, 50000, kRechteTaste);
-  EXPECT_DOUBLE_EQ(links.c.fraAktion.left, 65535 - links.aktionBreite());
-  EXPECT_DOUBLE_EQ(links.c.fraAktion.top, 50000 - links.aktionHoehe());
-  klick(links, 60000, 50000);
-  klick(links, 5000, 5000);
-  klick(links, 5000, 5000, kRechteTaste);
-  EXPECT_EQ(links.c.fraAktion.left, 0);
-  EXPECT_EQ(links.c.fraAktion.top, 5000);
+  click(left, 60000, 50000);
+  click(left, 60000, 50000, kRightButton);
+  EXPECT_DOUBLE_EQ(left.c.fraAktion.left, 65535 - left.actionWidth());
+  EXPECT_DOUBLE_EQ(left.c.fraAktion.top, 50000 - left.actionHeight());
+  click(left, 60000, 50000);
+  click(left, 5000, 5000);
+  click(left, 5000, 5000, kRightButton);
+  EXPECT_EQ(left.c.fraAktion.left, 0);
+  EXPECT_EQ(left.c.fraAktion.top, 5000);
 }
 
 // Between the edge strips the frame is centred on the pointer, but never reaches past the
 // square: its texts stay whole.
 TEST_F(ActionFrame, AFrameCentredNearAnEdgeStaysWholeOnTheSquare) {
-  const double breite = links.aktionBreite();
-  ASSERT_GT(breite / 2, 12000) << "a frame this narrow never reaches past the left edge";
-  ASSERT_GT(breite / 2, 65535 - 55000) << "nor past the right edge";
+  const double width = left.actionWidth();
+  ASSERT_GT(width / 2, 12000) << "a frame this narrow never reaches past the left edge";
+  ASSERT_GT(width / 2, 65535 - 55000) << "nor past the right edge";
   const struct {
     double x;
-    double links;
+    double left;
   } cases[] = {
       {13000, 0},
-      {breite / 2 + 1, 1},
-      {30000, 30000 - breite / 2},
-      {65535 - breite / 2 - 1, 65535 - breite - 1},
-      {52000, 65535 - breite},
-      {54999, 65535 - breite},
+      {width / 2 + 1, 1},
+      {30000, 30000 - width / 2},
+      {65535 - width / 2 - 1, 65535 - width - 1},
+      {52000, 65535 - width},
+      {54999, 65535 - width},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
-    klick(links, c.x, 20000);
-    klick(links, c.x, 20000, kRechteTaste);
-    ASSERT_TRUE(links.c.fraAktion.visible);
-    EXPECT_DOUBLE_EQ(links.c.fraAktion.left, c.links);
-    EXPECT_DOUBLE_EQ(links.c.fraAktion.top, 20000);
-    klick(links, c.x, 20000);
+    click(left, c.x, 20000);
+    click(left, c.x, 20000, kRightButton);
+    ASSERT_TRUE(left.c.fraAktion.visible);
+    EXPECT_DOUBLE_EQ(left.c.fraAktion.left, c.left);
+    EXPECT_DOUBLE_EQ(left.c.fraAktion.top, 20000);
+    click(left, c.x, 20000);
   }
 }
 
@@ -204,7 +204,7 @@ TEST_F(ActionFrame, OpensStoredActionsAndStoresThemAgainUnchanged) {
   const std::string name = *store::KeyCodeNachschlagen(state.DatenbankPfad, 0, "65");
   const struct {
     const char* text;
-    std::function<void(const ZoneEditorControls&)> pruefen;
+    std::function<void(const ZoneEditorControls&)> check;
   } cases[] = {
       {"0,2,5,20",
        [](const ZoneEditorControls& c) {
@@ -255,11 +255,11 @@ TEST_F(ActionFrame, OpensStoredActionsAndStoresThemAgainUnchanged) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     db().execute("DELETE FROM tblStickAktion");
-    aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, c.text});
-    oeffnenMitte();
-    c.pruefen(links.c);
-    schliessen();
-    EXPECT_EQ(aktionen(kLinkerStick), mitte(c.text));
+    addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, c.text});
+    openCentre();
+    c.check(left.c);
+    closeWindow();
+    EXPECT_EQ(actions(kLeftStick), centre(c.text));
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -267,8 +267,8 @@ TEST_F(ActionFrame, OpensStoredActionsAndStoresThemAgainUnchanged) {
 // Texts the frame never writes open with the nearest valid setting.
 TEST_F(ActionFrame, StoredTextsOutOfRangeOpenWithTheNearestValidSetting) {
   const struct {
-    const char* gespeichert;
-    const char* wieder;
+    const char* saved;
+    const char* resaved;
   } cases[] = {
       {"0,7,5,20", "0,3,5,20"},         {"0,-1,5,20", "0,0,5,20"},   {"0,1,abc,-20", "0,1,1,0"},
       {"1,9", "1,4,120"},                 {"1,3,99999", "1,3,32767"},  {"2,4,65,100,1,20", "2,1,65,100,1,20"},
@@ -276,95 +276,95 @@ TEST_F(ActionFrame, StoredTextsOutOfRangeOpenWithTheNearestValidSetting) {
       {"7,1", "5,0"},                   {"x", "0,0,1,1"},            {"0", "0,0,1,1"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.gespeichert);
-    links.Unload();
+    SCOPED_TRACE(c.saved);
+    left.Unload();
     db().execute("DELETE FROM tblStickAktion");
-    oeffnen(links);
-    aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, c.gespeichert});
-    oeffnenMitte();
-    schliessen();
-    EXPECT_EQ(aktionen(kLinkerStick), mitte(c.wieder));
+    open(left);
+    addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, c.saved});
+    openCentre();
+    closeWindow();
+    EXPECT_EQ(actions(kLeftStick), centre(c.resaved));
   }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(ActionFrame, ABoxWithoutANumberKeepsTheOldActionAndSaysWhy) {
-  aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
-  oeffnenMitte();
-  links.selectOption1(0);
-  links.typeTxtSchritt(1, "abc");
-  EXPECT_EQ(links.c.txtSchritt[1].text, "");
-  links.typeTxtSchritt(0, "12a3");
-  EXPECT_EQ(links.c.txtSchritt[0].text, "123");
-  schliessen();
+  addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "4"});
+  openCentre();
+  left.selectOption1(0);
+  left.typeTxtSchritt(1, "abc");
+  EXPECT_EQ(left.c.txtSchritt[1].text, "");
+  left.typeTxtSchritt(0, "12a3");
+  EXPECT_EQ(left.c.txtSchritt[0].text, "123");
+  closeWindow();
   EXPECT_EQ(dialogs.texts(), std::vector<std::string>{
                                  "Im Feld \"Schrittlänge\" steht keine Zahl. Die Aktion der Zone bleibt, wie sie war."});
-  EXPECT_EQ(aktionen(kLinkerStick), mitte("4"));
+  EXPECT_EQ(actions(kLeftStick), centre("4"));
 
-  oeffnenMitte();
-  links.selectOption1(0);
-  links.typeTxtSchritt(1, "99999999999999999999");
-  EXPECT_EQ(links.c.txtSchritt[1].text, "32767");
-  schliessen();
-  EXPECT_EQ(aktionen(kLinkerStick), mitte("0,0,32767,123"));
+  openCentre();
+  left.selectOption1(0);
+  left.typeTxtSchritt(1, "99999999999999999999");
+  EXPECT_EQ(left.c.txtSchritt[1].text, "32767");
+  closeWindow();
+  EXPECT_EQ(actions(kLeftStick), centre("0,0,32767,123"));
 }
 
 TEST_F(ActionFrame, KeyCaptureTakesEveryKeyAndTabByDoubleClick) {
-  oeffnenMitte();
-  links.selectOption1(2);
-  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 13 - Enter");
-  EXPECT_EQ(links.focusedControl(), &links.c.txtTaste) << "choosing the key kind puts the focus into the key box";
-  links.selectOptEig(1);
-  EXPECT_EQ(links.focusedControl(), &links.c.txtTaste);
-  links.txtTaste_KeyDown(16);
-  EXPECT_EQ(links.c.txtTaste.text, "16");
-  EXPECT_EQ(links.c.Frame1[2].caption,
+  openCentre();
+  left.selectOption1(2);
+  EXPECT_EQ(left.c.Frame1[2].caption, "Taste: 13 - Enter");
+  EXPECT_EQ(left.focusedControl(), &left.c.txtTaste) << "choosing the key kind puts the focus into the key box";
+  left.selectOptEig(1);
+  EXPECT_EQ(left.focusedControl(), &left.c.txtTaste);
+  left.txtTaste_KeyDown(16);
+  EXPECT_EQ(left.c.txtTaste.text, "16");
+  EXPECT_EQ(left.c.Frame1[2].caption,
             "Taste: 16 - " + *store::KeyCodeNachschlagen(state.DatenbankPfad, 0, "16"));
-  links.txtTaste_LostFocus();
-  EXPECT_EQ(links.c.txtTaste.text, "Hier Klicken");
-  links.txtTaste_DblClick();
-  EXPECT_EQ(links.c.txtTaste.text, "Hier Klicken");
-  links.txtTaste_Click();
-  EXPECT_EQ(links.c.txtTaste.text, "Tab");
-  links.txtTaste_DblClick();
-  EXPECT_EQ(links.c.txtTaste.text, "9");
-  EXPECT_EQ(links.c.Frame1[2].caption,
+  left.txtTaste_LostFocus();
+  EXPECT_EQ(left.c.txtTaste.text, "Hier Klicken");
+  left.txtTaste_DblClick();
+  EXPECT_EQ(left.c.txtTaste.text, "Hier Klicken");
+  left.txtTaste_Click();
+  EXPECT_EQ(left.c.txtTaste.text, "Tab");
+  left.txtTaste_DblClick();
+  EXPECT_EQ(left.c.txtTaste.text, "9");
+  EXPECT_EQ(left.c.Frame1[2].caption,
             "Taste: 9 - " + *store::KeyCodeNachschlagen(state.DatenbankPfad, 0, "9"));
   // A code the key table does not know shows without a name.
-  links.txtTaste_KeyDown(255);
-  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 255 - ");
+  left.txtTaste_KeyDown(255);
+  EXPECT_EQ(left.c.Frame1[2].caption, "Taste: 255 - ");
   // Switching the kind away and back keeps the key and the boxes but resets the mode.
-  links.selectOption1(0);
-  links.selectOption1(2);
-  EXPECT_TRUE(links.c.optEig[0].value);
-  EXPECT_EQ(links.c.Frame1[2].caption, "Taste: 255 - ");
+  left.selectOption1(0);
+  left.selectOption1(2);
+  EXPECT_TRUE(left.c.optEig[0].value);
+  EXPECT_EQ(left.c.Frame1[2].caption, "Taste: 255 - ");
 }
 
 TEST_F(ActionFrame, ARightPressReloadsTheFrameAndALayerSwitchStoresIntoTheLayerItWasOpenedFor) {
-  aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
-  oeffnenMitte();
-  links.selectOption1(4);
-  klick(links, 30000, 30000, kRechteTaste);
-  EXPECT_TRUE(links.c.optMaus[2].value && links.c.Option1[1].value);
+  addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
+  openCentre();
+  left.selectOption1(4);
+  click(left, 30000, 30000, kRightButton);
+  EXPECT_TRUE(left.c.optMaus[2].value && left.c.Option1[1].value);
 
-  links.selectOption1(4);
-  links.selectUschalt(1);
-  EXPECT_FALSE(links.c.fraAktion.visible);
-  EXPECT_EQ(links.aktUmschalt(), 1);
-  EXPECT_EQ(aktionen(kLinkerStick), mitte("4"));
+  left.selectOption1(4);
+  left.selectUschalt(1);
+  EXPECT_FALSE(left.c.fraAktion.visible);
+  EXPECT_EQ(left.aktUmschalt(), 1);
+  EXPECT_EQ(actions(kLeftStick), centre("4"));
 }
 
 TEST_F(ActionFrame, AnActionThatCannotBeReadOpensNoFrame) {
-  aktionHinzu(kLinkerStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
-  klick(links, 30000, 30000);
-  const std::string pfad = state.DatenbankPfad;
+  addAction(kLeftStick, {"Flug", 0, {0, 0, 0, 0}, "1,2"});
+  click(left, 30000, 30000);
+  const std::string path = state.DatenbankPfad;
   state.DatenbankPfad = (dir / "weg.qmb").string();
-  klick(links, 30000, 30000, kRechteTaste);
-  EXPECT_FALSE(links.c.fraAktion.visible);
+  click(left, 30000, 30000, kRightButton);
+  EXPECT_FALSE(left.c.fraAktion.visible);
   EXPECT_EQ(dialogs.shown.size(), 1u);
-  state.DatenbankPfad = pfad;
-  schliessen();
-  EXPECT_EQ(aktionen(kLinkerStick), mitte("1,2"));
+  state.DatenbankPfad = path;
+  closeWindow();
+  EXPECT_EQ(actions(kLeftStick), centre("1,2"));
 }
 
 }  // namespace

@@ -21,12 +21,12 @@
 namespace tolvani::zone_editor::testing {
 
 // The main window as the editors see it.
-class Hauptfenster : public platform::FormWith<platform::Controls> {};
+class MainWindowForm : public platform::FormWith<platform::Controls> {};
 
 // What the run window does to the main window, done to the test's form.
-class HauptfensterVerbindung : public engine::MainWindowLink {
+class MainWindowStub : public engine::MainWindowLink {
  public:
-  explicit HauptfensterVerbindung(platform::Form& form) : form_(form) {}
+  explicit MainWindowStub(platform::Form& form) : form_(form) {}
   void show() override { form_.Show(); }
   void hide() override { form_.Hide(); }
 
@@ -35,31 +35,31 @@ class HauptfensterVerbindung : public engine::MainWindowLink {
 };
 
 // A picture told apart from the others by its width.
-inline platform::Image bild(int breite) {
-  return {breite, 1, std::vector<std::uint32_t>(static_cast<std::size_t>(breite), 0xff000000u)};
+inline platform::Image picture(int width) {
+  return {width, 1, std::vector<std::uint32_t>(static_cast<std::size_t>(width), 0xff000000u)};
 }
 
-class HintergrundAttrappe : public HintergrundOeffner {
+class BackgroundStub : public BackgroundOpener {
  public:
-  void HintergrundOeffnen(ZoneEditor& opener) override { geoeffnetVon.push_back(&opener); }
-  std::vector<ZoneEditor*> geoeffnetVon;
+  void openBackground(ZoneEditor& opener) override { openedBy.push_back(&opener); }
+  std::vector<ZoneEditor*> openedBy;
 };
 
 // One zone action row: layer, key (Links, Rechts, Oben, Unten), action.
 struct Aktion {
-  std::string schema;
-  std::int64_t umschalt;
-  std::array<std::int64_t, 4> schluessel;
-  std::string aktion;
+  std::string scheme;
+  std::int64_t layer;
+  std::array<std::int64_t, 4> key;
+  std::string action;
   bool operator==(const Aktion&) const = default;
   bool operator<(const Aktion& o) const {
-    return std::tie(schema, umschalt, schluessel, aktion) < std::tie(o.schema, o.umschalt, o.schluessel, o.aktion);
+    return std::tie(scheme, layer, key, action) < std::tie(o.scheme, o.layer, o.key, o.action);
   }
 };
 
 inline void PrintTo(const Aktion& a, std::ostream* os) {
-  *os << a.schema << "/" << a.umschalt << " (" << a.schluessel[0] << "," << a.schluessel[1] << ","
-      << a.schluessel[2] << "," << a.schluessel[3] << ") \"" << a.aktion << "\"";
+  *os << a.scheme << "/" << a.layer << " (" << a.key[0] << "," << a.key[1] << ","
+      << a.key[2] << "," << a.key[3] << ") \"" << a.action << "\"";
 }
 
 class EditorFixture : public ui::testing::WindowFixture {
@@ -70,30 +70,30 @@ class EditorFixture : public ui::testing::WindowFixture {
       for (const char* table : {"tblTastatur", "tblSteuerKreuz", "Sensible", "SensibleR"})
         db().insert(table, {{"Schemaname", name}});
     state.Zuordnung = {"lx", "ly", "rx", "ry", "Z1", "Z2"};
-    hauptfenster.Show();
-    engine.runWindow.setMainWindow(&verbindung);
+    mainWindow.Show();
+    engine.runWindow.setMainWindow(&link);
   }
 
   void TearDown() override { engine.runWindow.setMainWindow(nullptr); }
 
   // Opens an editor on a scheme as the main window does.
-  void oeffnen(ZoneEditor& editor, const std::string& name = "Flug") {
+  void open(ZoneEditor& editor, const std::string& name = "Flug") {
     state.AktuellesSchema = name;
-    this->schema = name;
+    this->scheme = name;
     editor.Load();
     editor.Show();
   }
 
-  void aktionHinzu(const store::StickTabelle& table, const Aktion& a) {
-    db().insertInOrder(table.aktionen, {a.schema, a.umschalt, a.schluessel[0], a.schluessel[1],
-                                        a.schluessel[2], a.schluessel[3], a.aktion});
+  void addAction(const store::StickTabelle& table, const Aktion& a) {
+    db().insertInOrder(table.actions, {a.scheme, a.layer, a.key[0], a.key[1],
+                                       a.key[2], a.key[3], a.action});
   }
 
   // Every zone action row of a table, sorted.
-  std::vector<Aktion> aktionen(const store::StickTabelle& table) {
+  std::vector<Aktion> actions(const store::StickTabelle& table) {
     std::vector<Aktion> out;
     auto d = db();
-    for (auto rows = d.select(table.aktionen); !rows.eof(); rows.moveNext())
+    for (auto rows = d.select(table.actions); !rows.eof(); rows.moveNext())
       out.push_back({rows.get(0).toText(), rows.get(1).toInt(),
                      {rows.get(2).toInt(), rows.get(3).toInt(), rows.get(4).toInt(), rows.get(5).toInt()},
                      rows.get(6).toText()});
@@ -101,27 +101,27 @@ class EditorFixture : public ui::testing::WindowFixture {
     return out;
   }
 
-  // The stored position of line `linie` of direction d in layer `layer` of a scheme.
-  std::int64_t gespeichert(const store::StickTabelle& table, int layer, int linie, int d,
-                           const std::string& name = "Flug") {
+  // The stored position of line `line` of direction d in layer `layer` of a scheme.
+  std::int64_t saved(const store::StickTabelle& table, int layer, int line, int d,
+                     const std::string& name = "Flug") {
     auto d1 = db();
-    auto rows = d1.select(table.linien, {{"Schemaname", name}, {"Index", linie}});
-    return rows.eof() ? -1 : rows.get(store::LinienSpalte(layer, d)).toInt();
+    auto rows = d1.select(table.lines, {{"Schemaname", name}, {"Index", line}});
+    return rows.eof() ? -1 : rows.get(store::lineColumn(layer, d)).toInt();
   }
 
   // A click on the square, in window units.
-  static void klick(ZoneEditor& editor, double x, double y, int button = kLinkeTaste) {
+  static void click(ZoneEditor& editor, double x, double y, int button = kLeftButton) {
     editor.Form_MouseDown(button, x, y);
   }
 
   platform::fakes::MemoryPictures pictures;
-  Hauptfenster hauptfenster;
-  HauptfensterVerbindung verbindung{hauptfenster};
-  HintergrundAttrappe hintergrund;
-  ZoneEditor links{store,       store::kLinkerStick, engine.sampling, engine.runWindow,
-                   hauptfenster, clock.makeHost(),   pictures,        &hintergrund};
-  ZoneEditor rechts{store,       store::kRechterStick, engine.sampling, engine.runWindow,
-                    hauptfenster, clock.makeHost(),    pictures,        &hintergrund};
+  MainWindowForm mainWindow;
+  MainWindowStub link{mainWindow};
+  BackgroundStub background;
+  ZoneEditor left{store,      store::kLeftStick, engine.sampling, engine.runWindow,
+                  mainWindow, clock.makeHost(),  pictures,        &background};
+  ZoneEditor right{store,      store::kRightStick, engine.sampling, engine.runWindow,
+                   mainWindow, clock.makeHost(),   pictures,        &background};
 };
 
 }  // namespace tolvani::zone_editor::testing

@@ -5,10 +5,10 @@
 namespace tolvani::zone_editor {
 namespace {
 
-TEST(AktionsrahmenPlatzierenTest, FrameStaysNearThePointerAndWholeOnTheSquare) {
+TEST(PlaceActionFrameTest, FrameStaysNearThePointerAndWholeOnTheSquare) {
   const struct {
-    double breite, hoehe, x, y;
-    RahmenPlatz platz;
+    double width, height, x, y;
+    FramePlace place;
   } cases[] = {
       // A frame narrower than the strips at the edges.
       {20000, 15000, 5000, 10000, {0, 10000}},
@@ -28,13 +28,13 @@ TEST(AktionsrahmenPlatzierenTest, FrameStaysNearThePointerAndWholeOnTheSquare) {
       {31000, 40000, 55000, 65535, {34535, 25535}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.breite << " x " << c.hoehe << " at " << c.x << ", " << c.y);
-    const RahmenPlatz platz = AktionsrahmenPlatzieren(c.x, c.y, c.breite, c.hoehe);
-    EXPECT_EQ(platz, c.platz);
-    EXPECT_GE(platz.links, 0);
-    EXPECT_LE(platz.links + c.breite, 65535);
-    EXPECT_GE(platz.oben, 0);
-    EXPECT_LE(platz.oben + c.hoehe, 65535);
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.x << ", " << c.y);
+    const FramePlace place = placeActionFrame(c.x, c.y, c.width, c.height);
+    EXPECT_EQ(place, c.place);
+    EXPECT_GE(place.left, 0);
+    EXPECT_LE(place.left + c.width, 65535);
+    EXPECT_GE(place.top, 0);
+    EXPECT_LE(place.top + c.height, 65535);
   }
 }
 

@@ -2,70 +2,70 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/zone_editor/ebene.h"
+#include "tests/zone_editor/layer.h"
 
 namespace tolvani::zone_editor {
 namespace {
 
-using testing::ebene;
-using testing::Liste;
+using testing::layer;
+using testing::List;
 
-Liste neunzehn(std::int32_t erste, std::int32_t schritt) {
-  Liste l;
-  for (std::int32_t k = 0; k < 19; ++k) l.push_back(erste + k * schritt);
+List nineteen(std::int32_t first, std::int32_t step) {
+  List l;
+  for (std::int32_t k = 0; k < 19; ++k) l.push_back(first + k * step);
   return l;
 }
 
-TEST(NeueLinieTest, ANewLineKeepsToTheLimits) {
+TEST(NewLineTest, ANewLineKeepsToTheLimits) {
   const struct {
-    EbenenLinien linien;
+    EbenenLinien lines;
     Richtung direction;
-    std::optional<std::int32_t> neu;
+    std::optional<std::int32_t> added;
   } cases[] = {
-      {ebene({27072, 1501}, {38399}, {25941}, {39679}), Links, 501},
-      {ebene({27072, 1500}, {38399}, {25941}, {39679}), Links, std::nullopt},
-      {ebene({27072}, {38399}, {25941, 1501}, {39679}), Oben, 501},
-      {ebene({27072}, {38399}, {25941, 1500}, {39679}), Oben, std::nullopt},
-      {ebene({27072}, {38399, 64034}, {25941}, {39679}), Rechts, 65034},
-      {ebene({27072}, {38399, 64035}, {25941}, {39679}), Rechts, std::nullopt},
-      {ebene({27072}, {38399}, {25941}, {39679, 64034}), Unten, 65034},
-      {ebene({27072}, {38399}, {25941}, {39679, 64035}), Unten, std::nullopt},
-      {ebene({27072}, {38399}, {25941}, {39679}), Rechts, 39399},
-      {ebene({27072}, neunzehn(28000, 1000), {25941}, {39679}), Rechts, std::nullopt},
-      {ebene({27072}, {}, {25941}, {39679}), Rechts, std::nullopt},
+      {layer({27072, 1501}, {38399}, {25941}, {39679}), Links, 501},
+      {layer({27072, 1500}, {38399}, {25941}, {39679}), Links, std::nullopt},
+      {layer({27072}, {38399}, {25941, 1501}, {39679}), Oben, 501},
+      {layer({27072}, {38399}, {25941, 1500}, {39679}), Oben, std::nullopt},
+      {layer({27072}, {38399, 64034}, {25941}, {39679}), Rechts, 65034},
+      {layer({27072}, {38399, 64035}, {25941}, {39679}), Rechts, std::nullopt},
+      {layer({27072}, {38399}, {25941}, {39679, 64034}), Unten, 65034},
+      {layer({27072}, {38399}, {25941}, {39679, 64035}), Unten, std::nullopt},
+      {layer({27072}, {38399}, {25941}, {39679}), Rechts, 39399},
+      {layer({27072}, nineteen(28000, 1000), {25941}, {39679}), Rechts, std::nullopt},
+      {layer({27072}, {}, {25941}, {39679}), Rechts, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(NeueLinie(c.linien, c.direction), c.neu) << c.direction;
+  for (const auto& c : cases) EXPECT_EQ(newLine(c.lines, c.direction), c.added) << c.direction;
 }
 
-TEST(LinienZaehlenTest, CountsUpToTheFirstEmptySlot) {
-  const auto linien = ebene({27072, 0, 20000}, {}, {1, 2, 3}, neunzehn(40000, 1000));
-  EXPECT_EQ(LinienZaehlen(linien, Links), 1);
-  EXPECT_EQ(LinienZaehlen(linien, Rechts), 0);
-  EXPECT_EQ(LinienZaehlen(linien, Oben), 3);
-  EXPECT_EQ(LinienZaehlen(linien, Unten), 19);
+TEST(CountLinesTest, CountsUpToTheFirstEmptySlot) {
+  const auto lines = layer({27072, 0, 20000}, {}, {1, 2, 3}, nineteen(40000, 1000));
+  EXPECT_EQ(countLines(lines, Links), 1);
+  EXPECT_EQ(countLines(lines, Rechts), 0);
+  EXPECT_EQ(countLines(lines, Oben), 3);
+  EXPECT_EQ(countLines(lines, Unten), 19);
 }
 
-TEST(LinieGetroffenTest, WithinTwoHundredAndAwayFromTheEdge) {
+TEST(LineHitTest, WithinTwoHundredAndAwayFromTheEdge) {
   const struct {
     std::int32_t position;
-    double zeiger;
-    bool getroffen;
+    double pointer;
+    bool hit;
   } cases[] = {
       {10000, 9801, true},  {10000, 9800, false},  {10000, 9800.5, true},
       {10000, 10199, true}, {10000, 10200, false}, {300, 200, false},
       {300, 200.5, true},   {0, 150, false},       {0, 199, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(LinieGetroffen(c.position, c.zeiger), c.getroffen) << c.position << " " << c.zeiger;
+    EXPECT_EQ(lineHit(c.position, c.pointer), c.hit) << c.position << " " << c.pointer;
 }
 
-TEST(LinieZiehenTest, NeighboursAndEdgesHoldTheLine) {
-  const auto linien = ebene({27072, 20000, 10000}, {38399, 45000}, {25941}, {39679, 50000});
+TEST(DragLineTest, NeighboursAndEdgesHoldTheLine) {
+  const auto lines = layer({27072, 20000, 10000}, {38399, 45000}, {25941}, {39679, 50000});
   const struct {
     Richtung direction;
-    int linie;
-    double zeiger;
-    LinienZug zug;
+    int line;
+    double pointer;
+    LineDrag drag;
   } cases[] = {
       // Line 1 stays 501 inside line 1 of the opposite direction once the pointer passes 500.
       {Links, 1, 38000, {37898, true}},
@@ -97,17 +97,17 @@ TEST(LinieZiehenTest, NeighboursAndEdgesHoldTheLine) {
       {Unten, 2, 64535, {64535, false}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(LinieZiehen(linien, c.direction, c.linie, c.zeiger), c.zug)
-        << c.direction << " line " << c.linie << " at " << c.zeiger;
+    EXPECT_EQ(dragLine(lines, c.direction, c.line, c.pointer), c.drag)
+        << c.direction << " line " << c.line << " at " << c.pointer;
 }
 
-TEST(LinieZiehenTest, InnerTestComesFirstAndLineNineteenMeetsTheEdge) {
+TEST(DragLineTest, InnerTestComesFirstAndLineNineteenMeetsTheEdge) {
   // Lines closer than the rules allow: both tests hold, the inner one wins.
-  EXPECT_EQ(LinieZiehen(ebene({2000, 1600, 1200}, {38399}, {25941}, {39679}), Links, 2, 1600),
-            (LinienZug{1499, true}));
-  const auto voll = ebene({27072}, neunzehn(28000, 2000), {25941}, {39679});
-  EXPECT_EQ(LinieZiehen(voll, Rechts, 19, 65200), (LinienZug{64999, true}));
-  EXPECT_EQ(LinieZiehen(voll, Rechts, 19, 64500), (LinienZug{64500, false}));
+  EXPECT_EQ(dragLine(layer({2000, 1600, 1200}, {38399}, {25941}, {39679}), Links, 2, 1600),
+            (LineDrag{1499, true}));
+  const auto full = layer({27072}, nineteen(28000, 2000), {25941}, {39679});
+  EXPECT_EQ(dragLine(full, Rechts, 19, 65200), (LineDrag{64999, true}));
+  EXPECT_EQ(dragLine(full, Rechts, 19, 64500), (LineDrag{64500, false}));
 }
 
 }  // namespace

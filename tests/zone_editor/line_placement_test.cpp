@@ -2,43 +2,43 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/zone_editor/ebene.h"
+#include "tests/zone_editor/layer.h"
 
 namespace tolvani::zone_editor {
 namespace {
 
-using testing::ebene;
+using testing::layer;
 
-TEST(LinieUndPfeilPlatzierenTest, ArrowsStandOnTheOuterSideOfEachLine) {
-  const auto linien = ebene({27072, 26072, 0, 24072, -5}, {38399}, {25941, 24941}, {39679, 40679});
-  const LinienPlatz senkrechtVerborgen{false, 0, 0, 0, 65535, 0, 0};
-  const LinienPlatz waagrechtVerborgen{false, 0, 0, 65535, 0, 0, 0};
+TEST(PlaceLineAndArrowTest, ArrowsStandOnTheOuterSideOfEachLine) {
+  const auto lines = layer({27072, 26072, 0, 24072, -5}, {38399}, {25941, 24941}, {39679, 40679});
+  const LinePlace verticalHidden{false, 0, 0, 0, 65535, 0, 0};
+  const LinePlace horizontalHidden{false, 0, 0, 65535, 0, 0, 0};
   const struct {
-    int direction, linie;
-    std::optional<LinienPlatz> platz;
+    int direction, line;
+    std::optional<LinePlace> place;
   } cases[] = {
-      {Links, 1, LinienPlatz{true, 27072, 0, 27072, 65535, 26022, 100}},
-      {Links, 2, LinienPlatz{true, 26072, 0, 26072, 65535, 25022, 100}},
+      {Links, 1, LinePlace{true, 27072, 0, 27072, 65535, 26022, 100}},
+      {Links, 2, LinePlace{true, 26072, 0, 26072, 65535, 25022, 100}},
       // An empty slot between lines hides its elements, the lines beyond it are placed.
-      {Links, 3, senkrechtVerborgen},
-      {Links, 4, LinienPlatz{true, 24072, 0, 24072, 65535, 23022, 100}},
-      {Links, 5, senkrechtVerborgen},
-      {Rechts, 1, LinienPlatz{true, 38399, 0, 38399, 65535, 38599, 100}},
-      {Rechts, 2, senkrechtVerborgen},
-      {Oben, 1, LinienPlatz{true, 0, 25941, 65535, 25941, 100, 24441}},
-      {Oben, 2, LinienPlatz{true, 0, 24941, 65535, 24941, 100, 23441}},
-      {Oben, 3, waagrechtVerborgen},
-      {Unten, 1, LinienPlatz{true, 0, 39679, 65535, 39679, 100, 39879}},
-      {Unten, 2, LinienPlatz{true, 0, 40679, 65535, 40679, 100, 40879}},
-      {Unten, 20, waagrechtVerborgen},
+      {Links, 3, verticalHidden},
+      {Links, 4, LinePlace{true, 24072, 0, 24072, 65535, 23022, 100}},
+      {Links, 5, verticalHidden},
+      {Rechts, 1, LinePlace{true, 38399, 0, 38399, 65535, 38599, 100}},
+      {Rechts, 2, verticalHidden},
+      {Oben, 1, LinePlace{true, 0, 25941, 65535, 25941, 100, 24441}},
+      {Oben, 2, LinePlace{true, 0, 24941, 65535, 24941, 100, 23441}},
+      {Oben, 3, horizontalHidden},
+      {Unten, 1, LinePlace{true, 0, 39679, 65535, 39679, 100, 39879}},
+      {Unten, 2, LinePlace{true, 0, 40679, 65535, 40679, 100, 40879}},
+      {Unten, 20, horizontalHidden},
       {4, 1, std::nullopt},
       {-1, 1, std::nullopt},
       {Links, 0, std::nullopt},
       {Links, 21, std::nullopt},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(LinieUndPfeilPlatzieren(linien, c.direction, c.linie), c.platz)
-        << "direction " << c.direction << " line " << c.linie;
+    EXPECT_EQ(placeLineAndArrow(lines, c.direction, c.line), c.place)
+        << "direction " << c.direction << " line " << c.line;
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 namespace tolvani::zone_editor {
 namespace {
 
-TEST(GanzeEinheitTest, HalvesGoToTheEvenNeighbour) {
+TEST(WholeUnitTest, HalvesGoToTheEvenNeighbour) {
   using L = std::numeric_limits<std::int32_t>;
   const struct {
-    double wert;
-    std::int32_t erwartet;
+    double value;
+    std::int32_t expected;
   } cases[] = {
       {0.5, 0},
       {1.5, 2},
@@ -30,7 +30,7 @@ TEST(GanzeEinheitTest, HalvesGoToTheEvenNeighbour) {
       {-1e12, L::min()},
       {std::numeric_limits<double>::infinity(), L::max()},
   };
-  for (const auto& c : cases) EXPECT_EQ(GanzeEinheit(c.wert), c.erwartet) << c.wert;
+  for (const auto& c : cases) EXPECT_EQ(wholeUnit(c.value), c.expected) << c.value;
 }
 
 }  // namespace

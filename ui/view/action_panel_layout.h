@@ -20,13 +20,13 @@ struct ActionPanelLayout {
   std::array<TwipsRect, 2> txtSchrittLabel, txtSchritt;
   // Mouse button: the options; the wheel steps, each beside a "Scrollsprung".
   std::array<TwipsRect, 5> optMaus;
-  std::array<TwipsRect, 2> scrollsprungLabel;
+  std::array<TwipsRect, 2> wheelStepLabel;
   TwipsRect txtScrollPlus, txtScrollMinus;
   // Key: the modes, the key box, the hold time (0) and repeat time (1) between "Zeit:" and
   // "mSek", the repeat box.
   std::array<TwipsRect, 2> optEig;
   TwipsRect txtTaste;
-  std::array<TwipsRect, 2> zeitLabel, txtZeit, mSekLabel;
+  std::array<TwipsRect, 2> timeLabel, txtZeit, msLabel;
   TwipsRect Check1;
 };
 

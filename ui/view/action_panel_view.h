@@ -42,18 +42,18 @@ enum class BoxInput { Digits, AnyText };
 
 class ActionPanelView {
  public:
-  // The captions of the kinds, by index; a window offers the first arten of them.
-  static constexpr std::array<const char*, 6> kArten = {"Mausbewegung",     "Maustaste drücken",
+  // The captions of the kinds, by index; a window offers the first kinds of them.
+  static constexpr std::array<const char*, 6> kKinds = {"Mausbewegung",     "Maustaste drücken",
                                                         "Tastatur drücken", "Leerfeld",
                                                         "Sperrfeld",        "Absolute Position"};
 
-  // Builds the widgets into the action frame aktion.
-  ActionPanelView(QWidget* aktion, std::size_t arten, const ActionPanelLayout& layout,
-                  const ActionPanelHandlers& handlers, BoxInput input, const QString& tastenTipp);
+  // Builds the widgets into the action frame action.
+  ActionPanelView(QWidget* action, std::size_t kinds, const ActionPanelLayout& layout,
+                  const ActionPanelHandlers& handlers, BoxInput input, const QString& keyTip);
 
   // Shows the window's kinds and property frames and the shared controls.
-  void anzeigen(std::span<const platform::OptionButton> Option1,
-                std::span<const platform::Frame> Frame1, const ActionPanel& c) const;
+  void display(std::span<const platform::OptionButton> Option1,
+               std::span<const platform::Frame> Frame1, const ActionPanel& c) const;
 
   std::vector<QRadioButton*> Option1;
   std::vector<QGroupBox*> Frame1;

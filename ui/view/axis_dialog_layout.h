@@ -7,14 +7,14 @@
 namespace tolvani::ui::axis_dialog_layout {
 
 // A frame per raw axis, X Y Z above, R U V below.
-inline constexpr int kRahmenBreite = 3300;
-inline constexpr int kAchsRahmenHoehe = 1815;
-inline constexpr int kRahmenOben = 540;
+inline constexpr int kFrameWidth = 3300;
+inline constexpr int kAxisFrameHeight = 1815;
+inline constexpr int kFrameTop = 540;
 // The client area.
-inline constexpr int kBreite = 120 + 3 * (kRahmenBreite + 120);
-inline constexpr int kHoehe = 5760;
+inline constexpr int kWidth = 120 + 3 * (kFrameWidth + 120);
+inline constexpr int kHeight = 5760;
 // "Übernehmen" and "Abbrechen".
-inline constexpr TwipsRect kUebernehmen{kBreite - 3120, 5250, 1440, 375};
-inline constexpr TwipsRect kAbbrechen{kBreite - 1560, 5250, 1440, 375};
+inline constexpr TwipsRect kApply{kWidth - 3120, 5250, 1440, 375};
+inline constexpr TwipsRect kCancel{kWidth - 1560, 5250, 1440, 375};
 
 }  // namespace tolvani::ui::axis_dialog_layout

@@ -15,59 +15,59 @@ namespace L = axis_dialog_layout;
 
 AxisDialogView::AxisDialogView(AxisDialog& dialog, QWidget* parent)
     : FormView(dialog, parent), dlg_(dialog) {
-  titelZeigen("Achsen zuordnen");
-  resize(px(L::kBreite), px(L::kHoehe));
+  showTitle("Achsen zuordnen");
+  resize(px(L::kWidth), px(L::kHeight));
 
-  auto* label2 = platziert(
+  auto* label2 = placed(
       new QLabel("Bitte mit Ihrem Controller die Achsen testen und nach Ihren Bedürfnissen einstellen", this),
-      tw(120, 120, L::kBreite - 240, 375));
+      tw(120, 120, L::kWidth - 240, 375));
   label2->setWordWrap(true);
 
-  const char* achsen[] = {"X - Achse", "Y - Achse", "Z - Achse", "R - Achse", "U - Achse", "V - Achse"};
+  const char* axes[] = {"X - Achse", "Y - Achse", "Z - Achse", "R - Achse", "U - Achse", "V - Achse"};
   for (int i = 0; i < 6; ++i) {
     const auto a = static_cast<std::size_t>(i);
-    const int links = 120 + (i % 3) * (L::kRahmenBreite + 120);
-    const int oben = L::kRahmenOben + (i / 3) * (L::kAchsRahmenHoehe + 120);
-    auto* frame = platziert(new QGroupBox(achsen[i], this), tw(links, oben, L::kRahmenBreite, L::kAchsRahmenHoehe));
-    platziert(new QLabel("Stick:", frame), tw(150, 420, 960, 255));
-    auswahl_[a] = platziert(schemaBox(
+    const int left = 120 + (i % 3) * (L::kFrameWidth + 120);
+    const int top = L::kFrameTop + (i / 3) * (L::kAxisFrameHeight + 120);
+    auto* frame = placed(new QGroupBox(axes[i], this), tw(left, top, L::kFrameWidth, L::kAxisFrameHeight));
+    placed(new QLabel("Stick:", frame), tw(150, 420, 960, 255));
+    choice_[a] = placed(schemeBox(
                                 frame, [this, i](const std::string& t) { dlg_.typeAuswahl(i, t); },
                                 [this, i](int index) { dlg_.pickAuswahl(i, index); }),
-                            tw(1110, 360, 1710, 375));
-    platziert(new QLabel("Richtung", frame), tw(150, 1080, 960, 255));
-    richtung_[a] =
-        platziert(schemaBox(
+                        tw(1110, 360, 1710, 375));
+    placed(new QLabel("Richtung", frame), tw(150, 1080, 960, 255));
+    direction_[a] =
+        placed(schemeBox(
                       frame, [this, i](const std::string& t) { dlg_.typeRichtung(i, t); },
                       [this, i](int index) { dlg_.pickRichtung(i, index); }),
-                  tw(1110, 1020, 1710, 375));
-    vScroll1_[a] = platziert(new QScrollBar(Qt::Vertical, frame), tw(2940, 300, 255, 1395));
+               tw(1110, 1020, 1710, 375));
+    vScroll1_[a] = placed(new QScrollBar(Qt::Vertical, frame), tw(2940, 300, 255, 1395));
     // The bar shows the axis; it takes no input.
     vScroll1_[a]->setFocusPolicy(Qt::NoFocus);
     vScroll1_[a]->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
-  auto* label3 = platziert(new QLabel(
+  auto* label3 = placed(new QLabel(
                                "Bitte immer nur 2 mal den Stick Links mit den Richtungen Links/Rechts-Oben/Unten "
                                "Bitte immer nur 2 mal den Stick Rechts mit den Richtungen  (siehe oben)        "
                                "              Bitte immer beide Schubvarianten einstellen",
                                this),
-                           tw(120, 4440, L::kBreite - 240, 735));
+                        tw(120, 4440, L::kWidth - 240, 735));
   label3->setWordWrap(true);
 
-  auto* uebernehmen = platziert(new QPushButton("Übernehmen", this), tw(L::kUebernehmen));
-  auto* abbrechen = platziert(new QPushButton("Abbrechen", this), tw(L::kAbbrechen));
-  connect(uebernehmen, &QPushButton::clicked, this, [this] { dlg_.Command1_Click(0); });
-  connect(abbrechen, &QPushButton::clicked, this, [this] { dlg_.Command1_Click(1); });
+  auto* apply = placed(new QPushButton("Übernehmen", this), tw(L::kApply));
+  auto* cancel = placed(new QPushButton("Abbrechen", this), tw(L::kCancel));
+  connect(apply, &QPushButton::clicked, this, [this] { dlg_.Command1_Click(0); });
+  connect(cancel, &QPushButton::clicked, this, [this] { dlg_.Command1_Click(1); });
 
-  anzeigen();
+  display();
 }
 
-void AxisDialogView::anzeigen() {
+void AxisDialogView::display() {
   const AxisDialogControls& c = dlg_.c;
   for (std::size_t i = 0; i < 6; ++i) {
-    zeigen(auswahl_[i], c.Auswahl[i]);
-    zeigen(richtung_[i], c.Richtung[i]);
-    zeigen(vScroll1_[i], c.VScroll1[i]);
+    show(choice_[i], c.Auswahl[i]);
+    show(direction_[i], c.Richtung[i]);
+    show(vScroll1_[i], c.VScroll1[i]);
   }
 }
 

@@ -17,12 +17,12 @@ class AxisDialogView : public FormView {
   explicit AxisDialogView(AxisDialog& dialog, QWidget* parent = nullptr);
 
  protected:
-  void anzeigen() override;
+  void display() override;
 
  private:
   AxisDialog& dlg_;
-  std::array<QComboBox*, 6> auswahl_{};
-  std::array<QComboBox*, 6> richtung_{};
+  std::array<QComboBox*, 6> choice_{};
+  std::array<QComboBox*, 6> direction_{};
   std::array<QScrollBar*, 6> vScroll1_{};
 };
 

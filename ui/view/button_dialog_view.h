@@ -24,10 +24,10 @@ class ButtonDialogView : public FormView {
   explicit ButtonDialogView(ButtonDialog& dialog, QWidget* parent = nullptr);
 
  protected:
-  void anzeigen() override;
+  void display() override;
 
  private:
-  QLineEdit* zahlenbox(QWidget* parent, Zahlenbox box, const QRect& place);
+  QLineEdit* numberBox(QWidget* parent, NumberBox box, const QRect& place);
 
   ButtonDialog& dlg_;
 

@@ -26,7 +26,7 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-void zustand(QWidget* w, bool visible, bool enabled) {
+void state(QWidget* w, bool visible, bool enabled) {
   w->setVisible(visible);
   w->setEnabled(enabled);
 }
@@ -94,11 +94,11 @@ FormView::~FormView() {
   if (scrollWindow_) scrollWindow_->takeWidget();
 }
 
-void FormView::formLoaded() { auffrischen(); }
+void FormView::formLoaded() { refresh(); }
 
 void FormView::formUnloaded() {
   // A window that closes goes away on its own.
-  if (!schliessend_) window()->hide();
+  if (!closing_) window()->hide();
 }
 
 // Also while the window closes: Qt would take it off the screen only after the form's
@@ -107,64 +107,66 @@ void FormView::formHidden() { platform::hideNow(*window()); }
 
 void FormView::formChanged() {
   // Many changes come in one handler or tick; the window shows them once that is done.
-  if (vorgemerkt_) return;
-  vorgemerkt_ = true;
+  if (pending_) return;
+  pending_ = true;
   QTimer::singleShot(0, this, [this] {
-    vorgemerkt_ = false;
-    auffrischen();
+    pending_ = false;
+    refresh();
   });
 }
 
 void FormView::formFocus(const void* control) {
   // After the controls are shown: the box may only now become visible.
-  fokusWunsch_ = control;
+  focusWanted_ = control;
   formChanged();
 }
 
-void FormView::auffrischen() {
-  anzeigen();
+void FormView::refresh() {
+  display();
   if (form_.visible()) fitScreen();
   QWidget* top = window();
   top->setEnabled(form_.enabled());
   if (form_.visible() != top->isVisible()) top->setVisible(form_.visible());
-  if (fokusWunsch_ == nullptr) return;
-  const auto ziel = fokusZiele_.find(fokusWunsch_);
-  fokusWunsch_ = nullptr;
-  if (ziel == fokusZiele_.end()) return;
-  fokusSetzen_ = true;
-  ziel->second->setFocus(Qt::OtherFocusReason);
-  fokusSetzen_ = false;
+  if (focusWanted_ == nullptr) return;
+  const auto target = focusTargets_.find(focusWanted_);
+  focusWanted_ = nullptr;
+  if (target == focusTargets_.end()) return;
+  focusSet_ = true;
+  target->second->setFocus(Qt::OtherFocusReason);
+  focusSet_ = false;
 }
 
-void FormView::fokusZiel(const void* control, QWidget* widget) { fokusZiele_[control] = widget; }
+void FormView::focusTarget(const void* control, QWidget* widget) {
+  focusTargets_[control] = widget;
+}
 
 namespace {
 
-class FokusWaechter : public QObject {
+class FocusWatch : public QObject {
  public:
-  FokusWaechter(QWidget* widget, std::function<void()> verlust)
-      : QObject(widget), verlust_(std::move(verlust)) {
+  FocusWatch(QWidget* widget, std::function<void()> loss)
+      : QObject(widget), loss_(std::move(loss)) {
     widget->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::FocusOut) {
-      const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
-      if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) verlust_();
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) loss_();
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  std::function<void()> verlust_;
+  std::function<void()> loss_;
 };
 
 }  // namespace
 
-void FormView::beiFokusVerlust(QWidget* widget, std::function<void()> lost) {
-  new FokusWaechter(widget, [this, lost = std::move(lost)] {
-    if (fokusSetzen_) return;
+void FormView::onFocusLoss(QWidget* widget, std::function<void()> lost) {
+  new FocusWatch(widget, [this, lost = std::move(lost)] {
+    if (focusSet_) return;
     // Once the focus has moved on: the handler may open a message box and move it back.
     QTimer::singleShot(0, this, lost);
   });
@@ -182,9 +184,9 @@ void FormView::closeEvent(QCloseEvent* event) {
 }
 
 void FormView::unloadOnClose() {
-  schliessend_ = true;
+  closing_ = true;
   form_.Unload();
-  schliessend_ = false;
+  closing_ = false;
 }
 
 void FormView::moveEvent(QMoveEvent* event) {
@@ -233,42 +235,42 @@ void FormView::scrollTo(QWidget* widget) {
   if (scrollWindow_) scrollWindow_->ensureWidgetVisible(widget, 0, 0);
 }
 
-void FormView::zeigen(QLabel* label, const platform::Label& control) {
+void FormView::show(QLabel* label, const platform::Label& control) {
   label->setText(text(control.caption));
-  zustand(label, control.visible, control.enabled);
+  state(label, control.visible, control.enabled);
 }
 
-void FormView::zeigen(QAbstractButton* button, const platform::CommandButton& control) {
+void FormView::show(QAbstractButton* button, const platform::CommandButton& control) {
   button->setText(text(control.caption));
-  zustand(button, control.visible, control.enabled);
+  state(button, control.visible, control.enabled);
 }
 
-void FormView::zeigen(QAbstractButton* box, const platform::CheckBox& control) {
+void FormView::show(QAbstractButton* box, const platform::CheckBox& control) {
   const QSignalBlocker still(box);
   box->setChecked(control.value != 0);
-  zustand(box, control.visible, control.enabled);
+  state(box, control.visible, control.enabled);
 }
 
-void FormView::zeigen(QScrollBar* bar, const platform::ScrollBar& control) {
+void FormView::show(QScrollBar* bar, const platform::ScrollBar& control) {
   const QSignalBlocker still(bar);
   bar->setRange(control.min, control.max);
   bar->setValue(control.value);
-  zustand(bar, control.visible, control.enabled);
+  state(bar, control.visible, control.enabled);
 }
 
-void FormView::zeigen(QLineEdit* box, const platform::TextBox& control) {
+void FormView::show(QLineEdit* box, const platform::TextBox& control) {
   const QSignalBlocker still(box);
   if (box->text() != text(control.text)) box->setText(text(control.text));
-  zustand(box, control.visible, control.enabled);
+  state(box, control.visible, control.enabled);
 }
 
-void FormView::zeigen(QPlainTextEdit* box, const platform::TextBox& control) {
+void FormView::show(QPlainTextEdit* box, const platform::TextBox& control) {
   const QSignalBlocker still(box);
   if (box->toPlainText() != text(control.text)) box->setPlainText(text(control.text));
-  zustand(box, control.visible, control.enabled);
+  state(box, control.visible, control.enabled);
 }
 
-void FormView::zeigen(std::span<QRadioButton* const> options, std::span<const platform::OptionButton> group) {
+void FormView::show(std::span<QRadioButton* const> options, std::span<const platform::OptionButton> group) {
   for (std::size_t i = 0; i < options.size() && i < group.size(); ++i) {
     QRadioButton* o = options[i];
     const QSignalBlocker still(o);
@@ -276,22 +278,22 @@ void FormView::zeigen(std::span<QRadioButton* const> options, std::span<const pl
     o->setAutoExclusive(false);
     o->setChecked(group[i].value);
     o->setAutoExclusive(true);
-    zustand(o, group[i].visible, group[i].enabled);
+    state(o, group[i].visible, group[i].enabled);
   }
 }
 
-void FormView::zeigen(QWidget* frame, const platform::Frame& control) {
-  zustand(frame, control.visible, control.enabled);
+void FormView::show(QWidget* frame, const platform::Frame& control) {
+  state(frame, control.visible, control.enabled);
 }
 
-void FormView::zeigen(QGroupBox* frame, const platform::Frame& control) {
+void FormView::show(QGroupBox* frame, const platform::Frame& control) {
   frame->setTitle(text(control.caption));
-  zustand(frame, control.visible, control.enabled);
+  state(frame, control.visible, control.enabled);
 }
 
 namespace {
 
-QStringList eintraege(const std::vector<std::string>& items) {
+QStringList entries(const std::vector<std::string>& items) {
   QStringList out;
   for (const auto& item : items) out << QString::fromStdString(item);
   return out;
@@ -299,45 +301,45 @@ QStringList eintraege(const std::vector<std::string>& items) {
 
 }  // namespace
 
-void FormView::zeigen(QComboBox* box, const platform::ComboBox& control) {
+void FormView::show(QComboBox* box, const platform::ComboBox& control) {
   const QSignalBlocker still(box);
-  const QStringList items = eintraege(control.items);
-  QStringList jetzt;
-  for (int i = 0; i < box->count(); ++i) jetzt << box->itemText(i);
-  if (jetzt != items) {
+  const QStringList items = entries(control.items);
+  QStringList now;
+  for (int i = 0; i < box->count(); ++i) now << box->itemText(i);
+  if (now != items) {
     box->clear();
     box->addItems(items);
   }
   box->setCurrentIndex(control.listIndex);
   // Setting the index rewrites the text; the text shown is always the control's.
   if (box->currentText() != text(control.text)) box->setEditText(text(control.text));
-  zustand(box, control.visible, control.enabled);
+  state(box, control.visible, control.enabled);
 }
 
-void FormView::zeigen(QListWidget* list, const platform::ListBox& control) {
+void FormView::show(QListWidget* list, const platform::ListBox& control) {
   const QSignalBlocker still(list);
-  const QStringList items = eintraege(control.items);
-  QStringList jetzt;
-  for (int i = 0; i < list->count(); ++i) jetzt << list->item(i)->text();
-  if (jetzt != items) {
+  const QStringList items = entries(control.items);
+  QStringList now;
+  for (int i = 0; i < list->count(); ++i) now << list->item(i)->text();
+  if (now != items) {
     list->clear();
     list->addItems(items);
   }
   list->setCurrentRow(control.listIndex);
-  zustand(list, control.visible, control.enabled);
+  state(list, control.visible, control.enabled);
 }
 
 void FormView::addOptions(QWidget* parent, std::span<QRadioButton*> options,
                           std::span<const char* const> captions, std::span<const TwipsRect> places,
                           const std::function<void(int)>& click) {
   for (std::size_t i = 0; i < options.size(); ++i) {
-    auto* o = platziert(new QRadioButton(QString::fromUtf8(captions[i]), parent), tw(places[i]));
+    auto* o = placed(new QRadioButton(QString::fromUtf8(captions[i]), parent), tw(places[i]));
     QObject::connect(o, &QRadioButton::clicked, o, [click, i] { click(static_cast<int>(i)); });
     options[i] = o;
   }
 }
 
-QComboBox* FormView::schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
+QComboBox* FormView::schemeBox(QWidget* parent, std::function<void(const std::string&)> typed,
                                std::function<void(int)> picked, std::function<void()> opening) {
   auto* box = new OpeningComboBox(parent, std::move(opening));
   box->setEditable(true);
@@ -350,13 +352,13 @@ QComboBox* FormView::schemaBox(QWidget* parent, std::function<void(const std::st
   return box;
 }
 
-void FormView::titelZeigen(const std::string& title) {
+void FormView::showTitle(const std::string& title) {
   const QString t = text(title);
   if (windowTitle() == t) return;
   setWindowTitle(t);
   if (scrollWindow_) scrollWindow_->setWindowTitle(t);
   // Qt would show the program's name in an empty title bar.
-  if (t.isEmpty()) platform::leererTitel(*window());
+  if (t.isEmpty()) platform::clearTitle(*window());
 }
 
 }  // namespace tolvani::ui

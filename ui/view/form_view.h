@@ -45,17 +45,17 @@ class FormView : public QWidget, public platform::FormListener {
   void formFocus(const void* control) override;
 
   // Widget setters, each under a signal blocker; pieces that several views share use them too.
-  static void zeigen(QLabel* label, const platform::Label& control);
-  static void zeigen(QAbstractButton* button, const platform::CommandButton& control);
-  static void zeigen(QAbstractButton* box, const platform::CheckBox& control);
-  static void zeigen(QScrollBar* bar, const platform::ScrollBar& control);
-  static void zeigen(QLineEdit* box, const platform::TextBox& control);
-  static void zeigen(QPlainTextEdit* box, const platform::TextBox& control);
-  static void zeigen(std::span<QRadioButton* const> options, std::span<const platform::OptionButton> group);
-  static void zeigen(QWidget* frame, const platform::Frame& control);
-  static void zeigen(QGroupBox* frame, const platform::Frame& control);
-  static void zeigen(QComboBox* box, const platform::ComboBox& control);
-  static void zeigen(QListWidget* list, const platform::ListBox& control);
+  static void show(QLabel* label, const platform::Label& control);
+  static void show(QAbstractButton* button, const platform::CommandButton& control);
+  static void show(QAbstractButton* box, const platform::CheckBox& control);
+  static void show(QScrollBar* bar, const platform::ScrollBar& control);
+  static void show(QLineEdit* box, const platform::TextBox& control);
+  static void show(QPlainTextEdit* box, const platform::TextBox& control);
+  static void show(std::span<QRadioButton* const> options, std::span<const platform::OptionButton> group);
+  static void show(QWidget* frame, const platform::Frame& control);
+  static void show(QGroupBox* frame, const platform::Frame& control);
+  static void show(QComboBox* box, const platform::ComboBox& control);
+  static void show(QListWidget* list, const platform::ListBox& control);
   // Builds into options one option button per caption, each at its place in parent; a
   // click on option i calls click(i).
   static void addOptions(QWidget* parent, std::span<QRadioButton*> options,
@@ -65,7 +65,7 @@ class FormView : public QWidget, public platform::FormListener {
  protected:
   // Shows the form's controls on the widgets. The view's constructor calls it once
   // its widgets exist.
-  virtual void anzeigen() = 0;
+  virtual void display() = 0;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
@@ -73,35 +73,35 @@ class FormView : public QWidget, public platform::FormListener {
   // to the list and completes nothing. typed gets every change of text by the user,
   // picked every entry the user picks from the list, and opening, when given, runs before
   // the list drops down, which then shows the entries the box has after it.
-  static QComboBox* schemaBox(QWidget* parent, std::function<void(const std::string&)> typed,
+  static QComboBox* schemeBox(QWidget* parent, std::function<void(const std::string&)> typed,
                               std::function<void(int)> picked, std::function<void()> opening = {});
   // A window title, set only when it changes (Qt redraws the title bar on every call); an
   // empty one leaves the title bar empty.
-  void titelZeigen(const std::string& title);
+  void showTitle(const std::string& title);
   // The widget that shows control, for the form's focus requests.
-  void fokusZiel(const void* control, QWidget* widget);
+  void focusTarget(const void* control, QWidget* widget);
   // Runs lost after widget lost the focus to another widget of this window by the user's
   // doing: not when the window itself loses it (a message box opens, another window is
   // clicked), and not when the form moved the focus, so two boxes never pass it to and fro.
-  void beiFokusVerlust(QWidget* widget, std::function<void()> lost);
+  void onFocusLoss(QWidget* widget, std::function<void()> lost);
   // Scrolls widget, a child of the view, into sight where the view scrolls in its window.
   void scrollTo(QWidget* widget);
 
  private:
   class ScrollWindow;
 
-  void auffrischen();
+  void refresh();
   // Sizes the window to the free area of its screen where the view does not fit there.
   void fitScreen();
   // The close box: the form unloads, and the window goes as it closes.
   void unloadOnClose();
 
   platform::Form& form_;
-  bool vorgemerkt_ = false;
-  bool schliessend_ = false;
-  std::map<const void*, QWidget*> fokusZiele_;
-  const void* fokusWunsch_ = nullptr;
-  bool fokusSetzen_ = false;
+  bool pending_ = false;
+  bool closing_ = false;
+  std::map<const void*, QWidget*> focusTargets_;
+  const void* focusWanted_ = nullptr;
+  bool focusSet_ = false;
   // The window that holds the view once it did not fit its screen.
   std::unique_ptr<ScrollWindow> scrollWindow_;
 };

@@ -19,10 +19,10 @@ class MainWindowView : public FormView {
   explicit MainWindowView(MainWindow& mainWindow, QWidget* parent = nullptr);
 
  protected:
-  void anzeigen() override;
+  void display() override;
 
  private:
-  QPushButton* knopf(const TwipsRect& rect, void (MainWindow::*click)());
+  QPushButton* button(const TwipsRect& rect, void (MainWindow::*click)());
 
   MainWindow& mw_;
 

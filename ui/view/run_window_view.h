@@ -20,7 +20,7 @@ class RunWindowView : public FormView {
   explicit RunWindowView(engine::RunWindow& runWindow, QWidget* parent = nullptr);
 
  protected:
-  void anzeigen() override;
+  void display() override;
 
  private:
   engine::RunWindow& rw_;

@@ -25,19 +25,19 @@ class SchemeDatabaseDialogView : public FormView {
   void formFocus(const void* control) override;
 
  protected:
-  void anzeigen() override;
+  void display() override;
 
  private:
   SchemeDatabaseDialog& dlg_;
   QGroupBox* frame1_ = nullptr;
   std::array<QGroupBox*, 2> frame2_{};
-  std::array<QGroupBox*, 2> schema_{};
+  std::array<QGroupBox*, 2> scheme_{};
   std::array<QGroupBox*, 6> frame3_{};
   std::array<QLineEdit*, 2> text1_{};
   std::array<QPushButton*, 2> command2_{};
   std::array<QComboBox*, 2> combo1_{};
-  std::array<QRadioButton*, store::kTeilEbenen> option1_{};
-  std::array<QCheckBox*, store::kTeilEbenen> check1_{};
+  std::array<QRadioButton*, store::kPartLayers> option1_{};
+  std::array<QCheckBox*, store::kPartLayers> check1_{};
   std::array<QPushButton*, 6> command1_{};
 };
 

@@ -14,20 +14,20 @@ class QListWidget;
 
 namespace tolvani::ui {
 
-class SchubBalken;
+class ThrottleBar;
 
 class ThrottleDialogView : public FormView {
  public:
   explicit ThrottleDialogView(ThrottleDialog& dialog, QWidget* parent = nullptr);
 
  protected:
-  void anzeigen() override;
+  void display() override;
 
  private:
   ThrottleDialog& dlg_;
   QCheckBox* check2_ = nullptr;
   QLabel* label1_ = nullptr;
-  SchubBalken* picture1_ = nullptr;
+  ThrottleBar* picture1_ = nullptr;
   QListWidget* list1_ = nullptr;
   std::unique_ptr<ActionPanelView> panel_;
 };

@@ -9,7 +9,7 @@ namespace tolvani::ui {
 
 inline constexpr int kTwipsProPixel = 15;
 // What a window's outer height holds beyond its client area: title bar and border.
-inline constexpr int kRahmenHoehe = 385;
+inline constexpr int kFrameHeight = 385;
 
 constexpr int px(int twips) { return twips / kTwipsProPixel; }
 inline QRect tw(int left, int top, int width, int height) {
@@ -34,7 +34,7 @@ constexpr std::array<TwipsRect, N> column(TwipsRect first, int step) {
 
 // Places a widget at r and hands it back, for building layouts in one expression.
 template <typename W>
-W* platziert(W* widget, const QRect& r) {
+W* placed(W* widget, const QRect& r) {
   widget->setGeometry(r);
   return widget;
 }

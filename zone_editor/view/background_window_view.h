@@ -14,18 +14,18 @@ class QPushButton;
 
 namespace tolvani::zone_editor {
 
-class Bildfeld;
+class PictureBox;
 
 class BackgroundWindowView : public ui::FormView {
  public:
   explicit BackgroundWindowView(BackgroundWindow& window, QWidget* parent = nullptr);
 
  protected:
-  void anzeigen() override;
+  void display() override;
 
  private:
   BackgroundWindow& window_;
-  std::array<Bildfeld*, BackgroundWindowControls::kBilder> image1_{};
+  std::array<PictureBox*, BackgroundWindowControls::kPictures> image1_{};
   QGroupBox* frame1_ = nullptr;
   std::array<QPushButton*, 2> command2_{};
   std::array<QPushButton*, 2> command1_{};

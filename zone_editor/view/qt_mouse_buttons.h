@@ -7,15 +7,15 @@
 
 namespace tolvani::zone_editor {
 
-// kLinkeTaste, kRechteTaste or kMittlereTaste; 0 for any other button.
-inline int mausTaste(Qt::MouseButton button) {
+// kLeftButton, kRightButton or kMiddleButton; 0 for any other button.
+inline int mouseButton(Qt::MouseButton button) {
   switch (button) {
     case Qt::LeftButton:
-      return kLinkeTaste;
+      return kLeftButton;
     case Qt::RightButton:
-      return kRechteTaste;
+      return kRightButton;
     case Qt::MiddleButton:
-      return kMittlereTaste;
+      return kMiddleButton;
     default:
       return 0;
   }

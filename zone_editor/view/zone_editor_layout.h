@@ -13,9 +13,9 @@ namespace tolvani::zone_editor::zone_editor_layout {
 using ui::TwipsRect;
 
 // The panels across the bottom edge: their left edges and width; their height follows the form.
-inline constexpr int kUmschaltenLinks = 120;
-inline constexpr int kSchaltflaecheLinks = 2040;
-inline constexpr int kLeistenBreite = 1800;
+inline constexpr int kShiftPanelLeft = 120;
+inline constexpr int kButtonPanelLeft = 2040;
+inline constexpr int kPanelWidth = 1800;
 // In the panel "Umschalten": "Standart", "Umschalt 1", "Umschalt 2".
 inline constexpr auto kUschalt = ui::column<3>({120, 180, 1560, 285}, 300);
 // In the panel "Schaltfläche": Command1(0) "End" at the bottom, (1) "Test", (2) "Hintergrund" at
@@ -23,7 +23,7 @@ inline constexpr auto kUschalt = ui::column<3>({120, 180, 1560, 285}, 300);
 inline constexpr auto kCommand1 = ui::column<3>({120, 900, 1560, 330}, -360);
 
 // The action frame: the kinds and the shared property controls.
-inline constexpr ui::ActionPanelLayout kAktion{
+inline constexpr ui::ActionPanelLayout kAction{
     .Option1 = {120, 300, 2160, 300},
     .Option1Step = 390,
     .Frame1 = {2400, 180, 4680, 2700},
@@ -35,18 +35,18 @@ inline constexpr ui::ActionPanelLayout kAktion{
                  {180, 900, 2400, 285},
                  {180, 1200, 2400, 285},
                  {180, 1920, 2400, 285}}},
-    .scrollsprungLabel = ui::column<2>({480, 1530, 1260, 285}, 720),
+    .wheelStepLabel = ui::column<2>({480, 1530, 1260, 285}, 720),
     .txtScrollPlus = {1800, 1500, 900, 315},
     .txtScrollMinus = {1800, 2220, 900, 315},
     .optEig = {{{180, 330, 1000, 285}, {180, 750, 4400, 285}}},
     .txtTaste = {1260, 300, 1800, 315},
-    .zeitLabel = ui::column<2>({480, 1170, 600, 285}, 840),
+    .timeLabel = ui::column<2>({480, 1170, 600, 285}, 840),
     .txtZeit = ui::column<2>({1080, 1140, 900, 315}, 840),
-    .mSekLabel = ui::column<2>({2040, 1170, 600, 285}, 840),
+    .msLabel = ui::column<2>({2040, 1170, 600, 285}, 840),
     .Check1 = {480, 1590, 3600, 285},
 };
 // In the frames "Leerfeld" and "Sperrfeld": the explanation.
-inline constexpr TwipsRect kErklaerung{180, 300, 4320, 1800};
+inline constexpr TwipsRect kLegend{180, 300, 4320, 1800};
 // In the frame "Absolute Position": the modes, the value boxes Text1 over the bars HScroll1.
 inline constexpr auto kOption3 = ui::column<3>({180, 300, 3000, 285}, 300);
 inline constexpr auto kText1 = ui::column<2>({180, 1320, 700, 285}, 720);

@@ -28,7 +28,7 @@ class ZoneEditorView : public ui::FormView {
   explicit ZoneEditorView(ZoneEditor& editor, QWidget* parent = nullptr);
 
  protected:
-  void anzeigen() override;
+  void display() override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -36,27 +36,27 @@ class ZoneEditorView : public ui::FormView {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  void leistenBauen();
-  void aktionBauen();
+  void buildPanels();
+  void buildAction();
   // Window units from a point of the client area, and back.
-  QPointF einheiten(const QPointF& punkt) const;
+  QPointF units(const QPointF& point) const;
   double px(double x) const;
   double py(double y) const;
   // The arrow under a point: its direction and element, or -1.
-  std::pair<int, int> pfeilBei(const QPointF& punkt) const;
-  QRectF pfeilRechteck(const PfeilElement& pfeil) const;
+  std::pair<int, int> arrowAt(const QPointF& point) const;
+  QRectF arrowRect(const ArrowElement& arrow) const;
 
   ZoneEditor& editor_;
   // The picture last shown, and as Qt paints it.
-  platform::Image bild_;
-  QImage qtBild_;
+  platform::Image picture_;
+  QImage qtPicture_;
 
-  QWidget* umschalten_ = nullptr;
-  QWidget* schaltflaeche_ = nullptr;
+  QWidget* shiftPanel_ = nullptr;
+  QWidget* buttonPanel_ = nullptr;
   std::array<QRadioButton*, 3> uschalt_{};
   std::array<QPushButton*, 3> command1_{};
 
-  QGroupBox* aktion_ = nullptr;
+  QGroupBox* action_ = nullptr;
   std::unique_ptr<ui::ActionPanelView> panel_;
   std::array<QRadioButton*, 3> option3_{};
   std::array<QScrollBar*, 2> hScroll1_{};

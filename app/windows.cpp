@@ -1,29 +1,29 @@
-#include "app/fenster.h"
+#include "app/windows.h"
 
 #include <initializer_list>
 
 namespace tolvani::app {
 
-Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReader& pad,
+Windows::Windows(store::Store& store, engine::Engine& engine, platform::PadReader& pad,
                  platform::FileOpener& files)
     : frmHaupt(store, engine.runWindow, files),
       frmHauptView(frmHaupt),
       runWindowView(engine.runWindow),
-      frmJoyKonfic(store, tastenTimer, pad),
+      frmJoyKonfic(store, buttonTimer, pad),
       frmJoyKonficView(frmJoyKonfic),
-      AchzenKalib(store, achsenTimer, pad),
+      AchzenKalib(store, axisTimer, pad),
       AchzenKalibView(AchzenKalib),
-      SchubreglerKonfic(store, schubTimer, engine.sampling),
+      SchubreglerKonfic(store, throttleTimer, engine.sampling),
       SchubreglerKonficView(SchubreglerKonfic),
-      ScreenChecken(store, pad, screenTimer, bildschirm, toene, bilder),
+      ScreenChecken(store, pad, screenTimer, screen, tones, pictures),
       ScreenCheckenView(ScreenChecken),
-      frmJust(store, store::kLinkerStick, engine.sampling, engine.runWindow, frmHaupt, justTimer,
-              bilder, &ScreenChecken),
+      frmJust(store, store::kLeftStick, engine.sampling, engine.runWindow, frmHaupt, justTimer,
+              pictures, &ScreenChecken),
       frmJustView(frmJust),
-      frmJustr(store, store::kRechterStick, engine.sampling, engine.runWindow, frmHaupt, justrTimer,
-               bilder, &ScreenChecken),
+      frmJustr(store, store::kRightStick, engine.sampling, engine.runWindow, frmHaupt, justrTimer,
+               pictures, &ScreenChecken),
       frmJustrView(frmJustr),
-      Uebersicht(store, dateiDialog, frmJust, frmJustr, frmJoyKonfic),
+      Uebersicht(store, fileDialog, frmJust, frmJustr, frmJoyKonfic),
       UebersichtView(Uebersicht),
       runWindow_(engine.runWindow) {
   frmHaupt.setDialogs({.frmJoyKonfic = &frmJoyKonfic,
@@ -34,7 +34,7 @@ Fenster::Fenster(store::Store& store, engine::Engine& engine, platform::PadReade
   runWindow_.setMainWindow(&frmHaupt);
 }
 
-void Fenster::alleEntladen() {
+void Windows::unloadAll() {
   runWindow_.Unload();
   for (platform::Form* form : std::initializer_list<platform::Form*>{
            &frmJust, &frmJustr, &ScreenChecken, &Uebersicht, &frmJoyKonfic, &AchzenKalib,
@@ -42,6 +42,6 @@ void Fenster::alleEntladen() {
     form->Unload();
 }
 
-Fenster::~Fenster() { runWindow_.setMainWindow(nullptr); }
+Windows::~Windows() { runWindow_.setMainWindow(nullptr); }
 
 }  // namespace tolvani::app

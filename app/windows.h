@@ -31,37 +31,37 @@
 
 namespace tolvani::app {
 
-struct Fenster {
-  Fenster(store::Store& store, engine::Engine& engine, platform::PadReader& pad, platform::FileOpener& files);
+struct Windows {
+  Windows(store::Store& store, engine::Engine& engine, platform::PadReader& pad, platform::FileOpener& files);
   // Detaches the main window from the run window, which outlives it.
-  ~Fenster();
-  Fenster(const Fenster&) = delete;
-  Fenster& operator=(const Fenster&) = delete;
+  ~Windows();
+  Windows(const Windows&) = delete;
+  Windows& operator=(const Windows&) = delete;
 
   // Unloads every window as its close box would, the run window first: it lets go of
   // what it holds and writes the scheme's settings back. The end of the program on a signal.
-  void alleEntladen();
+  void unloadAll();
 
   ui::MainWindow frmHaupt;
   ui::MainWindowView frmHauptView;
   ui::RunWindowView runWindowView;
 
-  platform::QtTimerHost tastenTimer;
+  platform::QtTimerHost buttonTimer;
   ui::ButtonDialog frmJoyKonfic;
   ui::ButtonDialogView frmJoyKonficView;
-  platform::QtTimerHost achsenTimer;
+  platform::QtTimerHost axisTimer;
   ui::AxisDialog AchzenKalib;
   ui::AxisDialogView AchzenKalibView;
-  platform::QtTimerHost schubTimer;
+  platform::QtTimerHost throttleTimer;
   ui::ThrottleDialog SchubreglerKonfic;
   ui::ThrottleDialogView SchubreglerKonficView;
 
   // The stick zone editors hide and show the main window, which opens them; each opens
   // the background-picture window with "Hintergrund".
-  platform::BmpPictureFiles bilder;
+  platform::BmpPictureFiles pictures;
   platform::QtTimerHost screenTimer;
-  platform::XScreenGrabber bildschirm;
-  platform::SdlTonePlayer toene;
+  platform::XScreenGrabber screen;
+  platform::SdlTonePlayer tones;
   zone_editor::BackgroundWindow ScreenChecken;
   zone_editor::BackgroundWindowView ScreenCheckenView;
   platform::QtTimerHost justTimer;
@@ -73,7 +73,7 @@ struct Fenster {
 
   // The scheme database dialog, which shows its previews in the editors and the button
   // dialog. No window opens it.
-  platform::QtFileDialog dateiDialog;
+  platform::QtFileDialog fileDialog;
   ui::SchemeDatabaseDialog Uebersicht;
   ui::SchemeDatabaseDialogView UebersichtView;
 
