@@ -118,10 +118,10 @@ RepeatControls KeyboardRepeat::forRun(const RepeatControls& desktop) const {
 
 void KeyboardRepeat::set(const RunRepeat& run) {
   if (master_ == 0) return;
-  const bool same = run == run_;
   run_ = run;
-  // Nothing to write: a run that asks what the master holds already needs no round trip.
-  if (news_.any() || (holding_ ? !same : forRun(masterNow_) != masterNow_)) update();
+  // A run that asks what the master holds already needs no round trip.
+  if (news_.any() || forRun(holding_ ? desktop_ : masterNow_) != (holding_ ? written_ : masterNow_))
+    update();
 }
 
 void KeyboardRepeat::refresh() {
