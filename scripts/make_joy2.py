@@ -15,71 +15,71 @@ import pathlib
 import struct
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-BREITE, HOEHE = 1024, 768
+WIDTH, HEIGHT = 1024, 768
 
-HINTERGRUND = (0xF5, 0xF7, 0xFA)
-RASTER_FEIN = (0xEA, 0xEE, 0xF3)   # every 1/16 of the travel
-RASTER_GROB = (0xD8, 0xDE, 0xE6)   # every 1/4
-MITTE = (0xB4, 0xBE, 0xCB)         # centre cross and circle of travel
-
-
-def mischen(unten, oben, anteil):
-    return tuple(round(u + (o - u) * anteil) for u, o in zip(unten, oben))
+BACKGROUND = (0xF5, 0xF7, 0xFA)
+GRID_FINE = (0xEA, 0xEE, 0xF3)     # every 1/16 of the travel
+GRID_COARSE = (0xD8, 0xDE, 0xE6)   # every 1/4
+CENTRE = (0xB4, 0xBE, 0xCB)        # centre cross and circle of travel
 
 
-def pixel():
+def mix(bottom, top, fraction):
+    return tuple(round(b + (t - b) * fraction) for b, t in zip(bottom, top))
+
+
+def pixels():
     """The picture as rows of (r, g, b), top row first."""
-    cx, cy = BREITE / 2, HOEHE / 2
+    cx, cy = WIDTH / 2, HEIGHT / 2
     a, b = cx - 2, cy - 2          # the circle of travel, as an ellipse in pixels
-    zeilen = []
-    for y in range(HOEHE):
-        zeile = []
-        for x in range(BREITE):
-            farbe = HINTERGRUND
-            if (x > 0 and x % (BREITE // 16) == 0) or (y > 0 and y % (HOEHE // 16) == 0):
-                farbe = RASTER_FEIN
-            if (x > 0 and x % (BREITE // 4) == 0) or (y > 0 and y % (HOEHE // 4) == 0):
-                farbe = RASTER_GROB
-            if x in (BREITE // 2 - 1, BREITE // 2) or y in (HOEHE // 2 - 1, HOEHE // 2):
-                farbe = MITTE
+    rows = []
+    for y in range(HEIGHT):
+        row = []
+        for x in range(WIDTH):
+            colour = BACKGROUND
+            if (x > 0 and x % (WIDTH // 16) == 0) or (y > 0 and y % (HEIGHT // 16) == 0):
+                colour = GRID_FINE
+            if (x > 0 and x % (WIDTH // 4) == 0) or (y > 0 and y % (HEIGHT // 4) == 0):
+                colour = GRID_COARSE
+            if x in (WIDTH // 2 - 1, WIDTH // 2) or y in (HEIGHT // 2 - 1, HEIGHT // 2):
+                colour = CENTRE
             # Circle of travel, 2 pixels wide with soft edges: distance to the ellipse
             # from the normalised radius and its gradient.
             dx, dy = (x + 0.5 - cx) / a, (y + 0.5 - cy) / b
             r = math.hypot(dx, dy)
             if r > 0:
                 gradient = math.hypot(dx / a, dy / b) / r
-                abstand = abs(r - 1) / gradient
-                deckung = min(1.0, max(0.0, 1.5 - abstand))
-                if deckung > 0:
-                    farbe = mischen(farbe, MITTE, deckung)
+                distance = abs(r - 1) / gradient
+                coverage = min(1.0, max(0.0, 1.5 - distance))
+                if coverage > 0:
+                    colour = mix(colour, CENTRE, coverage)
             # A small ring round the centre.
-            abstand = abs(math.hypot(x + 0.5 - cx, y + 0.5 - cy) - 12)
-            deckung = min(1.0, max(0.0, 1.25 - abstand))
-            if deckung > 0:
-                farbe = mischen(farbe, MITTE, deckung)
-            zeile.append(farbe)
-        zeilen.append(zeile)
-    return zeilen
+            distance = abs(math.hypot(x + 0.5 - cx, y + 0.5 - cy) - 12)
+            coverage = min(1.0, max(0.0, 1.25 - distance))
+            if coverage > 0:
+                colour = mix(colour, CENTRE, coverage)
+            row.append(colour)
+        rows.append(row)
+    return rows
 
 
-def bmp(zeilen):
+def bmp(rows):
     """24-bit BMP, bottom-up rows in blue, green, red order."""
-    zeilen_laenge = (BREITE * 3 + 3) // 4 * 4
-    daten = bytearray()
-    for zeile in reversed(zeilen):
-        for r, g, b in zeile:
-            daten += bytes((b, g, r))
-        daten += bytes(zeilen_laenge - BREITE * 3)
-    kopf_laenge = 14 + 40
-    datei_kopf = struct.pack("<2sIHHI", b"BM", kopf_laenge + len(daten), 0, 0, kopf_laenge)
-    info_kopf = struct.pack("<IiiHHIIiiII", 40, BREITE, HOEHE, 1, 24, 0, len(daten), 2835, 2835, 0, 0)
-    return datei_kopf + info_kopf + bytes(daten)
+    row_length = (WIDTH * 3 + 3) // 4 * 4
+    data = bytearray()
+    for row in reversed(rows):
+        for r, g, b in row:
+            data += bytes((b, g, r))
+        data += bytes(row_length - WIDTH * 3)
+    header_length = 14 + 40
+    file_header = struct.pack("<2sIHHI", b"BM", header_length + len(data), 0, 0, header_length)
+    info_header = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    return file_header + info_header + bytes(data)
 
 
 def main():
-    ziel = ROOT / "assets" / "Bilder" / "joy2.bmp"
-    ziel.parent.mkdir(parents=True, exist_ok=True)
-    ziel.write_bytes(bmp(pixel()))
+    target = ROOT / "assets" / "Bilder" / "joy2.bmp"
+    target.parent.mkdir(parents=True, exist_ok=True)
+    target.write_bytes(bmp(pixels()))
 
 
 if __name__ == "__main__":
