@@ -127,8 +127,8 @@ MARKS_ON_PAD = [
     (DPAD[0], DPAD[1] + 17),                         # 14 Unten
     (DPAD[0] - 17, DPAD[1]),                         # 15 Links
 ]
-MARKS_ON_CROSS = [arm_centre(CROSS_RIGHT, TIPS_RIGHT[a])
-                  for a in ("top", "right", "bottom", "left")]  # 20..23
+MARKS_ON_RIGHT_ARROWS = [arm_centre(CROSS_RIGHT, TIPS_RIGHT[a])
+                         for a in ("top", "right", "bottom", "left")]  # 20..23
 
 
 # ---------------------------------------------------------------- SVG
@@ -363,8 +363,8 @@ inline constexpr std::array<TwipsPlace, 16> kMarksOnPad = {{{{
 }}}};
 
 // Shape2(20..23): the second marks of the face buttons 0..3, on their arms of the right arrow cross.
-inline constexpr std::array<TwipsPlace, 4> kMarksOnDPad = {{{{
-{table([twips_place(m) for m in MARKS_ON_CROSS], names[:4])}
+inline constexpr std::array<TwipsPlace, 4> kMarksOnRightArrows = {{{{
+{table([twips_place(m) for m in MARKS_ON_RIGHT_ARROWS], names[:4])}
 }}}};
 
 }}  // namespace tolvani::ui

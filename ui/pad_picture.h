@@ -63,7 +63,7 @@ inline constexpr std::array<TwipsPlace, 16> kMarksOnPad = {{
 }};
 
 // Shape2(20..23): the second marks of the face buttons 0..3, on their arms of the right arrow cross.
-inline constexpr std::array<TwipsPlace, 4> kMarksOnDPad = {{
+inline constexpr std::array<TwipsPlace, 4> kMarksOnRightArrows = {{
     {10650, 3120},  // Dreieck
     {10965, 3435},  // Kreis
     {10650, 3795},  // Kreuz

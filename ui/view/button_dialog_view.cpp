@@ -110,7 +110,7 @@ ButtonDialogView::ButtonDialogView(ButtonDialog& dialog, QWidget* parent) : Form
     shape2_[static_cast<std::size_t>(n)] = m;
   };
   for (int n = 0; n < 16; ++n) mark(n, kMarksOnPad[static_cast<std::size_t>(n)]);
-  for (int n = 0; n < 4; ++n) mark(20 + n, kMarksOnDPad[static_cast<std::size_t>(n)]);
+  for (int n = 0; n < 4; ++n) mark(20 + n, kMarksOnRightArrows[static_cast<std::size_t>(n)]);
 
   for (int i = 0; i < 2; ++i) {
     auto* l = placed(new QLabel(this), tw(150, 60 + 390 * i, 2610, 375));
