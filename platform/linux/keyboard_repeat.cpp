@@ -2,7 +2,6 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
 
 #include <algorithm>
 #include <vector>
@@ -47,21 +46,11 @@ void selectLoads(Display* display, int device) {
 KeyboardRepeat::KeyboardRepeat(Display* display) : display_(display), master_(xtestMaster(display)) {
   if (master_ == 0) return;
   ErrorFilter::add(display_);
-  int opcode = 0;
-  int error = 0;
-  int event = 0;
-  int major = XkbMajorVersion;
-  int minor = XkbMinorVersion;
-  XkbQueryExtension(display_, &opcode, &xkbEventBase_, &error, &major, &minor);
-  XQueryExtension(display_, "XInputExtension", &xiOpcode_, &event, &error);
+  events_ = hearKeyboards(display_);
   name_ = XInternAtom(display_, kRepeatRecordName, False);
   XSetWindowAttributes attributes{};
   window_ = XCreateWindow(display_, DefaultRootWindow(display_), -1, -1, 1, 1, 0, 0, InputOnly,
                           CopyFromParent, 0, &attributes);
-  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-  XISetMask(bits, XI_HierarchyChanged);
-  XIEventMask mask{XIAllDevices, sizeof bits, bits};
-  XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
   selectLoads(display_, master_);
   XGrabServer(display_);
   giveBackLeftover(display_, name_, master_);
@@ -175,8 +164,7 @@ void KeyboardRepeat::update() {
 void KeyboardRepeat::takeQueued() {
   const auto ours = [](Display*, XEvent* event, XPointer self) -> Bool {
     const auto* repeat = reinterpret_cast<const KeyboardRepeat*>(self);
-    return event->type == repeat->xkbEventBase_ ||
-           (event->type == GenericEvent && event->xcookie.extension == repeat->xiOpcode_) ||
+    return repeat->events_.isXkb(*event) || repeat->events_.isHierarchy(*event) ||
            (event->type == SelectionClear && event->xselectionclear.window == repeat->window_);
   };
   XEvent event;
@@ -187,10 +175,9 @@ void KeyboardRepeat::take(XEvent& event) {
   if (master_ == 0) return;
   if (event.type == SelectionClear && event.xselectionclear.window == window_) {
     news_.lost = true;
-  } else if (event.type == GenericEvent && event.xcookie.extension == xiOpcode_ &&
-             event.xcookie.evtype == XI_HierarchyChanged) {
+  } else if (events_.isHierarchy(event)) {
     news_.keyboards = true;
-  } else if (event.type == xkbEventBase_) {
+  } else if (events_.isXkb(event)) {
     const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
     const int device = xkb.any.device;
     if (xkb.any.xkb_type != XkbControlsNotify && xkb.any.xkb_type != XkbNewKeyboardNotify) return;

@@ -93,8 +93,7 @@ class KeyboardRepeat {
   int master_ = 0;
   XWindow window_ = 0;
   XAtom name_ = 0;
-  int xkbEventBase_ = -1;
-  int xiOpcode_ = -1;
+  KeyboardEvents events_;
   // What the server holds, kept up to date by its notices, so that a key going down asks
   // the server nothing but the one round trip of a change.
   RepeatControls masterNow_;

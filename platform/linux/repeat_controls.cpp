@@ -104,6 +104,29 @@ int xtestMaster(Display* display) {
   return master;
 }
 
+bool KeyboardEvents::isXkb(const XEvent& event) const { return event.type == xkbBase; }
+
+bool KeyboardEvents::isHierarchy(const XEvent& event) const {
+  return event.type == GenericEvent && event.xcookie.extension == xiOpcode &&
+         event.xcookie.evtype == XI_HierarchyChanged;
+}
+
+KeyboardEvents hearKeyboards(Display* display) {
+  KeyboardEvents out;
+  int opcode = 0;
+  int error = 0;
+  int event = 0;
+  int major = XkbMajorVersion;
+  int minor = XkbMinorVersion;
+  XkbQueryExtension(display, &opcode, &out.xkbBase, &error, &major, &minor);
+  XQueryExtension(display, "XInputExtension", &out.xiOpcode, &event, &error);
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(bits, XI_HierarchyChanged);
+  XIEventMask mask{XIAllDevices, sizeof bits, bits};
+  XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+  return out;
+}
+
 std::vector<int> realKeyboards(Display* display, int master) {
   const Atom xtest = XInternAtom(display, "XTEST Device", True);
   int count = 0;

@@ -18,6 +18,7 @@
 
 // The X headers stay out: their macros (None, Success) break other headers.
 typedef struct _XDisplay Display;
+typedef union _XEvent XEvent;
 
 namespace tolvani::platform {
 
@@ -44,6 +45,17 @@ RepeatControls spread(const RepeatControls& now, const RepeatControls& from, con
 int xtestMaster(Display* display);
 // The real keyboards attached to master: enabled slave keyboards other than XTest's.
 std::vector<int> realKeyboards(Display* display, int master);
+
+// How the server tells of keyboards: its XKB events (controls changed, a keymap loaded), and
+// the XInput hierarchy's changes (a keyboard joined or left).
+struct KeyboardEvents {
+  int xkbBase = -1;
+  int xiOpcode = -1;
+  bool isXkb(const XEvent& event) const;
+  bool isHierarchy(const XEvent& event) const;
+};
+// The codes of display's connection, with the hierarchy's changes selected on the root.
+KeyboardEvents hearKeyboards(Display* display);
 
 // Each part of now: the one of before where now still holds what was written over it
 // (written), now's own where someone changed it since.

@@ -2,7 +2,6 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XInput2.h>
 
 #include <chrono>
 #include <thread>
@@ -19,17 +18,7 @@ constexpr auto kEndNoticed = std::chrono::seconds(1);
 RepeatLeftover::RepeatLeftover(Display* display) : display_(display), master_(xtestMaster(display)) {
   if (master_ == 0) return;
   name_ = XInternAtom(display_, kRepeatRecordName, False);
-  int opcode = 0;
-  int error = 0;
-  int event = 0;
-  int major = XkbMajorVersion;
-  int minor = XkbMinorVersion;
-  XkbQueryExtension(display_, &opcode, &xkbEventBase_, &error, &major, &minor);
-  XQueryExtension(display_, "XInputExtension", &xiOpcode_, &event, &error);
-  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-  XISetMask(bits, XI_HierarchyChanged);
-  XIEventMask mask{XIAllDevices, sizeof bits, bits};
-  XISelectEvents(display_, DefaultRootWindow(display_), &mask, 1);
+  events_ = hearKeyboards(display_);
   watchKeyboards();
   XFlush(display_);
 }
@@ -42,11 +31,10 @@ void RepeatLeftover::watchKeyboards() {
 
 void RepeatLeftover::take(XEvent& event) {
   if (master_ == 0) return;
-  if (event.type == GenericEvent && event.xcookie.extension == xiOpcode_ &&
-      event.xcookie.evtype == XI_HierarchyChanged) {
+  if (events_.isHierarchy(event)) {
     watchKeyboards();
     XFlush(display_);
-  } else if (event.type == xkbEventBase_) {
+  } else if (events_.isXkb(event)) {
     const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
     if (xkb.any.xkb_type == XkbNewKeyboardNotify) loads_[xkb.new_kbd.device] = xkb.new_kbd.time;
   }

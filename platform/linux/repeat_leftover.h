@@ -33,8 +33,7 @@ class RepeatLeftover {
   Display* display_;
   int master_ = 0;
   XAtom name_ = 0;
-  int xkbEventBase_ = -1;
-  int xiOpcode_ = -1;
+  KeyboardEvents events_;
   // The time of the last keymap load seen on each real keyboard.
   std::map<int, unsigned long> loads_;
 };
