@@ -123,7 +123,8 @@ void KeyboardRepeat::update() {
   // nobody else's request is handled until the grab ends.
   const XWindow holder = XGetSelectionOwner(display_, name_);
   takeQueued();
-  // Another Tolvani took the controls over, and gives the desktop's back.
+  // Another holder took the controls over (any program may write the record's name, though
+  // only one Tolvani runs per display), and gives the desktop's back.
   if (holding_ && holder != window_) {
     holding_ = false;
     kept_.reset();
@@ -131,7 +132,7 @@ void KeyboardRepeat::update() {
   learn();
   if (!holding_ && forRun(masterNow_) != masterNow_) {
     desktop_ = masterNow_;
-    // Another Tolvani holds the controls: the desktop's are in its record.
+    // Another holder has the controls: the desktop's are in its record.
     if (holder != None && holder != window_)
       if (const std::optional<RepeatRecord> other = readRecord(display_, name_))
         desktop_ = merged(other->desktop, other->written, masterNow_);

@@ -54,7 +54,7 @@ class KeyboardRepeat {
   // nothing that needs other controls. Flushes.
   void set(const RunRepeat& run);
   // One event of the connection: a change of the controls made elsewhere, a keymap load, a
-  // keyboard joining, another Tolvani taking the controls over. refresh() acts on them.
+  // keyboard joining, another holder taking the controls over. refresh() acts on them.
   void take(XEvent& event);
   void refresh();
 
